@@ -1,0 +1,61 @@
+// ConjugateVerb with its stem at the end of a 1,000-entry list, and the reader on a
+// 100,000-line list.
+#include "ParadigmBuilder.h"
+#include "VerbList.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// "verb0000an,stem0000" lines, CR LF after each, the last entry "kardan,kon".
+QByteArray makeList(int entries)
+{
+    QByteArray bytes;
+    for (int i = 0; i < entries - 1; ++i)
+        bytes += "verb" + QByteArray::number(i).rightJustified(6, '0') + "an,stem"
+                 + QByteArray::number(i) + "\r\n";
+    bytes += "kardan,kon\r\n";
+    return bytes;
+}
+
+void BM_ConjugateVerbStemAtEnd(benchmark::State &state)
+{
+    const mrk::VerbList list = mrk::readVerbList(makeList(1000));
+    mrk::ConjugationGrid grid;
+    for (auto _ : state) {
+        mrk::ConjugateVerb(u"kardan"_s, list, grid);
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConjugateVerbStemAtEnd);
+
+void BM_ConjugateVerbCompound(benchmark::State &state)
+{
+    const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\n"_ba);
+    mrk::ConjugationGrid grid;
+    const QString input = QString::fromUtf8("dust dâštan");
+    for (auto _ : state) {
+        mrk::ConjugateVerb(input, list, grid);
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConjugateVerbCompound);
+
+void BM_ReadVerbList100k(benchmark::State &state)
+{
+    const QByteArray bytes = makeList(100000);
+    for (auto _ : state) {
+        mrk::VerbList list = mrk::readVerbList(bytes);
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadVerbList100k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+#include "ConjugationGrid.h"
+
+namespace mrk {
+
+void ConjugationGrid::clear()
+{
+    for (QStringList &column : m_columns)
+        column.clear();
+}
+
+void ConjugationGrid::append(int column, const QString &text)
+{
+    m_columns.at(static_cast<std::size_t>(column)).append(text);
+}
+
+void ConjugationGrid::replace(int column, int row, const QString &text)
+{
+    m_columns.at(static_cast<std::size_t>(column)).replace(row, text);
+}
+
+const QString &ConjugationGrid::text(int column, int row) const
+{
+    return m_columns.at(static_cast<std::size_t>(column)).at(row);
+}
+
+int ConjugationGrid::rowCount(int column) const
+{
+    return static_cast<int>(m_columns.at(static_cast<std::size_t>(column)).size());
+}
+
+const QStringList &ConjugationGrid::column(int column) const
+{
+    return m_columns.at(static_cast<std::size_t>(column));
+}
+
+bool ConjugationGrid::isEmpty() const
+{
+    for (const QStringList &column : m_columns) {
+        if (!column.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace mrk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TenseCatalogue.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace mrk {
+
+// One complete conjugation: fourteen columns by tense index, each a list of texts by
+// person row. A complete grid has six rows in every column; an empty one has none.
+class ConjugationGrid
+{
+public:
+    void clear();
+    void append(int column, const QString &text);
+    void replace(int column, int row, const QString &text);
+    const QString &text(int column, int row) const;
+    int rowCount(int column) const;
+    const QStringList &column(int column) const;
+    bool isEmpty() const;
+
+    bool operator==(const ConjugationGrid &other) const = default;
+
+private:
+    std::array<QStringList, TenseCount> m_columns;
+};
+
+} // namespace mrk

@@ -1,0 +1,37 @@
+#include "StemRules.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+QString GetPastStem(const QString &verb)
+{
+    return verb.left(qMax<qsizetype>(0, verb.size() - 2));
+}
+
+QString GetPresentStem(const QString &verb, const VerbList &list)
+{
+    // A plain scan from the start: the first entry for an infinitive wins.
+    const qsizetype count = list.size();
+    for (qsizetype i = 0; i < count; i += 2) {
+        if (list.at(i) != verb)
+            continue;
+        // A hit on the last field of an odd-sized list has no stem after it.
+        if (i + 1 >= count)
+            return QString();
+        QString stem = list.at(i + 1);
+        if (stem.endsWith(u"ow"_s))
+            stem = stem.chopped(2) + u"av"_s;
+        if (stem.endsWith(u'u') || stem.endsWith(u'â'))
+            stem += u'y';
+        return stem;
+    }
+
+    if (verb.endsWith(u"ândan"_s))
+        return verb.chopped(3);
+    if (verb.endsWith(u"ânidan"_s))
+        return verb.chopped(4);
+    return QString();
+}
+
+} // namespace mrk

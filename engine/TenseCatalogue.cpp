@@ -1,0 +1,53 @@
+#include "TenseCatalogue.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+const std::array<Tense, TenseCount> &TenseCatalogue::tenses()
+{
+    using B = TenseBasis;
+    static const std::array<Tense, TenseCount> catalogue{{
+        {0, u"Simple Past"_s, u"Simple Past"_s, B::PastStemPastEndings, false, 1},
+        {1, u"Past Imperfect"_s, u"Past Imperfect"_s, B::PastStemPastEndings, false, 1},
+        {2, u"Reported Past"_s, u"Reported Past (RP)"_s, B::PastStemPastEndings, false, 1},
+        {3, u"Reported Past Imperfect"_s, u"RP Imperfect"_s, B::PastStemPastEndings, false, 1},
+        {4, u"Pluperfect"_s, u"Pluperfect"_s, B::PastStemPastEndings, false, 2},
+        {5, u"Reported Pluperfect"_s, u"Reported Pluperfect"_s, B::PastStemPastEndings, false, 2},
+        {6, u"Past Subjunctive"_s, u"Past Subjunctive"_s, B::PastStemPastEndings, false, 2},
+        {7, u"Past Progressive"_s, u"Past Progressive"_s, B::PastStemPastEndings, false, 2},
+        {8, u"Present-Future"_s, u"Present-Future"_s, B::PresentStemPresentEndings, true, 3},
+        {9, u"Present Progressive"_s, u"Present Progressive"_s, B::PresentStemPresentEndings, true, 3},
+        {10, u"Present Subjunctive"_s, u"Present Subjunctive"_s, B::PresentStemPresentEndings, true, 3},
+        {11, u"Simple Present"_s, u"Simple Present"_s, B::PresentStemPresentEndings, true, 3},
+        {12, u"Simple Future"_s, u"Simple Future"_s, B::PastStemPresentEndings, false, 4},
+        {13, u"Future Subjunctive"_s, u"Future Subjunctive"_s, B::PresentSubjunctiveForm, true, 4},
+    }};
+    return catalogue;
+}
+
+const Tense &TenseCatalogue::tense(int index)
+{
+    return tenses().at(static_cast<std::size_t>(index));
+}
+
+const std::array<std::span<const int>, 3> &TenseCatalogue::pageTables()
+{
+    static constexpr int past[] = {0, 1, 7, 2, 3, 4, 5, 6};
+    static constexpr int present[] = {8, 11, 9, 10};
+    static constexpr int future[] = {12, 13};
+    static const std::array<std::span<const int>, 3> tables{past, present, future};
+    return tables;
+}
+
+const std::array<std::span<const int>, 4> &TenseCatalogue::captionRows()
+{
+    static constexpr int row1[] = {0, 1, 2, 3};
+    static constexpr int row2[] = {4, 5, 6, 7};
+    static constexpr int row3[] = {8, 9, 10, 11};
+    static constexpr int row4[] = {12, 13};
+    static const std::array<std::span<const int>, 4> rows{row1, row2, row3, row4};
+    return rows;
+}
+
+} // namespace mrk
