@@ -1,0 +1,210 @@
+// morvelka-cli as scripts use it: exit statuses, error lines, JSON Lines, standard input.
+#include "ParadigmBuilder.h"
+#include "TenseCatalogue.h"
+#include "VerbList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun runCli(const QStringList &arguments, const QByteArray &input = QByteArray(),
+           const QString &program = QString::fromUtf8(MORVELKA_CLI),
+           const QString &workingDirectory = QString())
+{
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class Cli : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        listPath = dir.filePath(u"list.csv"_s);
+        QFile file(listPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(listBytes);
+    }
+
+    QTemporaryDir dir;
+    QString listPath;
+    const QByteArray listBytes = "d\xe2\x9atan,d\xe2r\r\nkardan,kon\r\n"_ba;
+};
+
+TEST_F(Cli, HelpPrintsUsageAndSucceeds)
+{
+    const CliRun r = runCli({u"--help"_s});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith("Usage: morvelka-cli"));
+    EXPECT_TRUE(r.out.contains("--verblist FILE"));
+    EXPECT_TRUE(r.out.contains("--json"));
+}
+
+TEST_F(Cli, UnknownOptionIsAUsageError)
+{
+    const CliRun r = runCli({u"--verbose"_s, u"kardan"_s});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("verbose")) << r.err.constData();
+}
+
+TEST_F(Cli, MissingOrUnreadableVerbListExitsTwoNamingPathAndReason)
+{
+    const QString missing = dir.filePath(u"none.csv"_s);
+    const CliRun r = runCli({u"--verblist"_s, missing, u"kardan"_s});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err.count('\n'), 1);
+    EXPECT_TRUE(r.err.contains(missing.toUtf8()));
+    EXPECT_TRUE(r.err.contains("No such file or directory")) << r.err.constData();
+
+    const CliRun folder = runCli({u"--verblist"_s, dir.path(), u"kardan"_s});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_TRUE(folder.err.contains(dir.path().toUtf8()));
+}
+
+TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
+{
+    const QStringList inputs{u"dust dâštan"_s, u"kardan"_s, u"xândan"_s};
+    const CliRun r = runCli(QStringList{u"--json"_s, u"--verblist"_s, listPath} + inputs);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.isEmpty());
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), inputs.size() + 1);
+    EXPECT_TRUE(lines.last().isEmpty());
+
+    const mrk::VerbList list = mrk::readVerbList(listBytes);
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(lines[i], &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].constData();
+        const QJsonObject record = doc.object();
+        EXPECT_EQ(record.keys(), (QStringList{u"input"_s, u"tenses"_s}));
+        EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
+        const QJsonArray tenses = record.value(u"tenses"_s).toArray();
+        ASSERT_EQ(tenses.size(), mrk::TenseCount);
+        const mrk::ConjugationGrid grid = mrk::ConjugateVerb(inputs[i], list);
+        for (int t = 0; t < mrk::TenseCount; ++t) {
+            const QJsonObject tense = tenses[t].toObject();
+            EXPECT_EQ(tense.value(u"name"_s).toString(), mrk::TenseCatalogue::tense(t).caption);
+            QStringList forms;
+            for (const QJsonValue &form : tense.value(u"forms"_s).toArray())
+                forms.append(form.toString());
+            EXPECT_EQ(forms, grid.column(t)) << "tense " << t;
+        }
+    }
+    // The compound verb's stem came from the given list.
+    EXPECT_TRUE(lines[0].contains(u"\"dust midâram\""_s.toUtf8()));
+}
+
+TEST_F(Cli, RejectedInputIsReportedAndTheRunGoesOn)
+{
+    const CliRun r = runCli({u"--json"_s, u"--verblist"_s, listPath, u"raft"_s, u"kardan"_s,
+                          u"raftam"_s, QString()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "morvelka-cli: \"raft\": What you have entered is not a verb.\n"
+                     "morvelka-cli: \"raftam\": Please insert infinitive form\n"
+                     "morvelka-cli: \"\": The input box is empty.\n"_ba);
+    EXPECT_EQ(r.out.count('\n'), 1);
+    EXPECT_TRUE(r.out.startsWith("{\"input\":\"kardan\""));
+}
+
+TEST_F(Cli, StandardInputIsOneInputALine)
+{
+    const QByteArray input = u"kardan\r\ndust dâštan\n\nzadan"_s.toUtf8();
+    const CliRun r = runCli({u"--json"_s, u"--verblist"_s, listPath}, input);
+    EXPECT_EQ(r.exitCode, 1); // the empty line is an input, rejected like an empty box
+    EXPECT_EQ(r.err, "morvelka-cli: \"\": The input box is empty.\n"_ba);
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    const QStringList expected{u"kardan"_s, u"dust dâštan"_s, u"zadan"_s};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QJsonDocument::fromJson(lines[i]).object().value(u"input"_s).toString(),
+                  expected[i]);
+
+    const CliRun empty = runCli({u"--json"_s, u"--verblist"_s, listPath}, QByteArray());
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_TRUE(empty.out.isEmpty());
+}
+
+TEST_F(Cli, TableGroupsTheTensesLikeTheWindow)
+{
+    const CliRun r = runCli({u"--verblist"_s, listPath, u"kardan"_s});
+    EXPECT_EQ(r.exitCode, 0);
+    const QString out = QString::fromUtf8(r.out);
+    const QStringList lines = out.split(u'\n');
+    EXPECT_EQ(lines.first(), u"kardan"_s);
+    // Four groups: a blank line, a caption line, six person lines.
+    ASSERT_GE(lines.size(), 1 + 4 * 8);
+    const QStringList captionLines{lines[2], lines[10], lines[18], lines[26]};
+    for (const auto &row : mrk::TenseCatalogue::captionRows()) {
+        const QString &captions = captionLines[&row - &mrk::TenseCatalogue::captionRows()[0]];
+        qsizetype last = -1;
+        for (int tense : row) {
+            const qsizetype at = captions.indexOf(mrk::TenseCatalogue::tense(tense).caption);
+            EXPECT_GT(at, last) << "tense " << tense;
+            last = at;
+        }
+    }
+    EXPECT_TRUE(lines[3].startsWith(u"man "_s));
+    EXPECT_TRUE(lines[3].contains(u"kardam"_s));
+    EXPECT_TRUE(lines[5].contains(u"karde ast"_s));
+    EXPECT_TRUE(lines[8].startsWith(u"išân "_s));
+    EXPECT_TRUE(lines[27].contains(u"xâham kard"_s) && lines[27].contains(u"mixâham bekonam"_s));
+}
+
+TEST_F(Cli, DefaultVerbListIsBesideTheProgramNotTheCurrentFolder)
+{
+    QTemporaryDir programDir;
+    const QString program = programDir.filePath(u"morvelka-cli"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(MORVELKA_CLI), program));
+    ASSERT_TRUE(QFile::copy(listPath, programDir.filePath(u"verblist.csv"_s)));
+    // The current folder has a list that must not be read.
+    QFile decoy(dir.filePath(u"verblist.csv"_s));
+    ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+    decoy.write("kardan,xyz\r\n");
+    decoy.close();
+
+    const CliRun r = runCli({u"--json"_s, u"kardan"_s}, QByteArray(), program, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.contains("\"mikonam\""));
+
+    // Through a symbolic link the list is still the one beside the program file.
+    const QString link = dir.filePath(u"link-cli"_s);
+    ASSERT_TRUE(QFile::link(program, link));
+    const CliRun viaLink = runCli({u"--json"_s, u"kardan"_s}, QByteArray(), link, dir.path());
+    EXPECT_TRUE(viaLink.out.contains("\"mikonam\"")) << viaLink.err.constData();
+
+    ASSERT_TRUE(QFile::remove(programDir.filePath(u"verblist.csv"_s)));
+    const CliRun missing = runCli({u"kardan"_s}, QByteArray(), program, dir.path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(programDir.filePath(u"verblist.csv"_s).toUtf8()));
+}
+
+} // namespace

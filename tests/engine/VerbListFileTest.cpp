@@ -1,0 +1,104 @@
+// The verb list file on disk: found, missing, or there but unreadable.
+#include "VerbListFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using mrk::VerbListFile;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST(VerbListFile, LoadsAnOrdinaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    writeFile(path, "d\xe2\x9atan,d\xe2r\r\n"_ba);
+    const VerbListFile::Result r = VerbListFile::load(path);
+    EXPECT_EQ(r.status, VerbListFile::Status::Loaded);
+    EXPECT_EQ(r.list, (QStringList{u"dâštan"_s, u"dâr"_s, u""_s}));
+}
+
+TEST(VerbListFile, EmptyFileGivesEmptyList)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    writeFile(path, QByteArray());
+    const VerbListFile::Result r = VerbListFile::load(path);
+    EXPECT_EQ(r.status, VerbListFile::Status::Loaded);
+    EXPECT_TRUE(r.list.isEmpty());
+}
+
+TEST(VerbListFile, MissingFileAndFolderOfThatNameAreMissing)
+{
+    QTemporaryDir dir;
+    const VerbListFile::Result none = VerbListFile::load(dir.filePath(u"verblist.csv"_s));
+    EXPECT_EQ(none.status, VerbListFile::Status::Missing);
+    EXPECT_FALSE(none.reason.isEmpty());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"verblist.csv"_s));
+    const VerbListFile::Result folder = VerbListFile::load(dir.filePath(u"verblist.csv"_s));
+    EXPECT_EQ(folder.status, VerbListFile::Status::Missing);
+    EXPECT_NE(folder.reason, none.reason);
+}
+
+TEST(VerbListFile, DanglingLinkIsMissing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    ASSERT_TRUE(QFile::link(dir.filePath(u"gone.csv"_s), path));
+    EXPECT_EQ(VerbListFile::load(path).status, VerbListFile::Status::Missing);
+}
+
+TEST(VerbListFile, FileWithoutReadPermissionIsUnreadable)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file; the read error case below covers the path";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    writeFile(path, "raftan,row\r\n"_ba);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const VerbListFile::Result r = VerbListFile::load(path);
+    EXPECT_EQ(r.status, VerbListFile::Status::Unreadable);
+    EXPECT_FALSE(r.reason.isEmpty());
+}
+
+TEST(VerbListFile, FileThatFailsToReadIsUnreadable)
+{
+    // An ordinary file that opens but whose first read fails, for any user.
+    const QString path = u"/proc/self/mem"_s;
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "no /proc on this system";
+    const VerbListFile::Result r = VerbListFile::load(path);
+    EXPECT_EQ(r.status, VerbListFile::Status::Unreadable);
+    EXPECT_FALSE(r.reason.isEmpty());
+}
+
+TEST(VerbListFile, DefaultPathIsBesideTheExecutableNotTheCurrentFolder)
+{
+    int argc = 1;
+    char name[] = "engine_tests";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const QString path = VerbListFile::defaultPath();
+    QDir::setCurrent(before);
+    EXPECT_EQ(path, QCoreApplication::applicationDirPath() + u"/verblist.csv"_s);
+}
+
+} // namespace
