@@ -26,6 +26,9 @@ public:
     // One JSON Lines record of one conjugation, newline included.
     static QByteArray formatJson(const QString &input, const ConjugationGrid &grid);
 
+    // A JSON string literal of the text, in UTF-8, appended to out.
+    static void appendJsonString(QByteArray &out, const QString &text);
+
 private:
     // False when the input was rejected.
     bool conjugate(const QString &input, const VerbList &list, bool json, bool first);

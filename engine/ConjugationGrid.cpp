@@ -8,6 +8,12 @@ void ConjugationGrid::clear()
         column.clear();
 }
 
+void ConjugationGrid::reserveRows(int rows)
+{
+    for (QStringList &column : m_columns)
+        column.reserve(rows);
+}
+
 void ConjugationGrid::append(int column, const QString &text)
 {
     m_columns.at(static_cast<std::size_t>(column)).append(text);

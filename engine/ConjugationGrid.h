@@ -14,6 +14,8 @@ class ConjugationGrid
 {
 public:
     void clear();
+    // Room for this many rows in every column, so that filling a grid allocates once.
+    void reserveRows(int rows);
     void append(int column, const QString &text);
     void replace(int column, int row, const QString &text);
     const QString &text(int column, int row) const;

@@ -34,6 +34,7 @@ void ConjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
 {
     const PersonTables &persons = PersonTables::standard();
     grid.clear();
+    grid.reserveRows(PersonCount);
 
     const QString text = trimSpaces(input).toLower();
     const qsizetype space = text.indexOf(u' ');

@@ -13,8 +13,10 @@ QString GetPresentStem(const QString &verb, const VerbList &list)
 {
     // A plain scan from the start: the first entry for an infinitive wins.
     const qsizetype count = list.size();
+    const qsizetype length = verb.size();
     for (qsizetype i = 0; i < count; i += 2) {
-        if (list.at(i) != verb)
+        const QString &entry = list.at(i);
+        if (entry.size() != length || entry != verb)
             continue;
         // A hit on the last field of an odd-sized list has no stem after it.
         if (i + 1 >= count)

@@ -4,29 +4,44 @@
 
 namespace mrk {
 
+namespace {
+
+// The field ends: the index of every separator, a comma or the CR of a CR LF pair taken
+// from left to right.
+template <typename Visit>
+void forEachSeparator(QByteArrayView bytes, Visit visit)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == ',') {
+            visit(i, 1);
+        } else if (c == '\r' && i + 1 < size && data[i + 1] == '\n') {
+            visit(i, 2);
+            ++i;
+        }
+    }
+}
+
+} // namespace
+
 VerbList readVerbList(QByteArrayView bytes)
 {
     VerbList fields;
     if (bytes.isEmpty())
         return fields;
 
-    const QString text = Windows1252::decode(bytes);
-    const QChar *data = text.constData();
-    const qsizetype size = text.size();
+    qsizetype count = 1;
+    forEachSeparator(bytes, [&](qsizetype, qsizetype) { ++count; });
+    fields.reserve(count);
+
     qsizetype fieldStart = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c == u',') {
-            fields.append(text.mid(fieldStart, i - fieldStart));
-            fieldStart = i + 1;
-        } else if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n') {
-            // A CR LF pair, taken from left to right, reads as one comma.
-            fields.append(text.mid(fieldStart, i - fieldStart));
-            ++i;
-            fieldStart = i + 1;
-        }
-    }
-    fields.append(text.mid(fieldStart));
+    forEachSeparator(bytes, [&](qsizetype at, qsizetype length) {
+        fields.append(Windows1252::decode(bytes.sliced(fieldStart, at - fieldStart)));
+        fieldStart = at + length;
+    });
+    fields.append(Windows1252::decode(bytes.sliced(fieldStart)));
     return fields;
 }
 

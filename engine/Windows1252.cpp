@@ -40,6 +40,8 @@ const Tables &tables()
 
 QString Windows1252::decode(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return QString();
     const auto &map = tables().toUnicode;
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());

@@ -123,6 +123,27 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
     EXPECT_TRUE(lines[0].contains(u"\"dust midâram\""_s.toUtf8()));
 }
 
+TEST_F(Cli, JsonEscapesEveryCharacterAnInputCanHold)
+{
+    const QStringList inputs{u"ka\"r\\dan"_s, u"a\tb\u0001c😀an"_s, u"</script> šan"_s};
+    const CliRun r = runCli(QStringList{u"--json"_s, u"--verblist"_s, listPath} + inputs);
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), inputs.size() + 1);
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        QJsonParseError error;
+        const QJsonObject record = QJsonDocument::fromJson(lines[i], &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].constData();
+        EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
+        EXPECT_EQ(record.value(u"tenses"_s).toArray().at(0).toObject().value(u"forms"_s)
+                      .toArray().at(2).toString(),
+                  mrk::ConjugateVerb(inputs[i], {}).text(0, 2));
+    }
+    // Keys stand in the order a reader expects.
+    EXPECT_TRUE(lines[0].startsWith("{\"input\":"));
+    EXPECT_TRUE(lines[0].contains(",\"tenses\":[{\"name\":\"Simple Past\",\"forms\":["));
+}
+
 TEST_F(Cli, RejectedInputIsReportedAndTheRunGoesOn)
 {
     const CliRun r = runCli({u"--json"_s, u"--verblist"_s, listPath, u"raft"_s, u"kardan"_s,
