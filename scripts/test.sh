@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test.
+#   scripts/test.sh             the ordinary build, in build/
+#   scripts/test.sh --sanitize  the same suite built with AddressSanitizer and
+#                               UndefinedBehaviorSanitizer, in build-asan/
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
 source "$root/scripts/deps.sh"
 morvelka_install_deps
 
-build="${MORVELKA_BUILD_DIR:-$root/build}"
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELKA_WERROR=ON
+config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELKA_WERROR=ON)
+build="${MORVELKA_BUILD_DIR:-$root/build}"
+if [ "${1:-}" = "--sanitize" ]; then
+    build="${MORVELKA_BUILD_DIR:-$root/build-asan}"
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    config+=(-DMORVELKA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags"
+             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+    # Any report ends the test with a failure; leaks in the system's own libraries are
+    # listed in lsan.supp.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+fi
+
+cmake -S "$root" -B "$build" "${config[@]}"
 cmake --build "$build" -j "$jobs"
 
 export XDG_RUNTIME_DIR="$build/test-runtime"
