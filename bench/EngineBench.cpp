@@ -1,6 +1,8 @@
-// ConjugateVerb with its stem at the end of a 1,000-entry list, and the reader on a
-// 100,000-line list.
+// ConjugateVerb with its stem at the end of a 1,000-entry list, the reader on a
+// 100,000-line list, and the page writer.
+#include "HtmlPage.h"
 #include "ParadigmBuilder.h"
+#include "PersonTables.h"
 #include "VerbList.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +57,20 @@ void BM_ReadVerbList100k(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadVerbList100k)->Unit(benchmark::kMillisecond);
+
+void BM_HtmlPage(benchmark::State &state)
+{
+    const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\n"_ba);
+    const QString input = QString::fromUtf8("dust dâštan");
+    const mrk::ConjugationGrid grid = mrk::ConjugateVerb(input, list);
+    const mrk::PersonTable &pronouns = mrk::PersonTables::standard().Pronouns;
+    for (auto _ : state) {
+        QByteArray page = mrk::HtmlPage::build(input, grid, pronouns);
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HtmlPage);
 
 } // namespace
 
