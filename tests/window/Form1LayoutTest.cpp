@@ -1,0 +1,281 @@
+// The window as it opens: its controls, their places, the tab order and the footer.
+#include "WindowFixture.h"
+
+#include "ParadigmBuilder.h"
+#include "ProductTexts.h"
+#include "TenseCatalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+class Form1LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensEmptyWithTheFocusInTheInputBox();
+    void statusLineIsEmptyWhileTheLoadCountdownRuns();
+    void pronounListsHoldTheirPronouns();
+    void windowIsFixedAt702By508WithoutMaximize();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void captionsStartAboveTheLeftEdgeOfTheirLists();
+    void everyListShowsSixRowsWithoutScrollBar();
+    void tabLeadsThroughTheControlsInOrder();
+    void enterAndEscStartNothing_data();
+    void enterAndEscStartNothing();
+    void footerLinksLookLikeLinks();
+    void footerLabelsStandOneAfterAnother();
+    void controlsHaveAccessibleNames();
+
+private:
+    std::unique_ptr<WindowFixture> f;
+};
+
+void Form1LayoutTest::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->start());
+}
+
+void Form1LayoutTest::cleanup()
+{
+    f.reset();
+}
+
+void Form1LayoutTest::opensEmptyWithTheFocusInTheInputBox()
+{
+    QCOMPARE(f->window().windowTitle(), u"Morvelka (MRK)"_s);
+    QVERIFY(f->window().windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(f->window().windowIcon().availableSizes().contains(QSize(48, 48)));
+    QCOMPARE(f->txtIn()->text(), QString()); // the design text "Text1" is gone
+    QCOMPARE(QApplication::focusWidget(), f->txtIn());
+    for (int i = 0; i < TenseCount; ++i)
+        QCOMPARE(f->tenseList(i)->count(), 0);
+    QCOMPARE(f->label(u"lblNote(0)"_s)->toolTip(),
+             u" Feel free to send me your comments, suggestions and corrections "_s);
+    QVERIFY(f->boxes.shown.isEmpty());
+    QVERIFY(f->endRequests.isEmpty());
+}
+
+void Form1LayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
+{
+    // Loading the list armed the 1500 ms countdown of "Reloading finished!", which the Load
+    // event's emptying of the caption does not stop; it ends on the empty line.
+    QCOMPARE(f->status(), QString());
+    QVERIFY(f->timer1()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000);
+    QCOMPARE(f->status(), QString());
+}
+
+void Form1LayoutTest::pronounListsHoldTheirPronouns()
+{
+    const QStringList pronouns{u" man"_s, u" to"_s, u" u"_s, u" m\u00e2"_s, u" \u0161om\u00e2"_s,
+                               u" i\u0161\u00e2n"_s};
+    for (int r = 0; r < 4; ++r) {
+        const QListWidget *subjects = f->list(u"lstSubject(%1)"_s.arg(r));
+        QStringList items;
+        for (int row = 0; row < subjects->count(); ++row)
+            items.append(subjects->item(row)->text());
+        QCOMPARE(items, pronouns);
+        QVERIFY(subjects->font().bold());
+    }
+}
+
+void Form1LayoutTest::windowIsFixedAt702By508WithoutMaximize()
+{
+    QCOMPARE(f->window().size(), QSize(702, 508));
+    QCOMPARE(f->window().minimumSize(), QSize(702, 508));
+    QCOMPARE(f->window().maximumSize(), QSize(702, 508));
+    QVERIFY(!f->window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(f->window().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(f->window().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+void Form1LayoutTest::controlsStandWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    // Twips of the design at 15 a pixel.
+    QTest::newRow("input box") << u"txtIn"_s << QRect(95, 13, 229, 19);
+    QTest::newRow("conjugate") << u"cmdConjugate"_s << QRect(334, 10, 81, 25);
+    QTest::newRow("save") << u"cmdSave"_s << QRect(590, 371, 101, 25);
+    QTest::newRow("reload") << u"cmdReload"_s << QRect(590, 398, 101, 25);
+    QTest::newRow("first list") << u"lstTense(0)"_s << QRect(51, 67, 160, 80);
+    QTest::newRow("row 1, column 2") << u"lstTense(5)"_s << QRect(211, 166, 160, 80);
+    QTest::newRow("row 2, column 4") << u"lstTense(11)"_s << QRect(531, 279, 160, 80);
+    QTest::newRow("last list") << u"lstTense(13)"_s << QRect(211, 390, 160, 80);
+    QTest::newRow("pronouns row 3") << u"lstSubject(3)"_s << QRect(10, 390, 41, 80);
+    QTest::newRow("strip 0") << u"picContainer(0)"_s << QRect(10, 48, 681, 19);
+    QTest::newRow("short strip 3") << u"picContainer(3)"_s << QRect(10, 371, 361, 19);
+}
+
+void Form1LayoutTest::controlsStandWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    const auto *control = f->window().findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void Form1LayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
+{
+    for (const Tense &tense : TenseCatalogue::tenses()) {
+        const QLabel *caption = f->label(u"lblTense(%1)"_s.arg(tense.index));
+        const QListWidget *list = f->tenseList(tense.index);
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), tense.caption);
+        QCOMPARE(caption->parentWidget()->objectName(),
+                 u"picContainer(%1)"_s.arg(tense.captionRow - 1));
+        const QRect onWindow(caption->mapTo(&f->window(), QPoint(0, 0)), caption->size());
+        QCOMPARE(onWindow.left(), list->x());
+        QCOMPARE(onWindow.top(), caption->parentWidget()->y() + 2); // 30 twips into the strip
+        QVERIFY2(onWindow.bottom() < list->y(), qPrintable(tense.caption));
+        QVERIFY(caption->font().bold());
+    }
+    // The prompt stands at the left of the input row, on its own.
+    QCOMPARE(f->label(u"lblTense(14)"_s)->pos(), QPoint(10, 16));
+    QCOMPARE(f->label(u"lblTense(14)"_s)->text(), u"Verb in infinitive:"_s);
+}
+
+void Form1LayoutTest::everyListShowsSixRowsWithoutScrollBar()
+{
+    // The longest forms of a compound verb, so that the lists are as full as they get.
+    f->type(u"dust d12tan"_s);
+    f->click(u"cmdConjugate"_s);
+
+    QList<QListWidget *> lists;
+    for (int i = 0; i < TenseCount; ++i)
+        lists.append(f->tenseList(i));
+    for (int r = 0; r < 4; ++r)
+        lists.append(f->list(u"lstSubject(%1)"_s.arg(r)));
+    for (QListWidget *list : lists) {
+        QCOMPARE(list->count(), 6);
+        QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0); // nothing to scroll to
+        const QRect sixth = list->visualItemRect(list->item(5));
+        QVERIFY2(list->viewport()->rect().contains(sixth), qPrintable(list->objectName()));
+        QVERIFY(list->visualItemRect(list->item(0)).top() <= sixth.top());
+    }
+}
+
+void Form1LayoutTest::tabLeadsThroughTheControlsInOrder()
+{
+    const QStringList expected{
+        u"txtIn"_s,        u"cmdConjugate"_s,  u"lstSubject(0)"_s, u"lstTense(0)"_s,
+        u"lstTense(1)"_s,  u"lstTense(2)"_s,   u"lstTense(3)"_s,   u"lstSubject(1)"_s,
+        u"lstTense(4)"_s,  u"lstTense(5)"_s,   u"lstTense(6)"_s,   u"lstTense(7)"_s,
+        u"lstSubject(2)"_s, u"lstTense(8)"_s,  u"lstTense(9)"_s,   u"lstTense(10)"_s,
+        u"lstTense(11)"_s, u"cmdSave"_s,       u"lstSubject(3)"_s, u"lstTense(12)"_s,
+        u"cmdReload"_s,    u"lstTense(13)"_s,  u"txtIn"_s,
+    };
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void Form1LayoutTest::enterAndEscStartNothing_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the input box") << u"txtIn"_s << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the input box") << u"txtIn"_s << int(Qt::Key_Enter);
+    QTest::newRow("Esc in the input box") << u"txtIn"_s << int(Qt::Key_Escape);
+    QTest::newRow("Enter on Save") << u"cmdSave"_s << int(Qt::Key_Return);
+    QTest::newRow("Enter on Reload") << u"cmdReload"_s << int(Qt::Key_Return);
+    QTest::newRow("Enter on a list") << u"lstTense(0)"_s << int(Qt::Key_Return);
+}
+
+void Form1LayoutTest::enterAndEscStartNothing()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    for (const QString &name : {u"cmdConjugate"_s, u"cmdSave"_s, u"cmdReload"_s}) {
+        QVERIFY(!f->button(name)->isDefault());
+        QVERIFY(!f->button(name)->autoDefault());
+    }
+    f->type(u"x1ndan"_s);
+    auto *target = f->window().findChild<QWidget *>(focused);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(f->tenseList(0)->count(), 0);
+    QVERIFY(f->boxes.shown.isEmpty());
+    QCOMPARE(f->status(), QString());
+    QVERIFY(f->endRequests.isEmpty());
+    QVERIFY(QDir(f->folder()).entryList(QDir::Files).size() == 1); // only verblist.csv
+}
+
+void Form1LayoutTest::footerLinksLookLikeLinks()
+{
+    const QStringList captions{u"the Morvelka team"_s, u"Help"_s, u"Transliteration Key"_s};
+    for (int n = 0; n < 3; ++n) {
+        const QLabel *link = f->label(u"lblNote(%1)"_s.arg(n));
+        QCOMPARE(link->text(), captions.at(n));
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+    const QLabel *credit = f->label(u"lblTense(15)"_s);
+    QCOMPARE(credit->text(), u"Conjugator by"_s);
+    QVERIFY(!credit->font().underline());
+    QCOMPARE(credit->cursor().shape(), Qt::ArrowCursor);
+    for (const QString &name : {u"lblTense(16)"_s, u"lblTense(17)"_s}) {
+        const QLabel *separator = f->label(name);
+        QCOMPARE(separator->text(), u" | "_s);
+        QCOMPARE(separator->palette().color(QPalette::WindowText),
+                 separator->palette().color(QPalette::Shadow));
+        QCOMPARE(separator->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(separator->toolTip().isEmpty());
+    }
+}
+
+void Form1LayoutTest::footerLabelsStandOneAfterAnother()
+{
+    const QStringList order{u"lblTense(15)"_s, u"lblNote(0)"_s, u"lblTense(16)"_s,
+                            u"lblNote(1)"_s,   u"lblTense(17)"_s, u"lblNote(2)"_s};
+    QCOMPARE(f->label(order.first())->pos(), QPoint(10, 485));
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        const QLabel *before = f->label(order.at(i - 1));
+        const QLabel *label = f->label(order.at(i));
+        QCOMPARE(label->y(), 485);
+        QVERIFY2(label->x() >= before->geometry().right() + 1, qPrintable(order.at(i)));
+        QVERIFY2(label->x() <= before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(u' '),
+                 qPrintable(order.at(i)));
+        QCOMPARE(label->width(), label->sizeHint().width()); // sized to its caption
+    }
+    QVERIFY(f->label(order.last())->geometry().right() < f->window().width());
+}
+
+void Form1LayoutTest::controlsHaveAccessibleNames()
+{
+    QCOMPARE(f->txtIn()->accessibleName(), u"Verb in infinitive:"_s);
+    for (const Tense &tense : TenseCatalogue::tenses())
+        QCOMPARE(f->tenseList(tense.index)->accessibleName(), tense.caption);
+}
+
+} // namespace mrk
+
+QTEST_MAIN(mrk::Form1LayoutTest)
+#include "Form1LayoutTest.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ConjugationGrid.h"
+#include "Form1.h"
+#include "RecordingDesktopShell.h"
+#include "RecordingMessageBoxes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QLineEdit;
+class QTimer;
+
+namespace mrk {
+
+// A real window, shown offscreen, on a verb list in a temporary program folder, with
+// recording fakes for its message boxes and the desktop shell.
+class WindowFixture
+{
+public:
+    // The list every fixture starts with: two verbs with their present stems.
+    static QByteArray standardVerbList();
+
+    explicit WindowFixture(const QByteArray &verbList = standardVerbList());
+    ~WindowFixture();
+
+    // Constructs, loads and shows the window; false when the load ended the program.
+    bool start();
+
+    Form1 &window() { return *m_window; }
+    QString folder() const { return m_folder.path(); }
+    QString verbListPath() const;
+    void writeVerbList(const QByteArray &bytes) const;
+
+    QLineEdit *txtIn() const;
+    QPushButton *button(const QString &name) const;
+    QListWidget *list(const QString &name) const;
+    QListWidget *tenseList(int index) const;
+    QLabel *label(const QString &name) const;
+    QTimer *timer1() const;
+    QString status() const;
+
+    // Types the text into the input box, key by key, and clicks a button with the mouse.
+    void type(const QString &keys) const;
+    void click(const QString &buttonName) const;
+
+    // What the fourteen tense lists show, as a grid.
+    ConjugationGrid shown() const;
+
+    RecordingMessageBoxes boxes;
+    RecordingDesktopShell shell;
+    QList<int> endRequests; // exit statuses the window asked the program to end with
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<Form1> m_window;
+};
+
+} // namespace mrk

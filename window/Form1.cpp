@@ -1,0 +1,407 @@
+#include "Form1.h"
+
+#include "ApplicationIcon.h"
+#include "DesktopShell.h"
+#include "Form1Layout.h"
+#include "HtmlPage.h"
+#include "InputCheck.h"
+#include "LinkLabel.h"
+#include "MessageBoxes.h"
+#include "PageFile.h"
+#include "ParadigmBuilder.h"
+#include "PersonTables.h"
+#include "ProductTexts.h"
+#include "TenseCatalogue.h"
+#include "TransliterationLineEdit.h"
+#include "VerbListFile.h"
+#include "WindowFonts.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+constexpr int ListRows = PersonCount;
+
+QString indexed(QStringView name, int index)
+{
+    return name + u'(' + QString::number(index) + u')';
+}
+
+// A label that sizes itself to its caption, on a transparent background.
+QLabel *makeCaption(QWidget *parent, const QString &name, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+// A list box of six rows that never needs a scroll bar: each row is one line of the
+// list's font, all rows alike, so that six fit in the designed height.
+QListWidget *makeList(QWidget *parent, const QString &name, const QFont &font)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(font);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setUniformItemSizes(true);
+    // A one-pixel sunken border leaves the most room for the six rows.
+    list->setFrameShape(QFrame::Panel);
+    list->setFrameShadow(QFrame::Sunken);
+    list->setLineWidth(1);
+    list->setTextElideMode(Qt::ElideNone);
+    return list;
+}
+
+} // namespace
+
+Form1::Form1(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
+             QString programFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , m_messageBoxes(messageBoxes)
+    , m_shell(shell)
+    , m_verbListPath(std::move(verbListPath))
+    , m_programFolder(std::move(programFolder))
+    , m_endProgram([](int status) { QCoreApplication::exit(status); })
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(QString::fromUtf16(ProductTexts::WindowCaption));
+    setWindowIcon(ApplicationIcon::icon());
+    setFixedSize(Form1Layout::clientSize());
+    // The window font, for the buttons and the status line: the design's sizes fit a
+    // Windows window font of 8 points, which the platform's default on Linux outgrows.
+    setFont(WindowFonts::regular());
+
+    createControls();
+    applyLayout();
+    placeFooter();
+    setTabOrder();
+    m_txtIn->setFocus();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+}
+
+Form1::~Form1() = default;
+
+void Form1::setEndProgram(std::function<void(int)> endProgram)
+{
+    m_endProgram = std::move(endProgram);
+}
+
+void Form1::createControls()
+{
+    const QFont regular = WindowFonts::regular();
+    const QFont bold = WindowFonts::bold();
+    const QFont underlined = WindowFonts::underlined();
+
+    const QString prompt = u"Verb in infinitive:"_s;
+    m_lblTense[14] = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);
+
+    m_txtIn = new TransliterationLineEdit(u"Text1"_s, this);
+    m_txtIn->setObjectName(u"txtIn"_s);
+    m_txtIn->setFont(regular);
+    m_txtIn->setAccessibleName(prompt);
+    m_lblTense[14]->setBuddy(m_txtIn);
+
+    const auto makeButton = [this](const QString &name, const QString &text) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(name);
+        // None is a default button: Enter and Esc start no command.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    };
+    m_cmdConjugate = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
+    m_cmdSave = makeButton(u"cmdSave"_s, u"Save Conjugation"_s);
+    m_cmdReload = makeButton(u"cmdReload"_s, u"Reload Verblist"_s);
+
+    for (int r = 0; r < static_cast<int>(m_picContainer.size()); ++r) {
+        auto *strip = new QWidget(this);
+        strip->setObjectName(indexed(u"picContainer", r));
+        strip->setFocusPolicy(Qt::NoFocus);
+        m_picContainer[static_cast<std::size_t>(r)] = strip;
+
+        auto *subjects = makeList(this, indexed(u"lstSubject", r), bold);
+        // The pronouns in button colours, each after one space, fixed for good.
+        QPalette palette = subjects->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+        subjects->setPalette(palette);
+        subjects->setAccessibleName(u"Persons"_s);
+        for (const QString &pronoun : PersonTables::standard().Pronouns)
+            subjects->addItem(u' ' + pronoun);
+        m_lstSubject[static_cast<std::size_t>(r)] = subjects;
+    }
+
+    for (const Tense &tense : TenseCatalogue::tenses()) {
+        const auto i = static_cast<std::size_t>(tense.index);
+        QWidget *strip = m_picContainer[static_cast<std::size_t>(tense.captionRow - 1)];
+        m_lblTense[i] = makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
+        m_lstTense[i] = makeList(this, indexed(u"lstTense", tense.index), regular);
+        m_lstTense[i]->setAccessibleName(tense.caption);
+    }
+
+    m_lblTense[15] = makeCaption(this, indexed(u"lblTense", 15),
+                                 QString::fromUtf16(ProductTexts::CreditText), regular);
+    const QStringList notes{QString::fromUtf16(ProductTexts::AuthorName), u"Help"_s,
+                            u"Transliteration Key"_s};
+    for (int n = 0; n < NoteCount; ++n) {
+        auto *note = new LinkLabel(notes.at(n), this);
+        note->setObjectName(indexed(u"lblNote", n));
+        note->setFont(underlined);
+        note->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette palette = note->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        note->setPalette(palette);
+        note->setCursor(Qt::PointingHandCursor);
+        connect(note, &LinkLabel::clicked, this, [this, n] { lblNote_Click(n); });
+        m_lblNote[static_cast<std::size_t>(n)] = note;
+    }
+    for (int s : {16, 17}) {
+        QLabel *separator = makeCaption(this, indexed(u"lblTense", s), u" | "_s, regular);
+        QPalette palette = separator->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
+        separator->setPalette(palette);
+        m_lblTense[static_cast<std::size_t>(s)] = separator;
+    }
+
+    m_lblStatus = new QLabel(u"lblStatus"_s, this);
+    m_lblStatus->setObjectName(u"lblStatus"_s);
+    m_lblStatus->setAutoFillBackground(true);
+
+    // Runs only while a message is shown: started by ShowStatus, stopped by its own event.
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(u"Timer1"_s);
+    connect(m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    connect(m_cmdConjugate, &QPushButton::clicked, this, &Form1::cmdConjugate_Click);
+    connect(m_cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
+    connect(m_cmdReload, &QPushButton::clicked, this, &Form1::cmdReload_Click);
+}
+
+void Form1::applyLayout()
+{
+    for (const ControlPlacement &p : Form1Layout::placements()) {
+        QWidget *parent = p.strip < 0 ? this : m_picContainer[static_cast<std::size_t>(p.strip)];
+        auto *control = parent->findChild<QWidget *>(QString::fromUtf16(p.name),
+                                                     Qt::FindDirectChildrenOnly);
+        Q_ASSERT(control);
+        control->setGeometry(Form1Layout::pixels(p));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->adjustSize(); // labels size themselves to their captions
+    }
+}
+
+void Form1::placeFooter()
+{
+    // The footer's labels stand one after another, however wide their captions turn out;
+    // the credit text is followed by a space before the author's name.
+    const std::array<QLabel *, 6> footer{m_lblTense[15], m_lblNote[0], m_lblTense[16],
+                                         m_lblNote[1],   m_lblTense[17], m_lblNote[2]};
+    int left = footer.front()->x();
+    for (QLabel *label : footer) {
+        label->move(left, label->y());
+        left += label->width();
+        if (label == m_lblTense[15])
+            left += label->fontMetrics().horizontalAdvance(u' ');
+    }
+}
+
+void Form1::setTabOrder()
+{
+    std::vector<const ControlPlacement *> order;
+    for (const ControlPlacement &p : Form1Layout::placements())
+        order.push_back(&p);
+    std::sort(order.begin(), order.end(),
+              [](const ControlPlacement *a, const ControlPlacement *b) { return a->tab < b->tab; });
+
+    QWidget *previous = nullptr;
+    for (const ControlPlacement *p : order) {
+        auto *control = findChild<QWidget *>(QString::fromUtf16(p->name));
+        if (!control || control->focusPolicy() == Qt::NoFocus)
+            continue; // labels and caption strips never take the focus
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+bool Form1::load()
+{
+    if (!LoadVerbList())
+        return false;
+    // The countdown of "Reloading finished!" goes on and ends on the empty line.
+    setStatusCaption(QString());
+    m_txtIn->setText(QString());
+    m_lblNote[0]->setToolTip(QString::fromUtf16(ProductTexts::ContactTooltip));
+    // The person tables are built once for the whole program, on first use.
+    (void)PersonTables::standard();
+    return true;
+}
+
+void Form1::ShowStatus(const QString &message)
+{
+    setStatusCaption(message);
+    // start() restarts a running countdown: every message stays its full 1500 ms.
+    m_timer1->start(StatusDisplayMs);
+}
+
+void Form1::Timer1_Timer()
+{
+    setStatusCaption(QString());
+    m_timer1->stop();
+}
+
+void Form1::setStatusCaption(const QString &caption)
+{
+    m_lblStatus->setText(caption);
+    m_lblStatus->adjustSize(); // the width follows the text; the left edge stays put
+}
+
+bool Form1::CheckInput()
+{
+    const std::optional<QString> rejection = InputCheck::rejection(m_txtIn->text());
+    if (rejection)
+        m_messageBoxes.critical(u"Error"_s, *rejection);
+    m_txtIn->setFocus();
+    return rejection.has_value();
+}
+
+bool Form1::LoadVerbList()
+{
+    VerbListFile::Result result = VerbListFile::load(m_verbListPath);
+    switch (result.status) {
+    case VerbListFile::Status::Missing:
+        m_messageBoxes.critical(u"Verblist not found"_s,
+                                u"Verblist not found. Program will now terminate."_s);
+        m_endProgram(1);
+        return false;
+    case VerbListFile::Status::Unreadable:
+        if (!m_verbListLoaded) {
+            m_messageBoxes.critical(u"Verblist not readable"_s,
+                                    u"Verblist could not be read (%1). Program will now terminate."_s
+                                        .arg(result.reason));
+            m_endProgram(1);
+            return false;
+        }
+        // Nothing is lost: the list read before stays in use.
+        m_messageBoxes.critical(
+            u"Verblist not readable"_s,
+            u"Verblist could not be read (%1). The verb list read before is kept."_s.arg(
+                result.reason));
+        return true;
+    case VerbListFile::Status::Loaded:
+        break;
+    }
+    setStatusCaption(u"Reloading... "_s);
+    m_verbList = std::move(result.list);
+    m_verbListLoaded = true;
+    ShowStatus(u"Reloading finished!"_s);
+    return true;
+}
+
+void Form1::showGrid(const ConjugationGrid &grid)
+{
+    for (int column = 0; column < TenseCount; ++column)
+        m_lstTense[static_cast<std::size_t>(column)]->addItems(grid.column(column));
+}
+
+ConjugationGrid Form1::shownGrid() const
+{
+    ConjugationGrid grid;
+    for (int column = 0; column < TenseCount; ++column) {
+        const QListWidget *list = m_lstTense[static_cast<std::size_t>(column)];
+        for (int row = 0; row < list->count(); ++row)
+            grid.append(column, list->item(row)->text());
+    }
+    return grid;
+}
+
+void Form1::cmdConjugate_Click()
+{
+    if (CheckInput())
+        return;
+    setStatusCaption(u"Conjugating... "_s);
+    for (QListWidget *list : m_lstTense)
+        list->clear();
+    ConjugationGrid grid;
+    ConjugateVerb(m_txtIn->text(), m_verbList, grid);
+    showGrid(grid);
+    ShowStatus(u"Conjugating finished! "_s);
+}
+
+void Form1::cmdSave_Click()
+{
+    if (CheckInput())
+        return;
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    if (m_lstTense[0]->count() == 0) {
+        m_messageBoxes.critical(
+            title, u"Please first hit Conjugate button to have your verb conjugated."_s);
+        return;
+    }
+    const QString text = m_txtIn->text();
+    if (!PageFile::isAcceptableName(text)) {
+        // save() refuses such a name without touching the folder, and says why.
+        m_messageBoxes.critical(title, PageFile::save(m_programFolder, text, {}).message);
+        return;
+    }
+
+    const QString captionBefore = m_lblStatus->text();
+    setStatusCaption(u"Saving... "_s);
+    const QByteArray page = HtmlPage::build(text, shownGrid(), PersonTables::standard().Pronouns);
+    const PageFile::Result result = PageFile::save(m_programFolder, text, page);
+    if (result.status != PageFile::Status::Saved) {
+        m_messageBoxes.critical(title, result.message);
+        setStatusCaption(captionBefore);
+        return;
+    }
+    ShowStatus(u"Saving finished!"_s);
+}
+
+void Form1::cmdReload_Click()
+{
+    LoadVerbList();
+}
+
+void Form1::lblNote_Click(int index)
+{
+    switch (index) {
+    case 0:
+        m_shell.openUrl(QUrl(u"mailto:"_s + QString::fromUtf16(ProductTexts::ContactAddress)));
+        break;
+    case 1:
+        m_shell.openDocument(u"help/help.htm"_s);
+        break;
+    case 2:
+        m_shell.openDocument(u"help/transliteration key.htm"_s);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace mrk

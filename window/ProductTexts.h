@@ -1,0 +1,20 @@
+#pragma once
+
+namespace mrk {
+
+// The product's fixed texts, built in rather than read at run time.
+struct ProductTexts
+{
+    // The application's title: message boxes without a title of their own carry it.
+    static constexpr const char16_t *ApplicationTitle = u"Morvelka";
+    static constexpr const char16_t *WindowCaption = u"Morvelka (MRK)";
+
+    // The footer: credit text, then the author's name, which links to the contact address.
+    static constexpr const char16_t *CreditText = u"Conjugator by";
+    static constexpr const char16_t *AuthorName = u"the Morvelka team";
+    static constexpr const char16_t *ContactAddress = u"morvelka@example.org";
+    static constexpr const char16_t *ContactTooltip =
+        u" Feel free to send me your comments, suggestions and corrections ";
+};
+
+} // namespace mrk
