@@ -6,6 +6,8 @@ MORVELKA_PACKAGES=(
     cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
     # window: the metric-compatible Tahoma, an X server for tests that need one
     fonts-wine xvfb xauth
+    # screenshot: typing and clicking into the window, grabbing it
+    xdotool imagemagick
     # packaging checks
     desktop-file-utils appstream man-db groff-base
     # measurement and fuzzing
