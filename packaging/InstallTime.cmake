@@ -28,7 +28,8 @@ foreach(program IN LISTS MORVELKA_LINKED_PROGRAMS)
     message(STATUS "Installing: ${link} -> ${target}")
     file(REMOVE "${link}")
     file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
+    # The manifest names installed files as file(INSTALL) does, without DESTDIR.
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${bindir}/${program}")
 endforeach()
 
 if(NOT MORVELKA_DESKTOP_TEMPLATE)

@@ -31,6 +31,18 @@ setup)
     build=$1 root=$2
     rm -rf "$root"
     mkdir -p "$root"
+    # cmake --install rewrites the build's install_manifest.txt: keep the one of a user's
+    # own install, which says what to remove to uninstall it.
+    manifest=$build/install_manifest.txt
+    [ ! -f "$manifest" ] || cp -p "$manifest" "$root/install_manifest.saved"
+    restore_manifest() {
+        if [ -f "$root/install_manifest.saved" ]; then
+            mv "$root/install_manifest.saved" "$manifest"
+        else
+            rm -f "$manifest"
+        fi
+    }
+    trap restore_manifest EXIT
     "$cmake" --install "$build" --prefix "$root/prefix"
     # A packager's install: the files go below DESTDIR, but name the prefix they will have.
     DESTDIR="$root/stage" "$cmake" --install "$build" --prefix "$root/usr"
