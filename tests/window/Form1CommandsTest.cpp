@@ -1,0 +1,309 @@
+// The window's commands as a user drives them: Conjugate, the input check, the status
+// line, Reload Verblist and the footer links.
+#include "WindowFixture.h"
+
+#include "ParadigmBuilder.h"
+#include "QtDesktopShell.h"
+#include "VerbList.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+class Form1CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void conjugateFillsTheListsFromTheTypedVerb_data();
+    void conjugateFillsTheListsFromTheTypedVerb();
+    void secondConjugateReplacesTheFirst();
+    void rejectedInputShowsItsMessageAndChangesNothing_data();
+    void rejectedInputShowsItsMessageAndChangesNothing();
+    void focusReturnsToTheInputBoxAfterAnAcceptedCheck();
+    void completionMessageClearsAfter1500ms();
+    void secondShowStatusStartsTheCountdownAfresh();
+    void directCaptionLeavesTheTimerAlone();
+    void reloadTakesInTheEditedList();
+    void reloadWithTheListGoneEndsTheProgram();
+    void reloadOfAnUnreadableListKeepsTheListInMemory();
+    void footerLinksOpenTheirTargets_data();
+    void footerLinksOpenTheirTargets();
+    void separatorsAndCreditOpenNothing();
+    void helpTargetsResolveAgainstTheCurrentFolderAtTheClick();
+
+private:
+    // Conjugates a verb so that the lists show something to keep or replace.
+    void conjugate(const QString &keys);
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void Form1CommandsTest::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->start());
+}
+
+void Form1CommandsTest::cleanup()
+{
+    f.reset();
+}
+
+void Form1CommandsTest::conjugate(const QString &keys)
+{
+    f->txtIn()->clear();
+    f->type(keys);
+    f->click(u"cmdConjugate"_s);
+    QCOMPARE(f->tenseList(0)->count(), 6);
+}
+
+void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("verb"); // what the keys type
+
+    QTest::newRow("suffix rule") << u"x1ndan"_s << u"x\u00e2ndan"_s;
+    QTest::newRow("from the verb list") << u"raftan"_s << u"raftan"_s;
+    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s;
+    QTest::newRow("no present stem") << u"goftan"_s << u"goftan"_s;
+    QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s;
+}
+
+void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, verb);
+
+    f->type(keys);
+    QCOMPARE(f->txtIn()->text(), verb);
+    f->click(u"cmdConjugate"_s);
+
+    const ConjugationGrid expected = ConjugateVerb(verb, readVerbList(WindowFixture::standardVerbList()));
+    QCOMPARE(f->shown(), expected);
+    for (int i = 0; i < TenseCount; ++i)
+        QCOMPARE(f->tenseList(i)->count(), 6);
+    QCOMPARE(f->status(), u"Conjugating finished! "_s);
+    QVERIFY(f->timer1()->isActive());
+    QCOMPARE(f->txtIn()->text(), verb); // the box keeps the text as typed
+    QVERIFY(f->boxes.shown.isEmpty());
+}
+
+void Form1CommandsTest::secondConjugateReplacesTheFirst()
+{
+    conjugate(u"dust d12tan"_s);
+    conjugate(u"x1ndan"_s);
+    QCOMPARE(f->shown(), ConjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
+}
+
+void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << QString() << u"The input box is empty."_s;
+    QTest::newRow("four characters ending in an") << u"xxan"_s
+                                                   << u"What you have entered is not a verb."_s;
+    QTest::newRow("one to four spaces") << u"    "_s << u"What you have entered is not a verb."_s;
+    QTest::newRow("a conjugated form") << u"raftam"_s << u"Please insert infinitive form"_s;
+    QTest::newRow("trailing space") << u"zadan "_s << u"Please insert infinitive form"_s;
+    QTest::newRow("capital ending") << u"ZADAN"_s << u"Please insert infinitive form"_s;
+}
+
+void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    conjugate(u"x1ndan"_s);
+    const ConjugationGrid before = f->shown();
+    const QString statusBefore = f->status();
+    f->txtIn()->setText(text);
+
+    f->click(u"cmdConjugate"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Error"_s);
+    QCOMPARE(f->boxes.shown.first().text, message);
+    QCOMPARE(f->shown(), before);
+    QCOMPARE(f->status(), statusBefore);
+    QCOMPARE(f->txtIn()->text(), text);
+    QCOMPARE(QApplication::focusWidget(), f->txtIn());
+}
+
+void Form1CommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
+{
+    f->type(u"zadan"_s);
+    f->button(u"cmdConjugate"_s)->setFocus(); // as a click or Tab would leave it
+    QTest::keyClick(f->button(u"cmdConjugate"_s), Qt::Key_Space);
+    QCOMPARE(f->tenseList(0)->count(), 6);
+    QCOMPARE(QApplication::focusWidget(), f->txtIn());
+}
+
+void Form1CommandsTest::completionMessageClearsAfter1500ms()
+{
+    conjugate(u"x1ndan"_s);
+    QCOMPARE(f->status(), u"Conjugating finished! "_s);
+    QCOMPARE(f->timer1()->interval(), 1500);
+    // The timer cannot fire before its 1500 ms are up.
+    QTest::qWait(1000);
+    QCOMPARE(f->status(), u"Conjugating finished! "_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    QVERIFY(!f->timer1()->isActive()); // one countdown, one event
+}
+
+void Form1CommandsTest::secondShowStatusStartsTheCountdownAfresh()
+{
+    f->window().ShowStatus(u"first"_s);
+    QTest::qWait(1000);
+    f->window().ShowStatus(u"second"_s);
+    QCOMPARE(f->status(), u"second"_s);
+    QVERIFY(f->timer1()->remainingTime() > 1000); // not what was left of the first
+    QTest::qWait(700); // past the end of the first countdown
+    QCOMPARE(f->status(), u"second"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    QVERIFY(!f->timer1()->isActive());
+}
+
+void Form1CommandsTest::directCaptionLeavesTheTimerAlone()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000); // the load's countdown is over
+    QFile::remove(f->verbListPath());
+    f->writeVerbList(WindowFixture::standardVerbList());
+    // Reload writes "Reloading... " directly; only its ShowStatus arms the timer, once.
+    f->click(u"cmdReload"_s);
+    QCOMPARE(f->status(), u"Reloading finished!"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    QVERIFY(!f->timer1()->isActive());
+}
+
+void Form1CommandsTest::reloadTakesInTheEditedList()
+{
+    conjugate(u"goftan"_s);
+    QCOMPARE(f->tenseList(11)->item(0)->text(), u"-"_s); // no present stem known yet
+    const ConjugationGrid before = f->shown();
+
+    const QByteArray edited = WindowFixture::standardVerbList() + "goftan,gu\r\n";
+    f->writeVerbList(edited);
+    f->click(u"cmdReload"_s);
+
+    QCOMPARE(f->status(), u"Reloading finished!"_s);
+    QVERIFY(f->timer1()->isActive());
+    QCOMPARE(f->shown(), before); // the lists stay as they were made
+    QVERIFY(f->boxes.shown.isEmpty());
+
+    f->click(u"cmdConjugate"_s);
+    const ConjugationGrid after = ConjugateVerb(u"goftan"_s, readVerbList(edited));
+    QCOMPARE(f->shown(), after);
+    QVERIFY(f->tenseList(11)->item(0)->text() != u"-"_s);
+
+    // A removed entry is gone just as well.
+    f->writeVerbList(QByteArray());
+    f->click(u"cmdReload"_s);
+    f->click(u"cmdConjugate"_s);
+    QCOMPARE(f->shown(), before);
+}
+
+void Form1CommandsTest::reloadWithTheListGoneEndsTheProgram()
+{
+    conjugate(u"x1ndan"_s);
+    QVERIFY(QFile::remove(f->verbListPath()));
+
+    f->click(u"cmdReload"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Verblist not found"_s);
+    QCOMPARE(f->boxes.shown.first().text, u"Verblist not found. Program will now terminate."_s);
+    QCOMPARE(f->endRequests, QList<int>{1});
+}
+
+void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
+{
+    // Reading /proc/self/mem from its start fails with an I/O error, for root too.
+    QVERIFY(QFile::remove(f->verbListPath()));
+    QVERIFY(QFile::link(u"/proc/self/mem"_s, f->verbListPath()));
+
+    f->click(u"cmdReload"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    const QString text = f->boxes.shown.first().text;
+    QCOMPARE(f->boxes.shown.first().title, u"Verblist not readable"_s);
+    QVERIFY2(text.contains(u"Input/output error"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"kept"_s), qPrintable(text));
+    QVERIFY(f->endRequests.isEmpty());
+
+    // The list read at start-up still gives raftan its present stem.
+    conjugate(u"raftan"_s);
+    QCOMPARE(f->shown(), ConjugateVerb(u"raftan"_s, readVerbList(WindowFixture::standardVerbList())));
+}
+
+void Form1CommandsTest::footerLinksOpenTheirTargets_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QUrl>("url");
+
+    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:morvelka@example.org"_s);
+    QTest::newRow("help") << 1 << u"help/help.htm"_s << QUrl();
+    QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s << QUrl();
+}
+
+void Form1CommandsTest::footerLinksOpenTheirTargets()
+{
+    QFETCH(int, index);
+    QFETCH(QString, document);
+    QFETCH(QUrl, url);
+
+    QTest::mouseClick(f->label(u"lblNote(%1)"_s.arg(index)), Qt::LeftButton);
+
+    QCOMPARE(f->shell.documents, document.isEmpty() ? QList<QString>{} : QList<QString>{document});
+    QCOMPARE(f->shell.urls, url.isEmpty() ? QList<QUrl>{} : QList<QUrl>{url});
+    QVERIFY(f->boxes.shown.isEmpty());
+    QCOMPARE(f->status(), QString());
+}
+
+void Form1CommandsTest::separatorsAndCreditOpenNothing()
+{
+    for (const QString &name : {u"lblTense(15)"_s, u"lblTense(16)"_s, u"lblTense(17)"_s})
+        QTest::mouseClick(f->label(name), Qt::LeftButton);
+    QVERIFY(f->shell.documents.isEmpty());
+    QVERIFY(f->shell.urls.isEmpty());
+}
+
+void Form1CommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
+{
+    const QString startFolder = QDir::currentPath();
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString target = u"help/transliteration key.htm"_s;
+
+    QVERIFY(QDir::setCurrent(first.path()));
+    const QUrl fromFirst = QtDesktopShell::documentUrl(target);
+    QVERIFY(QDir::setCurrent(second.path()));
+    const QUrl fromSecond = QtDesktopShell::documentUrl(target);
+    QVERIFY(QDir::setCurrent(startFolder));
+
+    QCOMPARE(fromFirst.toLocalFile(), first.path() + u"/help/transliteration key.htm"_s);
+    QCOMPARE(fromSecond.toLocalFile(), second.path() + u"/help/transliteration key.htm"_s);
+}
+
+} // namespace mrk
+
+QTEST_MAIN(mrk::Form1CommandsTest)
+#include "Form1CommandsTest.moc"

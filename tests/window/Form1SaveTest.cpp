@@ -1,0 +1,204 @@
+// Save Conjugation from the window: its checks, the page beside the program, and what a
+// refused name or a failed write leaves behind.
+#include "WindowFixture.h"
+
+#include "HtmlPage.h"
+#include "ParadigmBuilder.h"
+#include "PersonTables.h"
+#include "VerbList.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+class Form1SaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savingBeforeAnyConjugationAsksForOne();
+    void emptyInputIsCheckedFirst_data();
+    void emptyInputIsCheckedFirst();
+    void savedPageHoldsTheListsUnderTheInputText_data();
+    void savedPageHoldsTheListsUnderTheInputText();
+    void nameWithASlashIsRefused();
+    void failedWriteKeepsTheStatusLine_data();
+    void failedWriteKeepsTheStatusLine();
+
+private:
+    void conjugate(const QString &keys);
+    QStringList filesBesideTheProgram() const;
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void Form1SaveTest::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->start());
+}
+
+void Form1SaveTest::cleanup()
+{
+    f.reset();
+}
+
+void Form1SaveTest::conjugate(const QString &keys)
+{
+    f->txtIn()->clear();
+    f->type(keys);
+    f->click(u"cmdConjugate"_s);
+    QCOMPARE(f->tenseList(0)->count(), 6);
+}
+
+QStringList Form1SaveTest::filesBesideTheProgram() const
+{
+    return QDir(f->folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void Form1SaveTest::savingBeforeAnyConjugationAsksForOne()
+{
+    f->type(u"x1ndan"_s);
+    const QString statusBefore = f->status();
+
+    f->click(u"cmdSave"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QCOMPARE(f->boxes.shown.first().text,
+             u"Please first hit Conjugate button to have your verb conjugated."_s);
+    QCOMPARE(filesBesideTheProgram(), QStringList{u"verblist.csv"_s});
+    QCOMPARE(f->status(), statusBefore);
+    QCOMPARE(QApplication::focusWidget(), f->txtIn());
+}
+
+void Form1SaveTest::emptyInputIsCheckedFirst_data()
+{
+    QTest::addColumn<bool>("conjugated");
+    QTest::newRow("with a conjugation shown") << true;
+    QTest::newRow("without one") << false;
+}
+
+void Form1SaveTest::emptyInputIsCheckedFirst()
+{
+    QFETCH(bool, conjugated);
+    if (conjugated)
+        conjugate(u"x1ndan"_s);
+    f->txtIn()->clear();
+    const QString statusBefore = f->status();
+
+    f->click(u"cmdSave"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Error"_s);
+    QCOMPARE(f->boxes.shown.first().text, u"The input box is empty."_s);
+    QCOMPARE(filesBesideTheProgram(), QStringList{u"verblist.csv"_s});
+    QCOMPARE(f->status(), statusBefore);
+}
+
+void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText_data()
+{
+    QTest::addColumn<QString>("conjugated"); // keys typed before Conjugate
+    QTest::addColumn<QString>("saved");      // the input box's text when saving
+    QTest::addColumn<QString>("verb");       // what was conjugated
+
+    QTest::newRow("as conjugated") << u"x1ndan"_s << u"x\u00e2ndan"_s << u"x\u00e2ndan"_s;
+    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s
+                                   << u"dust d\u00e2\u0161tan"_s;
+    // The page is read back from the lists: a changed box names and titles it, while the
+    // forms stay those shown.
+    QTest::newRow("input changed after conjugating") << u"x1ndan"_s << u" Raftan"_s
+                                                     << u"x\u00e2ndan"_s;
+}
+
+void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText()
+{
+    QFETCH(QString, conjugated);
+    QFETCH(QString, saved);
+    QFETCH(QString, verb);
+
+    conjugate(conjugated);
+    f->txtIn()->setText(saved);
+    f->click(u"cmdSave"_s);
+
+    QVERIFY(f->boxes.shown.isEmpty());
+    QFile page(QDir(f->folder()).filePath(saved + u".htm"_s));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    const ConjugationGrid grid = ConjugateVerb(verb, readVerbList(WindowFixture::standardVerbList()));
+    QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().Pronouns));
+    QCOMPARE(f->status(), u"Saving finished!"_s);
+    QVERIFY(f->timer1()->isActive());
+    QCOMPARE(QApplication::focusWidget(), f->txtIn());
+}
+
+void Form1SaveTest::nameWithASlashIsRefused()
+{
+    conjugate(u"x1ndan"_s);
+    QVERIFY(QDir(f->folder()).mkdir(u"sub"_s));
+    f->txtIn()->setText(u"sub/x\u00e2ndan"_s); // passes the input check
+    const QString statusBefore = f->status();
+
+    f->click(u"cmdSave"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QVERIFY2(f->boxes.shown.first().text.contains(u"cannot be saved"_s),
+             qPrintable(f->boxes.shown.first().text));
+    QCOMPARE(filesBesideTheProgram(), (QStringList{u"sub"_s, u"verblist.csv"_s}));
+    QVERIFY(QDir(QDir(f->folder()).filePath(u"sub"_s)).isEmpty());
+    QCOMPARE(f->status(), statusBefore);
+}
+
+void Form1SaveTest::failedWriteKeepsTheStatusLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("folderGone");
+
+    // Both fail for root as well: a name longer than a file system allows, and a program
+    // folder that has disappeared.
+    QTest::newRow("name too long") << QString(300, u'x') + u"an"_s << false;
+    QTest::newRow("folder gone") << u"x\u00e2ndan"_s << true;
+}
+
+void Form1SaveTest::failedWriteKeepsTheStatusLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, folderGone);
+
+    conjugate(u"x1ndan"_s);
+    f->txtIn()->setText(text);
+    if (folderGone)
+        QVERIFY(QDir(f->folder()).removeRecursively());
+    const QString statusBefore = f->status();
+    QCOMPARE(statusBefore, u"Conjugating finished! "_s);
+
+    f->click(u"cmdSave"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QVERIFY(!f->boxes.shown.first().text.isEmpty());
+    QCOMPARE(f->status(), statusBefore);
+    if (!folderGone)
+        QCOMPARE(filesBesideTheProgram(), QStringList{u"verblist.csv"_s});
+    else
+        QVERIFY(!QDir(f->folder()).exists());
+}
+
+} // namespace mrk
+
+QTEST_MAIN(mrk::Form1SaveTest)
+#include "Form1SaveTest.moc"
