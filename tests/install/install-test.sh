@@ -102,6 +102,7 @@ desktop)
         local path exec icon
         path=$(desktop_value "$entry" Path)
         exec=$(desktop_value "$entry" Exec)
+        exec=${exec#\"} exec=${exec%\"} # quoted when the prefix holds a space
         icon=$(desktop_value "$entry" Icon)
         [ "$path" = "$prefix/lib/morvelka" ] || fail "Path=$path, not the program folder $prefix/lib/morvelka"
         [ "$exec" = "$prefix/bin/morvelka" ] || fail "Exec=$exec, not $prefix/bin/morvelka"
