@@ -94,7 +94,10 @@ cli)
     ;;
 
 desktop)
+    # ROOT then the pages that Help and Transliteration Key open, relative to the current folder.
     root=$1
+    shift
+    pages=("$@")
     check_entry() { # ENTRY FILES_ROOT PREFIX: the entry, where its files are, the prefix it names
         local entry=$1 files=$2 prefix=$3
         [ -f "$entry" ] || fail "no desktop entry at $entry"
@@ -108,6 +111,10 @@ desktop)
         [ "$exec" = "$prefix/bin/morvelka" ] || fail "Exec=$exec, not $prefix/bin/morvelka"
         [ "$(readlink -f "$files$exec")" = "$(readlink -f "$files$path/morvelka")" ] ||
             fail "Exec does not start the program in the Path folder"
+        local page
+        for page in "${pages[@]}"; do
+            [ -f "$files$path/$page" ] || fail "\"$page\" does not open from the Path folder $path"
+        done
         [ "$icon" = "$app_id" ] || fail "Icon=$icon, not $app_id"
         local icons=$files$prefix/share/icons/hicolor
         [ -f "$icons/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
