@@ -58,7 +58,7 @@ for i in "${!targets[@]}"; do
     log="$build/logs/$target.log"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     found=$(find "$findings" -maxdepth 1 -type f -name "$target-*" | wc -l)
-    echo "$target: ${runs:-?} executions in ${seconds} s, $found findings (log: $log)"
+    echo "$target: ${runs:-?} executions, $found findings (log: $log)"
     if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ]; then
         status=1
         grep -E '^(fuzz_[a-z_]+:|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "$log" \
