@@ -301,9 +301,10 @@ bool Form1::LoadVerbList()
         return false;
     case VerbListFile::Status::Unreadable:
         if (!m_verbListLoaded) {
-            m_messageBoxes.critical(u"Verblist not readable"_s,
-                                    u"Verblist could not be read (%1). Program will now terminate."_s
-                                        .arg(result.reason));
+            m_messageBoxes.critical(
+                u"Verblist not readable"_s,
+                u"Verblist could not be read (%1). Program will now terminate."_s.arg(
+                    result.reason));
             m_endProgram(1);
             return false;
         }

@@ -1,7 +1,5 @@
 #include "Form1Layout.h"
 
-#include <QtGlobal>
-
 #include <array>
 
 namespace mrk {
@@ -73,15 +71,6 @@ constexpr std::array<ControlPlacement, 48> Placements{{
 std::span<const ControlPlacement> Form1Layout::placements()
 {
     return Placements;
-}
-
-const ControlPlacement &Form1Layout::placement(QStringView name)
-{
-    for (const ControlPlacement &p : Placements) {
-        if (QStringView(p.name) == name)
-            return p;
-    }
-    qFatal("Form1Layout: no placement for a control of that name");
 }
 
 int Form1Layout::pixels(int twips)

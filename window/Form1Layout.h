@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QStringView>
 
 #include <span>
 
@@ -29,9 +28,6 @@ public:
     static constexpr int ClientHeightTwips = 7620;
 
     static std::span<const ControlPlacement> placements();
-
-    // The placement of the named control; the program stops on an unknown name.
-    static const ControlPlacement &placement(QStringView name);
 
     static int pixels(int twips);
     static QRect pixels(const ControlPlacement &placement);

@@ -95,7 +95,8 @@ void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb()
     QCOMPARE(f->txtIn()->text(), verb);
     f->click(u"cmdConjugate"_s);
 
-    const ConjugationGrid expected = ConjugateVerb(verb, readVerbList(WindowFixture::standardVerbList()));
+    const VerbList list = readVerbList(WindowFixture::standardVerbList());
+    const ConjugationGrid expected = ConjugateVerb(verb, list);
     QCOMPARE(f->shown(), expected);
     for (int i = 0; i < TenseCount; ++i)
         QCOMPARE(f->tenseList(i)->count(), 6);
@@ -250,7 +251,8 @@ void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
 
     // The list read at start-up still gives raftan its present stem.
     conjugate(u"raftan"_s);
-    QCOMPARE(f->shown(), ConjugateVerb(u"raftan"_s, readVerbList(WindowFixture::standardVerbList())));
+    const VerbList startUpList = readVerbList(WindowFixture::standardVerbList());
+    QCOMPARE(f->shown(), ConjugateVerb(u"raftan"_s, startUpList));
 }
 
 void Form1CommandsTest::footerLinksOpenTheirTargets_data()

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,12 @@ void Form1LayoutTest::windowIsFixedAt702By508WithoutMaximize()
     QVERIFY(!f->window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(f->window().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(f->window().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    // Centred on the screen it opens on.
+    const QPoint offCentre = f->window().frameGeometry().center()
+        - f->window().screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void Form1LayoutTest::controlsStandWhereDesigned_data()
@@ -260,9 +267,9 @@ void Form1LayoutTest::footerLabelsStandOneAfterAnother()
         const QLabel *before = f->label(order.at(i - 1));
         const QLabel *label = f->label(order.at(i));
         QCOMPARE(label->y(), 485);
-        QVERIFY2(label->x() >= before->geometry().right() + 1, qPrintable(order.at(i)));
-        QVERIFY2(label->x() <= before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(u' '),
-                 qPrintable(order.at(i)));
+        const int end = before->geometry().right() + 1;
+        const int space = before->fontMetrics().horizontalAdvance(u' ');
+        QVERIFY2(label->x() >= end && label->x() <= end + space, qPrintable(order.at(i)));
         QCOMPARE(label->width(), label->sizeHint().width()); // sized to its caption
     }
     QVERIFY(f->label(order.last())->geometry().right() < f->window().width());

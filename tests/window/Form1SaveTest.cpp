@@ -138,7 +138,8 @@ void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText()
     QVERIFY(f->boxes.shown.isEmpty());
     QFile page(QDir(f->folder()).filePath(saved + u".htm"_s));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
-    const ConjugationGrid grid = ConjugateVerb(verb, readVerbList(WindowFixture::standardVerbList()));
+    const VerbList list = readVerbList(WindowFixture::standardVerbList());
+    const ConjugationGrid grid = ConjugateVerb(verb, list);
     QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().Pronouns));
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QVERIFY(f->timer1()->isActive());

@@ -86,9 +86,10 @@ void StartUpTest::withTheListTheWindowOpens()
 void StartUpTest::missingListEndsBeforeAnyWindow()
 {
     const Run run = runProgram([](const QDir &) {});
-    const QString box = u"box|%1|Verblist not found|Verblist not found. Program will now terminate.|%2"_s
-                            .arg(int(QMessageBox::Critical))
-                            .arg(int(QMessageBox::Ok));
+    const QString box =
+        u"box|%1|Verblist not found|Verblist not found. Program will now terminate.|%2"_s
+            .arg(int(QMessageBox::Critical))
+            .arg(int(QMessageBox::Ok));
     QVERIFY2(run.observed == QStringList{box}, qPrintable(run.stderrText));
     QCOMPARE(run.exitCode, 1);
 }

@@ -147,7 +147,8 @@ void TransliterationLineEditTest::anyKeyThatTypesTheDigitGivesTheLetter_data()
     QTest::addColumn<int>("modifiers");
 
     // Whatever the key, it is the typed text that counts.
-    QTest::newRow("AltGr as Ctrl+Alt") << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("AltGr as Ctrl+Alt")
+        << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::AltModifier);
     QTest::newRow("AltGr as group switch") << int(Qt::Key_2) << int(Qt::GroupSwitchModifier);
     QTest::newRow("another layout's key") << int(Qt::Key_Eacute) << int(Qt::ShiftModifier);
     QTest::newRow("keypad") << int(Qt::Key_2) << int(Qt::KeypadModifier);
