@@ -257,8 +257,6 @@ bool Form1::load()
     setStatusCaption(QString());
     m_txtIn->setText(QString());
     m_lblNote[0]->setToolTip(QString::fromUtf16(ProductTexts::ContactTooltip));
-    // The person tables are built once for the whole program, on first use.
-    (void)PersonTables::standard();
     return true;
 }
 
