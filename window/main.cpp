@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf16(mrk::ProductTexts::ApplicationTitle));
     QApplication::setWindowIcon(mrk::ApplicationIcon::icon());
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.morvelka.Morvelka"));
 
     mrk::QtMessageBoxes messageBoxes;
     mrk::QtDesktopShell shell;
