@@ -55,8 +55,9 @@ int Windows1252::byteFor(char32_t codePoint)
     const auto &map = tables().toUnicode;
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return map[std::size_t(codePoint)] == codePoint ? int(codePoint) : -1;
+    // The five bytes the code page leaves undefined are read, never written.
     for (int b = 0x80; b < 0xA0; ++b) {
-        if (map[std::size_t(b)] == codePoint)
+        if (map[std::size_t(b)] == codePoint && codePoint >= 0xA0)
             return b;
     }
     return -1;

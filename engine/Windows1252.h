@@ -15,7 +15,8 @@ class Windows1252
 public:
     static QString decode(QByteArrayView bytes);
 
-    // The byte for a character, or -1 when the code page cannot hold it.
+    // The byte for a character, or -1 when the code page cannot hold it (the undefined
+    // bytes included: they are never written).
     static int byteFor(char32_t codePoint);
 
     // Encodes text; a character the code page cannot hold is written as an HTML

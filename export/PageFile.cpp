@@ -12,7 +12,8 @@ namespace {
 
 QString invalidNameMessage(const QString &inputText)
 {
-    const QString fileName = PageFile::fileNameFor(inputText);
+    // A null character would cut the message short where it is shown.
+    const QString fileName = PageFile::fileNameFor(inputText).replace(QChar(u'\0'), u"\\0"_s);
     if (inputText.isEmpty())
         return u"The page cannot be saved under the name \"%1\": the name is empty."_s.arg(fileName);
     if (inputText.contains(u'/'))
@@ -58,13 +59,20 @@ QString PageFile::fileNameFor(const QString &inputText)
     return inputText + u".htm"_s;
 }
 
+std::optional<QString> PageFile::refusal(const QString &inputText)
+{
+    if (isAcceptableName(inputText))
+        return std::nullopt;
+    return invalidNameMessage(inputText);
+}
+
 PageFile::Result PageFile::save(const QString &folder, const QString &inputText,
                                 const QByteArray &page)
 {
     Result result;
-    if (!isAcceptableName(inputText)) {
+    if (const std::optional<QString> refused = refusal(inputText)) {
         result.status = Status::InvalidName;
-        result.message = invalidNameMessage(inputText);
+        result.message = *refused;
         return result;
     }
 

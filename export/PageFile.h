@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace mrk {
 
 // The saved page's file: named after the input text, in the program's folder.
@@ -21,6 +23,8 @@ public:
     // The input text as typed plus ".htm"; the text must not choose another folder.
     static bool isAcceptableName(const QString &inputText); // false for "/" or NUL inside, or empty
     static QString fileNameFor(const QString &inputText);   // inputText + ".htm"
+    // Why the text cannot name a page, for the message box; nothing when it can.
+    static std::optional<QString> refusal(const QString &inputText);
 
     // Writes the page into the folder through QSaveFile: an older page is replaced whole or
     // left whole, and a failed write leaves no partial file behind.

@@ -363,9 +363,8 @@ void Form1::cmdSave_Click()
         return;
     }
     const QString text = m_txtIn->text();
-    if (!PageFile::isAcceptableName(text)) {
-        // save() refuses such a name without touching the folder, and says why.
-        m_messageBoxes.critical(title, PageFile::save(m_programFolder, text, {}).message);
+    if (const std::optional<QString> refused = PageFile::refusal(text)) {
+        m_messageBoxes.critical(title, *refused);
         return;
     }
 

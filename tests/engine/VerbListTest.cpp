@@ -108,7 +108,9 @@ TEST(Windows1252, EncodesWhatItHoldsAndReferencesTheRest)
     EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"a😀b"_s), "a&#128512;b"_ba);
     EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"€"_s), "\x80"_ba);
     EXPECT_EQ(mrk::Windows1252::byteFor(0x0161), 0x9A);
-    EXPECT_EQ(mrk::Windows1252::byteFor(0x0081), 0x81);
+    // What the undefined bytes read as is written as a reference, never as those bytes.
+    EXPECT_EQ(mrk::Windows1252::byteFor(0x0081), -1);
+    EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"\u0081\u009d"_s), "&#129;&#157;"_ba);
     EXPECT_EQ(mrk::Windows1252::byteFor(0x0634), -1);
     EXPECT_EQ(mrk::Windows1252::byteFor(0x008A), -1); // 0x8A is Š, so U+008A has no byte
 }

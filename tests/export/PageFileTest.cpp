@@ -173,8 +173,12 @@ TEST_P(PageFileRefusedNames, RefusedWithAMessageAndNothingWritten)
     const PageFile::Result r = PageFile::save(folder(), text, pageFor(u"xândan"_s));
     EXPECT_EQ(r.status, PageFile::Status::InvalidName);
     EXPECT_TRUE(r.message.contains(u"cannot be saved"_s)) << r.message.toStdString();
-    EXPECT_TRUE(r.message.contains(u'"' + text + u".htm\""_s)) << r.message.toStdString();
+    // The name is shown as typed, a null character as "\0" so the message is not cut short.
+    const QString shown = QString(text).replace(QChar(u'\0'), u"\\0"_s);
+    EXPECT_TRUE(r.message.contains(u'"' + shown + u".htm\""_s)) << r.message.toStdString();
+    EXPECT_FALSE(r.message.contains(QChar(u'\0')));
     EXPECT_TRUE(r.message.contains(GetParam().reason)) << r.message.toStdString();
+    EXPECT_EQ(PageFile::refusal(text), r.message);
 
     EXPECT_EQ(entries(root()), QStringList{u"program"_s});
     EXPECT_EQ(entries(folder()), QStringList{u"sub"_s});
