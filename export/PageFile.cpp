@@ -10,10 +10,21 @@ namespace mrk {
 
 namespace {
 
+// The file name as a message box shows it: a null character, which would cut the message
+// short, as "\0", and a name too long to read at a glance cut in the middle.
+QString shownName(const QString &fileName)
+{
+    constexpr qsizetype Longest = 80;
+    QString shown = fileName;
+    shown.replace(QChar(u'\0'), u"\\0"_s);
+    if (shown.size() > Longest)
+        shown = shown.left(Longest - 20) + u'…' + shown.right(19);
+    return shown;
+}
+
 QString invalidNameMessage(const QString &inputText)
 {
-    // A null character would cut the message short where it is shown.
-    const QString fileName = PageFile::fileNameFor(inputText).replace(QChar(u'\0'), u"\\0"_s);
+    const QString fileName = shownName(PageFile::fileNameFor(inputText));
     if (inputText.isEmpty())
         return u"The page cannot be saved under the name \"%1\": the name is empty."_s.arg(fileName);
     if (inputText.contains(u'/'))
@@ -95,7 +106,8 @@ PageFile::Result PageFile::save(const QString &folder, const QString &inputText,
         failedStep = u"The page could not be put in its place."_s;
     if (!failedStep.isEmpty()) {
         result.status = Status::WriteFailed;
-        result.message = u"The page \"%1\" could not be saved: %2"_s.arg(fileName, reasonFor(file, failedStep));
+        result.message = u"The page \"%1\" could not be saved: %2"_s.arg(shownName(fileName),
+                                                                         reasonFor(file, failedStep));
     }
     return result;
 }

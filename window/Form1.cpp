@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,6 +124,7 @@ void Form1::createControls()
     m_txtIn = new TransliterationLineEdit(u"Text1"_s, this);
     m_txtIn->setObjectName(u"txtIn"_s);
     m_txtIn->setFont(regular);
+    m_txtIn->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     m_txtIn->setAccessibleName(prompt);
     m_lblTense[14]->setBuddy(m_txtIn);
 

@@ -271,6 +271,20 @@ TEST_F(PageFileTest, NameTooLongForTheFileSystemIsReported)
     }
 }
 
+// A name of any length gives a message short enough to read, cut in the middle.
+TEST_F(PageFileTest, VeryLongNameIsCutInTheMessage)
+{
+    const QString text = u"dust "_s + QString(100000, u'x') + u"an"_s;
+    const PageFile::Result r = PageFile::save(folder(), text, pageFor(u"xândan"_s));
+    EXPECT_EQ(r.status, PageFile::Status::WriteFailed);
+    EXPECT_LT(r.message.size(), 200) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(u"\"dust xxx"_s)) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(u"…"_s + QString(13, u'x') + u"an.htm\""_s))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(systemReason(ENAMETOOLONG))) << r.message.toStdString();
+    EXPECT_TRUE(entries(folder()).isEmpty());
+}
+
 // A name just short enough for the file system: the first page is saved; replacing it
 // either succeeds whole or fails with a reason the user can read, the older page whole.
 TEST_F(PageFileTest, LongestNamesAreReplacedWholeOrLeftWhole)

@@ -34,6 +34,7 @@ private slots:
     void conjugateFillsTheListsFromTheTypedVerb_data();
     void conjugateFillsTheListsFromTheTypedVerb();
     void secondConjugateReplacesTheFirst();
+    void inputBoxHasNoLengthLimit();
     void rejectedInputShowsItsMessageAndChangesNothing_data();
     void rejectedInputShowsItsMessageAndChangesNothing();
     void focusReturnsToTheInputBoxAfterAnAcceptedCheck();
@@ -111,6 +112,17 @@ void Form1CommandsTest::secondConjugateReplacesTheFirst()
     conjugate(u"dust d12tan"_s);
     conjugate(u"x1ndan"_s);
     QCOMPARE(f->shown(), ConjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
+}
+
+void Form1CommandsTest::inputBoxHasNoLengthLimit()
+{
+    // Longer than QLineEdit's own default limit of 32767 characters.
+    const QString verb = QString(99998, u'x') + u"an"_s;
+    f->txtIn()->setText(verb);
+    QCOMPARE(f->txtIn()->text().size(), verb.size());
+    f->click(u"cmdConjugate"_s);
+    QVERIFY(f->boxes.shown.isEmpty());
+    QCOMPARE(f->tenseList(0)->item(0)->text(), verb.chopped(2) + u"am"_s);
 }
 
 void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
