@@ -11,7 +11,7 @@ MORVELKA_PACKAGES=(
     # packaging checks
     desktop-file-utils appstream man-db groff-base
     # measurement and fuzzing
-    hyperfine clang libclang-rt-14-dev
+    hyperfine time clang libclang-rt-14-dev
     # scripted checks
     python3
 )
