@@ -34,6 +34,19 @@ void BM_ConjugateVerbStemAtEnd(benchmark::State &state)
 }
 BENCHMARK(BM_ConjugateVerbStemAtEnd);
 
+// The same verb with its stem in the first entry: the difference is the lookup.
+void BM_ConjugateVerbStemFirst(benchmark::State &state)
+{
+    const mrk::VerbList list = mrk::readVerbList("kardan,kon\r\n"_ba);
+    mrk::ConjugationGrid grid;
+    for (auto _ : state) {
+        mrk::ConjugateVerb(u"kardan"_s, list, grid);
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConjugateVerbStemFirst);
+
 void BM_ConjugateVerbCompound(benchmark::State &state)
 {
     const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\n"_ba);
