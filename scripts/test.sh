@@ -17,11 +17,9 @@ if [ "${1:-}" = "--sanitize" ]; then
     flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     config+=(-DMORVELKA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags"
              "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
-    # Any report ends the test with a failure; leaks in the system's own libraries are
-    # listed in lsan.supp.
+    # Any report, a leak included, ends the test with a failure.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 fi
 
 cmake -S "$root" -B "$build" "${config[@]}"
