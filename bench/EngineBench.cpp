@@ -22,41 +22,33 @@ QByteArray makeList(int entries)
     return bytes;
 }
 
-void BM_ConjugateVerbStemAtEnd(benchmark::State &state)
+// Conjugates one input again and again into the same grid.
+void conjugateRepeatedly(benchmark::State &state, const mrk::VerbList &list, const QString &input)
 {
-    const mrk::VerbList list = mrk::readVerbList(makeList(1000));
     mrk::ConjugationGrid grid;
     for (auto _ : state) {
-        mrk::ConjugateVerb(u"kardan"_s, list, grid);
+        mrk::ConjugateVerb(input, list, grid);
         benchmark::DoNotOptimize(grid);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ConjugateVerbStemAtEnd(benchmark::State &state)
+{
+    conjugateRepeatedly(state, mrk::readVerbList(makeList(1000)), u"kardan"_s);
 }
 BENCHMARK(BM_ConjugateVerbStemAtEnd);
 
 // The same verb with its stem in the first entry: the difference is the lookup.
 void BM_ConjugateVerbStemFirst(benchmark::State &state)
 {
-    const mrk::VerbList list = mrk::readVerbList("kardan,kon\r\n"_ba);
-    mrk::ConjugationGrid grid;
-    for (auto _ : state) {
-        mrk::ConjugateVerb(u"kardan"_s, list, grid);
-        benchmark::DoNotOptimize(grid);
-    }
-    state.SetItemsProcessed(state.iterations());
+    conjugateRepeatedly(state, mrk::readVerbList("kardan,kon\r\n"_ba), u"kardan"_s);
 }
 BENCHMARK(BM_ConjugateVerbStemFirst);
 
 void BM_ConjugateVerbCompound(benchmark::State &state)
 {
-    const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\n"_ba);
-    mrk::ConjugationGrid grid;
-    const QString input = QString::fromUtf8("dust dâštan");
-    for (auto _ : state) {
-        mrk::ConjugateVerb(input, list, grid);
-        benchmark::DoNotOptimize(grid);
-    }
-    state.SetItemsProcessed(state.iterations());
+    conjugateRepeatedly(state, mrk::readVerbList("dâštan,dâr\r\n"_ba), u"dust dâštan"_s);
 }
 BENCHMARK(BM_ConjugateVerbCompound);
 

@@ -1,5 +1,7 @@
 #include "TenseCatalogue.h"
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
@@ -42,11 +44,15 @@ const std::array<std::span<const int>, 3> &TenseCatalogue::pageTables()
 
 const std::array<std::span<const int>, 4> &TenseCatalogue::captionRows()
 {
-    static constexpr int row1[] = {0, 1, 2, 3};
-    static constexpr int row2[] = {4, 5, 6, 7};
-    static constexpr int row3[] = {8, 9, 10, 11};
-    static constexpr int row4[] = {12, 13};
-    static const std::array<std::span<const int>, 4> rows{row1, row2, row3, row4};
+    // Taken from each tense's own caption row, so that the two can never disagree.
+    static const std::array<std::vector<int>, 4> indices = [] {
+        std::array<std::vector<int>, 4> rows;
+        for (const Tense &tense : tenses())
+            rows.at(std::size_t(tense.captionRow - 1)).push_back(tense.index);
+        return rows;
+    }();
+    static const std::array<std::span<const int>, 4> rows{indices[0], indices[1], indices[2],
+                                                           indices[3]};
     return rows;
 }
 
