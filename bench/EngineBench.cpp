@@ -1,4 +1,4 @@
-// ConjugateVerb with its stem at the end of a 1,000-entry list, the reader on a
+// conjugateVerb with its stem at the end of a 1,000-entry list, the reader on a
 // 100,000-line list, and the page writer.
 #include "HtmlPage.h"
 #include "ParadigmBuilder.h"
@@ -27,7 +27,7 @@ void conjugateRepeatedly(benchmark::State &state, const mrk::VerbList &list, con
 {
     mrk::ConjugationGrid grid;
     for (auto _ : state) {
-        mrk::ConjugateVerb(input, list, grid);
+        mrk::conjugateVerb(input, list, grid);
         benchmark::DoNotOptimize(grid);
     }
     state.SetItemsProcessed(state.iterations());
@@ -67,8 +67,8 @@ void BM_HtmlPage(benchmark::State &state)
 {
     const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\n"_ba);
     const QString input = QString::fromUtf8("dust dâštan");
-    const mrk::ConjugationGrid grid = mrk::ConjugateVerb(input, list);
-    const mrk::PersonTable &pronouns = mrk::PersonTables::standard().Pronouns;
+    const mrk::ConjugationGrid grid = mrk::conjugateVerb(input, list);
+    const mrk::PersonTable &pronouns = mrk::PersonTables::standard().pronouns;
     for (auto _ : state) {
         QByteArray page = mrk::HtmlPage::build(input, grid, pronouns);
         benchmark::DoNotOptimize(page);

@@ -133,7 +133,7 @@ bool CliRunner::conjugate(const QString &input, const VerbList &list, bool json,
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
         return false;
     }
-    const ConjugationGrid grid = ConjugateVerb(input, list);
+    const ConjugationGrid grid = conjugateVerb(input, list);
     if (json) {
         write(m_out, formatJson(input, grid));
     } else {
@@ -152,7 +152,7 @@ void CliRunner::writeErr(const QString &line)
 
 QByteArray CliRunner::formatTable(const QString &input, const ConjugationGrid &grid)
 {
-    const PersonTable &pronouns = PersonTables::standard().Pronouns;
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
     qsizetype pronounWidth = 0;
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());

@@ -30,7 +30,7 @@ bool takesGlide(const QString &presentStem)
 
 } // namespace
 
-void ConjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid)
+void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid)
 {
     const PersonTables &persons = PersonTables::standard();
     grid.clear();
@@ -41,11 +41,11 @@ void ConjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
     const QString preverb = space < 0 ? QString() : text.left(space + 1);
     const QString verb = space < 0 ? text : text.mid(space + 1);
 
-    const QString past = GetPastStem(verb);
-    const QString present = GetPresentStem(verb, list);
+    const QString past = pastStem(verb);
+    const QString present = presentStem(verb, list);
 
     for (int row = 0; row < PersonCount; ++row) {
-        const QString &ending = persons.PastEndings[std::size_t(row)];
+        const QString &ending = persons.pastEndings[std::size_t(row)];
         grid.append(0, preverb + past + ending);
         grid.append(1, preverb + u"mi"_s + past + ending);
         grid.append(4, preverb + past + u"e bud"_s + ending);
@@ -64,7 +64,7 @@ void ConjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
 
     const QString none = u"-"_s;
     for (int row = 0; row < PersonCount; ++row) {
-        const QString &ending = persons.PresentEndings[std::size_t(row)];
+        const QString &ending = persons.presentEndings[std::size_t(row)];
         const QString simpleFuture = preverb + u"xâh"_s + ending + u' ' + past;
         if (present.isEmpty()) {
             for (int column : {8, 11, 9, 10, 13})
@@ -93,10 +93,10 @@ void ConjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
     }
 }
 
-ConjugationGrid ConjugateVerb(const QString &input, const VerbList &list)
+ConjugationGrid conjugateVerb(const QString &input, const VerbList &list)
 {
     ConjugationGrid grid;
-    ConjugateVerb(input, list, grid);
+    conjugateVerb(input, list, grid);
     return grid;
 }
 

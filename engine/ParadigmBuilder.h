@@ -10,8 +10,8 @@ namespace mrk {
 // Fills an empty grid with the fourteen tenses of the input, as the input box holds it
 // once the input check has accepted it: trimmed of spaces and lower-cased here, its
 // first word and space taken as the preverb of a compound verb.
-void ConjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid);
+void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid);
 
-ConjugationGrid ConjugateVerb(const QString &input, const VerbList &list);
+ConjugationGrid conjugateVerb(const QString &input, const VerbList &list);
 
 } // namespace mrk

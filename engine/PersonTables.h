@@ -16,9 +16,9 @@ using PersonTable = std::array<QString, PersonCount>;
 // 3rd person singular, which has no ending in the past tenses (an empty text).
 struct PersonTables
 {
-    PersonTable PastEndings;
-    PersonTable PresentEndings;
-    PersonTable Pronouns;
+    PersonTable pastEndings;
+    PersonTable presentEndings;
+    PersonTable pronouns;
 
     // The tables as the program always uses them; built once, never changed.
     static const PersonTables &standard();

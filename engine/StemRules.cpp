@@ -4,12 +4,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-QString GetPastStem(const QString &verb)
+QString pastStem(const QString &verb)
 {
     return verb.left(qMax<qsizetype>(0, verb.size() - 2));
 }
 
-QString GetPresentStem(const QString &verb, const VerbList &list)
+QString presentStem(const QString &verb, const VerbList &list)
 {
     // A plain scan from the start: the first entry for an infinitive wins.
     const qsizetype count = list.size();

@@ -59,8 +59,8 @@ const QList<QByteArray> &referenceLines()
     static const QList<QByteArray> lines = [] {
         const QString verb = u"kardan"_s;
         QString error;
-        return pageLines(HtmlPage::build(verb, ConjugateVerb(verb, VerbList()),
-                                         PersonTables::standard().Pronouns),
+        return pageLines(HtmlPage::build(verb, conjugateVerb(verb, VerbList()),
+                                         PersonTables::standard().pronouns),
                          error);
     }();
     return lines;
@@ -109,7 +109,7 @@ QString personRowFailure(const QByteArray &line, int lineNumber, std::span<const
                          const ConjugationGrid &grid, int row)
 {
     QList<QByteArray> tags = {"<tr>"_ba, "<td class=\"tdHeader\">"_ba, "</td>"_ba};
-    QList<QString> shown = {QString(), QString(), PersonTables::standard().Pronouns[std::size_t(row)],
+    QList<QString> shown = {QString(), QString(), PersonTables::standard().pronouns[std::size_t(row)],
                             QString()};
     for (const int tense : columns) {
         tags << "<td>"_ba << "</td>"_ba;
@@ -223,7 +223,7 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
     if (verdict != InputCheck::Verdict::Accepted)
         return QString();
 
-    const ConjugationGrid grid = ConjugateVerb(input.text, list);
+    const ConjugationGrid grid = conjugateVerb(input.text, list);
     for (int column = 0; column < TenseCount; ++column) {
         if (grid.rowCount(column) != PersonCount)
             return u"column %1 has %2 rows"_s.arg(column).arg(grid.rowCount(column));
@@ -234,14 +234,14 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
         for (const QString &form : grid.column(column))
             dashes = dashes && form == u"-"_s;
     }
-    const QString present = GetPresentStem(verbOf(input.text), list);
+    const QString present = presentStem(verbOf(input.text), list);
     if (present.isEmpty() != dashes) {
         return present.isEmpty() ? u"no present stem, yet the present tenses hold forms"_s
                                  : u"the present stem %1, yet the present tenses hold \"-\""_s.arg(
                                        quoted(present));
     }
 
-    const QByteArray page = HtmlPage::build(input.text, grid, PersonTables::standard().Pronouns);
+    const QByteArray page = HtmlPage::build(input.text, grid, PersonTables::standard().pronouns);
     return pageFailure(page, input.text, grid);
 }
 

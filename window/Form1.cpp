@@ -153,7 +153,7 @@ void Form1::createControls()
         palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
         subjects->setPalette(palette);
         subjects->setAccessibleName(u"Persons"_s);
-        for (const QString &pronoun : PersonTables::standard().Pronouns)
+        for (const QString &pronoun : PersonTables::standard().pronouns)
             subjects->addItem(u' ' + pronoun);
         m_lstSubject[static_cast<std::size_t>(r)] = subjects;
     }
@@ -349,7 +349,7 @@ void Form1::cmdConjugate_Click()
     for (QListWidget *list : m_lstTense)
         list->clear();
     ConjugationGrid grid;
-    ConjugateVerb(m_txtIn->text(), m_verbList, grid);
+    conjugateVerb(m_txtIn->text(), m_verbList, grid);
     showGrid(grid);
     ShowStatus(u"Conjugating finished! "_s);
 }
@@ -372,7 +372,7 @@ void Form1::cmdSave_Click()
 
     const QString captionBefore = m_lblStatus->text();
     setStatusCaption(u"Saving... "_s);
-    const QByteArray page = HtmlPage::build(text, shownGrid(), PersonTables::standard().Pronouns);
+    const QByteArray page = HtmlPage::build(text, shownGrid(), PersonTables::standard().pronouns);
     const PageFile::Result result = PageFile::save(m_programFolder, text, page);
     if (result.status != PageFile::Status::Saved) {
         m_messageBoxes.critical(title, result.message);

@@ -109,7 +109,7 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
         EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
         const QJsonArray tenses = record.value(u"tenses"_s).toArray();
         ASSERT_EQ(tenses.size(), mrk::TenseCount);
-        const mrk::ConjugationGrid grid = mrk::ConjugateVerb(inputs[i], list);
+        const mrk::ConjugationGrid grid = mrk::conjugateVerb(inputs[i], list);
         for (int t = 0; t < mrk::TenseCount; ++t) {
             const QJsonObject tense = tenses[t].toObject();
             EXPECT_EQ(tense.value(u"name"_s).toString(), mrk::TenseCatalogue::tense(t).caption);
@@ -137,7 +137,7 @@ TEST_F(Cli, JsonEscapesEveryCharacterAnInputCanHold)
         EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
         EXPECT_EQ(record.value(u"tenses"_s).toArray().at(0).toObject().value(u"forms"_s)
                       .toArray().at(2).toString(),
-                  mrk::ConjugateVerb(inputs[i], {}).text(0, 2));
+                  mrk::conjugateVerb(inputs[i], {}).text(0, 2));
     }
     // Keys stand in the order a reader expects.
     EXPECT_TRUE(lines[0].startsWith("{\"input\":"));

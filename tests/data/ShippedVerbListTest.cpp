@@ -122,7 +122,7 @@ TEST_F(ShippedVerbList, NoInfinitiveIsListedTwice)
 TEST_F(ShippedVerbList, EveryListedVerbGetsAllFourteenTenses)
 {
     for (qsizetype e = 0; e < file.entryCount(); ++e) {
-        const mrk::ConjugationGrid grid = mrk::ConjugateVerb(file.infinitive(e), file.list);
+        const mrk::ConjugationGrid grid = mrk::conjugateVerb(file.infinitive(e), file.list);
         for (int column : {8, 9, 10, 11, 13})
             EXPECT_NE(grid.text(column, 0), u"-"_s) << file.infinitive(e).toStdString();
     }
@@ -152,7 +152,7 @@ TEST_P(ShippedVerbForms, MatchTheGrammar)
     const Present &p = GetParam();
     const Shipped &file = shipped();
     ASSERT_FALSE(file.bytes.isEmpty()) << MORVELKA_VERBLIST;
-    const mrk::ConjugationGrid grid = mrk::ConjugateVerb(QString::fromUtf16(p.input), file.list);
+    const mrk::ConjugationGrid grid = mrk::conjugateVerb(QString::fromUtf16(p.input), file.list);
     const auto form = [](const char16_t *text) { return QString::fromUtf16(text); };
     EXPECT_EQ(grid.text(11, 0), form(p.simple1));
     EXPECT_EQ(grid.text(11, 2), form(p.simple3));

@@ -1,4 +1,4 @@
-// The fourteen tenses by six persons that ConjugateVerb builds.
+// The fourteen tenses by six persons that conjugateVerb builds.
 #include "ParadigmBuilder.h"
 
 #include "PersonTables.h"
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::ConjugateVerb;
+using mrk::conjugateVerb;
 using mrk::ConjugationGrid;
 
 namespace {
@@ -25,7 +25,7 @@ QStringList forms(std::initializer_list<const char16_t *> texts)
     return out;
 }
 
-TEST(ConjugateVerb, KardanWholeGrid)
+TEST(ParadigmBuilder, KardanWholeGrid)
 {
     const std::vector<QStringList> expected{
         forms({u"kardam", u"kardi", u"kard", u"kardim", u"kardid", u"kardand"}),
@@ -51,15 +51,15 @@ TEST(ConjugateVerb, KardanWholeGrid)
         forms({u"mixâham bekonam", u"mixâhi bekoni", u"mixâhad bekonad", u"mixâhim bekonim",
                u"mixâhid bekonid", u"mixâhand bekonand"}),
     };
-    const ConjugationGrid grid = ConjugateVerb(u"kardan"_s, list);
+    const ConjugationGrid grid = conjugateVerb(u"kardan"_s, list);
     for (int column = 0; column < mrk::TenseCount; ++column)
         EXPECT_EQ(grid.column(column), expected[std::size_t(column)]) << "column " << column;
 }
 
-TEST(ConjugateVerb, WithoutPresentStemShowsDashAndStillFormsTheFuture)
+TEST(ParadigmBuilder, WithoutPresentStemShowsDashAndStillFormsTheFuture)
 {
-    const ConjugationGrid grid = ConjugateVerb(u"kardan"_s, mrk::VerbList{});
-    const ConjugationGrid withStem = ConjugateVerb(u"kardan"_s, list);
+    const ConjugationGrid grid = conjugateVerb(u"kardan"_s, mrk::VerbList{});
+    const ConjugationGrid withStem = conjugateVerb(u"kardan"_s, list);
     for (int column : {0, 1, 2, 3, 4, 5, 6, 7})
         EXPECT_EQ(grid.column(column), withStem.column(column)) << "column " << column;
     for (int column : {8, 9, 10, 11, 13})
@@ -90,7 +90,7 @@ class Cells : public testing::TestWithParam<Cell>
 TEST_P(Cells, HoldTheForm)
 {
     const Cell &c = GetParam();
-    const ConjugationGrid grid = ConjugateVerb(QString::fromUtf16(c.input), list);
+    const ConjugationGrid grid = conjugateVerb(QString::fromUtf16(c.input), list);
     ASSERT_EQ(grid.rowCount(c.column), mrk::PersonCount);
     EXPECT_EQ(grid.text(c.column, c.row), QString::fromUtf16(c.form));
 }
@@ -152,29 +152,29 @@ INSTANTIATE_TEST_SUITE_P(
         Cell{u"   an", 0, 0, u"am"}, Cell{u"   an", 0, 2, u""}, Cell{u"   an", 7, 0, u"dâštam miam"},
         Cell{u"   an", 12, 0, u"xâham "}, Cell{u"   an", 10, 0, u"-"}));
 
-TEST(ConjugateVerb, NormalisesLeadingSpacesAndCapitals)
+TEST(ParadigmBuilder, NormalisesLeadingSpacesAndCapitals)
 {
-    const ConjugationGrid kardan = ConjugateVerb(u"kardan"_s, list);
-    EXPECT_EQ(ConjugateVerb(u"  kardan"_s, list), kardan);
-    EXPECT_EQ(ConjugateVerb(u"Kardan"_s, list), kardan);
-    EXPECT_EQ(ConjugateVerb(u"KARDan"_s, list), kardan);
-    EXPECT_EQ(ConjugateVerb(u"Dust Dâštan"_s, list), ConjugateVerb(u"dust dâštan"_s, list));
+    const ConjugationGrid kardan = conjugateVerb(u"kardan"_s, list);
+    EXPECT_EQ(conjugateVerb(u"  kardan"_s, list), kardan);
+    EXPECT_EQ(conjugateVerb(u"Kardan"_s, list), kardan);
+    EXPECT_EQ(conjugateVerb(u"KARDan"_s, list), kardan);
+    EXPECT_EQ(conjugateVerb(u"Dust Dâštan"_s, list), conjugateVerb(u"dust dâštan"_s, list));
 }
 
-TEST(ConjugateVerb, OnlySpacesAreTrimmed)
+TEST(ParadigmBuilder, OnlySpacesAreTrimmed)
 {
     // A tab is not a space: it stays part of the verb, which then has no entry.
-    const ConjugationGrid grid = ConjugateVerb(u"\tkardan"_s, list);
+    const ConjugationGrid grid = conjugateVerb(u"\tkardan"_s, list);
     EXPECT_EQ(grid.text(0, 0), u"\tkardam"_s);
     EXPECT_EQ(grid.text(8, 0), u"-"_s);
 }
 
-TEST(ConjugateVerb, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjunctive)
+TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjunctive)
 {
     for (const QString &input : {u"kardan"_s, u"dust dâštan"_s, u"xândan"_s, u"zzzzan"_s,
                                  u"   an"_s, u"âvardan"_s, u"be donyâ âmadan"_s}) {
         SCOPED_TRACE(input.toStdString());
-        const ConjugationGrid grid = ConjugateVerb(input, list);
+        const ConjugationGrid grid = conjugateVerb(input, list);
         for (int column = 0; column < mrk::TenseCount; ++column)
             ASSERT_EQ(grid.rowCount(column), mrk::PersonCount) << "column " << column;
         for (int row = 0; row < mrk::PersonCount; ++row) {
@@ -184,17 +184,17 @@ TEST(ConjugateVerb, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjun
                 continue;
             }
             const QString prefix =
-                u"mixâh"_s + mrk::PersonTables::standard().PresentEndings[std::size_t(row)] + u' ';
+                u"mixâh"_s + mrk::PersonTables::standard().presentEndings[std::size_t(row)] + u' ';
             EXPECT_EQ(grid.text(13, row), prefix + subjunctive);
         }
     }
 }
 
-TEST(ConjugateVerb, ReplacesWhateverTheGridHeld)
+TEST(ParadigmBuilder, ReplacesWhateverTheGridHeld)
 {
-    ConjugationGrid grid = ConjugateVerb(u"kardan"_s, list);
-    ConjugateVerb(u"raftan"_s, list, grid);
-    EXPECT_EQ(grid, ConjugateVerb(u"raftan"_s, list));
+    ConjugationGrid grid = conjugateVerb(u"kardan"_s, list);
+    conjugateVerb(u"raftan"_s, list, grid);
+    EXPECT_EQ(grid, conjugateVerb(u"raftan"_s, list));
     EXPECT_EQ(grid.rowCount(0), mrk::PersonCount);
 }
 

@@ -27,7 +27,7 @@ class PresentStem : public testing::TestWithParam<StemCase>
 TEST_P(PresentStem, FromListOrSuffixRules)
 {
     const StemCase &c = GetParam();
-    EXPECT_EQ(mrk::GetPresentStem(c.verb, c.list), c.expected);
+    EXPECT_EQ(mrk::presentStem(c.verb, c.list), c.expected);
 }
 
 const mrk::VerbList sample{u"raftan"_s, u"row"_s, u"šodan"_s, u"šow"_s, u"goftan"_s, u"gu"_s,
@@ -71,19 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PastStem, IsTheVerbLessItsLastTwoCharacters)
 {
-    EXPECT_EQ(mrk::GetPastStem(u"raftan"_s), u"raft"_s);
-    EXPECT_EQ(mrk::GetPastStem(u"dâštan"_s), u"dâšt"_s);
-    EXPECT_EQ(mrk::GetPastStem(u" dâštan"_s), u" dâšt"_s);
-    EXPECT_EQ(mrk::GetPastStem(u"an"_s), QString());
+    EXPECT_EQ(mrk::pastStem(u"raftan"_s), u"raft"_s);
+    EXPECT_EQ(mrk::pastStem(u"dâštan"_s), u"dâšt"_s);
+    EXPECT_EQ(mrk::pastStem(u" dâštan"_s), u" dâšt"_s);
+    EXPECT_EQ(mrk::pastStem(u"an"_s), QString());
     // Shorter texts never reach it from the window; they give the empty text.
-    EXPECT_EQ(mrk::GetPastStem(u"a"_s), QString());
-    EXPECT_EQ(mrk::GetPastStem(QString()), QString());
+    EXPECT_EQ(mrk::pastStem(u"a"_s), QString());
+    EXPECT_EQ(mrk::pastStem(QString()), QString());
 }
 
 TEST(PresentStem, LeavesListUnchanged)
 {
     mrk::VerbList list = sample;
-    mrk::GetPresentStem(u"raftan"_s, list);
+    mrk::presentStem(u"raftan"_s, list);
     EXPECT_EQ(list, sample);
 }
 

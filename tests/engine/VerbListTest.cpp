@@ -88,7 +88,7 @@ TEST(ReadVerbList, EveryByteIsOneWindows1252Character)
 TEST(ReadVerbList, StrayFieldsShiftLaterEntriesUntilEvenAgain)
 {
     const auto stemOf = [](const char *bytes, const QString &verb) {
-        return mrk::GetPresentStem(verb, mrk::readVerbList(QByteArray(bytes)));
+        return mrk::presentStem(verb, mrk::readVerbList(QByteArray(bytes)));
     };
     // One blank line: the later entry is out of step and never found.
     EXPECT_EQ(stemOf("raftan,row\r\n\r\nkardan,kon\r\n", u"kardan"_s), QString());

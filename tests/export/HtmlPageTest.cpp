@@ -19,7 +19,7 @@ namespace {
 
 const mrk::PersonTable &pronouns()
 {
-    return mrk::PersonTables::standard().Pronouns;
+    return mrk::PersonTables::standard().pronouns;
 }
 
 // Lines of the page, counted from 1, where each table's header row stands.
@@ -37,7 +37,7 @@ TEST(HtmlPage, WorkedExampleIsTheKeptPageByteForByte)
     ASSERT_FALSE(expected.isEmpty());
 
     const QByteArray page =
-        HtmlPage::build(u"xândan"_s, mrk::ConjugateVerb(u"xândan"_s, {}), pronouns());
+        HtmlPage::build(u"xândan"_s, mrk::conjugateVerb(u"xândan"_s, {}), pronouns());
 
     // Compared as a whole; GoogleTest shows the differing lines of the two.
     EXPECT_EQ(page.toStdString(), expected.toStdString());
@@ -46,7 +46,7 @@ TEST(HtmlPage, WorkedExampleIsTheKeptPageByteForByte)
 TEST(HtmlPage, VerbWithoutPresentStemShowsDashesAndStillFormsTheSimpleFuture)
 {
     const QStringList lines =
-        pagetext::lines(HtmlPage::build(u"kardan"_s, mrk::ConjugateVerb(u"kardan"_s, {}), pronouns()));
+        pagetext::lines(HtmlPage::build(u"kardan"_s, mrk::conjugateVerb(u"kardan"_s, {}), pronouns()));
     ASSERT_EQ(lines.size(), 37);
     EXPECT_EQ(line(lines, 5), u"<title>kardan</title>"_s);
 

@@ -27,8 +27,8 @@ namespace {
 
 QByteArray pageFor(const QString &text)
 {
-    return mrk::HtmlPage::build(text, mrk::ConjugateVerb(text, {}),
-                                mrk::PersonTables::standard().Pronouns);
+    return mrk::HtmlPage::build(text, mrk::conjugateVerb(text, {}),
+                                mrk::PersonTables::standard().pronouns);
 }
 
 QString systemReason(int error)
@@ -130,8 +130,8 @@ TEST_F(PageFileTest, SavingAgainReplacesThePageWholeAndAnotherVerbAddsOne)
 {
     const QByteArray first = pageFor(u"xândan"_s);
     // The same name with a shorter page: no byte of the first may be left behind.
-    const QByteArray second = mrk::HtmlPage::build(u"xândan"_s, mrk::ConjugateVerb(u"kardan"_s, {}),
-                                                   mrk::PersonTables::standard().Pronouns);
+    const QByteArray second = mrk::HtmlPage::build(u"xândan"_s, mrk::conjugateVerb(u"kardan"_s, {}),
+                                                   mrk::PersonTables::standard().pronouns);
     ASSERT_LT(second.size(), first.size());
 
     ASSERT_EQ(PageFile::save(folder(), u"xândan"_s, first).status, PageFile::Status::Saved);

@@ -97,7 +97,7 @@ void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb()
     f->click(u"cmdConjugate"_s);
 
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
-    const ConjugationGrid expected = ConjugateVerb(verb, list);
+    const ConjugationGrid expected = conjugateVerb(verb, list);
     QCOMPARE(f->shown(), expected);
     for (int i = 0; i < TenseCount; ++i)
         QCOMPARE(f->tenseList(i)->count(), 6);
@@ -111,7 +111,7 @@ void Form1CommandsTest::secondConjugateReplacesTheFirst()
 {
     conjugate(u"dust d12tan"_s);
     conjugate(u"x1ndan"_s);
-    QCOMPARE(f->shown(), ConjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
+    QCOMPARE(f->shown(), conjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
 }
 
 void Form1CommandsTest::inputBoxHasNoLengthLimit()
@@ -222,7 +222,7 @@ void Form1CommandsTest::reloadTakesInTheEditedList()
     QVERIFY(f->boxes.shown.isEmpty());
 
     f->click(u"cmdConjugate"_s);
-    const ConjugationGrid after = ConjugateVerb(u"goftan"_s, readVerbList(edited));
+    const ConjugationGrid after = conjugateVerb(u"goftan"_s, readVerbList(edited));
     QCOMPARE(f->shown(), after);
     QVERIFY(f->tenseList(11)->item(0)->text() != u"-"_s);
 
@@ -264,7 +264,7 @@ void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
     // The list read at start-up still gives raftan its present stem.
     conjugate(u"raftan"_s);
     const VerbList startUpList = readVerbList(WindowFixture::standardVerbList());
-    QCOMPARE(f->shown(), ConjugateVerb(u"raftan"_s, startUpList));
+    QCOMPARE(f->shown(), conjugateVerb(u"raftan"_s, startUpList));
 }
 
 void Form1CommandsTest::footerLinksOpenTheirTargets_data()

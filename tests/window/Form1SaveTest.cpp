@@ -139,8 +139,8 @@ void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText()
     QFile page(QDir(f->folder()).filePath(saved + u".htm"_s));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
-    const ConjugationGrid grid = ConjugateVerb(verb, list);
-    QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().Pronouns));
+    const ConjugationGrid grid = conjugateVerb(verb, list);
+    QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().pronouns));
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QVERIFY(f->timer1()->isActive());
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
