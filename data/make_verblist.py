@@ -17,6 +17,10 @@ How a stem is stored, so that the program's stem rules give the right one:
   - budan bâš and dâštan dâr: the program leaves out "be" (and, for dâštan alone, "mi")
     with exactly these stems.
 
+A verb that learners meet with two vowels, the older or colloquial one and the one of
+standard modern Iranian Persian, has an entry for each, so that either spelling is found:
+kuštan and koštan, rasidan and residan, šemordan and šomordan, âvardan and âvordan.
+
 What stays out:
   - verbs with a prefix written as one word (bargaštan, dargozaštan, vâdâštan): they are
     typed with a space (bar gaštan) and conjugated through the simple verb; an entry
@@ -70,7 +74,7 @@ arzidan       arz       to be worth
 âqâzidan      âqâz      to begin
 ârâmidan      ârâm      to rest, to calm down
 ârâstan       ârâ       to adorn, to arrange
-ârmidan       ârâm      to rest, to repose
+ârmidan       ârm       to rest, to repose
 âsâyidan      âsâ       to rest
 âsudan        âsâ       to rest
 âšâmidan      âšâm      to drink
@@ -78,6 +82,7 @@ arzidan       arz       to be worth
 âšubidan      âšub      to be agitated
 âvardan       âvar      to bring
 âvixtan       âviz      to hang
+âvordan       âvar      to bring
 âzmudan       âzmâ      to test, to try
 âzordan       âzâr      to hurt, to offend
 bal'idan      bal'      to swallow
@@ -96,6 +101,8 @@ boridan       bor       to cut
 budan         bâš       to be
 busidan       bus       to kiss
 buyidan       bu        to smell, to sniff
+chakândan     chakân    to pull (a trigger), to drip
+chakidan      chak      to drip
 chamidan      cham      to strut
 chapândan     chapân    to cram in
 chapidan      chap      to cram in
@@ -124,6 +131,7 @@ dâdan         deh       to give
 dânestan      dân       to know
 dâštan        dâr       to have
 derafšidan    derafš    to glitter
+deravidan     derow     to reap, to mow
 deraxšidan    deraxš    to shine
 didan         bin       to see
 dozdidan      dozd      to steal
@@ -153,6 +161,7 @@ geristan      gery      to weep
 geryândan     geryân    to make cry
 godâxtan      godâz     to melt
 goftan        gu        to say
+gomârdan      gomâr     to appoint, to assign
 gomâštan      gomâr     to appoint
 gonjândan     gonjân    to fit in, to include
 gonjidan      gonj      to fit, to be contained
@@ -168,6 +177,7 @@ gozaštan      gozar     to pass
 gozârdan      gozâr     to perform, to pay (thanks)
 gozâštan      gozâr     to put, to let
 gozidan       gozin     to choose
+guzidan       guz       to break wind
 harâsândan    harâsân   to frighten
 harâsidan     harâs     to fear
 heštan        hel       to leave, to let
@@ -177,6 +187,7 @@ jahidan       jah       to jump
 jangidan      jang      to fight
 jastan        jah       to jump, to leap
 javidan       jow       to chew
+jombidan      jomb      to move, to stir
 jonbândan     jonbân    to move, to shake
 jonbidan      jonb      to move, to stir
 jostan        ju        to seek, to search
@@ -185,6 +196,7 @@ jušidan       juš       to boil
 juyidan       ju        to seek, to search
 kafidan       kaf       to split, to crack
 kandan        kan       to dig, to pull out
+kapidan       kap       to hole up, to lie down to sleep
 kardan        kon       to do, to make
 kâftan        kâf       to split, to cleave
 kâhidan       kâh       to decrease, to diminish
@@ -193,6 +205,8 @@ kâštan        kâr       to sow, to plant
 kâvidan       kâv       to dig, to explore
 kešândan      kešân     to drag, to draw along
 kešidan       keš       to pull, to draw, to smoke
+keštan        kâr       to sow, to plant
+koštan        koš       to kill
 kubidan       kub       to pound, to beat
 kuchândan     kuchân    to move (people), to relocate
 kuchidan      kuch      to migrate
@@ -225,6 +239,7 @@ nâlidan       nâl       to moan, to lament
 nâmidan       nâm       to name, to call
 nâzidan       nâz       to take pride
 negaristan    negar     to look, to regard
+negâštan      negâr     to write, to paint
 nehâdan       neh       to put, to place
 nekuhidan     nekuh     to blame, to reproach
 nemudan       namâ      to show, to do, to seem
@@ -240,6 +255,7 @@ parâkandan    parâkan   to scatter, to disperse
 parândan      parân     to make fly, to scare off
 pardâxtan     pardâz    to pay, to deal with
 parhixtan     parhiz    to abstain, to avoid
+parhizidan    parhiz    to abstain, to avoid
 paridan       par       to fly, to jump
 parišidan     pariš     to scatter, to be troubled
 parvardan     parvar    to raise, to nurture
@@ -248,15 +264,18 @@ pasandidan    pasand    to like, to approve
 paziroftan    pazir     to accept
 pažmordan     pažmor    to wither, to fade
 pažuhidan     pažuh     to research, to investigate
+pâlâyidan     pâlâ      to filter, to refine
 pâludan       pâlâ      to filter, to purify
 pâšidan       pâš       to scatter, to spray
 pâyidan       pâ        to watch, to guard, to last
+pelekidan     pelek     to hang about, to loiter
 pendâštan     pendâr    to suppose, to think
 peymudan      peymâ     to measure, to traverse
 peyvastan     peyvand   to join
 pichândan     pichân    to twist, to wrap
 pichidan      pich      to twist, to turn
 pirâstan      pirâ      to trim, to adorn
+pokidan       pok       to burst, to split (with laughter)
 porsidan      pors      to ask
 poxtan        paz       to cook
 pusândan      pusân     to let rot
@@ -267,6 +286,9 @@ puyidan       pu        to run, to roam
 qaltândan     qaltân    to roll
 qaltidan      qalt      to roll
 qâpidan       qâp       to snatch
+qeltândan     qeltân    to roll
+qeltidan      qelt      to roll
+qonudan       qonow     to doze, to rest
 qorridan      qorr      to roar, to growl
 raftan        row       to go
 rahândan      rahân     to free, to rescue
@@ -283,17 +305,22 @@ rastan        rah       to escape, to be saved
 raxšidan      raxš      to shine, to sparkle
 razmidan      razm      to fight, to do battle
 rândan        rân       to drive
+resândan      resân     to deliver, to bring to
+residan       res       to arrive, to reach
 reštan        ris       to spin (thread)
 risidan       ris       to spin (thread)
 rixtan        riz       to pour, to spill
 robudan       robâ      to snatch, to kidnap
+roftan        rub       to sweep
 rombidan      romb      to collapse, to cave in
 rostan        ru        to grow, to sprout
+rubidan       rub       to sweep
 ruftan        rub       to sweep
 ruyândan      ruyân     to grow (plants)
 ruyidan       ru        to grow, to sprout
 sanjidan      sanj      to weigh, to measure
 sarâyidan     sarâ      to sing, to compose
+sâbidan       sâb       to rub, to grate
 sâxtan        sâz       to build, to make
 sâyidan       sâ        to rub, to grind
 sepordan      sepâr     to entrust, to hand over
@@ -301,9 +328,11 @@ sereštan      sereš     to knead, to mould
 setadan       setân     to take, to seize
 setândan      setân     to take, to seize
 setizidan     setiz     to quarrel, to fight
+setudan       setâ      to praise
 sezidan       sez       to befit, to deserve
 softan        sonb      to pierce, to bore
 sorândan      sorân     to slide, to push along
+sorâyidan     sorâ      to sing, to compose
 sorfidan      sorf      to cough
 soridan       sor       to slide, to slip
 sorudan       sorâ      to compose, to sing
@@ -320,17 +349,21 @@ suzândan      suzân     to burn (something)
 šekufidan     šekuf     to blossom
 šemordan      šemâr     to count
 šenavândan    šenavân   to make hear
+šenâsândan    šenâsân   to introduce, to make known
 šenâxtan      šenâs     to know, to recognize
 šenidan       šenow     to hear
+šenoftan      šenow     to hear
 šenudan       šenow     to hear
 šetâbidan     šetâb     to hurry
 šetâftan      šetâb     to hurry, to hasten
 šodan         šow       to become
+šomordan      šomâr     to count
 šostan        šu        to wash
 šurândan      šurân     to stir up, to incite
 šuridan       šur       to rebel, to rise up
 tafsidan      tafs      to get hot
 talabidan     talab     to ask for, to summon
+tamargidan    tamarg    to plonk oneself down, to stay put
 tanidan       tan       to spin, to weave (a web)
 tapândan      tapân     to cram in
 tapidan       tap       to throb, to beat
@@ -348,10 +381,14 @@ tâxtan        tâz       to gallop, to attack
 tâzândan      tâzân     to drive fast, to spur on
 tâzidan       tâz       to gallop, to attack
 tekândan      tekân     to shake
+terekidan     terek     to burst, to crack
 torošidan     toroš     to turn sour
+toršidan      torš      to turn sour
+tupidan       tup       to scold, to snap at
 tuxtan        tuz       to take (revenge), to pay off
 varzidan      varz      to practise, to exercise
 vazidan       vaz       to blow (of the wind)
+virâstan      virâ      to edit, to correct
 xalidan       xal       to prick
 xamândan      xamân     to bend
 xamidan       xam       to bend, to stoop
@@ -372,10 +409,11 @@ xisândan      xisân     to soak, to wet
 xisidan       xis       to get wet, to soak
 xizândan      xizân     to raise, to make rise
 xizidan       xiz       to rise, to crawl
-xoftan        xosb      to sleep
+xoftan        xâb       to sleep (classical stem xosb)
 xorândan      xorân     to feed
 xordan        xor       to eat
 xorušidan     xoruš     to roar, to cry out
+xosbidan      xosb      to sleep
 xoškândan     xoškân    to dry
 xoškidan      xošk      to dry up
 yâftan        yâb       to find
