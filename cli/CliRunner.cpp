@@ -1,17 +1,17 @@
 #include "CliRunner.h"
 
 #include "InputCheck.h"
+#include "JsonFormat.h"
 #include "ParadigmBuilder.h"
-#include "PersonTables.h"
-#include "TenseCatalogue.h"
+#include "TableFormat.h"
 #include "VerbListFile.h"
 
 #include <QCommandLineParser>
 
 #include <stdio.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,25 +100,21 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrVerbListError;
     }
 
-    const bool json = parser.isSet(jsonOption);
+    std::unique_ptr<OutputFormat> format;
+    if (parser.isSet(jsonOption))
+        format = std::make_unique<JsonFormat>();
+    else
+        format = std::make_unique<TableFormat>();
     bool allAccepted = true;
-    bool first = true;
     const QStringList inputs = parser.positionalArguments();
     if (!inputs.isEmpty()) {
-        for (const QString &input : inputs) {
-            if (conjugate(input, loaded.list, json, first))
-                first = false;
-            else
-                allAccepted = false;
-        }
+        for (const QString &input : inputs)
+            allAccepted = conjugate(input, loaded.list, *format) && allAccepted;
     } else {
         std::string line;
         while (readLine(m_in, line)) {
             const QString input = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            if (conjugate(input, loaded.list, json, first))
-                first = false;
-            else
-                allAccepted = false;
+            allAccepted = conjugate(input, loaded.list, *format) && allAccepted;
             std::fflush(m_out); // a script that feeds lines one by one reads each answer
         }
     }
@@ -126,21 +122,18 @@ int CliRunner::run(const QStringList &arguments)
     return allAccepted ? Ok : InputRejected;
 }
 
-bool CliRunner::conjugate(const QString &input, const VerbList &list, bool json, bool first)
+bool CliRunner::conjugate(const QString &input, const VerbList &list, OutputFormat &format)
 {
     if (const auto message = InputCheck::rejection(input)) {
         std::fflush(m_out);
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
         return false;
     }
-    const ConjugationGrid grid = conjugateVerb(input, list);
-    if (json) {
-        write(m_out, formatJson(input, grid));
-    } else {
-        if (!first)
-            write(m_out, "\n");
-        write(m_out, formatTable(input, grid));
-    }
+    m_record.input = input;
+    conjugateVerb(input, list, m_record.grid);
+    m_output.resize(0);
+    format.append(m_output, m_record);
+    write(m_out, m_output);
     return true;
 }
 
@@ -148,127 +141,6 @@ void CliRunner::writeErr(const QString &line)
 {
     write(m_err, (line + u'\n').toUtf8());
     std::fflush(m_err);
-}
-
-QByteArray CliRunner::formatTable(const QString &input, const ConjugationGrid &grid)
-{
-    const PersonTable &pronouns = PersonTables::standard().pronouns;
-    qsizetype pronounWidth = 0;
-    for (const QString &pronoun : pronouns)
-        pronounWidth = std::max(pronounWidth, pronoun.size());
-
-    QString out = input + u'\n';
-    for (const auto &row : TenseCatalogue::captionRows()) {
-        std::vector<qsizetype> widths;
-        for (int tense : row) {
-            qsizetype width = TenseCatalogue::tense(tense).caption.size();
-            for (const QString &form : grid.column(tense))
-                width = std::max(width, form.size());
-            widths.push_back(width);
-        }
-        auto line = [&](const QString &first, auto cell) {
-            QString text = first.leftJustified(pronounWidth);
-            for (std::size_t i = 0; i < row.size(); ++i)
-                text += u"  "_s + cell(row[i]).leftJustified(widths[i]);
-            while (text.endsWith(u' '))
-                text.chop(1);
-            out += text + u'\n';
-        };
-        out += u'\n';
-        line(QString(), [](int tense) { return TenseCatalogue::tense(tense).caption; });
-        for (int person = 0; person < PersonCount; ++person) {
-            line(pronouns[std::size_t(person)], [&](int tense) {
-                return person < grid.rowCount(tense) ? grid.text(tense, person) : QString();
-            });
-        }
-    }
-    return out.toUtf8();
-}
-
-QByteArray CliRunner::formatJson(const QString &input, const ConjugationGrid &grid)
-{
-    // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, then tenses; name,
-    // then forms.
-    QByteArray out;
-    out.reserve(4096);
-    out += "{\"input\":";
-    appendJsonString(out, input);
-    out += ",\"tenses\":[";
-    for (const Tense &tense : TenseCatalogue::tenses()) {
-        if (tense.index > 0)
-            out += ',';
-        out += "{\"name\":";
-        appendJsonString(out, tense.caption);
-        out += ",\"forms\":[";
-        const QStringList &forms = grid.column(tense.index);
-        for (qsizetype i = 0; i < forms.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            appendJsonString(out, forms.at(i));
-        }
-        out += "]}";
-    }
-    out += "]}\n";
-    return out;
-}
-
-void CliRunner::appendJsonString(QByteArray &out, const QString &text)
-{
-    // UTF-16 to UTF-8 with JSON's escapes, in one pass into the output's own buffer.
-    static constexpr char hex[] = "0123456789abcdef";
-    const qsizetype start = out.size();
-    out.resize(start + 2 + text.size() * 6); // the longest a code unit can grow to
-    char *p = out.data() + start;
-    *p++ = '"';
-    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *end = s + text.size();
-    while (s < end) {
-        char32_t c = *s++;
-        if (c < 0x80) {
-            if (c == u'"' || c == u'\\') {
-                *p++ = '\\';
-                *p++ = char(c);
-            } else if (c >= 0x20) {
-                *p++ = char(c);
-            } else if (c == u'\n') {
-                *p++ = '\\';
-                *p++ = 'n';
-            } else if (c == u'\r') {
-                *p++ = '\\';
-                *p++ = 'r';
-            } else if (c == u'\t') {
-                *p++ = '\\';
-                *p++ = 't';
-            } else {
-                *p++ = '\\';
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = hex[c >> 4];
-                *p++ = hex[c & 0xF];
-            }
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
-            c = QChar::surrogateToUcs4(char16_t(c), *s++);
-        } else if (QChar::isSurrogate(c)) {
-            c = QChar::ReplacementCharacter; // a lone half of a pair is no character
-        }
-        if (c < 0x800) {
-            *p++ = char(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            *p++ = char(0xE0 | (c >> 12));
-            *p++ = char(0x80 | ((c >> 6) & 0x3F));
-        } else {
-            *p++ = char(0xF0 | (c >> 18));
-            *p++ = char(0x80 | ((c >> 12) & 0x3F));
-            *p++ = char(0x80 | ((c >> 6) & 0x3F));
-        }
-        *p++ = char(0x80 | (c & 0x3F));
-    }
-    *p++ = '"';
-    out.resize(p - out.constData());
 }
 
 } // namespace mrk

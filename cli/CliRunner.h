@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ConjugationGrid.h"
+#include "CliRecord.h"
+#include "OutputFormat.h"
 #include "VerbList.h"
 
 #include <QByteArray>
@@ -21,22 +22,16 @@ public:
 
     int run(const QStringList &arguments);
 
-    // The readable table of one conjugation, grouped like the window's caption rows.
-    static QByteArray formatTable(const QString &input, const ConjugationGrid &grid);
-    // One JSON Lines record of one conjugation, newline included.
-    static QByteArray formatJson(const QString &input, const ConjugationGrid &grid);
-
-    // A JSON string literal of the text, in UTF-8, appended to out.
-    static void appendJsonString(QByteArray &out, const QString &text);
-
 private:
     // False when the input was rejected.
-    bool conjugate(const QString &input, const VerbList &list, bool json, bool first);
+    bool conjugate(const QString &input, const VerbList &list, OutputFormat &format);
     void writeErr(const QString &line);
 
     std::FILE *m_in;
     std::FILE *m_out;
     std::FILE *m_err;
+    CliRecord m_record;  // reused from input to input, so the grid allocates once
+    QByteArray m_output; // the record being written
 };
 
 } // namespace mrk
