@@ -2,17 +2,13 @@
 
 #include "InputCheck.h"
 #include "JsonFormat.h"
+#include "LineReader.h"
 #include "ParadigmBuilder.h"
 #include "TableFormat.h"
 #include "VerbListFile.h"
 
 #include <QCommandLineParser>
-
-#include <stdio.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
+#include <QIODevice>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,38 +33,16 @@ constexpr auto Usage =
     u"Exit status: 0 when every input was conjugated, 1 when an input was rejected,\n"
     u"2 on a usage error or a verb list that cannot be read.\n";
 
-// Reads one line from the stream without its LF or CR LF; false at the end of the input.
-bool readLine(std::FILE *in, std::string &line)
-{
-    char *buffer = nullptr;
-    std::size_t capacity = 0;
-    const ssize_t length = ::getline(&buffer, &capacity, in);
-    if (length < 0) {
-        std::free(buffer);
-        return false;
-    }
-    line.assign(buffer, std::size_t(length));
-    std::free(buffer);
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
-}
-
-void write(std::FILE *stream, const QByteArray &bytes)
-{
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-}
+// Records are written once this much has gathered, even while more input lines wait.
+constexpr qsizetype OutputChunk = 64 * 1024;
 
 } // namespace
 
-CliRunner::CliRunner(std::FILE *in, std::FILE *out, std::FILE *err)
+CliRunner::CliRunner(QIODevice *in, QIODevice *out, QIODevice *err)
     : m_in(in)
     , m_out(out)
     , m_err(err)
-{
-}
+{}
 
 int CliRunner::run(const QStringList &arguments)
 {
@@ -85,13 +59,13 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrVerbListError;
     }
     if (parser.isSet(helpOption)) {
-        write(m_out, QString::fromUtf16(Usage).toUtf8());
+        m_out->write(QString::fromUtf16(Usage).toUtf8());
         return Ok;
     }
 
     const QString path = parser.isSet(verblistOption) ? parser.value(verblistOption)
                                                       : VerbListFile::defaultPath();
-    const VerbListFile::Result loaded = VerbListFile::load(path);
+    VerbListFile::Result loaded = VerbListFile::load(path);
     if (loaded.status != VerbListFile::Status::Loaded) {
         const QString what = loaded.status == VerbListFile::Status::Missing
                                  ? u"verb list not found"_s
@@ -99,48 +73,60 @@ int CliRunner::run(const QStringList &arguments)
         writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
         return UsageOrVerbListError;
     }
-
-    std::unique_ptr<OutputFormat> format;
+    m_verbList = std::move(loaded.list);
     if (parser.isSet(jsonOption))
-        format = std::make_unique<JsonFormat>();
+        m_format = std::make_unique<JsonFormat>();
     else
-        format = std::make_unique<TableFormat>();
+        m_format = std::make_unique<TableFormat>();
+    m_output.reserve(2 * OutputChunk);
+
     bool allAccepted = true;
     const QStringList inputs = parser.positionalArguments();
     if (!inputs.isEmpty()) {
-        for (const QString &input : inputs)
-            allAccepted = conjugate(input, loaded.list, *format) && allAccepted;
+        for (const QString &input : inputs) {
+            allAccepted = conjugate(input) && allAccepted;
+            if (m_output.size() >= OutputChunk)
+                writeOutput();
+        }
     } else {
-        std::string line;
-        while (readLine(m_in, line)) {
-            const QString input = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            allAccepted = conjugate(input, loaded.list, *format) && allAccepted;
-            std::fflush(m_out); // a script that feeds lines one by one reads each answer
+        LineReader lines(m_in);
+        QByteArrayView line;
+        while (lines.readLine(line)) {
+            allAccepted = conjugate(QString::fromUtf8(line)) && allAccepted;
+            // Answer before waiting for the next line, so that a program feeding lines
+            // one at a time reads each answer; while whole lines wait, gather records.
+            if (!lines.hasCompleteLine() || m_output.size() >= OutputChunk)
+                writeOutput();
         }
     }
-    std::fflush(m_out);
+    writeOutput();
     return allAccepted ? Ok : InputRejected;
 }
 
-bool CliRunner::conjugate(const QString &input, const VerbList &list, OutputFormat &format)
+bool CliRunner::conjugate(const QString &input)
 {
     if (const auto message = InputCheck::rejection(input)) {
-        std::fflush(m_out);
+        writeOutput(); // the records before it come first on a shared terminal
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
         return false;
     }
     m_record.input = input;
-    conjugateVerb(input, list, m_record.grid);
-    m_output.resize(0);
-    format.append(m_output, m_record);
-    write(m_out, m_output);
+    conjugateVerb(input, m_verbList, m_record.grid);
+    m_format->append(m_output, m_record);
     return true;
+}
+
+void CliRunner::writeOutput()
+{
+    if (m_output.isEmpty())
+        return;
+    m_out->write(m_output);
+    m_output.resize(0);
 }
 
 void CliRunner::writeErr(const QString &line)
 {
-    write(m_err, (line + u'\n').toUtf8());
-    std::fflush(m_err);
+    m_err->write((line + u'\n').toUtf8());
 }
 
 } // namespace mrk

@@ -228,4 +228,30 @@ TEST_F(Cli, DefaultVerbListIsBesideTheProgramNotTheCurrentFolder)
     EXPECT_TRUE(missing.err.contains(programDir.filePath(u"verblist.csv"_s).toUtf8()));
 }
 
+TEST_F(Cli, EachLineOfAPipeIsAnsweredBeforeTheNextIsSent)
+{
+    QProcess process;
+    process.start(QString::fromUtf8(MORVELKA_CLI), {u"--json"_s, u"--verblist"_s, listPath});
+    ASSERT_TRUE(process.waitForStarted());
+    // Waits for the program's answer to the line just sent, with the pipe still open.
+    auto answer = [&process](QProcess::ProcessChannel channel) {
+        process.setReadChannel(channel);
+        QByteArray line;
+        while (!line.endsWith('\n')
+               && (process.bytesAvailable() > 0 || process.waitForReadyRead(30000)))
+            line += process.readLine();
+        return line;
+    };
+    process.write("kardan\n");
+    EXPECT_TRUE(answer(QProcess::StandardOutput).startsWith("{\"input\":\"kardan\""));
+    process.write("raft\n");
+    EXPECT_EQ(answer(QProcess::StandardError),
+              "morvelka-cli: \"raft\": What you have entered is not a verb.\n");
+    process.write("zadan\r\n");
+    EXPECT_TRUE(answer(QProcess::StandardOutput).startsWith("{\"input\":\"zadan\""));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
 } // namespace
