@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "CommandLine.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
@@ -7,7 +8,6 @@
 #include "TableFormat.h"
 #include "VerbListFile.h"
 
-#include <QCommandLineParser>
 #include <QIODevice>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,25 +16,17 @@ namespace mrk {
 
 namespace {
 
-constexpr auto Usage =
-    u"Usage: morvelka-cli [--verblist FILE] [--json] [INPUT...]\n"
-    u"Conjugates Persian verbs written in the Latin transliteration (â, š, ž, x).\n"
-    u"\n"
-    u"Each INPUT is one text as it would be typed into the input box, such as\n"
-    u"\"raftan\" or \"dust dâštan\". Without INPUT, inputs are read from standard\n"
-    u"input, one a line.\n"
-    u"\n"
-    u"Options:\n"
-    u"  --verblist FILE  read present stems from FILE instead of the verblist.csv\n"
-    u"                   beside this program\n"
-    u"  --json           print one JSON object a line for each input\n"
-    u"  -h, --help       print this help and exit\n"
-    u"\n"
-    u"Exit status: 0 when every input was conjugated, 1 when an input was rejected,\n"
-    u"2 on a usage error or a verb list that cannot be read.\n";
-
 // Records are written once this much has gathered, even while more input lines wait.
 constexpr qsizetype OutputChunk = 64 * 1024;
+
+std::unique_ptr<OutputFormat> makeFormat(CliSettings::Format format)
+{
+    switch (format) {
+    case CliSettings::Format::Json: return std::make_unique<JsonFormat>();
+    case CliSettings::Format::Table: break;
+    }
+    return std::make_unique<TableFormat>();
+}
 
 } // namespace
 
@@ -46,25 +38,19 @@ CliRunner::CliRunner(QIODevice *in, QIODevice *out, QIODevice *err)
 
 int CliRunner::run(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption verblistOption(u"verblist"_s, QString(), u"FILE"_s);
-    const QCommandLineOption jsonOption(u"json"_s);
-    const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
-    parser.addOptions({verblistOption, jsonOption, helpOption});
-
-    if (!parser.parse(arguments)) {
-        writeErr(u"morvelka-cli: "_s + parser.errorText());
+    CommandLine commandLine;
+    switch (commandLine.parse(arguments)) {
+    case CommandLine::Outcome::UsageError:
+        writeErr(u"morvelka-cli: "_s + commandLine.errorText());
         writeErr(u"Try 'morvelka-cli --help' for more information."_s);
         return UsageOrVerbListError;
+    case CommandLine::Outcome::Help: m_out->write(commandLine.helpText().toUtf8()); return Ok;
+    case CommandLine::Outcome::Version: m_out->write(commandLine.versionText().toUtf8()); return Ok;
+    case CommandLine::Outcome::Run: break;
     }
-    if (parser.isSet(helpOption)) {
-        m_out->write(QString::fromUtf16(Usage).toUtf8());
-        return Ok;
-    }
+    m_settings = commandLine.settings();
 
-    const QString path = parser.isSet(verblistOption) ? parser.value(verblistOption)
-                                                      : VerbListFile::defaultPath();
+    const QString path = m_settings.verbListPath.value_or(VerbListFile::defaultPath());
     VerbListFile::Result loaded = VerbListFile::load(path);
     if (loaded.status != VerbListFile::Status::Loaded) {
         const QString what = loaded.status == VerbListFile::Status::Missing
@@ -74,16 +60,12 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrVerbListError;
     }
     m_verbList = std::move(loaded.list);
-    if (parser.isSet(jsonOption))
-        m_format = std::make_unique<JsonFormat>();
-    else
-        m_format = std::make_unique<TableFormat>();
+    m_format = makeFormat(m_settings.format);
     m_output.reserve(2 * OutputChunk);
 
     bool allAccepted = true;
-    const QStringList inputs = parser.positionalArguments();
-    if (!inputs.isEmpty()) {
-        for (const QString &input : inputs) {
+    if (!m_settings.inputs.isEmpty()) {
+        for (const QString &input : std::as_const(m_settings.inputs)) {
             allAccepted = conjugate(input) && allAccepted;
             if (m_output.size() >= OutputChunk)
                 writeOutput();

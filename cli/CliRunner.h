@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CliRecord.h"
+#include "CliSettings.h"
 #include "OutputFormat.h"
 #include "VerbList.h"
 
@@ -38,6 +39,7 @@ private:
     QIODevice *m_out;
     QIODevice *m_err;
 
+    CliSettings m_settings;
     VerbList m_verbList;
     std::unique_ptr<OutputFormat> m_format;
     CliRecord m_record;  // reused from input to input, so the grid allocates once

@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("morvelka-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORVELKA_VERSION));
 
     // Standard input through its stdio stream: on a pipe or a terminal Qt then returns
     // what has arrived instead of waiting to fill its whole request.

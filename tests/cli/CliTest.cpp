@@ -228,6 +228,28 @@ TEST_F(Cli, DefaultVerbListIsBesideTheProgramNotTheCurrentFolder)
     EXPECT_TRUE(missing.err.contains(programDir.filePath(u"verblist.csv"_s).toUtf8()));
 }
 
+TEST_F(Cli, VersionIsTheProjectVersion)
+{
+    for (const QString &option : {u"--version"_s, u"-v"_s}) {
+        const CliRun r = runCli({option, u"kardan"_s});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, "morvelka-cli " MORVELKA_PROJECT_VERSION "\n");
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+    }
+}
+
+TEST_F(Cli, HelpNamesEveryOption)
+{
+    for (const QString &option : {u"--help"_s, u"-h"_s, u"--help-all"_s}) {
+        const CliRun r = runCli({option});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.out.startsWith("Usage: morvelka-cli [options] [INPUT...]\n"))
+            << r.out.constData();
+        for (const char *text : {"--verblist <FILE>", "--json", "--version"})
+            EXPECT_TRUE(r.out.contains(text)) << text;
+    }
+}
+
 TEST_F(Cli, EachLineOfAPipeIsAnsweredBeforeTheNextIsSent)
 {
     QProcess process;
