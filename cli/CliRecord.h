@@ -10,8 +10,8 @@ namespace mrk {
 // format may add to a record (another polarity, another script) comes in as a field here.
 struct CliRecord
 {
-    // The input as given on the command line or on its line of standard input: a script
-    // finds its own text here.
+    // The input as given on the command line or on its line of standard input, before
+    // the digits are read as letters: a script finds its own text here.
     QString input;
     ConjugationGrid grid;
 };

@@ -6,6 +6,7 @@
 #include "LineReader.h"
 #include "ParadigmBuilder.h"
 #include "TableFormat.h"
+#include "TransliterationKeys.h"
 #include "VerbListFile.h"
 
 #include <QIODevice>
@@ -87,13 +88,15 @@ int CliRunner::run(const QStringList &arguments)
 
 bool CliRunner::conjugate(const QString &input)
 {
-    if (const auto message = InputCheck::rejection(input)) {
+    // A terminal has the window's keyboard: the same digits type the same letters.
+    const QString text = m_settings.literalDigits ? input : TransliterationKeys::mapTyped(input);
+    if (const auto message = InputCheck::rejection(text)) {
         writeOutput(); // the records before it come first on a shared terminal
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
         return false;
     }
     m_record.input = input;
-    conjugateVerb(input, m_verbList, m_record.grid);
+    conjugateVerb(text, m_verbList, m_record.grid);
     m_format->append(m_output, m_record);
     return true;
 }

@@ -15,6 +15,8 @@ struct CliSettings
     Format format = Format::Table;
     // The verb list given by --verblist; without it, the verblist.csv beside the program.
     std::optional<QString> verbListPath;
+    // The digits 1, 2 and 3 stay digits instead of typing â, š and ž.
+    bool literalDigits = false;
     // The inputs given as arguments; none means one a line from standard input.
     QStringList inputs;
 };

@@ -12,9 +12,10 @@ constexpr auto Description =
     u"Conjugates Persian verbs written in the Latin transliteration (â, š, ž, x).\n"
     u"\n"
     u"Each INPUT is one text as it would be typed into the window's input box, such\n"
-    u"as \"raftan\" or \"dust dâštan\". Without INPUT, the inputs are read from\n"
-    u"standard input, one a line. Present stems come from the verblist.csv beside\n"
-    u"this program, or from the list given by --verblist FILE.\n"
+    u"as \"raftan\" or \"dust dâštan\". As the window's keys do, the digits 1, 2 and 3\n"
+    u"stand for â, š and ž: \"x1ndan\" is conjugated as \"xândan\". Without INPUT, the\n"
+    u"inputs are read from standard input, one a line. Present stems come from the\n"
+    u"verblist.csv beside this program, or from the list given by --verblist FILE.\n"
     u"\n"
     u"Exit status: 0 when every input was conjugated, 1 when an input was rejected,\n"
     u"2 on a usage error or a verb list that cannot be read.";
@@ -30,10 +31,13 @@ CommandLine::CommandLine()
                        u"FILE"_s)
     , m_jsonOption(u"json"_s, u"Prints one JSON object a line for each input in place of the "
                               u"readable tables."_s)
+    , m_literalDigitsOption(u"literal-digits"_s,
+                            u"Keeps the digits 1, 2 and 3 in the inputs as digits instead of "
+                            u"reading them as â, š and ž."_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
-    m_parser.addOptions({m_verbListOption, m_jsonOption});
+    m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -60,6 +64,7 @@ CliSettings CommandLine::settings() const
                                                    : CliSettings::Format::Table;
     if (m_parser.isSet(m_verbListOption))
         settings.verbListPath = m_parser.value(m_verbListOption);
+    settings.literalDigits = m_parser.isSet(m_literalDigitsOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }

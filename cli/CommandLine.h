@@ -40,6 +40,7 @@ private:
     QCommandLineOption m_versionOption;
     QCommandLineOption m_verbListOption;
     QCommandLineOption m_jsonOption;
+    QCommandLineOption m_literalDigitsOption;
 };
 
 } // namespace mrk
