@@ -23,8 +23,8 @@ declare -A MORVELKA_PACKAGES=(
     [fuzz]="clang libclang-rt-14-dev"
     # typing into the window and grabbing it
     [screenshot]="xdotool imagemagick xvfb xauth"
-    # printing a saved page to PDF and looking at it
-    [print]="chromium poppler-utils"
+    # printing a saved page to PDF and reading it back, in the face save.css prints in
+    [print]="chromium poppler-utils fonts-liberation2 python3"
 )
 
 # The packages of the purposes given, one a line, each once.
