@@ -234,6 +234,22 @@ licence)
     done
     ;;
 
+version)
+    # ROOT, the project's version, then the programs whose man pages carry it: the pages and
+    # the metainfo's latest release all name the one version.
+    root=$1 version=$2
+    shift 2
+    for program in "$@"; do
+        footer=$(sed -n 's/^\.TH [^ ]* [0-9]* [^ ]* "\([^"]*\)".*/\1/p' "$root/prefix/share/man/man1/$program.1")
+        [ "$footer" = "Morvelka $version" ] || fail "$program.1 says \"$footer\", not \"Morvelka $version\""
+    done
+    metainfo=$root/prefix/share/metainfo/$app_id.metainfo.xml
+    if [ -f "$metainfo" ]; then
+        release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+        [ "$release" = "$version" ] || fail "the metainfo's latest release is $release, not $version"
+    fi
+    ;;
+
 reinstall)
     # A user's edits of the files that are theirs survive installing again.
     build=$1 root=$2
