@@ -266,8 +266,13 @@ reinstall)
     for file in "${user_files[@]}"; do
         cmp -s "$app/$file.dist" "$build/dist/$file" || fail "$file.dist is not the shipped $file"
         cmp -s "$app/$file" "$build/dist/$file" || fail "a first install does not write the shipped $file"
-        # The user adds an entry, and throws the shipped copy away.
-        printf 'lambidan,lamb\r\n' >>"$app/$file"
+        # The user adds an entry, and throws the shipped copy away. The verb list gets a
+        # verb it lacks; another file gets its own first line again, in its own format.
+        if [ "$file" = verblist.csv ]; then
+            printf 'lambidan,lamb\r\n' >>"$app/$file"
+        else
+            head -n 1 "$app/$file" >>"$app/$file"
+        fi
         cp "$app/$file" "$work/$file.edited"
         rm "$app/$file.dist"
     done
