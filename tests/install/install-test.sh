@@ -353,7 +353,11 @@ windowclass)
     wanted=$(desktop_value "$entry" StartupWMClass)
     [ -n "$wanted" ] || fail "the desktop entry has no StartupWMClass"
     cd "$root/prefix/lib/morvelka"
-    QT_QPA_PLATFORM=xcb "$root/prefix/bin/morvelka" >"$root/windowclass.log" 2>&1 &
+    # In a sanitizer build, strict string checks would stop the program inside
+    # libxkbcommon-x11, which hands strndup a counted buffer without a final NUL; the
+    # other checks stay on.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" QT_QPA_PLATFORM=xcb \
+        "$root/prefix/bin/morvelka" >"$root/windowclass.log" 2>&1 &
     program=$!
     trap 'kill "$program" 2>/dev/null || true' EXIT
     window=
