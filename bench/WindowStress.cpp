@@ -1,7 +1,7 @@
 // The window under load: a verb list of 1,000,000 entries, an input of 100,000 characters
 // and 1,000 Conjugate commands in a row. Prints its figures, one a line.
 #include "DesktopShell.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 
 #include <QApplication>
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
 
     CountingBoxes boxes;
     NoShell shell;
-    mrk::Form1 window(boxes, shell, listPath, folder.path());
+    mrk::MainWindow window(boxes, shell, listPath, folder.path());
     QElapsedTimer clock;
     clock.start();
     if (!window.load())

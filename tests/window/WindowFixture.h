@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "RecordingDesktopShell.h"
 #include "RecordingMessageBoxes.h"
 
@@ -34,7 +34,7 @@ public:
     // Constructs, loads and shows the window; false when the load ended the program.
     bool start();
 
-    Form1 &window() { return *m_window; }
+    MainWindow &window() { return *m_window; }
     QString folder() const { return m_folder.path(); }
     QString verbListPath() const;
     void writeVerbList(const QByteArray &bytes) const;
@@ -60,7 +60,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace mrk

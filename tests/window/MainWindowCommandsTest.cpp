@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-class Form1CommandsTest : public QObject
+class MainWindowCommandsTest : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private slots:
     void rejectedInputShowsItsMessageAndChangesNothing();
     void focusReturnsToTheInputBoxAfterAnAcceptedCheck();
     void completionMessageClearsAfter1500ms();
-    void secondShowStatusStartsTheCountdownAfresh();
+    void secondshowStatusStartsTheCountdownAfresh();
     void directCaptionLeavesTheTimerAlone();
     void reloadTakesInTheEditedList();
     void reloadWithTheListGoneEndsTheProgram();
@@ -56,18 +56,18 @@ private:
     std::unique_ptr<WindowFixture> f;
 };
 
-void Form1CommandsTest::init()
+void MainWindowCommandsTest::init()
 {
     f = std::make_unique<WindowFixture>();
     QVERIFY(f->start());
 }
 
-void Form1CommandsTest::cleanup()
+void MainWindowCommandsTest::cleanup()
 {
     f.reset();
 }
 
-void Form1CommandsTest::conjugate(const QString &keys)
+void MainWindowCommandsTest::conjugate(const QString &keys)
 {
     f->txtIn()->clear();
     f->type(keys);
@@ -75,7 +75,7 @@ void Form1CommandsTest::conjugate(const QString &keys)
     QCOMPARE(f->tenseList(0)->count(), 6);
 }
 
-void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
+void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("verb"); // what the keys type
@@ -87,7 +87,7 @@ void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
     QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s;
 }
 
-void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb()
+void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
 {
     QFETCH(QString, keys);
     QFETCH(QString, verb);
@@ -107,14 +107,14 @@ void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb()
     QVERIFY(f->boxes.shown.isEmpty());
 }
 
-void Form1CommandsTest::secondConjugateReplacesTheFirst()
+void MainWindowCommandsTest::secondConjugateReplacesTheFirst()
 {
     conjugate(u"dust d12tan"_s);
     conjugate(u"x1ndan"_s);
     QCOMPARE(f->shown(), conjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
 }
 
-void Form1CommandsTest::inputBoxHasNoLengthLimit()
+void MainWindowCommandsTest::inputBoxHasNoLengthLimit()
 {
     // Longer than QLineEdit's own default limit of 32767 characters.
     const QString verb = QString(99998, u'x') + u"an"_s;
@@ -125,7 +125,7 @@ void Form1CommandsTest::inputBoxHasNoLengthLimit()
     QCOMPARE(f->tenseList(0)->item(0)->text(), verb.chopped(2) + u"am"_s);
 }
 
-void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
+void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
@@ -139,7 +139,7 @@ void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
     QTest::newRow("capital ending") << u"ZADAN"_s << u"Please insert infinitive form"_s;
 }
 
-void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
+void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
@@ -160,7 +160,7 @@ void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
-void Form1CommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
+void MainWindowCommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
 {
     f->type(u"zadan"_s);
     f->button(u"cmdConjugate"_s)->setFocus(); // as a click or Tab would leave it
@@ -169,7 +169,7 @@ void Form1CommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
-void Form1CommandsTest::completionMessageClearsAfter1500ms()
+void MainWindowCommandsTest::completionMessageClearsAfter1500ms()
 {
     conjugate(u"x1ndan"_s);
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
@@ -181,11 +181,11 @@ void Form1CommandsTest::completionMessageClearsAfter1500ms()
     QVERIFY(!f->timer1()->isActive()); // one countdown, one event
 }
 
-void Form1CommandsTest::secondShowStatusStartsTheCountdownAfresh()
+void MainWindowCommandsTest::secondshowStatusStartsTheCountdownAfresh()
 {
-    f->window().ShowStatus(u"first"_s);
+    f->window().showStatus(u"first"_s);
     QTest::qWait(1000);
-    f->window().ShowStatus(u"second"_s);
+    f->window().showStatus(u"second"_s);
     QCOMPARE(f->status(), u"second"_s);
     QVERIFY(f->timer1()->remainingTime() > 1000); // not what was left of the first
     QTest::qWait(700); // past the end of the first countdown
@@ -194,19 +194,19 @@ void Form1CommandsTest::secondShowStatusStartsTheCountdownAfresh()
     QVERIFY(!f->timer1()->isActive());
 }
 
-void Form1CommandsTest::directCaptionLeavesTheTimerAlone()
+void MainWindowCommandsTest::directCaptionLeavesTheTimerAlone()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000); // the load's countdown is over
     QFile::remove(f->verbListPath());
     f->writeVerbList(WindowFixture::standardVerbList());
-    // Reload writes "Reloading... " directly; only its ShowStatus arms the timer, once.
+    // Reload writes "Reloading... " directly; only its showStatus arms the timer, once.
     f->click(u"cmdReload"_s);
     QCOMPARE(f->status(), u"Reloading finished!"_s);
     QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
     QVERIFY(!f->timer1()->isActive());
 }
 
-void Form1CommandsTest::reloadTakesInTheEditedList()
+void MainWindowCommandsTest::reloadTakesInTheEditedList()
 {
     conjugate(u"goftan"_s);
     QCOMPARE(f->tenseList(11)->item(0)->text(), u"-"_s); // no present stem known yet
@@ -233,7 +233,7 @@ void Form1CommandsTest::reloadTakesInTheEditedList()
     QCOMPARE(f->shown(), before);
 }
 
-void Form1CommandsTest::reloadWithTheListGoneEndsTheProgram()
+void MainWindowCommandsTest::reloadWithTheListGoneEndsTheProgram()
 {
     conjugate(u"x1ndan"_s);
     QVERIFY(QFile::remove(f->verbListPath()));
@@ -246,7 +246,7 @@ void Form1CommandsTest::reloadWithTheListGoneEndsTheProgram()
     QCOMPARE(f->endRequests, QList<int>{1});
 }
 
-void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
+void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
 {
     // Reading /proc/self/mem from its start fails with an I/O error, for root too.
     QVERIFY(QFile::remove(f->verbListPath()));
@@ -267,7 +267,7 @@ void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
     QCOMPARE(f->shown(), conjugateVerb(u"raftan"_s, startUpList));
 }
 
-void Form1CommandsTest::footerLinksOpenTheirTargets_data()
+void MainWindowCommandsTest::footerLinksOpenTheirTargets_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("document");
@@ -278,7 +278,7 @@ void Form1CommandsTest::footerLinksOpenTheirTargets_data()
     QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s << QUrl();
 }
 
-void Form1CommandsTest::footerLinksOpenTheirTargets()
+void MainWindowCommandsTest::footerLinksOpenTheirTargets()
 {
     QFETCH(int, index);
     QFETCH(QString, document);
@@ -292,7 +292,7 @@ void Form1CommandsTest::footerLinksOpenTheirTargets()
     QCOMPARE(f->status(), QString());
 }
 
-void Form1CommandsTest::separatorsAndCreditOpenNothing()
+void MainWindowCommandsTest::separatorsAndCreditOpenNothing()
 {
     for (const QString &name : {u"lblTense(15)"_s, u"lblTense(16)"_s, u"lblTense(17)"_s})
         QTest::mouseClick(f->label(name), Qt::LeftButton);
@@ -300,7 +300,7 @@ void Form1CommandsTest::separatorsAndCreditOpenNothing()
     QVERIFY(f->shell.urls.isEmpty());
 }
 
-void Form1CommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
+void MainWindowCommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
 {
     const QString startFolder = QDir::currentPath();
     QTemporaryDir first;
@@ -319,5 +319,5 @@ void Form1CommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
 
 } // namespace mrk
 
-QTEST_MAIN(mrk::Form1CommandsTest)
-#include "Form1CommandsTest.moc"
+QTEST_MAIN(mrk::MainWindowCommandsTest)
+#include "MainWindowCommandsTest.moc"

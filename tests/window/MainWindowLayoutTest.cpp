@@ -22,7 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-class Form1LayoutTest : public QObject
+class MainWindowLayoutTest : public QObject
 {
     Q_OBJECT
 
@@ -49,18 +49,18 @@ private:
     std::unique_ptr<WindowFixture> f;
 };
 
-void Form1LayoutTest::init()
+void MainWindowLayoutTest::init()
 {
     f = std::make_unique<WindowFixture>();
     QVERIFY(f->start());
 }
 
-void Form1LayoutTest::cleanup()
+void MainWindowLayoutTest::cleanup()
 {
     f.reset();
 }
 
-void Form1LayoutTest::opensEmptyWithTheFocusInTheInputBox()
+void MainWindowLayoutTest::opensEmptyWithTheFocusInTheInputBox()
 {
     QCOMPARE(f->window().windowTitle(), u"Morvelka (MRK)"_s);
     QVERIFY(f->window().windowIcon().availableSizes().contains(QSize(16, 16)));
@@ -75,7 +75,7 @@ void Form1LayoutTest::opensEmptyWithTheFocusInTheInputBox()
     QVERIFY(f->endRequests.isEmpty());
 }
 
-void Form1LayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
+void MainWindowLayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
 {
     // Loading the list armed the 1500 ms countdown of "Reloading finished!", which the Load
     // event's emptying of the caption does not stop; it ends on the empty line.
@@ -85,7 +85,7 @@ void Form1LayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
     QCOMPARE(f->status(), QString());
 }
 
-void Form1LayoutTest::pronounListsHoldTheirPronouns()
+void MainWindowLayoutTest::pronounListsHoldTheirPronouns()
 {
     const QStringList pronouns{u" man"_s, u" to"_s, u" u"_s, u" m\u00e2"_s, u" \u0161om\u00e2"_s,
                                u" i\u0161\u00e2n"_s};
@@ -99,7 +99,7 @@ void Form1LayoutTest::pronounListsHoldTheirPronouns()
     }
 }
 
-void Form1LayoutTest::windowIsFixedAt702By508WithoutMaximize()
+void MainWindowLayoutTest::windowIsFixedAt702By508WithoutMaximize()
 {
     QCOMPARE(f->window().size(), QSize(702, 508));
     QCOMPARE(f->window().minimumSize(), QSize(702, 508));
@@ -115,7 +115,7 @@ void Form1LayoutTest::windowIsFixedAt702By508WithoutMaximize()
              qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void Form1LayoutTest::controlsStandWhereDesigned_data()
+void MainWindowLayoutTest::controlsStandWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -134,7 +134,7 @@ void Form1LayoutTest::controlsStandWhereDesigned_data()
     QTest::newRow("short strip 3") << u"picContainer(3)"_s << QRect(10, 371, 361, 19);
 }
 
-void Form1LayoutTest::controlsStandWhereDesigned()
+void MainWindowLayoutTest::controlsStandWhereDesigned()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -143,7 +143,7 @@ void Form1LayoutTest::controlsStandWhereDesigned()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void Form1LayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
+void MainWindowLayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
 {
     for (const Tense &tense : TenseCatalogue::tenses()) {
         const QLabel *caption = f->label(u"lblTense(%1)"_s.arg(tense.index));
@@ -163,7 +163,7 @@ void Form1LayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
     QCOMPARE(f->label(u"lblTense(14)"_s)->text(), u"Verb in infinitive:"_s);
 }
 
-void Form1LayoutTest::everyListShowsSixRowsWithoutScrollBar()
+void MainWindowLayoutTest::everyListShowsSixRowsWithoutScrollBar()
 {
     // The longest forms of a compound verb, so that the lists are as full as they get.
     f->type(u"dust d12tan"_s);
@@ -185,7 +185,7 @@ void Form1LayoutTest::everyListShowsSixRowsWithoutScrollBar()
     }
 }
 
-void Form1LayoutTest::tabLeadsThroughTheControlsInOrder()
+void MainWindowLayoutTest::tabLeadsThroughTheControlsInOrder()
 {
     const QStringList expected{
         u"txtIn"_s,        u"cmdConjugate"_s,  u"lstSubject(0)"_s, u"lstTense(0)"_s,
@@ -203,7 +203,7 @@ void Form1LayoutTest::tabLeadsThroughTheControlsInOrder()
     QCOMPARE(visited, expected);
 }
 
-void Form1LayoutTest::enterAndEscStartNothing_data()
+void MainWindowLayoutTest::enterAndEscStartNothing_data()
 {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
@@ -215,7 +215,7 @@ void Form1LayoutTest::enterAndEscStartNothing_data()
     QTest::newRow("Enter on a list") << u"lstTense(0)"_s << int(Qt::Key_Return);
 }
 
-void Form1LayoutTest::enterAndEscStartNothing()
+void MainWindowLayoutTest::enterAndEscStartNothing()
 {
     QFETCH(QString, focused);
     QFETCH(int, key);
@@ -234,7 +234,7 @@ void Form1LayoutTest::enterAndEscStartNothing()
     QVERIFY(QDir(f->folder()).entryList(QDir::Files).size() == 1); // only verblist.csv
 }
 
-void Form1LayoutTest::footerLinksLookLikeLinks()
+void MainWindowLayoutTest::footerLinksLookLikeLinks()
 {
     const QStringList captions{u"the Morvelka team"_s, u"Help"_s, u"Transliteration Key"_s};
     for (int n = 0; n < 3; ++n) {
@@ -258,7 +258,7 @@ void Form1LayoutTest::footerLinksLookLikeLinks()
     }
 }
 
-void Form1LayoutTest::footerLabelsStandOneAfterAnother()
+void MainWindowLayoutTest::footerLabelsStandOneAfterAnother()
 {
     const QStringList order{u"lblTense(15)"_s, u"lblNote(0)"_s, u"lblTense(16)"_s,
                             u"lblNote(1)"_s,   u"lblTense(17)"_s, u"lblNote(2)"_s};
@@ -275,7 +275,7 @@ void Form1LayoutTest::footerLabelsStandOneAfterAnother()
     QVERIFY(f->label(order.last())->geometry().right() < f->window().width());
 }
 
-void Form1LayoutTest::controlsHaveAccessibleNames()
+void MainWindowLayoutTest::controlsHaveAccessibleNames()
 {
     QCOMPARE(f->txtIn()->accessibleName(), u"Verb in infinitive:"_s);
     for (const Tense &tense : TenseCatalogue::tenses())
@@ -284,5 +284,5 @@ void Form1LayoutTest::controlsHaveAccessibleNames()
 
 } // namespace mrk
 
-QTEST_MAIN(mrk::Form1LayoutTest)
-#include "Form1LayoutTest.moc"
+QTEST_MAIN(mrk::MainWindowLayoutTest)
+#include "MainWindowLayoutTest.moc"

@@ -1,11 +1,11 @@
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include "ApplicationIcon.h"
 #include "DesktopShell.h"
-#include "Form1Layout.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
 #include "LinkLabel.h"
+#include "MainWindowLayout.h"
 #include "MessageBoxes.h"
 #include "PageFile.h"
 #include "ParadigmBuilder.h"
@@ -74,7 +74,7 @@ QListWidget *makeList(QWidget *parent, const QString &name, const QFont &font)
 
 } // namespace
 
-Form1::Form1(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
+MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
              QString programFolder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -88,7 +88,7 @@ Form1::Form1(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPa
     setObjectName(u"Form1"_s);
     setWindowTitle(QString::fromUtf16(ProductTexts::WindowCaption));
     setWindowIcon(ApplicationIcon::icon());
-    setFixedSize(Form1Layout::clientSize());
+    setFixedSize(MainWindowLayout::clientSize());
     // The window font, for the buttons and the status line: the design's sizes fit a
     // Windows window font of 8 points, which the platform's default on Linux outgrows.
     setFont(WindowFonts::regular());
@@ -97,7 +97,7 @@ Form1::Form1(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPa
     applyLayout();
     placeFooter();
     setTabOrder();
-    m_txtIn->setFocus();
+    m_input->setFocus();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -105,28 +105,28 @@ Form1::Form1(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPa
     }
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::setEndProgram(std::function<void(int)> endProgram)
+void MainWindow::setEndProgram(std::function<void(int)> endProgram)
 {
     m_endProgram = std::move(endProgram);
 }
 
-void Form1::createControls()
+void MainWindow::createControls()
 {
     const QFont regular = WindowFonts::regular();
     const QFont bold = WindowFonts::bold();
     const QFont underlined = WindowFonts::underlined();
 
     const QString prompt = u"Verb in infinitive:"_s;
-    m_lblTense[14] = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);
+    m_prompt = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);
 
-    m_txtIn = new TransliterationLineEdit(u"Text1"_s, this);
-    m_txtIn->setObjectName(u"txtIn"_s);
-    m_txtIn->setFont(regular);
-    m_txtIn->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
-    m_txtIn->setAccessibleName(prompt);
-    m_lblTense[14]->setBuddy(m_txtIn);
+    m_input = new TransliterationLineEdit(u"Text1"_s, this);
+    m_input->setObjectName(u"txtIn"_s);
+    m_input->setFont(regular);
+    m_input->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
+    m_input->setAccessibleName(prompt);
+    m_prompt->setBuddy(m_input);
 
     const auto makeButton = [this](const QString &name, const QString &text) {
         auto *button = new QPushButton(text, this);
@@ -136,15 +136,15 @@ void Form1::createControls()
         button->setDefault(false);
         return button;
     };
-    m_cmdConjugate = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
-    m_cmdSave = makeButton(u"cmdSave"_s, u"Save Conjugation"_s);
-    m_cmdReload = makeButton(u"cmdReload"_s, u"Reload Verblist"_s);
+    m_conjugateButton = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
+    m_saveButton = makeButton(u"cmdSave"_s, u"Save Conjugation"_s);
+    m_reloadButton = makeButton(u"cmdReload"_s, u"Reload Verblist"_s);
 
-    for (int r = 0; r < static_cast<int>(m_picContainer.size()); ++r) {
+    for (int r = 0; r < static_cast<int>(m_captionStrips.size()); ++r) {
         auto *strip = new QWidget(this);
         strip->setObjectName(indexed(u"picContainer", r));
         strip->setFocusPolicy(Qt::NoFocus);
-        m_picContainer[static_cast<std::size_t>(r)] = strip;
+        m_captionStrips[static_cast<std::size_t>(r)] = strip;
 
         auto *subjects = makeList(this, indexed(u"lstSubject", r), bold);
         // The pronouns in button colours, each after one space, fixed for good.
@@ -155,87 +155,89 @@ void Form1::createControls()
         subjects->setAccessibleName(u"Persons"_s);
         for (const QString &pronoun : PersonTables::standard().pronouns)
             subjects->addItem(u' ' + pronoun);
-        m_lstSubject[static_cast<std::size_t>(r)] = subjects;
+        m_pronounLists[static_cast<std::size_t>(r)] = subjects;
     }
 
     for (const Tense &tense : TenseCatalogue::tenses()) {
         const auto i = static_cast<std::size_t>(tense.index);
-        QWidget *strip = m_picContainer[static_cast<std::size_t>(tense.captionRow - 1)];
-        m_lblTense[i] = makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
-        m_lstTense[i] = makeList(this, indexed(u"lstTense", tense.index), regular);
-        m_lstTense[i]->setAccessibleName(tense.caption);
+        QWidget *strip = m_captionStrips[static_cast<std::size_t>(tense.captionRow - 1)];
+        m_tenseCaptions[i] =
+            makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
+        m_tenseLists[i] = makeList(this, indexed(u"lstTense", tense.index), regular);
+        m_tenseLists[i]->setAccessibleName(tense.caption);
     }
 
-    m_lblTense[15] = makeCaption(this, indexed(u"lblTense", 15),
-                                 QString::fromUtf16(ProductTexts::CreditText), regular);
-    const QStringList notes{QString::fromUtf16(ProductTexts::AuthorName), u"Help"_s,
+    m_credit = makeCaption(this, indexed(u"lblTense", 15),
+                           QString::fromUtf16(ProductTexts::CreditText), regular);
+    const QStringList linkTexts{QString::fromUtf16(ProductTexts::AuthorName), u"Help"_s,
                             u"Transliteration Key"_s};
-    for (int n = 0; n < NoteCount; ++n) {
-        auto *note = new LinkLabel(notes.at(n), this);
-        note->setObjectName(indexed(u"lblNote", n));
-        note->setFont(underlined);
-        note->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette palette = note->palette();
+    for (int n = 0; n < LinkCount; ++n) {
+        auto *link = new LinkLabel(linkTexts.at(n), this);
+        link->setObjectName(indexed(u"lblNote", n));
+        link->setFont(underlined);
+        link->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette palette = link->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        note->setPalette(palette);
-        note->setCursor(Qt::PointingHandCursor);
-        connect(note, &LinkLabel::clicked, this, [this, n] { lblNote_Click(n); });
-        m_lblNote[static_cast<std::size_t>(n)] = note;
+        link->setPalette(palette);
+        link->setCursor(Qt::PointingHandCursor);
+        connect(link, &LinkLabel::clicked, this, [this, n] { openNote(n); });
+        m_links[static_cast<std::size_t>(n)] = link;
     }
-    for (int s : {16, 17}) {
-        QLabel *separator = makeCaption(this, indexed(u"lblTense", s), u" | "_s, regular);
+    for (std::size_t s = 0; s < m_separators.size(); ++s) {
+        QLabel *separator =
+            makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
         QPalette palette = separator->palette();
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
         separator->setPalette(palette);
-        m_lblTense[static_cast<std::size_t>(s)] = separator;
+        m_separators[s] = separator;
     }
 
-    m_lblStatus = new QLabel(u"lblStatus"_s, this);
-    m_lblStatus->setObjectName(u"lblStatus"_s);
-    m_lblStatus->setAutoFillBackground(true);
+    m_status = new QLabel(u"lblStatus"_s, this);
+    m_status->setObjectName(u"lblStatus"_s);
+    m_status->setAutoFillBackground(true);
 
-    // Runs only while a message is shown: started by ShowStatus, stopped by its own event.
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(u"Timer1"_s);
-    connect(m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    // Runs only while a message is shown: started by showStatus, stopped by its own event.
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setObjectName(u"Timer1"_s);
+    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatus);
 
-    connect(m_cmdConjugate, &QPushButton::clicked, this, &Form1::cmdConjugate_Click);
-    connect(m_cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
-    connect(m_cmdReload, &QPushButton::clicked, this, &Form1::cmdReload_Click);
+    connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);
+    connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
+    connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::reloadVerbList);
 }
 
-void Form1::applyLayout()
+void MainWindow::applyLayout()
 {
-    for (const ControlPlacement &p : Form1Layout::placements()) {
-        QWidget *parent = p.strip < 0 ? this : m_picContainer[static_cast<std::size_t>(p.strip)];
+    for (const ControlPlacement &p : MainWindowLayout::placements()) {
+        QWidget *parent = p.strip < 0 ? this : m_captionStrips[static_cast<std::size_t>(p.strip)];
         auto *control = parent->findChild<QWidget *>(QString::fromUtf16(p.name),
                                                      Qt::FindDirectChildrenOnly);
         Q_ASSERT(control);
-        control->setGeometry(Form1Layout::pixels(p));
+        control->setGeometry(MainWindowLayout::pixels(p));
         if (auto *label = qobject_cast<QLabel *>(control))
             label->adjustSize(); // labels size themselves to their captions
     }
 }
 
-void Form1::placeFooter()
+void MainWindow::placeFooter()
 {
     // The footer's labels stand one after another, however wide their captions turn out;
     // the credit text is followed by a space before the author's name.
-    const std::array<QLabel *, 6> footer{m_lblTense[15], m_lblNote[0], m_lblTense[16],
-                                         m_lblNote[1],   m_lblTense[17], m_lblNote[2]};
+    const std::array<QLabel *, 6> footer{m_credit,    m_links[0],      m_separators[0],
+                                         m_links[1],  m_separators[1], m_links[2]};
     int left = footer.front()->x();
     for (QLabel *label : footer) {
         label->move(left, label->y());
         left += label->width();
-        if (label == m_lblTense[15])
+        if (label == m_credit)
             left += label->fontMetrics().horizontalAdvance(u' ');
     }
 }
 
-void Form1::setTabOrder()
+void MainWindow::setTabOrder()
 {
     std::vector<const ControlPlacement *> order;
-    for (const ControlPlacement &p : Form1Layout::placements())
+    for (const ControlPlacement &p : MainWindowLayout::placements())
         order.push_back(&p);
     std::sort(order.begin(), order.end(),
               [](const ControlPlacement *a, const ControlPlacement *b) { return a->tab < b->tab; });
@@ -251,46 +253,42 @@ void Form1::setTabOrder()
     }
 }
 
-bool Form1::load()
+bool MainWindow::load()
 {
-    if (!LoadVerbList())
+    if (!loadVerbList())
         return false;
     // The countdown of "Reloading finished!" goes on and ends on the empty line.
     setStatusCaption(QString());
-    m_txtIn->setText(QString());
-    m_lblNote[0]->setToolTip(QString::fromUtf16(ProductTexts::ContactTooltip));
+    m_input->setText(QString());
+    m_links[0]->setToolTip(QString::fromUtf16(ProductTexts::ContactTooltip));
     return true;
 }
 
-void Form1::ShowStatus(const QString &message)
+void MainWindow::showStatus(const QString &message)
 {
     setStatusCaption(message);
     // start() restarts a running countdown: every message stays its full 1500 ms.
-    m_timer1->start(StatusDisplayMs);
+    m_statusTimer->start(StatusDisplayMs);
 }
 
-void Form1::Timer1_Timer()
+void MainWindow::clearStatus()
 {
     setStatusCaption(QString());
-    m_timer1->stop();
+    m_statusTimer->stop();
 }
 
-void Form1::setStatusCaption(const QString &caption)
+void MainWindow::setStatusCaption(const QString &caption)
 {
-    m_lblStatus->setText(caption);
-    m_lblStatus->adjustSize(); // the width follows the text; the left edge stays put
+    m_status->setText(caption);
+    m_status->adjustSize(); // the width follows the text; the left edge stays put
 }
 
-bool Form1::CheckInput()
+std::optional<QString> MainWindow::inputRejection() const
 {
-    const std::optional<QString> rejection = InputCheck::rejection(m_txtIn->text());
-    if (rejection)
-        m_messageBoxes.critical(u"Error"_s, *rejection);
-    m_txtIn->setFocus();
-    return rejection.has_value();
+    return InputCheck::rejection(m_input->text());
 }
 
-bool Form1::LoadVerbList()
+bool MainWindow::loadVerbList()
 {
     VerbListFile::Result result = VerbListFile::load(m_verbListPath);
     switch (result.status) {
@@ -320,57 +318,63 @@ bool Form1::LoadVerbList()
     setStatusCaption(u"Reloading... "_s);
     m_verbList = std::move(result.list);
     m_verbListLoaded = true;
-    ShowStatus(u"Reloading finished!"_s);
+    showStatus(u"Reloading finished!"_s);
     return true;
 }
 
-void Form1::showGrid(const ConjugationGrid &grid)
+void MainWindow::showGrid(const ConjugationGrid &grid)
 {
     for (int column = 0; column < TenseCount; ++column)
-        m_lstTense[static_cast<std::size_t>(column)]->addItems(grid.column(column));
+        m_tenseLists[static_cast<std::size_t>(column)]->addItems(grid.column(column));
 }
 
-ConjugationGrid Form1::shownGrid() const
+ConjugationGrid MainWindow::shownGrid() const
 {
     ConjugationGrid grid;
     for (int column = 0; column < TenseCount; ++column) {
-        const QListWidget *list = m_lstTense[static_cast<std::size_t>(column)];
+        const QListWidget *list = m_tenseLists[static_cast<std::size_t>(column)];
         for (int row = 0; row < list->count(); ++row)
             grid.append(column, list->item(row)->text());
     }
     return grid;
 }
 
-void Form1::cmdConjugate_Click()
+void MainWindow::conjugate()
 {
-    if (CheckInput())
+    m_input->setFocus(); // whatever the check finds, the focus is back in the input box
+    if (const std::optional<QString> rejection = inputRejection()) {
+        m_messageBoxes.critical(u"Error"_s, *rejection);
         return;
+    }
     setStatusCaption(u"Conjugating... "_s);
-    for (QListWidget *list : m_lstTense)
+    for (QListWidget *list : m_tenseLists)
         list->clear();
     ConjugationGrid grid;
-    conjugateVerb(m_txtIn->text(), m_verbList, grid);
+    conjugateVerb(m_input->text(), m_verbList, grid);
     showGrid(grid);
-    ShowStatus(u"Conjugating finished! "_s);
+    showStatus(u"Conjugating finished! "_s);
 }
 
-void Form1::cmdSave_Click()
+void MainWindow::save()
 {
-    if (CheckInput())
+    m_input->setFocus();
+    if (const std::optional<QString> rejection = inputRejection()) {
+        m_messageBoxes.critical(u"Error"_s, *rejection);
         return;
+    }
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
-    if (m_lstTense[0]->count() == 0) {
+    if (m_tenseLists[0]->count() == 0) {
         m_messageBoxes.critical(
             title, u"Please first hit Conjugate button to have your verb conjugated."_s);
         return;
     }
-    const QString text = m_txtIn->text();
+    const QString text = m_input->text();
     if (const std::optional<QString> refused = PageFile::refusal(text)) {
         m_messageBoxes.critical(title, *refused);
         return;
     }
 
-    const QString captionBefore = m_lblStatus->text();
+    const QString captionBefore = m_status->text();
     setStatusCaption(u"Saving... "_s);
     const QByteArray page = HtmlPage::build(text, shownGrid(), PersonTables::standard().pronouns);
     const PageFile::Result result = PageFile::save(m_programFolder, text, page);
@@ -379,15 +383,15 @@ void Form1::cmdSave_Click()
         setStatusCaption(captionBefore);
         return;
     }
-    ShowStatus(u"Saving finished!"_s);
+    showStatus(u"Saving finished!"_s);
 }
 
-void Form1::cmdReload_Click()
+void MainWindow::reloadVerbList()
 {
-    LoadVerbList();
+    loadVerbList();
 }
 
-void Form1::lblNote_Click(int index)
+void MainWindow::openNote(int index)
 {
     switch (index) {
     case 0:
