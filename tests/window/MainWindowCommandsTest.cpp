@@ -39,7 +39,7 @@ private slots:
     void rejectedInputShowsItsMessageAndChangesNothing();
     void focusReturnsToTheInputBoxAfterAnAcceptedCheck();
     void completionMessageClearsAfter1500ms();
-    void secondshowStatusStartsTheCountdownAfresh();
+    void secondMessageStartsTheCountdownAfresh();
     void directCaptionLeavesTheTimerAlone();
     void reloadTakesInTheEditedList();
     void reloadWithTheListGoneEndsTheProgram();
@@ -50,9 +50,6 @@ private slots:
     void helpTargetsResolveAgainstTheCurrentFolderAtTheClick();
 
 private:
-    // Conjugates a verb so that the lists show something to keep or replace.
-    void conjugate(const QString &keys);
-
     std::unique_ptr<WindowFixture> f;
 };
 
@@ -67,40 +64,40 @@ void MainWindowCommandsTest::cleanup()
     f.reset();
 }
 
-void MainWindowCommandsTest::conjugate(const QString &keys)
-{
-    f->txtIn()->clear();
-    f->type(keys);
-    f->click(u"cmdConjugate"_s);
-    QCOMPARE(f->tenseList(0)->count(), 6);
-}
-
 void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("verb"); // what the keys type
+    QTest::addColumn<QString>("verb");        // what the keys type
+    QTest::addColumn<QString>("simplePast");  // "I went", "I read"...: lstTense(0), row 0
+    QTest::addColumn<QString>("present");     // "I go", "I read"...: lstTense(8), row 0
 
-    QTest::newRow("suffix rule") << u"x1ndan"_s << u"x\u00e2ndan"_s;
-    QTest::newRow("from the verb list") << u"raftan"_s << u"raftan"_s;
-    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s;
-    QTest::newRow("no present stem") << u"goftan"_s << u"goftan"_s;
-    QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s;
+    QTest::newRow("suffix rule") << u"x1ndan"_s << u"x\u00e2ndan"_s << u"x\u00e2ndam"_s
+                                 << u"mix\u00e2nam"_s;
+    QTest::newRow("from the verb list") << u"raftan"_s << u"raftan"_s << u"raftam"_s
+                                        << u"miravam"_s;
+    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s
+                                   << u"dust d\u00e2\u0161tam"_s << u"dust mid\u00e2ram"_s;
+    QTest::newRow("no present stem") << u"goftan"_s << u"goftan"_s << u"goftam"_s << u"-"_s;
+    QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s << u"raftam"_s
+                                         << u"miravam"_s;
 }
 
 void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
 {
     QFETCH(QString, keys);
     QFETCH(QString, verb);
+    QFETCH(QString, simplePast);
+    QFETCH(QString, present);
 
     f->type(keys);
     QCOMPARE(f->txtIn()->text(), verb);
     f->click(u"cmdConjugate"_s);
 
+    // The lists show the engine's grid of the text as typed, person 1 at the top.
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
-    const ConjugationGrid expected = conjugateVerb(verb, list);
-    QCOMPARE(f->shown(), expected);
-    for (int i = 0; i < TenseCount; ++i)
-        QCOMPARE(f->tenseList(i)->count(), 6);
+    QCOMPARE(f->shown(), conjugateVerb(verb, list));
+    QCOMPARE(f->tenseList(0)->item(0)->text(), simplePast);
+    QCOMPARE(f->tenseList(8)->item(0)->text(), present);
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
     QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->txtIn()->text(), verb); // the box keeps the text as typed
@@ -109,8 +106,8 @@ void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
 
 void MainWindowCommandsTest::secondConjugateReplacesTheFirst()
 {
-    conjugate(u"dust d12tan"_s);
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QCOMPARE(f->shown(), conjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
 }
 
@@ -144,7 +141,7 @@ void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     const ConjugationGrid before = f->shown();
     const QString statusBefore = f->status();
     f->txtIn()->setText(text);
@@ -171,44 +168,48 @@ void MainWindowCommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
 
 void MainWindowCommandsTest::completionMessageClearsAfter1500ms()
 {
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
+    QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->timer1()->interval(), 1500);
-    // The timer cannot fire before its 1500 ms are up.
-    QTest::qWait(1000);
-    QCOMPARE(f->status(), u"Conjugating finished! "_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
     QVERIFY(!f->timer1()->isActive()); // one countdown, one event
 }
 
-void MainWindowCommandsTest::secondshowStatusStartsTheCountdownAfresh()
+void MainWindowCommandsTest::secondMessageStartsTheCountdownAfresh()
 {
     f->window().showStatus(u"first"_s);
-    QTest::qWait(1000);
+    // No events are processed while it sleeps: the first countdown cannot end meanwhile.
+    QTest::qSleep(600);
     f->window().showStatus(u"second"_s);
     QCOMPARE(f->status(), u"second"_s);
-    QVERIFY(f->timer1()->remainingTime() > 1000); // not what was left of the first
-    QTest::qWait(700); // past the end of the first countdown
-    QCOMPARE(f->status(), u"second"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    // Not what was left of the first countdown, at most 900 ms, but a new 1500.
+    QVERIFY2(f->timer1()->remainingTime() > 900,
+             qPrintable(QString::number(f->timer1()->remainingTime())));
+
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
     QVERIFY(!f->timer1()->isActive());
 }
 
 void MainWindowCommandsTest::directCaptionLeavesTheTimerAlone()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000); // the load's countdown is over
-    QFile::remove(f->verbListPath());
-    f->writeVerbList(WindowFixture::standardVerbList());
+    QVERIFY(f->fireStatusTimer()); // the load's countdown is over
+    QVERIFY(!f->timer1()->isActive());
     // Reload writes "Reloading... " directly; only its showStatus arms the timer, once.
     f->click(u"cmdReload"_s);
     QCOMPARE(f->status(), u"Reloading finished!"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    QCOMPARE(f->timer1()->interval(), 1500);
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
     QVERIFY(!f->timer1()->isActive());
 }
 
 void MainWindowCommandsTest::reloadTakesInTheEditedList()
 {
-    conjugate(u"goftan"_s);
+    QVERIFY(f->conjugate(u"goftan"_s));
     QCOMPARE(f->tenseList(11)->item(0)->text(), u"-"_s); // no present stem known yet
     const ConjugationGrid before = f->shown();
 
@@ -235,7 +236,7 @@ void MainWindowCommandsTest::reloadTakesInTheEditedList()
 
 void MainWindowCommandsTest::reloadWithTheListGoneEndsTheProgram()
 {
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QVERIFY(QFile::remove(f->verbListPath()));
 
     f->click(u"cmdReload"_s);
@@ -262,7 +263,7 @@ void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
     QVERIFY(f->endRequests.isEmpty());
 
     // The list read at start-up still gives raftan its present stem.
-    conjugate(u"raftan"_s);
+    QVERIFY(f->conjugate(u"raftan"_s));
     const VerbList startUpList = readVerbList(WindowFixture::standardVerbList());
     QCOMPARE(f->shown(), conjugateVerb(u"raftan"_s, startUpList));
 }

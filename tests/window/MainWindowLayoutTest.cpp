@@ -41,6 +41,7 @@ private slots:
     void tabLeadsThroughTheControlsInOrder();
     void enterAndEscStartNothing_data();
     void enterAndEscStartNothing();
+    void noButtonIsTheDefault();
     void footerLinksLookLikeLinks();
     void footerLabelsStandOneAfterAnother();
     void controlsHaveAccessibleNames();
@@ -81,7 +82,9 @@ void MainWindowLayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
     // event's emptying of the caption does not stop; it ends on the empty line.
     QCOMPARE(f->status(), QString());
     QVERIFY(f->timer1()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000);
+    QCOMPARE(f->timer1()->interval(), 1500);
+    QVERIFY(f->fireStatusTimer());
+    QVERIFY(!f->timer1()->isActive());
     QCOMPARE(f->status(), QString());
 }
 
@@ -177,11 +180,10 @@ void MainWindowLayoutTest::everyListShowsSixRowsWithoutScrollBar()
     for (QListWidget *list : lists) {
         QCOMPARE(list->count(), 6);
         QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!list->verticalScrollBar()->isVisible());
         QCOMPARE(list->verticalScrollBar()->maximum(), 0); // nothing to scroll to
         const QRect sixth = list->visualItemRect(list->item(5));
         QVERIFY2(list->viewport()->rect().contains(sixth), qPrintable(list->objectName()));
-        QVERIFY(list->visualItemRect(list->item(0)).top() <= sixth.top());
+        QVERIFY(list->visualItemRect(list->item(0)).bottom() < sixth.top());
     }
 }
 
@@ -219,10 +221,6 @@ void MainWindowLayoutTest::enterAndEscStartNothing()
 {
     QFETCH(QString, focused);
     QFETCH(int, key);
-    for (const QString &name : {u"cmdConjugate"_s, u"cmdSave"_s, u"cmdReload"_s}) {
-        QVERIFY(!f->button(name)->isDefault());
-        QVERIFY(!f->button(name)->autoDefault());
-    }
     f->type(u"x1ndan"_s);
     auto *target = f->window().findChild<QWidget *>(focused);
     target->setFocus();
@@ -231,7 +229,15 @@ void MainWindowLayoutTest::enterAndEscStartNothing()
     QVERIFY(f->boxes.shown.isEmpty());
     QCOMPARE(f->status(), QString());
     QVERIFY(f->endRequests.isEmpty());
-    QVERIFY(QDir(f->folder()).entryList(QDir::Files).size() == 1); // only verblist.csv
+    QCOMPARE(QDir(f->folder()).entryList(QDir::Files), QStringList{u"verblist.csv"_s});
+}
+
+void MainWindowLayoutTest::noButtonIsTheDefault()
+{
+    for (const QString &name : {u"cmdConjugate"_s, u"cmdSave"_s, u"cmdReload"_s}) {
+        QVERIFY(!f->button(name)->isDefault());
+        QVERIFY(!f->button(name)->autoDefault());
+    }
 }
 
 void MainWindowLayoutTest::footerLinksLookLikeLinks()

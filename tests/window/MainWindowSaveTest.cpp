@@ -40,7 +40,6 @@ private slots:
     void failedWriteKeepsTheStatusLine();
 
 private:
-    void conjugate(const QString &keys);
     QStringList filesBesideTheProgram() const;
 
     std::unique_ptr<WindowFixture> f;
@@ -55,14 +54,6 @@ void MainWindowSaveTest::init()
 void MainWindowSaveTest::cleanup()
 {
     f.reset();
-}
-
-void MainWindowSaveTest::conjugate(const QString &keys)
-{
-    f->txtIn()->clear();
-    f->type(keys);
-    f->click(u"cmdConjugate"_s);
-    QCOMPARE(f->tenseList(0)->count(), 6);
 }
 
 QStringList MainWindowSaveTest::filesBesideTheProgram() const
@@ -97,7 +88,7 @@ void MainWindowSaveTest::emptyInputIsCheckedFirst()
 {
     QFETCH(bool, conjugated);
     if (conjugated)
-        conjugate(u"x1ndan"_s);
+        QVERIFY(f->conjugate(u"x1ndan"_s));
     f->txtIn()->clear();
     const QString statusBefore = f->status();
 
@@ -131,7 +122,7 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
     QFETCH(QString, saved);
     QFETCH(QString, verb);
 
-    conjugate(conjugated);
+    QVERIFY(f->conjugate(conjugated));
     f->txtIn()->setText(saved);
     f->click(u"cmdSave"_s);
 
@@ -148,7 +139,7 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
 
 void MainWindowSaveTest::nameWithASlashIsRefused()
 {
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QVERIFY(QDir(f->folder()).mkdir(u"sub"_s));
     f->txtIn()->setText(u"sub/x\u00e2ndan"_s); // passes the input check
     const QString statusBefore = f->status();
@@ -180,7 +171,7 @@ void MainWindowSaveTest::failedWriteKeepsTheStatusLine()
     QFETCH(QString, text);
     QFETCH(bool, folderGone);
 
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     f->txtIn()->setText(text);
     if (folderGone)
         QVERIFY(QDir(f->folder()).removeRecursively());

@@ -51,6 +51,14 @@ public:
     void type(const QString &keys) const;
     void click(const QString &buttonName) const;
 
+    // Types the keys into the emptied input box and clicks Conjugate; true when every
+    // tense list then holds its six forms.
+    bool conjugate(const QString &keys) const;
+
+    // Delivers the status timer's event now, as its countdown ending would; false when no
+    // countdown is running, and so no event would ever come.
+    bool fireStatusTimer() const;
+
     // What the fourteen tense lists show, as a grid.
     ConjugationGrid shown() const;
 
