@@ -199,6 +199,8 @@ void MainWindow::createControls()
     // Runs only while a message is shown: started by showStatus, stopped by its own event.
     m_statusTimer = new QTimer(this);
     m_statusTimer->setObjectName(u"Timer1"_s);
+    // A coarse timer may fire 5 % early or late; the message is to stay 1500 ms.
+    m_statusTimer->setTimerType(Qt::PreciseTimer);
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatus);
 
     connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);

@@ -172,6 +172,8 @@ void MainWindowCommandsTest::completionMessageClearsAfter1500ms()
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
     QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->timer1()->interval(), 1500);
+    // To the millisecond: a coarse timer would allow 1425 to 1575 ms.
+    QCOMPARE(f->timer1()->timerType(), Qt::PreciseTimer);
 
     QVERIFY(f->fireStatusTimer());
     QCOMPARE(f->status(), QString());
