@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ApplicationIcon.h"
+#include "CommandButton.h"
 #include "DesktopShell.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
@@ -128,12 +129,11 @@ void MainWindow::createControls()
     m_input->setAccessibleName(prompt);
     m_prompt->setBuddy(m_input);
 
+    // None is a default button: Enter in the input box and Esc start no command, while
+    // Enter on a focused button presses it.
     const auto makeButton = [this](const QString &name, const QString &text) {
-        auto *button = new QPushButton(text, this);
+        auto *button = new CommandButton(text, this);
         button->setObjectName(name);
-        // None is a default button: Enter and Esc start no command.
-        button->setAutoDefault(false);
-        button->setDefault(false);
         return button;
     };
     m_conjugateButton = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);

@@ -41,6 +41,8 @@ private slots:
     void tabLeadsThroughTheControlsInOrder();
     void enterAndEscStartNothing_data();
     void enterAndEscStartNothing();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
     void noButtonIsTheDefault();
     void footerLinksLookLikeLinks();
     void footerLabelsStandOneAfterAnother();
@@ -212,8 +214,7 @@ void MainWindowLayoutTest::enterAndEscStartNothing_data()
     QTest::newRow("Enter in the input box") << u"txtIn"_s << int(Qt::Key_Return);
     QTest::newRow("keypad Enter in the input box") << u"txtIn"_s << int(Qt::Key_Enter);
     QTest::newRow("Esc in the input box") << u"txtIn"_s << int(Qt::Key_Escape);
-    QTest::newRow("Enter on Save") << u"cmdSave"_s << int(Qt::Key_Return);
-    QTest::newRow("Enter on Reload") << u"cmdReload"_s << int(Qt::Key_Return);
+    QTest::newRow("Esc on Save") << u"cmdSave"_s << int(Qt::Key_Escape);
     QTest::newRow("Enter on a list") << u"lstTense(0)"_s << int(Qt::Key_Return);
 }
 
@@ -230,6 +231,44 @@ void MainWindowLayoutTest::enterAndEscStartNothing()
     QCOMPARE(f->status(), QString());
     QVERIFY(f->endRequests.isEmpty());
     QCOMPARE(QDir(f->folder()).entryList(QDir::Files), QStringList{u"verblist.csv"_s});
+}
+
+void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("status"); // what the command leaves in the status line
+    QTest::addColumn<QString>("box");    // the message box it shows, if any
+
+    const QString conjugateFirst = u"Please first hit Conjugate button to have your verb conjugated."_s;
+    for (const auto &[key, name] : {std::pair{int(Qt::Key_Return), "Enter"},
+                                    std::pair{int(Qt::Key_Enter), "keypad Enter"}}) {
+        QTest::addRow("%s on Conjugate", name)
+            << u"cmdConjugate"_s << key << u"Conjugating finished! "_s << QString();
+        QTest::addRow("%s on Save", name) << u"cmdSave"_s << key << QString() << conjugateFirst;
+        QTest::addRow("%s on Reload", name)
+            << u"cmdReload"_s << key << u"Reloading finished!"_s << QString();
+    }
+}
+
+void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
+
+    f->type(u"x1ndan"_s);
+    f->button(button)->setFocus();
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(f->button(button), Qt::Key(key), modifiers);
+
+    QCOMPARE(f->status(), status);
+    QCOMPARE(f->boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(f->boxes.shown.first().text, box);
+    QCOMPARE(f->tenseList(0)->count(), button == u"cmdConjugate"_s ? 6 : 0);
 }
 
 void MainWindowLayoutTest::noButtonIsTheDefault()
