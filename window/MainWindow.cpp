@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -108,6 +109,20 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
 
 MainWindow::~MainWindow() = default;
 
+QKeySequence MainWindow::linkShortcut(int index)
+{
+    switch (index) {
+    case 0:
+        return QKeySequence(Qt::CTRL | Qt::Key_M); // M for mail; Ctrl+K deletes to the end
+    case 1:
+        return QKeySequence(Qt::Key_F1);
+    case 2:
+        return QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    default:
+        return QKeySequence();
+    }
+}
+
 void MainWindow::setEndProgram(std::function<void(int)> endProgram)
 {
     m_endProgram = std::move(endProgram);
@@ -181,6 +196,12 @@ void MainWindow::createControls()
         link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
         connect(link, &LinkLabel::clicked, this, [this, n] { openNote(n); });
+        // Labels take no focus, so each link has a key of its own instead.
+        auto *shortcut = new QShortcut(linkShortcut(n), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, n] { openNote(n); });
+        link->setAccessibleDescription(
+            u"Shortcut: "_s + linkShortcut(n).toString(QKeySequence::NativeText));
         m_links[static_cast<std::size_t>(n)] = link;
     }
     for (std::size_t s = 0; s < m_separators.size(); ++s) {

@@ -3,6 +3,7 @@
 #include "ConjugationGrid.h"
 #include "VerbList.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,10 @@ class MainWindow : public QWidget
 public:
     static constexpr int StatusDisplayMs = 1500;
     static constexpr int LinkCount = 3;
+
+    // The keys that open the footer links, by link: the contact link, Help, Transliteration
+    // Key. None types a letter or edits text in the input box.
+    static QKeySequence linkShortcut(int index);
 
     // verbListPath: the verb list to read; programFolder: where saved pages go.
     MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,

@@ -46,6 +46,8 @@ private slots:
     void reloadOfAnUnreadableListKeepsTheListInMemory();
     void footerLinksOpenTheirTargets_data();
     void footerLinksOpenTheirTargets();
+    void linkShortcutsOpenTheirTargets_data();
+    void linkShortcutsOpenTheirTargets();
     void separatorsAndCreditOpenNothing();
     void helpTargetsResolveAgainstTheCurrentFolderAtTheClick();
 
@@ -293,6 +295,45 @@ void MainWindowCommandsTest::footerLinksOpenTheirTargets()
     QCOMPARE(f->shell.urls, url.isEmpty() ? QList<QUrl>{} : QList<QUrl>{url});
     QVERIFY(f->boxes.shown.isEmpty());
     QCOMPARE(f->status(), QString());
+}
+
+void MainWindowCommandsTest::linkShortcutsOpenTheirTargets_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QUrl>("url");
+
+    for (const QString &focused : {u"txtIn"_s, u"lstTense(0)"_s, u"cmdReload"_s}) {
+        const QByteArray where = focused.toUtf8();
+        QTest::addRow("Ctrl+M in %s", where.constData())
+            << focused << QKeySequence(u"Ctrl+M"_s) << QString()
+            << QUrl(u"mailto:morvelka@example.org"_s);
+        QTest::addRow("F1 in %s", where.constData())
+            << focused << QKeySequence(u"F1"_s) << u"help/help.htm"_s << QUrl();
+        QTest::addRow("Shift+F1 in %s", where.constData())
+            << focused << QKeySequence(u"Shift+F1"_s) << u"help/transliteration key.htm"_s
+            << QUrl();
+    }
+}
+
+void MainWindowCommandsTest::linkShortcutsOpenTheirTargets()
+{
+    QFETCH(QString, focused);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, document);
+    QFETCH(QUrl, url);
+
+    f->type(u"x1ndan"_s);
+    auto *target = f->window().findChild<QWidget *>(focused);
+    target->setFocus();
+    QTest::keySequence(target, keys);
+
+    QCOMPARE(f->shell.documents, document.isEmpty() ? QList<QString>{} : QList<QString>{document});
+    QCOMPARE(f->shell.urls, url.isEmpty() ? QList<QUrl>{} : QList<QUrl>{url});
+    QCOMPARE(f->txtIn()->text(), u"x\u00e2ndan"_s); // nothing typed, nothing deleted
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(f->boxes.shown.isEmpty());
 }
 
 void MainWindowCommandsTest::separatorsAndCreditOpenNothing()
