@@ -77,7 +77,7 @@ QListWidget *makeList(QWidget *parent, const QString &name, const QFont &font)
 } // namespace
 
 MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
-             QString programFolder, QWidget *parent)
+                       QString programFolder, const WindowFonts &fonts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
@@ -85,6 +85,7 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     , m_shell(shell)
     , m_verbListPath(std::move(verbListPath))
     , m_programFolder(std::move(programFolder))
+    , m_fonts(fonts)
     , m_endProgram([](int status) { QCoreApplication::exit(status); })
 {
     setObjectName(u"Form1"_s);
@@ -93,7 +94,7 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     setFixedSize(MainWindowLayout::clientSize());
     // The window font, for the buttons and the status line: the design's sizes fit a
     // Windows window font of 8 points, which the platform's default on Linux outgrows.
-    setFont(WindowFonts::regular());
+    setFont(m_fonts.regular());
 
     createControls();
     applyLayout();
@@ -130,9 +131,9 @@ void MainWindow::setEndProgram(std::function<void(int)> endProgram)
 
 void MainWindow::createControls()
 {
-    const QFont regular = WindowFonts::regular();
-    const QFont bold = WindowFonts::bold();
-    const QFont underlined = WindowFonts::underlined();
+    const QFont regular = m_fonts.regular();
+    const QFont bold = m_fonts.bold();
+    const QFont underlined = m_fonts.underlined();
 
     const QString prompt = u"Verb in infinitive:"_s;
     m_prompt = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);

@@ -2,6 +2,7 @@
 
 #include "ConjugationGrid.h"
 #include "VerbList.h"
+#include "WindowFonts.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -41,7 +42,8 @@ public:
 
     // verbListPath: the verb list to read; programFolder: where saved pages go.
     MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
-               QString programFolder, QWidget *parent = nullptr);
+               QString programFolder, const WindowFonts &fonts = WindowFonts::standard(),
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // How the program ends after a fatal verb list failure; by default the event loop
@@ -83,6 +85,7 @@ private:
     DesktopShell &m_shell;
     QString m_verbListPath;
     QString m_programFolder;
+    WindowFonts m_fonts;
     std::function<void(int)> m_endProgram;
 
     VerbList m_verbList;
