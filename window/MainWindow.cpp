@@ -96,6 +96,12 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     // Windows window font of 8 points, which the platform's default on Linux outgrows.
     setFont(m_fonts.regular());
 
+    // The shell may learn of a failure after openNote() has returned.
+    m_shell.setFailureHandler([this](const QString &target, const QString &reason) {
+        m_messageBoxes.critical(QString::fromUtf16(ProductTexts::ApplicationTitle),
+                                u"\"%1\" could not be opened: %2."_s.arg(target, reason));
+    });
+
     createControls();
     applyLayout();
     placeFooter();
@@ -108,7 +114,10 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_shell.setFailureHandler({});
+}
 
 QKeySequence MainWindow::linkShortcut(int index)
 {

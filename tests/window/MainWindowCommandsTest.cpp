@@ -48,6 +48,8 @@ private slots:
     void footerLinksOpenTheirTargets();
     void linkShortcutsOpenTheirTargets_data();
     void linkShortcutsOpenTheirTargets();
+    void linkThatCannotOpenSaysWhy_data();
+    void linkThatCannotOpenSaysWhy();
     void separatorsAndCreditOpenNothing();
     void helpTargetsResolveAgainstTheCurrentFolderAtTheClick();
 
@@ -334,6 +336,32 @@ void MainWindowCommandsTest::linkShortcutsOpenTheirTargets()
     QCOMPARE(f->txtIn()->text(), u"x\u00e2ndan"_s); // nothing typed, nothing deleted
     QCOMPARE(QApplication::focusWidget(), target);
     QVERIFY(f->boxes.shown.isEmpty());
+}
+
+void MainWindowCommandsTest::linkThatCannotOpenSaysWhy_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("author") << 0 << u"mailto:morvelka@example.org"_s;
+    QTest::newRow("help") << 1 << u"help/help.htm"_s;
+    QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s;
+}
+
+void MainWindowCommandsTest::linkThatCannotOpenSaysWhy()
+{
+    QFETCH(int, index);
+    QFETCH(QString, target);
+    f->shell.failure = u"no program is set up to open it"_s;
+
+    QTest::mouseClick(f->label(u"lblNote(%1)"_s.arg(index)), Qt::LeftButton);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QCOMPARE(f->boxes.shown.first().text,
+             u"\"%1\" could not be opened: no program is set up to open it."_s.arg(target));
+    QCOMPARE(f->status(), QString());
+    QVERIFY(f->endRequests.isEmpty());
 }
 
 void MainWindowCommandsTest::separatorsAndCreditOpenNothing()
