@@ -16,6 +16,7 @@
 #include "TransliterationLineEdit.h"
 #include "VerbListFile.h"
 #include "WindowFonts.h"
+#include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,10 +108,9 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     setTabOrder();
     m_input->setFocus();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    }
+    // move() places the frame, title bar included, where the frame is known at all.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(WindowPlacement::startPosition(screen->availableGeometry(), frameGeometry().size()));
 }
 
 MainWindow::~MainWindow()
