@@ -5,6 +5,7 @@
 #include "DesktopShell.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
+#include "LinkColour.h"
 #include "LinkLabel.h"
 #include "MainWindowLayout.h"
 #include "MessageBoxes.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     });
 
     createControls();
+    applyColours();
     applyLayout();
     placeFooter();
     setTabOrder();
@@ -171,11 +173,7 @@ void MainWindow::createControls()
         m_captionStrips[static_cast<std::size_t>(r)] = strip;
 
         auto *subjects = makeList(this, indexed(u"lstSubject", r), bold);
-        // The pronouns in button colours, each after one space, fixed for good.
-        QPalette palette = subjects->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-        subjects->setPalette(palette);
+        // The pronouns, each after one space, fixed for good.
         subjects->setAccessibleName(u"Persons"_s);
         for (const QString &pronoun : PersonTables::standard().pronouns)
             subjects->addItem(u' ' + pronoun);
@@ -200,9 +198,6 @@ void MainWindow::createControls()
         link->setObjectName(indexed(u"lblNote", n));
         link->setFont(underlined);
         link->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
         connect(link, &LinkLabel::clicked, this, [this, n] { openNote(n); });
         // Labels take no focus, so each link has a key of its own instead.
@@ -214,12 +209,7 @@ void MainWindow::createControls()
         m_links[static_cast<std::size_t>(n)] = link;
     }
     for (std::size_t s = 0; s < m_separators.size(); ++s) {
-        QLabel *separator =
-            makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
-        QPalette palette = separator->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
-        separator->setPalette(palette);
-        m_separators[s] = separator;
+        m_separators[s] = makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
     }
 
     m_status = new QLabel(u"lblStatus"_s, this);
@@ -236,6 +226,36 @@ void MainWindow::createControls()
     connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
     connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::reloadVerbList);
+}
+
+void MainWindow::applyColours()
+{
+    // Taken from the window's palette each time it changes, as with a switch of theme.
+    const QPalette window = palette();
+    for (QListWidget *subjects : m_pronounLists) {
+        // The pronouns in button colours.
+        QPalette colours = subjects->palette();
+        colours.setColor(QPalette::Base, window.color(QPalette::Button));
+        colours.setColor(QPalette::Text, window.color(QPalette::ButtonText));
+        subjects->setPalette(colours);
+    }
+    for (LinkLabel *link : m_links) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::WindowText, LinkColour::forPalette(window));
+        link->setPalette(colours);
+    }
+    for (QLabel *separator : m_separators) {
+        QPalette colours = separator->palette();
+        colours.setColor(QPalette::WindowText, window.color(QPalette::Shadow));
+        separator->setPalette(colours);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
 }
 
 void MainWindow::applyLayout()

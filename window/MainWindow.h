@@ -63,8 +63,12 @@ public:
     // Reads the verb list anew. False when the program has been told to end.
     bool loadVerbList();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createControls();
+    void applyColours();
     void applyLayout();
     void placeFooter();
     void setTabOrder();

@@ -1,6 +1,7 @@
 // The window as it opens: its controls, their places, the tab order and the footer.
 #include "WindowFixture.h"
 
+#include "LinkColour.h"
 #include "ParadigmBuilder.h"
 #include "ProductTexts.h"
 #include "TenseCatalogue.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,6 +47,9 @@ private slots:
     void enterOnAFocusedButtonPressesIt();
     void noButtonIsTheDefault();
     void footerLinksLookLikeLinks();
+    void linksStayReadableOnADarkPalette();
+    void linkContrast_data();
+    void linkContrast();
     void footerLabelsStandOneAfterAnother();
     void controlsHaveAccessibleNames();
 
@@ -301,6 +306,69 @@ void MainWindowLayoutTest::footerLinksLookLikeLinks()
         QCOMPARE(separator->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(separator->toolTip().isEmpty());
     }
+}
+
+void MainWindowLayoutTest::linksStayReadableOnADarkPalette()
+{
+    // A dark theme as desktops ship them: light text on dark grey, a light blue for links.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    QVERIFY(LinkColour::contrast(QColor(0, 0, 255), dark.color(QPalette::Window)) < 2);
+
+    const auto checkDark = [](WindowFixture &window) {
+        for (int n = 0; n < 3; ++n) {
+            const QLabel *link = window.label(u"lblNote(%1)"_s.arg(n));
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x8a, 0xb4, 0xf8));
+            QVERIFY(link->font().underline());
+        }
+        // The pronoun lists follow the theme's button colours.
+        QCOMPARE(window.list(u"lstSubject(0)"_s)->palette().color(QPalette::Base),
+                 QColor(0x35, 0x35, 0x35));
+    };
+
+    // A window whose palette turns dark while it is open, and back.
+    QCOMPARE(f->label(u"lblNote(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    f->window().setPalette(dark);
+    checkDark(*f);
+    f->window().setPalette(QPalette()); // the application's again
+    QCOMPARE(f->label(u"lblNote(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // A window that opens under a dark theme.
+    QApplication::setPalette(dark);
+    {
+        WindowFixture darkStart;
+        QVERIFY(darkStart.start());
+        checkDark(darkStart);
+    }
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents(); // the open windows take the change in
+}
+
+void MainWindowLayoutTest::linkContrast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("contrast");
+
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+    QTest::newRow("blue on button grey") << QColor(0, 0, 255) << QColor(0xef, 0xef, 0xef) << 7.47;
+    QTest::newRow("blue on dark grey") << QColor(0, 0, 255) << QColor(0x2d, 0x2d, 0x2d) << 1.60;
+    QTest::newRow("alike") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+}
+
+void MainWindowLayoutTest::linkContrast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, contrast);
+    QCOMPARE(std::round(LinkColour::contrast(text, background) * 100) / 100, contrast);
+    QCOMPARE(std::round(LinkColour::contrast(background, text) * 100) / 100, contrast);
 }
 
 void MainWindowLayoutTest::footerLabelsStandOneAfterAnother()
