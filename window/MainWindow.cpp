@@ -2,11 +2,13 @@
 
 #include "ApplicationIcon.h"
 #include "CommandButton.h"
+#include "ConjugationText.h"
 #include "DesktopShell.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
 #include "LinkColour.h"
 #include "LinkLabel.h"
+#include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MessageBoxes.h"
 #include "PageFile.h"
@@ -19,6 +21,8 @@
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,7 +42,6 @@ namespace mrk {
 
 namespace {
 
-constexpr int ListRows = PersonCount;
 
 QString indexed(QStringView name, int index)
 {
@@ -53,26 +56,6 @@ QLabel *makeCaption(QWidget *parent, const QString &name, const QString &text, c
     label->setFont(font);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
-}
-
-// A list box of six rows that never needs a scroll bar: each row is one line of the
-// list's font, all rows alike, so that six fit in the designed height.
-QListWidget *makeList(QWidget *parent, const QString &name, const QFont &font)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(font);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSortingEnabled(false);
-    list->setUniformItemSizes(true);
-    // A one-pixel sunken border leaves the most room for the six rows.
-    list->setFrameShape(QFrame::Panel);
-    list->setFrameShadow(QFrame::Sunken);
-    list->setLineWidth(1);
-    list->setTextElideMode(Qt::ElideNone);
-    return list;
 }
 
 } // namespace
@@ -172,11 +155,13 @@ void MainWindow::createControls()
         strip->setFocusPolicy(Qt::NoFocus);
         m_captionStrips[static_cast<std::size_t>(r)] = strip;
 
-        auto *subjects = makeList(this, indexed(u"lstSubject", r), bold);
-        // The pronouns, each after one space, fixed for good.
+        auto *subjects = new ListBox(indexed(u"lstSubject", r), bold, this);
+        // The pronouns, each after one space, fixed for good; read and copied without it.
         subjects->setAccessibleName(u"Persons"_s);
+        QList<ListBox::Row> rows;
         for (const QString &pronoun : PersonTables::standard().pronouns)
-            subjects->addItem(u' ' + pronoun);
+            rows.append({u' ' + pronoun, pronoun, pronoun});
+        subjects->setRows(rows);
         m_pronounLists[static_cast<std::size_t>(r)] = subjects;
     }
 
@@ -185,8 +170,9 @@ void MainWindow::createControls()
         QWidget *strip = m_captionStrips[static_cast<std::size_t>(tense.captionRow - 1)];
         m_tenseCaptions[i] =
             makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
-        m_tenseLists[i] = makeList(this, indexed(u"lstTense", tense.index), regular);
+        m_tenseLists[i] = new ListBox(indexed(u"lstTense", tense.index), regular, this);
         m_tenseLists[i]->setAccessibleName(tense.caption);
+        m_tenseLists[i]->addCopyTenseAction();
     }
 
     m_credit = makeCaption(this, indexed(u"lblTense", 15),
@@ -212,6 +198,18 @@ void MainWindow::createControls()
         m_separators[s] = makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
     }
 
+    // The whole conjugation, from the context menu of any list.
+    m_copyAll = new QAction(u"Copy All"_s, this);
+    m_copyAll->setEnabled(false);
+    connect(m_copyAll, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(
+            ConjugationText::table(shownGrid(), PersonTables::standard().pronouns));
+    });
+    for (ListBox *list : m_pronounLists)
+        list->addAction(m_copyAll);
+    for (ListBox *list : m_tenseLists)
+        list->addAction(m_copyAll);
+
     m_status = new QLabel(u"lblStatus"_s, this);
     m_status->setObjectName(u"lblStatus"_s);
     m_status->setAutoFillBackground(true);
@@ -232,7 +230,7 @@ void MainWindow::applyColours()
 {
     // Taken from the window's palette each time it changes, as with a switch of theme.
     const QPalette window = palette();
-    for (QListWidget *subjects : m_pronounLists) {
+    for (ListBox *subjects : m_pronounLists) {
         // The pronouns in button colours.
         QPalette colours = subjects->palette();
         colours.setColor(QPalette::Base, window.color(QPalette::Button));
@@ -376,8 +374,17 @@ bool MainWindow::loadVerbList()
 
 void MainWindow::showGrid(const ConjugationGrid &grid)
 {
-    for (int column = 0; column < TenseCount; ++column)
-        m_tenseLists[static_cast<std::size_t>(column)]->addItems(grid.column(column));
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
+    for (int column = 0; column < TenseCount; ++column) {
+        QList<ListBox::Row> rows;
+        const QStringList &forms = grid.column(column);
+        for (qsizetype row = 0; row < forms.size(); ++row) {
+            const QString &pronoun = pronouns.at(static_cast<std::size_t>(row % PersonCount));
+            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row)});
+        }
+        m_tenseLists[static_cast<std::size_t>(column)]->setRows(rows);
+    }
+    m_copyAll->setEnabled(!grid.isEmpty());
 }
 
 ConjugationGrid MainWindow::shownGrid() const
@@ -399,8 +406,8 @@ void MainWindow::conjugate()
         return;
     }
     setStatusCaption(u"Conjugating... "_s);
-    for (QListWidget *list : m_tenseLists)
-        list->clear();
+    for (ListBox *list : m_tenseLists)
+        list->clearRows();
     ConjugationGrid grid;
     conjugateVerb(m_input->text(), m_verbList, grid);
     showGrid(grid);

@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
@@ -21,6 +21,7 @@ namespace mrk {
 
 class DesktopShell;
 class LinkLabel;
+class ListBox;
 class MessageBoxes;
 class TransliterationLineEdit;
 
@@ -99,8 +100,8 @@ private:
     QPushButton *m_conjugateButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
-    std::array<QListWidget *, TenseCount> m_tenseLists{};
-    std::array<QListWidget *, 4> m_pronounLists{};
+    std::array<ListBox *, TenseCount> m_tenseLists{};
+    std::array<ListBox *, 4> m_pronounLists{};
     std::array<QWidget *, 4> m_captionStrips{};
     std::array<QLabel *, TenseCount> m_tenseCaptions{};
     QLabel *m_prompt = nullptr;
@@ -109,6 +110,7 @@ private:
     std::array<LinkLabel *, LinkCount> m_links{};
     QLabel *m_status = nullptr;
     QTimer *m_statusTimer = nullptr;
+    QAction *m_copyAll = nullptr;
 };
 
 } // namespace mrk
