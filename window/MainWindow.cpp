@@ -15,15 +15,18 @@
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
+#include "StatusLabel.h"
 #include "TenseCatalogue.h"
 #include "TransliterationLineEdit.h"
 #include "VerbListFile.h"
+#include "WindowAccessibility.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +75,7 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     , m_fonts(fonts)
     , m_endProgram([](int status) { QCoreApplication::exit(status); })
 {
+    WindowAccessibility::install();
     setObjectName(u"Form1"_s);
     setWindowTitle(QString::fromUtf16(ProductTexts::WindowCaption));
     setWindowIcon(ApplicationIcon::icon());
@@ -173,6 +177,7 @@ void MainWindow::createControls()
         m_tenseLists[i] = new ListBox(indexed(u"lstTense", tense.index), regular, this);
         m_tenseLists[i]->setAccessibleName(tense.caption);
         m_tenseLists[i]->addCopyTenseAction();
+        m_tenseCaptions[i]->setBuddy(m_tenseLists[i]); // the caption labels its list
     }
 
     m_credit = makeCaption(this, indexed(u"lblTense", 15),
@@ -210,7 +215,7 @@ void MainWindow::createControls()
     for (ListBox *list : m_tenseLists)
         list->addAction(m_copyAll);
 
-    m_status = new QLabel(u"lblStatus"_s, this);
+    m_status = new StatusLabel(u"lblStatus"_s, this);
     m_status->setObjectName(u"lblStatus"_s);
     m_status->setAutoFillBackground(true);
 
@@ -329,8 +334,7 @@ void MainWindow::clearStatus()
 
 void MainWindow::setStatusCaption(const QString &caption)
 {
-    m_status->setText(caption);
-    m_status->adjustSize(); // the width follows the text; the left edge stays put
+    m_status->showCaption(caption);
 }
 
 std::optional<QString> MainWindow::inputRejection() const
@@ -442,6 +446,8 @@ void MainWindow::save()
         setStatusCaption(captionBefore);
         return;
     }
+    // The caption stays as it always was; assistive tools also learn where the page went.
+    m_status->setAccessibleDescription(u"Saved as "_s + QDir::toNativeSeparators(result.path));
     showStatus(u"Saving finished!"_s);
 }
 

@@ -23,6 +23,7 @@ class DesktopShell;
 class LinkLabel;
 class ListBox;
 class MessageBoxes;
+class StatusLabel;
 class TransliterationLineEdit;
 
 // The main window. It owns the verb list and the conjugation shown in its fourteen tense
@@ -108,7 +109,7 @@ private:
     QLabel *m_credit = nullptr;
     std::array<QLabel *, 2> m_separators{};
     std::array<LinkLabel *, LinkCount> m_links{};
-    QLabel *m_status = nullptr;
+    StatusLabel *m_status = nullptr;
     QTimer *m_statusTimer = nullptr;
     QAction *m_copyAll = nullptr;
 };
