@@ -11,9 +11,9 @@ declare -A MORVELKA_PACKAGES=(
     # metric twin and fonts for Latin and Persian script
     [window]="xdg-utils fonts-wine fonts-noto-core fonts-dejavu-core"
     # the test suite: GoogleTest, an X server for the window's class, the screen-reader
-    # tests' accessibility bus, the packaging checks and the scripted checks
+    # tests' accessibility bus and key presses, the packaging and scripted checks
     [tests]="libgtest-dev libgmock-dev xvfb xauth x11-utils at-spi2-core python3-pyatspi
-             dbus dbus-x11 desktop-file-utils appstream man-db groff-base fonts-liberation2
+             dbus dbus-x11 xdotool desktop-file-utils appstream man-db groff-base fonts-liberation2
              python3"
     # Google Benchmark, for the benchmark programs (test.sh compiles them too)
     [benchmark]="libbenchmark-dev"
