@@ -109,9 +109,8 @@ int peakChild(int argc, char *argv[], const QString &mode, const QString &path)
         mrk::VerbListFile::Result loaded = mrk::VerbListFile::load(path);
         ok = loaded.status == mrk::VerbListFile::Status::Loaded;
         mrk::VerbList list = std::move(loaded.list);
-        if (ok && mode == u"reload"_s) {
-            list = mrk::VerbListFile::load(path).list;
-        }
+        if (ok && mode == u"reload"_s)
+            ok = mrk::VerbListFile::reload(path, list).status == mrk::VerbListFile::Status::Loaded;
         ok = ok && mrk::presentStem(u"kardan"_s, list) == u"kon"_s;
     }
     std::printf("%ld\n", ok ? peakKiB() : -1L);
