@@ -344,7 +344,9 @@ std::optional<QString> MainWindow::inputRejection() const
 
 bool MainWindow::loadVerbList()
 {
-    VerbListFile::Result result = VerbListFile::load(m_verbListPath);
+    // Read in place: the old list's index goes before the new one is built, so a large
+    // list is never held twice. A failed read leaves the list as it was.
+    const VerbListFile::Result result = VerbListFile::reload(m_verbListPath, m_verbList);
     switch (result.status) {
     case VerbListFile::Status::Missing:
         m_messageBoxes.critical(u"Verblist not found"_s,
@@ -370,7 +372,6 @@ bool MainWindow::loadVerbList()
         break;
     }
     setStatusCaption(u"Reloading... "_s);
-    m_verbList = std::move(result.list);
     m_verbListLoaded = true;
     showStatus(u"Reloading finished!"_s);
     return true;
