@@ -280,7 +280,7 @@ void MainWindowCommandsTest::footerLinksOpenTheirTargets_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QUrl>("url");
 
-    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:morvelka@example.org"_s);
+    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:" MORVELKA_CONTACT ""_s);
     QTest::newRow("help") << 1 << u"help/help.htm"_s << QUrl();
     QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s << QUrl();
 }
@@ -310,7 +310,7 @@ void MainWindowCommandsTest::linkShortcutsOpenTheirTargets_data()
         const QByteArray where = focused.toUtf8();
         QTest::addRow("Ctrl+M in %s", where.constData())
             << focused << QKeySequence(u"Ctrl+M"_s) << QString()
-            << QUrl(u"mailto:morvelka@example.org"_s);
+            << QUrl(u"mailto:" MORVELKA_CONTACT ""_s);
         QTest::addRow("F1 in %s", where.constData())
             << focused << QKeySequence(u"F1"_s) << u"help/help.htm"_s << QUrl();
         QTest::addRow("Shift+F1 in %s", where.constData())
@@ -343,7 +343,7 @@ void MainWindowCommandsTest::linkThatCannotOpenSaysWhy_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("author") << 0 << u"mailto:morvelka@example.org"_s;
+    QTest::newRow("author") << 0 << u"mailto:" MORVELKA_CONTACT ""_s;
     QTest::newRow("help") << 1 << u"help/help.htm"_s;
     QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s;
 }
