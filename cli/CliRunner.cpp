@@ -51,7 +51,8 @@ int CliRunner::run(const QStringList &arguments)
     }
     m_settings = commandLine.settings();
 
-    const QString path = m_settings.verbListPath.value_or(VerbListFile::defaultPath());
+    const QString path = m_settings.verbListPath ? *m_settings.verbListPath
+                                                 : VerbListFile::defaultPath();
     VerbListFile::Result loaded = VerbListFile::load(path);
     if (loaded.status != VerbListFile::Status::Loaded) {
         const QString what = loaded.status == VerbListFile::Status::Missing
@@ -75,7 +76,8 @@ int CliRunner::run(const QStringList &arguments)
         LineReader lines(m_in);
         QByteArrayView line;
         while (lines.readLine(line)) {
-            allAccepted = conjugate(QString::fromUtf8(line)) && allAccepted;
+            readInput(line);
+            allAccepted = conjugateRecordInput() && allAccepted;
             // Answer before waiting for the next line, so that a program feeding lines
             // one at a time reads each answer; while whole lines wait, gather records.
             if (!lines.hasCompleteLine() || m_output.size() >= OutputChunk)
@@ -88,17 +90,43 @@ int CliRunner::run(const QStringList &arguments)
 
 bool CliRunner::conjugate(const QString &input)
 {
-    // A terminal has the window's keyboard: the same digits type the same letters.
-    const QString text = m_settings.literalDigits ? input : TransliterationKeys::mapTyped(input);
-    if (const auto message = InputCheck::rejection(text)) {
+    m_record.input = input;
+    return conjugateRecordInput();
+}
+
+bool CliRunner::conjugateRecordInput()
+{
+    const QString &input = m_record.input;
+    // A terminal has the window's keyboard: the same digits type the same letters, as
+    // TransliterationKeys::mapTyped() maps them, into a text whose room is kept.
+    const QString *text = &input;
+    if (!m_settings.literalDigits) {
+        m_typed.resize(input.size());
+        QChar *typed = m_typed.data();
+        for (const QChar c : input)
+            *typed++ = QChar(TransliterationKeys::map(c.unicode()));
+        text = &m_typed;
+    }
+    if (const auto message = InputCheck::rejection(*text)) {
         writeOutput(); // the records before it come first on a shared terminal
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
         return false;
     }
-    m_record.input = input;
-    conjugateVerb(text, m_verbList, m_record.grid);
+    conjugateVerb(*text, m_verbList, m_record.grid);
     m_format->append(m_output, m_record);
     return true;
+}
+
+void CliRunner::readInput(QByteArrayView line)
+{
+    // Decoded over the last input's text, so that its room is reused; a UTF-8 byte is at
+    // most one UTF-16 unit. The decoder starts afresh on each line, as fromUtf8 does: a
+    // byte order mark at a line's start is dropped, a sequence cut off at its end is one
+    // replacement character.
+    m_utf8.resetState();
+    m_record.input.resize(line.size());
+    const QChar *end = m_utf8.appendToBuffer(m_record.input.data(), line);
+    m_record.input.resize(end - m_record.input.constData());
 }
 
 void CliRunner::writeOutput()

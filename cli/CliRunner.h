@@ -6,6 +6,8 @@
 #include "VerbList.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <memory>
@@ -32,6 +34,10 @@ public:
 private:
     // False when the input was rejected.
     bool conjugate(const QString &input);
+    // The same for m_record.input, which holds the input.
+    bool conjugateRecordInput();
+    // A line of standard input as QString::fromUtf8 reads it, into m_record.input.
+    void readInput(QByteArrayView line);
     void writeOutput();
     void writeErr(const QString &line);
 
@@ -42,7 +48,11 @@ private:
     CliSettings m_settings;
     VerbList m_verbList;
     std::unique_ptr<OutputFormat> m_format;
-    CliRecord m_record;  // reused from input to input, so the grid allocates once
+    // Reused from input to input, so that the texts of the input, of its typed letters
+    // and of the grid keep their room and allocate once.
+    CliRecord m_record;
+    QString m_typed;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QByteArray m_output; // records not yet written to m_out
 };
 

@@ -1,51 +1,99 @@
 #include "JsonFormat.h"
 
-#include "TenseCatalogue.h"
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mrk {
 
-void JsonFormat::append(QByteArray &out, const CliRecord &record)
+namespace {
+
+// The most bytes one UTF-16 code unit can become: a control character as \u00XX.
+constexpr qsizetype MaxBytesPerUnit = 6;
+// Beside its units, each string of a record takes its two quotes and a comma at most.
+constexpr qsizetype BytesAroundString = 3;
+
+char *writeBytes(char *p, QByteArrayView bytes)
 {
-    // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, then tenses; name,
-    // then forms.
-    out += "{\"input\":";
-    appendString(out, record.input);
-    out += ",\"tenses\":[";
-    for (const Tense &tense : TenseCatalogue::tenses()) {
-        if (tense.index > 0)
-            out += ',';
-        out += "{\"name\":";
-        appendString(out, tense.caption);
-        out += ",\"forms\":[";
-        const QStringList &forms = record.grid.column(tense.index);
-        for (qsizetype i = 0; i < forms.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            appendString(out, forms.at(i));
-        }
-        out += "]}";
-    }
-    out += "]}\n";
+    std::memcpy(p, bytes.data(), size_t(bytes.size()));
+    return p + bytes.size();
 }
 
-void JsonFormat::appendString(QByteArray &out, const QString &text)
+#if defined(__SSE2__)
+// How many of the units in the lanes from skip on, up to the first that is not
+// printable ASCII or is '"' or '\\', are plain: written as they are, one byte each.
+// Lanes holding zero count as not plain, so a half-filled register stops by itself.
+int plainRun(__m128i units, int skip)
 {
-    // UTF-16 to UTF-8 with JSON's escapes, in one pass into the output's own buffer.
+    // 0x20 <= unit < 0x80, as a signed comparison of the units shifted by 0x8020.
+    const __m128i shifted = _mm_xor_si128(_mm_sub_epi16(units, _mm_set1_epi16(0x20)),
+                                          _mm_set1_epi16(short(0x8000)));
+    const __m128i printable = _mm_cmplt_epi16(shifted, _mm_set1_epi16(short(0x8060)));
+    const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('"')),
+                                         _mm_cmpeq_epi16(units, _mm_set1_epi16('\\')));
+    const auto plain = unsigned(_mm_movemask_epi8(_mm_andnot_si128(special, printable)));
+    return std::countr_one(plain >> (2 * skip)) / 2;
+}
+
+// Stores the low bytes of the units from lane skip on as eight bytes at p; only the run
+// that plainRun() counted is kept.
+void storePlain(char *p, __m128i units, int skip)
+{
+    const __m128i bytes = _mm_packus_epi16(units, units);
+    const auto word = quint64(_mm_cvtsi128_si64(bytes)) >> (8 * skip);
+    std::memcpy(p, &word, sizeof word);
+}
+#endif
+
+// Writes the JSON string literal of the units from begin to end at p, which has room for
+// MaxBytesPerUnit bytes a unit and BytesAroundString more; returns the end of what it
+// wrote.
+char *writeString(char *p, const char16_t *begin, const char16_t *end)
+{
     static constexpr char hex[] = "0123456789abcdef";
-    const qsizetype start = out.size();
-    out.resize(start + 2 + text.size() * 6); // the longest a code unit can grow to
-    char *p = out.data() + start;
     *p++ = '"';
-    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *end = s + text.size();
+    const char16_t *s = begin;
     while (s < end) {
+#if defined(__SSE2__)
+        // Most of a form is plain ASCII: it is written four or eight units at a time. A
+        // short rest is read in the block that ends at the string's end, skipping the
+        // units already written, so nothing is read outside the string. Each store
+        // writes eight bytes, of which the run is kept: the room of the units left and
+        // of the closing quote always holds them.
+        const qsizetype left = end - s;
+        const qsizetype length = end - begin;
+        __m128i units;
+        int skip = 0;
+        if (left >= 8) {
+            units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+        } else if (length >= 8) {
+            units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(end - 8));
+            skip = int(8 - left);
+        } else if (left >= 4) {
+            units = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(s));
+        } else if (length >= 4) {
+            units = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(end - 4));
+            skip = int(4 - left);
+        } else {
+            units = _mm_setzero_si128();
+        }
+        const int run = plainRun(units, skip);
+        if (run > 0) {
+            storePlain(p, units, skip);
+            p += run;
+            s += run;
+            continue;
+        }
+#endif
         char32_t c = *s++;
         if (c < 0x80) {
-            if (c == u'"' || c == u'\\') {
-                *p++ = '\\';
+            if (c >= 0x20 && c != u'"' && c != u'\\') {
                 *p++ = char(c);
-            } else if (c >= 0x20) {
+            } else if (c == u'"' || c == u'\\') {
+                *p++ = '\\';
                 *p++ = char(c);
             } else if (c == u'\n') {
                 *p++ = '\\';
@@ -66,25 +114,96 @@ void JsonFormat::appendString(QByteArray &out, const QString &text)
             }
             continue;
         }
-        if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
-            c = QChar::surrogateToUcs4(char16_t(c), *s++);
-        } else if (QChar::isSurrogate(c)) {
-            c = QChar::ReplacementCharacter; // a lone half of a pair is no character
-        }
         if (c < 0x800) {
             *p++ = char(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            *p++ = char(0xE0 | (c >> 12));
-            *p++ = char(0x80 | ((c >> 6) & 0x3F));
-        } else {
+            *p++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
+            c = QChar::surrogateToUcs4(char16_t(c), *s++);
             *p++ = char(0xF0 | (c >> 18));
             *p++ = char(0x80 | ((c >> 12) & 0x3F));
-            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            if (QChar::isSurrogate(c))
+                c = QChar::ReplacementCharacter; // a lone half of a pair is no character
+            *p++ = char(0xE0 | (c >> 12));
         }
+        *p++ = char(0x80 | ((c >> 6) & 0x3F));
         *p++ = char(0x80 | (c & 0x3F));
     }
     *p++ = '"';
+    return p;
+}
+
+char *writeString(char *p, const QString &text)
+{
+    const auto *s = reinterpret_cast<const char16_t *>(text.constData());
+    return writeString(p, s, s + text.size());
+}
+
+qsizetype roomFor(const QString &text)
+{
+    return BytesAroundString + MaxBytesPerUnit * text.size();
+}
+
+constexpr QByteArrayView RecordOpening = "{\"input\":";
+constexpr QByteArrayView TensesOpening = ",\"tenses\":[";
+constexpr QByteArrayView TenseClosing = "]}";
+constexpr QByteArrayView RecordClosing = "]}\n";
+
+} // namespace
+
+JsonFormat::JsonFormat()
+{
+    m_fixedSize = RecordOpening.size() + TensesOpening.size() + RecordClosing.size();
+    for (const Tense &tense : TenseCatalogue::tenses()) {
+        QByteArray &opening = m_tenseOpenings.at(std::size_t(tense.index));
+        if (tense.index > 0)
+            opening += ',';
+        opening += "{\"name\":";
+        appendString(opening, tense.caption);
+        opening += ",\"forms\":[";
+        m_fixedSize += opening.size() + TenseClosing.size();
+    }
+}
+
+void JsonFormat::append(QByteArray &out, const CliRecord &record)
+{
+    // Written directly rather than through QJsonDocument, which costs ten times as much
+    // per record; the keys keep the order a reader expects: input, then tenses; name,
+    // then forms. The room a record can take is made once, then filled through a pointer.
+    qsizetype room = m_fixedSize + roomFor(record.input);
+    for (int tense = 0; tense < TenseCount; ++tense) {
+        for (const QString &form : record.grid.column(tense))
+            room += roomFor(form);
+    }
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char *p = out.data() + start;
+
+    p = writeBytes(p, RecordOpening);
+    p = writeString(p, record.input);
+    p = writeBytes(p, TensesOpening);
+    for (int tense = 0; tense < TenseCount; ++tense) {
+        p = writeBytes(p, m_tenseOpenings[std::size_t(tense)]);
+        const QStringList &forms = record.grid.column(tense);
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            if (i > 0)
+                *p++ = ',';
+            p = writeString(p, forms.at(i));
+        }
+        p = writeBytes(p, TenseClosing);
+    }
+    p = writeBytes(p, RecordClosing);
     out.resize(p - out.constData());
+}
+
+void JsonFormat::appendString(QByteArray &out, const QString &text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + roomFor(text));
+    char *end = writeString(out.data() + start, text);
+    out.resize(end - out.constData());
 }
 
 } // namespace mrk

@@ -22,11 +22,12 @@ LineReader::LineReader(QIODevice *device)
 bool LineReader::readLine(QByteArrayView &line)
 {
     for (;;) {
-        const qsizetype newline = m_buffer.indexOf('\n', m_start);
+        const qsizetype newline = nextNewline();
         if (newline >= 0) {
             line = withoutCarriageReturn(
                 QByteArrayView(m_buffer.constData() + m_start, newline - m_start));
             m_start = newline + 1;
+            m_newline = Unknown;
             return true;
         }
         if (m_atEnd) {
@@ -38,6 +39,7 @@ bool LineReader::readLine(QByteArrayView &line)
         }
         m_buffer.remove(0, m_start);
         m_start = 0;
+        m_newline = Unknown;
         const qsizetype kept = m_buffer.size();
         m_buffer.resize(kept + ChunkSize);
         const qint64 read = m_device->read(m_buffer.data() + kept, ChunkSize);
@@ -49,7 +51,15 @@ bool LineReader::readLine(QByteArrayView &line)
 
 bool LineReader::hasCompleteLine() const
 {
-    return m_buffer.indexOf('\n', m_start) >= 0;
+    return nextNewline() >= 0;
+}
+
+qsizetype LineReader::nextNewline() const
+{
+    // Found once for both hasCompleteLine() and the readLine() after it.
+    if (m_newline == Unknown)
+        m_newline = m_buffer.indexOf('\n', m_start);
+    return m_newline;
 }
 
 } // namespace mrk

@@ -25,10 +25,15 @@ public:
 
 private:
     static constexpr qsizetype ChunkSize = 64 * 1024;
+    static constexpr qsizetype Unknown = -2;
+
+    // Where the next LF from m_start is in m_buffer, or -1 when none has been read yet.
+    qsizetype nextNewline() const;
 
     QIODevice *m_device;
     QByteArray m_buffer;
     qsizetype m_start = 0; // where the unread part of m_buffer begins
+    mutable qsizetype m_newline = Unknown; // nextNewline(), once found
     bool m_atEnd = false;
 };
 

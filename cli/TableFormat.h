@@ -2,6 +2,8 @@
 
 #include "OutputFormat.h"
 
+#include <QString>
+
 namespace mrk {
 
 // The readable tables: the input on a line of its own, then the four caption rows of the
@@ -15,6 +17,8 @@ public:
 
 private:
     bool m_first = true;
+    QString m_table; // the last record's table, its room kept for the next
+
 };
 
 } // namespace mrk

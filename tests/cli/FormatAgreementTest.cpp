@@ -1,0 +1,351 @@
+// The record writers against plain references built here: for a large random corpus of
+// inputs, verb lists and grids, the JSON and table writers give the same bytes as a
+// writer that builds each record as one QString and converts it at the end, and every
+// JSON record reads back through QJsonDocument as the texts it was made of. The runner,
+// reading its lines from standard input, gives what QString::fromUtf8 and the engine give.
+#include "CliRecord.h"
+#include "CliRunner.h"
+#include "InputCheck.h"
+#include "JsonFormat.h"
+#include "ParadigmBuilder.h"
+#include "PersonTables.h"
+#include "TableFormat.h"
+#include "TenseCatalogue.h"
+#include "TransliterationKeys.h"
+#include "VerbList.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// ---- The references ----
+
+// A text as QJsonDocument reads it back from a record: each lone half of a pair as
+// U+FFFD. Qt's reader drops a byte order mark at the start of a string that holds no
+// escape, so the marks are left out of the comparison (the bytes are compared above).
+QString readBack(const QString &text);
+
+// The text with every lone half of a surrogate pair as U+FFFD, which is how a record
+// writes it: UTF-8 has no code for half a character.
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (c.isSurrogate()) {
+            out += QChar(QChar::ReplacementCharacter);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString readBack(const QString &text)
+{
+    return withoutLoneSurrogates(text).remove(QChar(QChar::ByteOrderMark));
+}
+
+QString jsonString(const QString &text)
+{
+    QString out = u"\""_s;
+    for (const QChar c : withoutLoneSurrogates(text)) {
+        switch (c.unicode()) {
+        case u'"': out += u"\\\""_s; break;
+        case u'\\': out += u"\\\\"_s; break;
+        case u'\n': out += u"\\n"_s; break;
+        case u'\r': out += u"\\r"_s; break;
+        case u'\t': out += u"\\t"_s; break;
+        default:
+            if (c.unicode() < 0x20)
+                out += u"\\u%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
+            else
+                out += c;
+        }
+    }
+    return out + u'"';
+}
+
+QByteArray referenceJson(const mrk::CliRecord &record)
+{
+    QString json = u"{\"input\":"_s + jsonString(record.input) + u",\"tenses\":["_s;
+    for (const mrk::Tense &tense : mrk::TenseCatalogue::tenses()) {
+        if (tense.index > 0)
+            json += u',';
+        json += u"{\"name\":"_s + jsonString(tense.caption) + u",\"forms\":["_s;
+        QStringList forms;
+        for (const QString &form : record.grid.column(tense.index))
+            forms.append(jsonString(form));
+        json += forms.join(u',') + u"]}"_s;
+    }
+    return (json + u"]}\n"_s).toUtf8();
+}
+
+// The readable table, each line built whole, padded by leftJustified and trimmed of its
+// trailing spaces, the table converted by toUtf8 at the end.
+QByteArray referenceTable(const mrk::CliRecord &record, bool first)
+{
+    const mrk::PersonTable &pronouns = mrk::PersonTables::standard().pronouns;
+    qsizetype pronounWidth = 0;
+    for (const QString &pronoun : pronouns)
+        pronounWidth = std::max(pronounWidth, pronoun.size());
+    QString table = record.input + u'\n';
+    for (const auto &row : mrk::TenseCatalogue::captionRows()) {
+        std::vector<qsizetype> widths;
+        for (const int tense : row) {
+            qsizetype width = mrk::TenseCatalogue::tense(tense).caption.size();
+            for (const QString &form : record.grid.column(tense))
+                width = std::max(width, form.size());
+            widths.push_back(width);
+        }
+        const auto line = [&](const QString &lead, const QStringList &cells) {
+            QString text = lead.leftJustified(pronounWidth);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text += u"  "_s + cells.at(qsizetype(i)).leftJustified(widths[i]);
+            while (text.endsWith(u' '))
+                text.chop(1);
+            table += text + u'\n';
+        };
+        table += u'\n';
+        QStringList captions;
+        for (const int tense : row)
+            captions.append(mrk::TenseCatalogue::tense(tense).caption);
+        line(QString(), captions);
+        for (int person = 0; person < mrk::PersonCount; ++person) {
+            QStringList cells;
+            for (const int tense : row) {
+                const bool has = person < record.grid.rowCount(tense);
+                cells.append(has ? record.grid.text(tense, person) : QString());
+            }
+            line(pronouns[std::size_t(person)], cells);
+        }
+    }
+    return (first ? QByteArray() : "\n"_ba) + table.toUtf8();
+}
+
+// ---- The random corpus ----
+
+// Characters of every kind a writer treats apart: plain ASCII, what JSON escapes, the
+// letters of the transliteration and of Persian script, the edges of UTF-8's two- and
+// three-byte codes, pairs and lone halves of pairs, a byte order mark.
+const char16_t Alphabet[] = {
+    u'a', u'k', u'r', u'd', u'n', u' ', u'~', u'"', u'\\', u'/', u'\0', u'\x01', u'\t',
+    u'\n', u'\r', u'\x1f', u'\x7f', u'\x80', u'\u00e2', u'\u0161', u'\u017e', u'\u07ff',
+    u'\u0800', u'\u06a9', u'\u06cc', u'\u200c', u'\ufeff', u'\uffff', u'1', u'2', u'3',
+};
+
+class Corpus
+{
+public:
+    explicit Corpus(quint32 seed)
+        : m_random(seed)
+    {}
+
+    int below(int n)
+    {
+        return int(m_random.bounded(n));
+    }
+
+    // A text of up to maxLength units: lengths around the writers' blocks of four and
+    // eight units come up as often as any other.
+    QString text(int maxLength)
+    {
+        QString text;
+        const int length = below(maxLength + 1);
+        while (text.size() < length) {
+            switch (below(12)) {
+            case 0: text += QChar(QChar::highSurrogate(0x1f600 + uint(below(64))));
+                    text += QChar(QChar::lowSurrogate(0x1f600 + uint(below(64)))); break;
+            case 1: text += QChar(char16_t(0xd800 + below(0x800))); break; // a lone half
+            case 2: text += QChar(char16_t(below(0x10000))); break;
+            default: text += QChar(Alphabet[below(int(std::size(Alphabet)))]); break;
+            }
+        }
+        return text;
+    }
+
+    // An input the input check accepts, or close to one: words of the verb list, a
+    // preverb, random texts, upper case, digits that type letters.
+    QString input()
+    {
+        static const QString words[] = {u"kardan"_s, u"dâštan"_s, u"raftan"_s, u"âmadan"_s,
+                                        u"goftan"_s, u"xândan"_s, u"an"_s, u"KARDAN"_s};
+        QString input;
+        if (below(3) == 0)
+            input += text(6) + u' ';
+        if (below(4) == 0)
+            input += u"  "_s;
+        input += below(2) == 0 ? words[below(8)] : text(12) + u"an"_s;
+        if (below(8) == 0)
+            input += u' ';
+        return input;
+    }
+
+    // A verb list: its lines in Windows-1252, with the corpus's verbs among random ones.
+    QByteArray verbList()
+    {
+        static const char *const entries[] = {"kardan,kon", "d\xe2\x9atan,d\xe2r", "raftan,row",
+                                              "\xe2madan,\xe2", "goftan,gu", "an,\"\\"};
+        QByteArray bytes;
+        const int lines = below(12);
+        for (int i = 0; i < lines; ++i) {
+            if (below(2) == 0) {
+                bytes += entries[below(int(std::size(entries)))];
+            } else {
+                for (int j = below(8); j > 0; --j)
+                    bytes += char(below(2) == 0 ? 0x20 + below(0x5f) : below(256));
+            }
+            bytes += below(6) == 0 ? "\n" : "\r\n";
+        }
+        return bytes;
+    }
+
+    // A grid of random texts; some columns short of six rows, or empty.
+    mrk::ConjugationGrid grid()
+    {
+        mrk::ConjugationGrid grid;
+        for (int tense = 0; tense < mrk::TenseCount; ++tense) {
+            const int rows = below(5) == 0 ? below(mrk::PersonCount) : mrk::PersonCount;
+            for (int row = 0; row < rows; ++row)
+                grid.append(tense, text(below(4) == 0 ? 40 : 12));
+        }
+        return grid;
+    }
+
+private:
+    QRandomGenerator m_random;
+};
+
+// ---- The writers against the references ----
+
+void expectSameRecords(const std::vector<mrk::CliRecord> &records)
+{
+    mrk::JsonFormat json;
+    mrk::TableFormat table;
+    QByteArray jsonOut;
+    QByteArray tableOut;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const mrk::CliRecord &record = records[i];
+        jsonOut.resize(0);
+        json.append(jsonOut, record);
+        ASSERT_EQ(jsonOut, referenceJson(record)) << "record " << i;
+        tableOut.resize(0);
+        table.append(tableOut, record);
+        ASSERT_EQ(tableOut, referenceTable(record, i == 0)) << "record " << i;
+
+        // And read back: the same texts, each lone half of a pair as U+FFFD.
+        QJsonParseError error{};
+        const QJsonObject object = QJsonDocument::fromJson(jsonOut, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << "record " << i;
+        EXPECT_EQ(readBack(object.value(u"input"_s).toString()), readBack(record.input));
+        const QJsonArray tenses = object.value(u"tenses"_s).toArray();
+        ASSERT_EQ(tenses.size(), mrk::TenseCount);
+        for (int tense = 0; tense < mrk::TenseCount; ++tense) {
+            const QJsonArray forms = tenses.at(tense).toObject().value(u"forms"_s).toArray();
+            ASSERT_EQ(forms.size(), record.grid.rowCount(tense));
+            for (int row = 0; row < record.grid.rowCount(tense); ++row) {
+                ASSERT_EQ(readBack(forms.at(row).toString()),
+                          readBack(record.grid.text(tense, row)))
+                    << "record " << i << ", tense " << tense << ", row " << row;
+            }
+        }
+    }
+}
+
+TEST(FormatAgreement, RandomGridsAreWrittenAsTheReferencesWriteThem)
+{
+    Corpus corpus(20261230);
+    std::vector<mrk::CliRecord> records(3000);
+    for (mrk::CliRecord &record : records) {
+        record.input = corpus.text(40);
+        record.grid = corpus.grid();
+    }
+    expectSameRecords(records);
+}
+
+TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
+{
+    Corpus corpus(1403);
+    std::vector<mrk::CliRecord> records;
+    for (int list = 0; list < 60; ++list) {
+        const mrk::VerbList verbs = mrk::readVerbList(corpus.verbList());
+        for (int i = 0; i < 50; ++i) {
+            mrk::CliRecord record;
+            record.input = corpus.input();
+            mrk::conjugateVerb(record.input, verbs, record.grid);
+            records.push_back(std::move(record));
+        }
+    }
+    expectSameRecords(records);
+}
+
+TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
+{
+    // Bytes of every kind: valid UTF-8 of the corpus's texts, byte order marks at a
+    // line's start and inside it, cut-off and overlong sequences, encoded surrogates,
+    // stray continuation bytes, CR LF and LF endings.
+    Corpus corpus(77);
+    static const char *const pieces[] = {"\xef\xbb\xbf", "\xc3", "\xe2\x80", "\xf0\x9f\x98",
+                                         "\xc0\xaf", "\xed\xa0\x80", "\x80", "\xff", "1", "2"};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray listBytes = "kardan,kon\r\nd\xe2\x9atan,d\xe2r\r\n"_ba;
+    QFile listFile(dir.filePath(u"list.csv"_s));
+    ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+    listFile.write(listBytes);
+    listFile.close();
+    const mrk::VerbList verbs = mrk::readVerbList(listBytes);
+
+    for (const bool json : {true, false}) {
+        QByteArray in;
+        QByteArray expected;
+        mrk::TableFormat table;
+        bool first = true;
+        for (int i = 0; i < 2000; ++i) {
+            QByteArray line = corpus.input().toUtf8();
+            for (int j = corpus.below(3); j > 0; --j)
+                line.insert(corpus.below(int(line.size()) + 1), pieces[corpus.below(10)]);
+            line.replace('\n', ' ').replace('\r', ' ');
+            in += line + (corpus.below(2) == 0 ? "\n" : "\r\n");
+
+            mrk::CliRecord record;
+            record.input = QString::fromUtf8(line);
+            const QString typed = mrk::TransliterationKeys::mapTyped(record.input);
+            if (mrk::InputCheck::verdict(typed) != mrk::InputCheck::Verdict::Accepted)
+                continue; // told on standard error, not written
+            mrk::conjugateVerb(typed, verbs, record.grid);
+            expected += json ? referenceJson(record) : referenceTable(record, first);
+            first = false;
+        }
+        QBuffer input(&in);
+        QByteArray outBytes;
+        QByteArray errBytes;
+        QBuffer out(&outBytes);
+        QBuffer err(&errBytes);
+        ASSERT_TRUE(input.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)
+                    && err.open(QIODevice::WriteOnly));
+        QStringList arguments{u"morvelka-cli"_s, u"--verblist"_s, listFile.fileName()};
+        if (json)
+            arguments.append(u"--json"_s);
+        mrk::CliRunner(&input, &out, &err).run(arguments);
+        EXPECT_EQ(outBytes, expected) << (json ? "JSON" : "tables");
+    }
+}
+
+} // namespace
