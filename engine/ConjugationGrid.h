@@ -23,6 +23,14 @@ public:
     const QStringList &column(int column) const;
     bool isEmpty() const;
 
+    void append(TenseId tense, const QString &text) { append(columnOf(tense), text); }
+    void replace(TenseId tense, int row, const QString &text)
+    {
+        replace(columnOf(tense), row, text);
+    }
+    const QString &text(TenseId tense, int row) const { return text(columnOf(tense), row); }
+    const QStringList &column(TenseId tense) const { return column(columnOf(tense)); }
+
     bool operator==(const ConjugationGrid &other) const = default;
 
 private:

@@ -32,6 +32,7 @@ bool takesGlide(const QString &presentStem)
 
 void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid)
 {
+    using enum TenseId;
     const PersonTables &persons = PersonTables::standard();
     grid.clear();
     grid.reserveRows(PersonCount);
@@ -46,19 +47,20 @@ void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
 
     for (int row = 0; row < PersonCount; ++row) {
         const QString &ending = persons.pastEndings[std::size_t(row)];
-        grid.append(0, preverb + past + ending);
-        grid.append(1, preverb + u"mi"_s + past + ending);
-        grid.append(4, preverb + past + u"e bud"_s + ending);
-        grid.append(7, u"dâšt"_s + ending + u' ' + preverb + u"mi"_s + past + ending);
-        grid.append(2, preverb + past + u'e' + ending);
-        grid.append(6, preverb + past + u"e bâš"_s + ending);
-        grid.append(3, preverb + u"mi"_s + past + u'e' + ending);
-        grid.append(5, preverb + past + u"e bude"_s + ending);
+        grid.append(SimplePast, preverb + past + ending);
+        grid.append(PastImperfect, preverb + u"mi"_s + past + ending);
+        grid.append(Pluperfect, preverb + past + u"e bud"_s + ending);
+        grid.append(PastProgressive,
+                    u"dâšt"_s + ending + u' ' + preverb + u"mi"_s + past + ending);
+        grid.append(ReportedPast, preverb + past + u'e' + ending);
+        grid.append(PastSubjunctive, preverb + past + u"e bâš"_s + ending);
+        grid.append(ReportedPastImperfect, preverb + u"mi"_s + past + u'e' + ending);
+        grid.append(ReportedPluperfect, preverb + past + u"e bude"_s + ending);
         if (row == 2) {
-            grid.replace(2, 2, preverb + past + u"e ast"_s);
-            grid.replace(6, 2, preverb + past + u"e bâšad"_s);
-            grid.replace(3, 2, preverb + u"mi"_s + past + u"e ast"_s);
-            grid.replace(5, 2, preverb + past + u"e bude ast"_s);
+            grid.replace(ReportedPast, 2, preverb + past + u"e ast"_s);
+            grid.replace(PastSubjunctive, 2, preverb + past + u"e bâšad"_s);
+            grid.replace(ReportedPastImperfect, 2, preverb + u"mi"_s + past + u"e ast"_s);
+            grid.replace(ReportedPluperfect, 2, preverb + past + u"e bude ast"_s);
         }
     }
 
@@ -67,20 +69,21 @@ void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
         const QString &ending = persons.presentEndings[std::size_t(row)];
         const QString simpleFuture = preverb + u"xâh"_s + ending + u' ' + past;
         if (present.isEmpty()) {
-            for (int column : {8, 11, 9, 10, 13})
+            for (int column : TenseCatalogue::presentStemTenses())
                 grid.append(column, none);
-            grid.append(12, simpleFuture);
+            grid.append(SimpleFuture, simpleFuture);
             continue;
         }
 
         const bool isDar = present == u"dâr"_s;
-        grid.append(9, u"dâr"_s + ending + u' ' + preverb + u"mi"_s + present + ending);
-        grid.append(11, preverb + present + ending);
-        grid.append(12, simpleFuture);
-        if (isDar && preverb.isEmpty())
-            grid.append(8, present + ending); // "dâram", never "midâram", for dâštan alone
+        grid.append(PresentProgressive,
+                    u"dâr"_s + ending + u' ' + preverb + u"mi"_s + present + ending);
+        grid.append(SimplePresent, preverb + present + ending);
+        grid.append(SimpleFuture, simpleFuture);
+        if (isDar && preverb.isEmpty()) // "dâram", never "midâram", for dâštan alone
+            grid.append(PresentFuture, present + ending);
         else
-            grid.append(8, preverb + u"mi"_s + present + ending);
+            grid.append(PresentFuture, preverb + u"mi"_s + present + ending);
         QString subjunctive;
         if (takesGlide(present))
             subjunctive = preverb + u"biy"_s + present + ending;
@@ -88,8 +91,8 @@ void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &
             subjunctive = preverb + present + ending;
         else
             subjunctive = preverb + u"be"_s + present + ending;
-        grid.append(10, subjunctive);
-        grid.append(13, u"mixâh"_s + ending + u' ' + subjunctive);
+        grid.append(PresentSubjunctive, subjunctive);
+        grid.append(FutureSubjunctive, u"mixâh"_s + ending + u' ' + subjunctive);
     }
 }
 

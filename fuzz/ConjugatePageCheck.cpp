@@ -21,7 +21,6 @@ namespace {
 
 constexpr int PageLines = 37;
 constexpr std::array<int, 3> FirstPersonLine = {11, 20, 29};
-constexpr std::array<int, 5> PresentStemColumns = {8, 9, 10, 11, 13};
 
 // The lines that hold neither the title nor a person row: the same on every page.
 bool isFixedLine(int line)
@@ -230,7 +229,7 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
     }
 
     bool dashes = true;
-    for (const int column : PresentStemColumns) {
+    for (const int column : TenseCatalogue::presentStemTenses()) {
         for (const QString &form : grid.column(column))
             dashes = dashes && form == u"-"_s;
     }

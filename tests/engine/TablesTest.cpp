@@ -25,39 +25,52 @@ TEST(PersonTables, HoldTheSixPersonsInOrder)
 
 TEST(TenseCatalogue, CaptionsHeadersAndRowsByIndex)
 {
+    using enum mrk::TenseId;
     struct Row
     {
+        mrk::TenseId id;
         QString caption;
         QString header;
         bool needsPresentStem;
         int captionRow;
     };
     const Row expected[] = {
-        {u"Simple Past"_s, u"Simple Past"_s, false, 1},
-        {u"Past Imperfect"_s, u"Past Imperfect"_s, false, 1},
-        {u"Reported Past"_s, u"Reported Past (RP)"_s, false, 1},
-        {u"Reported Past Imperfect"_s, u"RP Imperfect"_s, false, 1},
-        {u"Pluperfect"_s, u"Pluperfect"_s, false, 2},
-        {u"Reported Pluperfect"_s, u"Reported Pluperfect"_s, false, 2},
-        {u"Past Subjunctive"_s, u"Past Subjunctive"_s, false, 2},
-        {u"Past Progressive"_s, u"Past Progressive"_s, false, 2},
-        {u"Present-Future"_s, u"Present-Future"_s, true, 3},
-        {u"Present Progressive"_s, u"Present Progressive"_s, true, 3},
-        {u"Present Subjunctive"_s, u"Present Subjunctive"_s, true, 3},
-        {u"Simple Present"_s, u"Simple Present"_s, true, 3},
-        {u"Simple Future"_s, u"Simple Future"_s, false, 4},
-        {u"Future Subjunctive"_s, u"Future Subjunctive"_s, true, 4},
+        {SimplePast, u"Simple Past"_s, u"Simple Past"_s, false, 1},
+        {PastImperfect, u"Past Imperfect"_s, u"Past Imperfect"_s, false, 1},
+        {ReportedPast, u"Reported Past"_s, u"Reported Past (RP)"_s, false, 1},
+        {ReportedPastImperfect, u"Reported Past Imperfect"_s, u"RP Imperfect"_s, false, 1},
+        {Pluperfect, u"Pluperfect"_s, u"Pluperfect"_s, false, 2},
+        {ReportedPluperfect, u"Reported Pluperfect"_s, u"Reported Pluperfect"_s, false, 2},
+        {PastSubjunctive, u"Past Subjunctive"_s, u"Past Subjunctive"_s, false, 2},
+        {PastProgressive, u"Past Progressive"_s, u"Past Progressive"_s, false, 2},
+        {PresentFuture, u"Present-Future"_s, u"Present-Future"_s, true, 3},
+        {PresentProgressive, u"Present Progressive"_s, u"Present Progressive"_s, true, 3},
+        {PresentSubjunctive, u"Present Subjunctive"_s, u"Present Subjunctive"_s, true, 3},
+        {SimplePresent, u"Simple Present"_s, u"Simple Present"_s, true, 3},
+        {SimpleFuture, u"Simple Future"_s, u"Simple Future"_s, false, 4},
+        {FutureSubjunctive, u"Future Subjunctive"_s, u"Future Subjunctive"_s, true, 4},
     };
     ASSERT_EQ(TenseCatalogue::tenses().size(), std::size(expected));
     for (int i = 0; i < mrk::TenseCount; ++i) {
         const mrk::Tense &tense = TenseCatalogue::tense(i);
         SCOPED_TRACE(i);
         EXPECT_EQ(tense.index, i);
+        EXPECT_EQ(mrk::columnOf(expected[i].id), i);
         EXPECT_EQ(tense.caption, expected[i].caption);
         EXPECT_EQ(tense.header, expected[i].header);
         EXPECT_EQ(tense.needsPresentStem, expected[i].needsPresentStem);
         EXPECT_EQ(tense.captionRow, expected[i].captionRow);
     }
+}
+
+TEST(TenseCatalogue, TheFourPresentTensesAndTheFutureSubjunctiveNeedAPresentStem)
+{
+    using enum mrk::TenseId;
+    const std::vector<int> expected{mrk::columnOf(PresentFuture), mrk::columnOf(PresentProgressive),
+                                    mrk::columnOf(PresentSubjunctive), mrk::columnOf(SimplePresent),
+                                    mrk::columnOf(FutureSubjunctive)};
+    const auto tenses = TenseCatalogue::presentStemTenses();
+    EXPECT_EQ(std::vector<int>(tenses.begin(), tenses.end()), expected);
 }
 
 TEST(TenseCatalogue, PageTablesAndCaptionRowsCoverEveryTenseOnce)
