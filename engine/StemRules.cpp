@@ -1,5 +1,7 @@
 #include "StemRules.h"
 
+#include "LatinWriter.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
@@ -9,7 +11,7 @@ QString pastStem(const QString &verb)
     return verb.left(qMax<qsizetype>(0, verb.size() - 2));
 }
 
-QString presentStem(const QString &verb, const VerbList &list)
+QString storedPresentStem(const QString &verb, const VerbList &list)
 {
     // A plain scan from the start: the first entry for an infinitive wins.
     const qsizetype count = list.size();
@@ -21,12 +23,7 @@ QString presentStem(const QString &verb, const VerbList &list)
         // A hit on the last field of an odd-sized list has no stem after it.
         if (i + 1 >= count)
             return QString();
-        QString stem = list.at(i + 1);
-        if (stem.endsWith(u"ow"_s))
-            stem = stem.chopped(2) + u"av"_s;
-        if (stem.endsWith(u'u') || stem.endsWith(u'â'))
-            stem += u'y';
-        return stem;
+        return list.at(i + 1);
     }
 
     if (verb.endsWith(u"ândan"_s))
@@ -34,6 +31,11 @@ QString presentStem(const QString &verb, const VerbList &list)
     if (verb.endsWith(u"ânidan"_s))
         return verb.chopped(4);
     return QString();
+}
+
+QString presentStem(const QString &verb, const VerbList &list)
+{
+    return LatinWriter::presentStemBeforeEnding(storedPresentStem(verb, list));
 }
 
 } // namespace mrk

@@ -190,6 +190,52 @@ InputCheck::Verdict expectedVerdict(const QString &text)
     return InputCheck::Verdict::Accepted;
 }
 
+// The negative grid: six rows in every column, "-" exactly where the affirmative has it,
+// and every other cell a form (never empty) that is not the affirmative one.
+QString negativeFailure(const QString &text, const VerbList &list,
+                        const ConjugationGrid &affirmative)
+{
+    const ConjugationGrid negative = conjugateVerb(text, list, Polarity::Negative);
+    for (int column = 0; column < TenseCount; ++column) {
+        if (negative.rowCount(column) != PersonCount)
+            return u"negative column %1 has %2 rows"_s.arg(column).arg(negative.rowCount(column));
+        for (int row = 0; row < PersonCount; ++row) {
+            const QString &form = negative.text(column, row);
+            const QString &positive = affirmative.text(column, row);
+            const QString where = u"negative column %1 row %2: "_s.arg(column).arg(row);
+            if (form.isEmpty())
+                return where + u"empty"_s;
+            if ((form == u"-"_s) != (positive == u"-"_s))
+                return where + u"%1 where the affirmative has %2"_s.arg(quoted(form), quoted(positive));
+            if (form != u"-"_s && form == positive)
+                return where + u"the same as the affirmative, %1"_s.arg(quoted(form));
+        }
+    }
+    return QString();
+}
+
+// The imperatives: "-" exactly when there is no present stem, else four forms, none empty,
+// the negatives other than the affirmatives.
+QString imperativeFailure(const QString &text, const VerbList &list, const QString &present)
+{
+    const Imperative affirmative = imperativeOf(text, list);
+    const Imperative negative = imperativeOf(text, list, Polarity::Negative);
+    const QString all[] = {affirmative.singular, affirmative.plural, negative.singular,
+                           negative.plural};
+    for (const QString &form : all) {
+        if (form.isEmpty())
+            return u"an imperative is empty"_s;
+        if ((form == u"-"_s) != present.isEmpty())
+            return u"the imperative %1 with the present stem %2"_s.arg(quoted(form), quoted(present));
+    }
+    if (!present.isEmpty()
+        && (affirmative.singular == negative.singular || affirmative.plural == negative.plural))
+        return u"the negative imperative is the affirmative one"_s;
+    if (!present.isEmpty() && affirmative.singular == affirmative.plural)
+        return u"the singular imperative is the plural one"_s;
+    return QString();
+}
+
 } // namespace
 
 ConjugatePageCheck::Input ConjugatePageCheck::split(QByteArrayView bytes)
@@ -239,6 +285,11 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
                                  : u"the present stem %1, yet the present tenses hold \"-\""_s.arg(
                                        quoted(present));
     }
+
+    if (const QString failure = negativeFailure(input.text, list, grid); !failure.isEmpty())
+        return failure;
+    if (const QString failure = imperativeFailure(input.text, list, present); !failure.isEmpty())
+        return failure;
 
     const QByteArray page = HtmlPage::build(input.text, grid, PersonTables::standard().pronouns);
     return pageFailure(page, input.text, grid);

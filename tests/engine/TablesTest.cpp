@@ -107,3 +107,16 @@ TEST(ConjugationGrid, StartsEmptyAndKeepsRowsInAppendOrder)
     grid.clear();
     EXPECT_TRUE(grid.isEmpty());
 }
+
+TEST(ConjugationGrid, SetRowCountKeepsTheRowsItHoldsAndAddsEmptyOnes)
+{
+    mrk::ConjugationGrid grid;
+    grid.append(0, u"a"_s);
+    grid.append(0, u"b"_s);
+    grid.append(0, u"c"_s);
+    grid.setRowCount(2);
+    EXPECT_EQ(grid.column(0), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(grid.column(13), (QStringList{QString(), QString()}));
+    grid.cell(13, 1) = u"d"_s;
+    EXPECT_EQ(grid.text(13, 1), u"d"_s);
+}
