@@ -16,7 +16,7 @@ constexpr std::array<char16_t, 32> HighBytes = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 0x98
 };
 
-// Every byte's character, worked out at compile time.
+// Every byte's character, computed at compile time.
 constexpr std::array<char16_t, 256> ToUnicode = [] {
     std::array<char16_t, 256> map{};
     for (int b = 0; b < 256; ++b) {

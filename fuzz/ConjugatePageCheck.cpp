@@ -164,30 +164,19 @@ QString pageFailure(const QByteArray &page, const QString &title, const Conjugat
     return QString();
 }
 
-// The verb as the paradigm builder takes it: spaces trimmed, lower case, the preverb
-// (the first word and its space) split off.
+// The verb of an input as a user is told it is found: the words of the text in lower case,
+// spaces at either end not counting, less the first word when there are several. A run
+// of spaces after the first word leaves the extra spaces in front of the verb.
 QString verbOf(const QString &input)
 {
-    qsizetype begin = 0;
-    qsizetype end = input.size();
-    while (begin < end && input.at(begin) == u' ')
-        ++begin;
-    while (end > begin && input.at(end - 1) == u' ')
-        --end;
-    const QString text = input.mid(begin, end - begin).toLower();
-    const qsizetype space = text.indexOf(u' ');
-    return space < 0 ? text : text.mid(space + 1);
-}
-
-InputCheck::Verdict expectedVerdict(const QString &text)
-{
-    if (text.isEmpty())
-        return InputCheck::Verdict::Empty;
-    if (text.size() <= 4)
-        return InputCheck::Verdict::NotAVerb;
-    if (!text.endsWith(u"an"_s))
-        return InputCheck::Verdict::NotInfinitive;
-    return InputCheck::Verdict::Accepted;
+    QStringList words = input.toLower().split(u' ');
+    while (!words.isEmpty() && words.first().isEmpty())
+        words.removeFirst();
+    while (!words.isEmpty() && words.last().isEmpty())
+        words.removeLast();
+    if (words.size() > 1)
+        words.removeFirst();
+    return words.join(u' ');
 }
 
 // The negative grid: six rows in every column, "-" exactly where the affirmative has it,
@@ -262,11 +251,18 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
     const Input input = split(bytes);
     const VerbList list = readVerbList(input.verbList);
 
-    const InputCheck::Verdict verdict = InputCheck::verdict(input.text);
-    if (verdict != expectedVerdict(input.text))
-        return u"the input check gave verdict %1 for %2"_s.arg(int(verdict)).arg(quoted(input.text));
-    if (verdict != InputCheck::Verdict::Accepted)
-        return QString();
+    // What Conjugate relies on: the check lets through exactly the texts of more than four
+    // characters that end in "an", and tells the user why it refuses any other.
+    const std::optional<QString> rejection = InputCheck::rejection(input.text);
+    const bool infinitive = input.text.size() > 4 && input.text.last(2) == u"an"_s;
+    if (rejection.has_value() == infinitive) {
+        return (infinitive ? u"the input check refused %1"_s : u"the input check let %1 through"_s)
+            .arg(quoted(input.text));
+    }
+    if (rejection.has_value())
+        return rejection->isEmpty() ? u"the input check refused %1 without a message"_s.arg(
+                                          quoted(input.text))
+                                    : QString();
 
     const ConjugationGrid grid = conjugateVerb(input.text, list);
     for (int column = 0; column < TenseCount; ++column) {

@@ -193,10 +193,12 @@ TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubj
 
 TEST(ParadigmBuilder, ReplacesWhateverTheGridHeld)
 {
-    ConjugationGrid grid = conjugateVerb(u"kardan"_s, list);
-    conjugateVerb(u"raftan"_s, list, grid);
-    EXPECT_EQ(grid, conjugateVerb(u"raftan"_s, list));
-    EXPECT_EQ(grid.rowCount(0), mrk::PersonCount);
+    // Longer forms, shorter ones, dashes and back: each fill leaves only its own forms.
+    ConjugationGrid grid = conjugateVerb(u"dust dâštan"_s, list, mrk::Polarity::Negative);
+    for (const QString &input : {u"raftan"_s, u"zadan"_s, u"   an"_s, u"kardan"_s}) {
+        conjugateVerb(input, list, grid);
+        EXPECT_EQ(grid, conjugateVerb(input, list)) << input.toStdString();
+    }
 }
 
 } // namespace

@@ -12,15 +12,13 @@ using mrk::TenseCatalogue;
 TEST(PersonTables, HoldTheSixPersonsInOrder)
 {
     const PersonTables &t = PersonTables::standard();
+    // The 3rd person singular of the past has an ending of length zero; the present "ad".
     const mrk::PersonTable past{u"am"_s, u"i"_s, u""_s, u"im"_s, u"id"_s, u"and"_s};
     const mrk::PersonTable present{u"am"_s, u"i"_s, u"ad"_s, u"im"_s, u"id"_s, u"and"_s};
     const mrk::PersonTable pronouns{u"man"_s, u"to"_s, u"u"_s, u"mâ"_s, u"šomâ"_s, u"išân"_s};
     EXPECT_EQ(t.pastEndings, past);
     EXPECT_EQ(t.presentEndings, present);
     EXPECT_EQ(t.pronouns, pronouns);
-    // The 3rd person singular of the past has an ending of length zero; the present "ad".
-    EXPECT_EQ(t.pastEndings[2].size(), 0);
-    EXPECT_EQ(t.presentEndings[2], u"ad"_s);
 }
 
 TEST(TenseCatalogue, CaptionsHeadersAndRowsByIndex)
