@@ -48,9 +48,7 @@ bool isVowel(char16_t c)
 void appendVowel(QString &out, char16_t vowel, bool first, bool last)
 {
     switch (vowel) {
-    case u'â':
-        out += first ? u'آ' : u'ا';
-        break;
+    case u'â': out += first ? u'آ' : u'ا'; break;
     case u'a':
     case u'e':
         if (first)
@@ -74,8 +72,7 @@ void appendVowel(QString &out, char16_t vowel, bool first, bool last)
             out += u'ا';
         out += u'و';
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -74,7 +74,8 @@ PersianStems PersianStems::find(const QString &latinPreverb, const QString &lati
         stems.pastStem = spelling->infinitive.chopped(1);
     } else {
         stems.infinitive = PersianLetters::guessText(verbProper);
-        stems.pastStem = PersianLetters::guessText(verbProper.chopped(qMin<qsizetype>(2, verbProper.size())));
+        stems.pastStem = PersianLetters::guessText(
+            verbProper.chopped(qMin<qsizetype>(2, verbProper.size())));
         stems.guessed |= Part::Verb;
     }
 

@@ -25,13 +25,13 @@ namespace mrk {
 struct PersianStems
 {
     enum class Part : unsigned {
-        Preverb = 0x1,     // a word before the verb proper
-        Verb = 0x2,        // the infinitive and so the past stem
+        Preverb = 0x1, // a word before the verb proper
+        Verb = 0x2,    // the infinitive and so the past stem
         PresentStem = 0x4,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 
-    QString preverb;     // the words before the verb proper, one space between; may be empty
+    QString preverb; // the words before the verb proper, one space between; may be empty
     QString infinitive;
     QString pastStem;
     QString presentStem; // empty when the verb has no present stem

@@ -32,8 +32,7 @@ QString persianField(QString text)
         case 0x0643: // Arabic kaf
             c = QChar(0x06A9);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return text.normalized(QString::NormalizationForm_C);

@@ -28,12 +28,24 @@ public:
     // Null when the file has no entry for the word.
     const QString *word(const QString &latinWord) const;
 
-    qsizetype verbCount() const { return m_verbs.size(); }
-    qsizetype wordCount() const { return m_words.size(); }
-    bool isEmpty() const { return m_verbs.isEmpty() && m_words.isEmpty(); }
+    qsizetype verbCount() const
+    {
+        return m_verbs.size();
+    }
+    qsizetype wordCount() const
+    {
+        return m_words.size();
+    }
+    bool isEmpty() const
+    {
+        return m_verbs.isEmpty() && m_words.isEmpty();
+    }
 
     // Lines that were neither an entry nor a comment, by line number from 1, in file order.
-    const QList<qsizetype> &skippedLines() const { return m_skippedLines; }
+    const QList<qsizetype> &skippedLines() const
+    {
+        return m_skippedLines;
+    }
 
 private:
     friend SpellingTable readSpellingTable(QByteArrayView bytes);

@@ -25,14 +25,14 @@ void PrintTo(const GuessCase &c, std::ostream *os)
 }
 
 class GuessWord : public testing::TestWithParam<GuessCase>
-{
-};
+{};
 
 TEST_P(GuessWord, WritesThePersianLetters)
 {
     EXPECT_EQ(PersianLetters::guessWord(GetParam().latin), GetParam().persian);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Words, GuessWord,
     testing::Values(
@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(u"'"_s, u"_"_s);
         return name.toStdString();
     });
+// clang-format on
 
 TEST(GuessText, GuessesEachWordAndKeepsTheSpaces)
 {
@@ -138,4 +139,3 @@ TEST(GuessWord, WritesOnlyPersianLettersForEveryLetterOfTheKey)
 }
 
 } // namespace
-

@@ -13,30 +13,29 @@ namespace {
 
 const mrk::SpellingTable &table()
 {
-    static const mrk::SpellingTable t = mrk::readSpellingTable(
-        "verb\tkardan\tکردن\tکن\n"
-        "verb\tdâštan\tداشتن\tدار\n"
-        "verb\tgaštan\tگشتن\tگرد\n"
-        "verb\tâmadan\tآمدن\tآ\n"
-        "verb\tgoftan\tگفتن\tگو\n"
-        "verb\traftan\tرفتن\tرو\n"
-        "verb\txândan\tخواندن\n"
-        "verb\txâbânidan\tخوابانیدن\n"
-        "verb\tmândan\tماندن\tمان\n"
-        "verb\tpichidan\tپیچیدن\n"
-        "word\tdust\tدوست\n"
-        "word\tbar\tبر\n"
-        "word\tbe\tبه\n"
-        "word\tdonyâ\tدنیا\n"_ba);
+    static const mrk::SpellingTable t = mrk::readSpellingTable("verb\tkardan\tکردن\tکن\n"
+                                                               "verb\tdâštan\tداشتن\tدار\n"
+                                                               "verb\tgaštan\tگشتن\tگرد\n"
+                                                               "verb\tâmadan\tآمدن\tآ\n"
+                                                               "verb\tgoftan\tگفتن\tگو\n"
+                                                               "verb\traftan\tرفتن\tرو\n"
+                                                               "verb\txândan\tخواندن\n"
+                                                               "verb\txâbânidan\tخوابانیدن\n"
+                                                               "verb\tmândan\tماندن\tمان\n"
+                                                               "verb\tpichidan\tپیچیدن\n"
+                                                               "word\tdust\tدوست\n"
+                                                               "word\tbar\tبر\n"
+                                                               "word\tbe\tبه\n"
+                                                               "word\tdonyâ\tدنیا\n"_ba);
     return t;
 }
 
 struct StemsCase
 {
     const char *name;
-    QString preverb;      // as the paradigm builder splits it, with its space
+    QString preverb; // as the paradigm builder splits it, with its space
     QString verb;
-    QString latinStem;    // as the stem rules give it; empty: none
+    QString latinStem; // as the stem rules give it; empty: none
     QString persianPreverb;
     QString infinitive;
     QString pastStem;
@@ -50,8 +49,7 @@ void PrintTo(const StemsCase &c, std::ostream *os)
 }
 
 class FindStems : public testing::TestWithParam<StemsCase>
-{
-};
+{};
 
 TEST_P(FindStems, GivesTheseSpellings)
 {
@@ -64,6 +62,7 @@ TEST_P(FindStems, GivesTheseSpellings)
     EXPECT_EQ(stems.guessed, c.guessed);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Verbs, FindStems,
     testing::Values(
@@ -119,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         StemsCase{"an_alone", u""_s, u"an"_s, u""_s,
                   u""_s, u"ان"_s, u""_s, u""_s, Part::Verb}),
     [](const testing::TestParamInfo<StemsCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(FindStems, WithoutASpellingFileEverythingIsGuessed)
 {

@@ -1,7 +1,7 @@
 // How the bytes of the spelling file read: entries, comments, the lines a reader skips,
 // and the Persian letters it hands on; and the file itself, which may be missing.
-#include "SpellingFile.h"
 #include "SpellingTable.h"
+#include "SpellingFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,8 +82,8 @@ TEST(ReadSpellingTable, FirstEntryOfAKeyWins)
 
 TEST(ReadSpellingTable, AVerbLineMayLeaveOutItsPresentStem)
 {
-    const SpellingTable table =
-        mrk::readSpellingTable("verb\txândan\tخواندن\nverb\tmândan\tماندن\t\n"_ba);
+    const SpellingTable table = mrk::readSpellingTable(
+        "verb\txândan\tخواندن\nverb\tmândan\tماندن\t\n"_ba);
     EXPECT_TRUE(table.skippedLines().isEmpty());
     EXPECT_EQ(persianInfinitive(table, u"xândan"_s), u"خواندن"_s);
     EXPECT_EQ(persianStem(table, u"xândan"_s), QString());
@@ -103,14 +103,14 @@ void PrintTo(const MalformedCase &c, std::ostream *os)
 }
 
 class MalformedLine : public testing::TestWithParam<MalformedCase>
-{
-};
+{};
 
 // Each line stands between two good ones; it is skipped, counted by its line number, and
 // the lines around it still read.
 TEST_P(MalformedLine, IsSkippedAndCounted)
 {
-    const QByteArray bytes = "verb\tkardan\tکردن\tکن\n"_ba + GetParam().line + "\nword\tdust\tدوست\n"_ba;
+    const QByteArray bytes = "verb\tkardan\tکردن\tکن\n"_ba + GetParam().line
+                             + "\nword\tdust\tدوست\n"_ba;
     const SpellingTable table = mrk::readSpellingTable(bytes);
     EXPECT_EQ(table.skippedLines(), QList<qsizetype>{2});
     EXPECT_EQ(table.verbCount(), 1);
@@ -119,6 +119,7 @@ TEST_P(MalformedLine, IsSkippedAndCounted)
     EXPECT_EQ(persianWord(table, u"dust"_s), u"دوست"_s);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedLine,
     testing::Values(
@@ -140,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"byte_order_mark_inside", "\xEF\xBB\xBFword\tbar\tبر"_ba},
         MalformedCase{"hash_not_first", " # comment"_ba}),
     [](const testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ReadSpellingTable, SkippedLinesAreNumberedInFileOrder)
 {
