@@ -105,7 +105,10 @@ QString PersianLetters::guessWord(QStringView latin)
             previous = 0;
             continue;
         }
-        if (c != previous)
+        // The y of iy before a vowel is the i's own ی (niyâz نیاز), written once, like a
+        // doubled consonant.
+        const bool afterI = c == u'y' && i > 0 && word.at(i - 1) == u'i';
+        if (c != previous && !afterI)
             out += QChar(letter);
         previous = c;
     }

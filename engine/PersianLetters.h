@@ -18,7 +18,8 @@ namespace mrk {
 //     š ش   ' ع   q ق   f ف   k ک   g گ   l ل   m م   n ن   v و   y ی
 //
 // c alone is taken as k (ک), w alone as the و of ow. A doubled consonant is written once,
-// as the script leaves tašdid unwritten: avval اول.
+// as the script leaves tašdid unwritten: avval اول. So is the y after i, which the ی of
+// the i already holds: niyâz نیاز, siyâh سیاه.
 //
 // Vowels, by their place in the word:
 //

@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"avval", u"avval"_s, u"اول"_s},
         GuessCase{"sayyâre", u"sayyâre"_s, u"سیاره"_s},
         GuessCase{"bachche", u"bachche"_s, u"بچه"_s},
+        // The y after i is the i's own ی.
+        GuessCase{"niyâz", u"niyâz"_s, u"نیاز"_s},
+        GuessCase{"piyâde", u"piyâde"_s, u"پیاده"_s},
+        GuessCase{"tahiyye", u"tahiyye"_s, u"تهیه"_s},
+        GuessCase{"pâyin", u"pâyin"_s, u"پایین"_s},
         // Misses: the word takes a rarer letter than the guess.
         GuessCase{"miss_sohbat", u"sohbat"_s, u"سهبت"_s},    // صحبت
         GuessCase{"miss_xastan", u"xâstan"_s, u"خاستن"_s},   // خواستن
