@@ -22,18 +22,6 @@ QString stemBySuffixRule(const QString &latinVerb, const QString &latinStem,
     return QString();
 }
 
-// The stem as the verb list stores it: the glide that the stem rules add after a final
-// u or â comes off ("guy" is stored "gu").
-QString storedStem(const QString &latinStem)
-{
-    if (latinStem.size() >= 2 && latinStem.back() == u'y') {
-        const QChar before = latinStem.at(latinStem.size() - 2);
-        if (before == u'u' || before == u'â')
-            return latinStem.chopped(1);
-    }
-    return latinStem;
-}
-
 QString lastWord(const QString &text)
 {
     return text.mid(text.lastIndexOf(u' ') + 1);
@@ -91,7 +79,7 @@ PersianStems PersianStems::find(const QString &latinPreverb, const QString &lati
         if (!stems.presentStem.isEmpty())
             return stems;
     }
-    stems.presentStem = PersianLetters::guessWord(storedStem(latinStem));
+    stems.presentStem = PersianLetters::guessWord(latinStem);
     stems.guessed |= Part::PresentStem;
     return stems;
 }

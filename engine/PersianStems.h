@@ -20,8 +20,8 @@ namespace mrk {
 // - The present stem, only when the Latin one is not empty: the verb line's stem; a verb
 //   whose Latin stem comes from the -ândan or -ânidan rule and whose line has no stem
 //   takes it from its Persian infinitive by the same rule (خواندن gives خوان, خوابانیدن
-//   gives خوابان); otherwise the Latin stem is guessed, less the glide y that follows a
-//   final u or â (the Persian writer adds that glide itself).
+//   gives خوابان); otherwise the Latin stem as the verb list stores it is guessed (gu
+//   گو, row رو: the writer adds the glide before an ending).
 struct PersianStems
 {
     enum class Part : unsigned {
@@ -38,8 +38,8 @@ struct PersianStems
     Parts guessed;
 
     // latinPreverb and latinVerb as the paradigm builder splits the normalised input (the
-    // preverb may end in its space); latinPresentStem as the stem rules gave it, the
-    // empty text meaning none.
+    // preverb may end in its space); latinPresentStem as the verb list stores it or a
+    // suffix rule gives it (row, gu, â, xân), the empty text meaning none.
     static PersianStems find(const QString &latinPreverb, const QString &latinVerb,
                              const QString &latinPresentStem, const SpellingTable &table);
 };

@@ -35,7 +35,7 @@ struct StemsCase
     const char *name;
     QString preverb; // as the paradigm builder splits it, with its space
     QString verb;
-    QString latinStem; // as the stem rules give it; empty: none
+    QString latinStem; // as the verb list stores it; empty: none
     QString persianPreverb;
     QString infinitive;
     QString pastStem;
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StemsCase{"simple_verb_from_file", u""_s, u"kardan"_s, u"kon"_s,
                   u""_s, u"کردن"_s, u"کرد"_s, u"کن"_s, {}},
-        StemsCase{"u_stem_keeps_file_stem", u""_s, u"goftan"_s, u"guy"_s,
+        StemsCase{"u_stem", u""_s, u"goftan"_s, u"gu"_s,
                   u""_s, u"گفتن"_s, u"گفت"_s, u"گو"_s, {}},
-        StemsCase{"ow_stem_keeps_file_stem", u""_s, u"raftan"_s, u"rav"_s,
+        StemsCase{"ow_stem", u""_s, u"raftan"_s, u"row"_s,
                   u""_s, u"رفتن"_s, u"رفت"_s, u"رو"_s, {}},
-        StemsCase{"a_stem", u""_s, u"âmadan"_s, u"ây"_s,
+        StemsCase{"a_stem", u""_s, u"âmadan"_s, u"â"_s,
                   u""_s, u"آمدن"_s, u"آمد"_s, u"آ"_s, {}},
         StemsCase{"compound_from_file", u"dust "_s, u"dâštan"_s, u"dâr"_s,
                   u"دوست"_s, u"داشتن"_s, u"داشت"_s, u"دار"_s, {}},
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                   u"خوب"_s, u"کردن"_s, u"کرد"_s, u"کن"_s, Part::Preverb},
         StemsCase{"unknown_verb", u""_s, u"neveštan"_s, u"nevis"_s,
                   u""_s, u"نوشتن"_s, u"نوشت"_s, u"نویس"_s, Part::Verb | Part::PresentStem},
-        StemsCase{"unknown_verb_u_stem_loses_glide", u""_s, u"puyidan"_s, u"puy"_s,
+        StemsCase{"unknown_verb_u_stem", u""_s, u"puyidan"_s, u"pu"_s,
                   u""_s, u"پوییدن"_s, u"پویید"_s, u"پو"_s, Part::Verb | Part::PresentStem},
-        StemsCase{"unknown_verb_a_stem_loses_glide", u""_s, u"âzmudan"_s, u"âzmây"_s,
+        StemsCase{"unknown_verb_a_stem", u""_s, u"âzmudan"_s, u"âzmâ"_s,
                   u""_s, u"آزمودن"_s, u"آزمود"_s, u"آزما"_s, Part::Verb | Part::PresentStem},
-        StemsCase{"unknown_verb_ow_stem", u""_s, u"šenoftan"_s, u"šenav"_s,
+        StemsCase{"unknown_verb_ow_stem", u""_s, u"šenoftan"_s, u"šenow"_s,
                   u""_s, u"شنفتن"_s, u"شنفت"_s, u"شنو"_s, Part::Verb | Part::PresentStem},
         StemsCase{"unknown_vowel_initial_verb", u""_s, u"oftâdan"_s, u"oft"_s,
                   u""_s, u"افتادن"_s, u"افتاد"_s, u"افت"_s, Part::Verb | Part::PresentStem},
