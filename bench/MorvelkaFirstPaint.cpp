@@ -1,6 +1,6 @@
 // The real program, ended after its window's first paint.
 #include "FirstPaint.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "ProgramMain.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     std::unique_ptr<FirstPaint> watch;
-    return mrk::ProgramMain::run(app, [&](mrk::Form1 &window) {
+    return mrk::ProgramMain::run(app, [&](mrk::MainWindow &window) {
         watch = std::make_unique<FirstPaint>(&window);
     });
 }

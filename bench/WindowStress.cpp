@@ -1,8 +1,8 @@
 // The window under load: a verb list of 1,000,000 entries, an input of 100,000 characters
 // and 1,000 Conjugate commands in a row. Prints its figures, one a line.
-#include "DesktopShell.h"
-#include "Form1.h"
-#include "MessageBoxes.h"
+#include "MainWindow.h"
+#include "RecordingDesktopShell.h"
+#include "RecordingMessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,25 +20,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class CountingBoxes : public mrk::MessageBoxes
-{
-public:
-    void critical(const QString &title, const QString &text) override
-    {
-        last = title + u": "_s + text;
-        ++count;
-    }
-    QString last;
-    int count = 0;
-};
-
-class NoShell : public mrk::DesktopShell
-{
-public:
-    void openDocument(const QString &) override {}
-    void openUrl(const QUrl &) override {}
-};
 
 long residentKiB()
 {
@@ -74,9 +55,9 @@ int main(int argc, char *argv[])
         report("verb list size", double(bytes.size()) / 1e6, "MB");
     }
 
-    CountingBoxes boxes;
-    NoShell shell;
-    mrk::Form1 window(boxes, shell, listPath, folder.path());
+    mrk::RecordingMessageBoxes boxes;
+    mrk::RecordingDesktopShell shell;
+    mrk::MainWindow window(boxes, shell, listPath, folder.path());
     QElapsedTimer clock;
     clock.start();
     if (!window.load())
@@ -108,7 +89,10 @@ int main(int argc, char *argv[])
     clock.restart();
     save->click();
     report("Save, input of 100,000 characters", double(clock.nsecsElapsed()) / 1e6, "ms");
-    std::printf("%-44s %s\n", "Save says", qPrintable(boxes.last.left(160)));
+    const QString said = boxes.shown.isEmpty()
+        ? QString()
+        : boxes.shown.last().title + u": "_s + boxes.shown.last().text;
+    std::printf("%-44s %s\n", "Save says", qPrintable(said.left(160)));
     const bool nothingWritten = QDir(folder.path()).entryList(QDir::Files).size() == 1;
     std::printf("%-44s %12s\n", "no page written", nothingWritten ? "yes" : "NO");
 

@@ -1,7 +1,7 @@
 #include "ProgramMain.h"
 
 #include "ApplicationIcon.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "ProductTexts.h"
 #include "QtDesktopShell.h"
 #include "QtMessageBoxes.h"
@@ -11,7 +11,7 @@
 
 namespace mrk {
 
-int ProgramMain::run(QApplication &app, const std::function<void(Form1 &)> &shown)
+int ProgramMain::run(QApplication &app, const std::function<void(MainWindow &)> &shown)
 {
     QCoreApplication::setApplicationName(QString::fromUtf16(ProductTexts::ApplicationTitle));
     QApplication::setWindowIcon(ApplicationIcon::icon());
@@ -19,8 +19,8 @@ int ProgramMain::run(QApplication &app, const std::function<void(Form1 &)> &show
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvelka.Morvelka"));
 
     QtMessageBoxes messageBoxes;
-    QtDesktopShell shell;
-    Form1 window(messageBoxes, shell, VerbListFile::defaultPath(),
+    QtDesktopShell shell(QCoreApplication::applicationDirPath());
+    MainWindow window(messageBoxes, shell, VerbListFile::defaultPath(),
                  QCoreApplication::applicationDirPath());
     messageBoxes.setOwner(&window);
 

@@ -6,7 +6,7 @@ class QApplication;
 
 namespace mrk {
 
-class Form1;
+class MainWindow;
 
 // The start-up routine of the program: prepares the application, runs the window's Load
 // event, shows the window and runs the event loop.
@@ -14,7 +14,7 @@ class ProgramMain
 {
 public:
     // shown, when given, is called right after the window has been shown.
-    static int run(QApplication &app, const std::function<void(Form1 &)> &shown = {});
+    static int run(QApplication &app, const std::function<void(MainWindow &)> &shown = {});
 };
 
 } // namespace mrk

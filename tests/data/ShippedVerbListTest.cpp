@@ -21,8 +21,8 @@ struct Shipped
 
     // The entries, the empty field after the last CR LF left off.
     qsizetype entryCount() const { return (list.size() - 1) / 2; }
-    const QString &infinitive(qsizetype entry) const { return list.at(2 * entry); }
-    const QString &stem(qsizetype entry) const { return list.at(2 * entry + 1); }
+    QString infinitive(qsizetype entry) const { return list.at(2 * entry); }
+    QString stem(qsizetype entry) const { return list.at(2 * entry + 1); }
 };
 
 const Shipped &shipped()

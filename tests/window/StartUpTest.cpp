@@ -72,8 +72,8 @@ StartUpTest::Run StartUpTest::runProgram(Prepare prepare)
 
 void StartUpTest::withTheListTheWindowOpens()
 {
-    // Shows that the watch sees windows: with its list the program opens Form1, and ends
-    // normally once the window is closed.
+    // Shows that the watch sees windows: with its list the program opens its main window,
+    // whose object name is "Form1", and ends normally once the window is closed.
     const Run run = runProgram([](const QDir &folder) {
         QFile list(folder.filePath(u"verblist.csv"_s));
         QVERIFY(list.open(QIODevice::WriteOnly));

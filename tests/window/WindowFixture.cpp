@@ -1,5 +1,8 @@
 #include "WindowFixture.h"
 
+#include "PersonTables.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +32,7 @@ WindowFixture::~WindowFixture() = default;
 
 bool WindowFixture::start()
 {
-    m_window = std::make_unique<Form1>(boxes, shell, verbListPath(), folder());
+    m_window = std::make_unique<MainWindow>(boxes, shell, verbListPath(), folder(), fonts);
     m_window->setEndProgram([this](int status) { endRequests.append(status); });
     if (!m_window->load())
         return false;
@@ -92,6 +96,29 @@ void WindowFixture::type(const QString &keys) const
 void WindowFixture::click(const QString &buttonName) const
 {
     QTest::mouseClick(button(buttonName), Qt::LeftButton);
+}
+
+bool WindowFixture::conjugate(const QString &keys) const
+{
+    txtIn()->clear();
+    type(keys);
+    click(u"cmdConjugate"_s);
+    for (int column = 0; column < TenseCount; ++column) {
+        if (tenseList(column)->count() != PersonCount)
+            return false;
+    }
+    return true;
+}
+
+bool WindowFixture::fireStatusTimer() const
+{
+    QTimer *timer = timer1();
+    if (!timer->isActive())
+        return false;
+    // The event the event loop would send when the interval is up.
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+    return true;
 }
 
 ConjugationGrid WindowFixture::shown() const

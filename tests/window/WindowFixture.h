@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "RecordingDesktopShell.h"
 #include "RecordingMessageBoxes.h"
 
@@ -34,7 +34,7 @@ public:
     // Constructs, loads and shows the window; false when the load ended the program.
     bool start();
 
-    Form1 &window() { return *m_window; }
+    MainWindow &window() { return *m_window; }
     QString folder() const { return m_folder.path(); }
     QString verbListPath() const;
     void writeVerbList(const QByteArray &bytes) const;
@@ -51,16 +51,25 @@ public:
     void type(const QString &keys) const;
     void click(const QString &buttonName) const;
 
+    // Types the keys into the emptied input box and clicks Conjugate; true when every
+    // tense list then holds its six forms.
+    bool conjugate(const QString &keys) const;
+
+    // Delivers the status timer's event now, as its countdown ending would; false when no
+    // countdown is running, and so no event would ever come.
+    bool fireStatusTimer() const;
+
     // What the fourteen tense lists show, as a grid.
     ConjugationGrid shown() const;
 
     RecordingMessageBoxes boxes;
     RecordingDesktopShell shell;
+    WindowFonts fonts = WindowFonts::standard(); // the window's fonts, when set before start()
     QList<int> endRequests; // exit statuses the window asked the program to end with
 
 private:
     QTemporaryDir m_folder;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace mrk

@@ -22,7 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-class Form1SaveTest : public QObject
+class MainWindowSaveTest : public QObject
 {
     Q_OBJECT
 
@@ -40,37 +40,28 @@ private slots:
     void failedWriteKeepsTheStatusLine();
 
 private:
-    void conjugate(const QString &keys);
     QStringList filesBesideTheProgram() const;
 
     std::unique_ptr<WindowFixture> f;
 };
 
-void Form1SaveTest::init()
+void MainWindowSaveTest::init()
 {
     f = std::make_unique<WindowFixture>();
     QVERIFY(f->start());
 }
 
-void Form1SaveTest::cleanup()
+void MainWindowSaveTest::cleanup()
 {
     f.reset();
 }
 
-void Form1SaveTest::conjugate(const QString &keys)
-{
-    f->txtIn()->clear();
-    f->type(keys);
-    f->click(u"cmdConjugate"_s);
-    QCOMPARE(f->tenseList(0)->count(), 6);
-}
-
-QStringList Form1SaveTest::filesBesideTheProgram() const
+QStringList MainWindowSaveTest::filesBesideTheProgram() const
 {
     return QDir(f->folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-void Form1SaveTest::savingBeforeAnyConjugationAsksForOne()
+void MainWindowSaveTest::savingBeforeAnyConjugationAsksForOne()
 {
     f->type(u"x1ndan"_s);
     const QString statusBefore = f->status();
@@ -86,18 +77,18 @@ void Form1SaveTest::savingBeforeAnyConjugationAsksForOne()
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
-void Form1SaveTest::emptyInputIsCheckedFirst_data()
+void MainWindowSaveTest::emptyInputIsCheckedFirst_data()
 {
     QTest::addColumn<bool>("conjugated");
     QTest::newRow("with a conjugation shown") << true;
     QTest::newRow("without one") << false;
 }
 
-void Form1SaveTest::emptyInputIsCheckedFirst()
+void MainWindowSaveTest::emptyInputIsCheckedFirst()
 {
     QFETCH(bool, conjugated);
     if (conjugated)
-        conjugate(u"x1ndan"_s);
+        QVERIFY(f->conjugate(u"x1ndan"_s));
     f->txtIn()->clear();
     const QString statusBefore = f->status();
 
@@ -110,7 +101,7 @@ void Form1SaveTest::emptyInputIsCheckedFirst()
     QCOMPARE(f->status(), statusBefore);
 }
 
-void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText_data()
+void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText_data()
 {
     QTest::addColumn<QString>("conjugated"); // keys typed before Conjugate
     QTest::addColumn<QString>("saved");      // the input box's text when saving
@@ -125,13 +116,13 @@ void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText_data()
                                                      << u"x\u00e2ndan"_s;
 }
 
-void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText()
+void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
 {
     QFETCH(QString, conjugated);
     QFETCH(QString, saved);
     QFETCH(QString, verb);
 
-    conjugate(conjugated);
+    QVERIFY(f->conjugate(conjugated));
     f->txtIn()->setText(saved);
     f->click(u"cmdSave"_s);
 
@@ -143,12 +134,16 @@ void Form1SaveTest::savedPageHoldsTheListsUnderTheInputText()
     QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().pronouns));
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QVERIFY(f->timer1()->isActive());
+    // Where the page went, for those who cannot see the folder: the status line's
+    // accessible description holds its full path.
+    QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
+             u"Saved as "_s + QDir(f->folder()).filePath(saved + u".htm"_s));
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
-void Form1SaveTest::nameWithASlashIsRefused()
+void MainWindowSaveTest::nameWithASlashIsRefused()
 {
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QVERIFY(QDir(f->folder()).mkdir(u"sub"_s));
     f->txtIn()->setText(u"sub/x\u00e2ndan"_s); // passes the input check
     const QString statusBefore = f->status();
@@ -164,7 +159,7 @@ void Form1SaveTest::nameWithASlashIsRefused()
     QCOMPARE(f->status(), statusBefore);
 }
 
-void Form1SaveTest::failedWriteKeepsTheStatusLine_data()
+void MainWindowSaveTest::failedWriteKeepsTheStatusLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("folderGone");
@@ -175,12 +170,12 @@ void Form1SaveTest::failedWriteKeepsTheStatusLine_data()
     QTest::newRow("folder gone") << u"x\u00e2ndan"_s << true;
 }
 
-void Form1SaveTest::failedWriteKeepsTheStatusLine()
+void MainWindowSaveTest::failedWriteKeepsTheStatusLine()
 {
     QFETCH(QString, text);
     QFETCH(bool, folderGone);
 
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     f->txtIn()->setText(text);
     if (folderGone)
         QVERIFY(QDir(f->folder()).removeRecursively());
@@ -201,5 +196,5 @@ void Form1SaveTest::failedWriteKeepsTheStatusLine()
 
 } // namespace mrk
 
-QTEST_MAIN(mrk::Form1SaveTest)
-#include "Form1SaveTest.moc"
+QTEST_MAIN(mrk::MainWindowSaveTest)
+#include "MainWindowSaveTest.moc"

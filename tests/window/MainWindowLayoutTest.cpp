@@ -1,6 +1,7 @@
 // The window as it opens: its controls, their places, the tab order and the footer.
 #include "WindowFixture.h"
 
+#include "LinkColour.h"
 #include "ParadigmBuilder.h"
 #include "ProductTexts.h"
 #include "TenseCatalogue.h"
@@ -16,13 +17,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-class Form1LayoutTest : public QObject
+class MainWindowLayoutTest : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +43,13 @@ private slots:
     void tabLeadsThroughTheControlsInOrder();
     void enterAndEscStartNothing_data();
     void enterAndEscStartNothing();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
+    void noButtonIsTheDefault();
     void footerLinksLookLikeLinks();
+    void linksStayReadableOnADarkPalette();
+    void linkContrast_data();
+    void linkContrast();
     void footerLabelsStandOneAfterAnother();
     void controlsHaveAccessibleNames();
 
@@ -49,18 +57,18 @@ private:
     std::unique_ptr<WindowFixture> f;
 };
 
-void Form1LayoutTest::init()
+void MainWindowLayoutTest::init()
 {
     f = std::make_unique<WindowFixture>();
     QVERIFY(f->start());
 }
 
-void Form1LayoutTest::cleanup()
+void MainWindowLayoutTest::cleanup()
 {
     f.reset();
 }
 
-void Form1LayoutTest::opensEmptyWithTheFocusInTheInputBox()
+void MainWindowLayoutTest::opensEmptyWithTheFocusInTheInputBox()
 {
     QCOMPARE(f->window().windowTitle(), u"Morvelka (MRK)"_s);
     QVERIFY(f->window().windowIcon().availableSizes().contains(QSize(16, 16)));
@@ -75,17 +83,19 @@ void Form1LayoutTest::opensEmptyWithTheFocusInTheInputBox()
     QVERIFY(f->endRequests.isEmpty());
 }
 
-void Form1LayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
+void MainWindowLayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
 {
     // Loading the list armed the 1500 ms countdown of "Reloading finished!", which the Load
     // event's emptying of the caption does not stop; it ends on the empty line.
     QCOMPARE(f->status(), QString());
     QVERIFY(f->timer1()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000);
+    QCOMPARE(f->timer1()->interval(), 1500);
+    QVERIFY(f->fireStatusTimer());
+    QVERIFY(!f->timer1()->isActive());
     QCOMPARE(f->status(), QString());
 }
 
-void Form1LayoutTest::pronounListsHoldTheirPronouns()
+void MainWindowLayoutTest::pronounListsHoldTheirPronouns()
 {
     const QStringList pronouns{u" man"_s, u" to"_s, u" u"_s, u" m\u00e2"_s, u" \u0161om\u00e2"_s,
                                u" i\u0161\u00e2n"_s};
@@ -99,7 +109,7 @@ void Form1LayoutTest::pronounListsHoldTheirPronouns()
     }
 }
 
-void Form1LayoutTest::windowIsFixedAt702By508WithoutMaximize()
+void MainWindowLayoutTest::windowIsFixedAt702By508WithoutMaximize()
 {
     QCOMPARE(f->window().size(), QSize(702, 508));
     QCOMPARE(f->window().minimumSize(), QSize(702, 508));
@@ -115,7 +125,7 @@ void Form1LayoutTest::windowIsFixedAt702By508WithoutMaximize()
              qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void Form1LayoutTest::controlsStandWhereDesigned_data()
+void MainWindowLayoutTest::controlsStandWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -134,7 +144,7 @@ void Form1LayoutTest::controlsStandWhereDesigned_data()
     QTest::newRow("short strip 3") << u"picContainer(3)"_s << QRect(10, 371, 361, 19);
 }
 
-void Form1LayoutTest::controlsStandWhereDesigned()
+void MainWindowLayoutTest::controlsStandWhereDesigned()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -143,7 +153,7 @@ void Form1LayoutTest::controlsStandWhereDesigned()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void Form1LayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
+void MainWindowLayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
 {
     for (const Tense &tense : TenseCatalogue::tenses()) {
         const QLabel *caption = f->label(u"lblTense(%1)"_s.arg(tense.index));
@@ -163,7 +173,7 @@ void Form1LayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
     QCOMPARE(f->label(u"lblTense(14)"_s)->text(), u"Verb in infinitive:"_s);
 }
 
-void Form1LayoutTest::everyListShowsSixRowsWithoutScrollBar()
+void MainWindowLayoutTest::everyListShowsSixRowsWithoutScrollBar()
 {
     // The longest forms of a compound verb, so that the lists are as full as they get.
     f->type(u"dust d12tan"_s);
@@ -177,15 +187,14 @@ void Form1LayoutTest::everyListShowsSixRowsWithoutScrollBar()
     for (QListWidget *list : lists) {
         QCOMPARE(list->count(), 6);
         QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!list->verticalScrollBar()->isVisible());
         QCOMPARE(list->verticalScrollBar()->maximum(), 0); // nothing to scroll to
         const QRect sixth = list->visualItemRect(list->item(5));
         QVERIFY2(list->viewport()->rect().contains(sixth), qPrintable(list->objectName()));
-        QVERIFY(list->visualItemRect(list->item(0)).top() <= sixth.top());
+        QVERIFY(list->visualItemRect(list->item(0)).bottom() < sixth.top());
     }
 }
 
-void Form1LayoutTest::tabLeadsThroughTheControlsInOrder()
+void MainWindowLayoutTest::tabLeadsThroughTheControlsInOrder()
 {
     const QStringList expected{
         u"txtIn"_s,        u"cmdConjugate"_s,  u"lstSubject(0)"_s, u"lstTense(0)"_s,
@@ -203,26 +212,21 @@ void Form1LayoutTest::tabLeadsThroughTheControlsInOrder()
     QCOMPARE(visited, expected);
 }
 
-void Form1LayoutTest::enterAndEscStartNothing_data()
+void MainWindowLayoutTest::enterAndEscStartNothing_data()
 {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
     QTest::newRow("Enter in the input box") << u"txtIn"_s << int(Qt::Key_Return);
     QTest::newRow("keypad Enter in the input box") << u"txtIn"_s << int(Qt::Key_Enter);
     QTest::newRow("Esc in the input box") << u"txtIn"_s << int(Qt::Key_Escape);
-    QTest::newRow("Enter on Save") << u"cmdSave"_s << int(Qt::Key_Return);
-    QTest::newRow("Enter on Reload") << u"cmdReload"_s << int(Qt::Key_Return);
+    QTest::newRow("Esc on Save") << u"cmdSave"_s << int(Qt::Key_Escape);
     QTest::newRow("Enter on a list") << u"lstTense(0)"_s << int(Qt::Key_Return);
 }
 
-void Form1LayoutTest::enterAndEscStartNothing()
+void MainWindowLayoutTest::enterAndEscStartNothing()
 {
     QFETCH(QString, focused);
     QFETCH(int, key);
-    for (const QString &name : {u"cmdConjugate"_s, u"cmdSave"_s, u"cmdReload"_s}) {
-        QVERIFY(!f->button(name)->isDefault());
-        QVERIFY(!f->button(name)->autoDefault());
-    }
     f->type(u"x1ndan"_s);
     auto *target = f->window().findChild<QWidget *>(focused);
     target->setFocus();
@@ -231,10 +235,56 @@ void Form1LayoutTest::enterAndEscStartNothing()
     QVERIFY(f->boxes.shown.isEmpty());
     QCOMPARE(f->status(), QString());
     QVERIFY(f->endRequests.isEmpty());
-    QVERIFY(QDir(f->folder()).entryList(QDir::Files).size() == 1); // only verblist.csv
+    QCOMPARE(QDir(f->folder()).entryList(QDir::Files), QStringList{u"verblist.csv"_s});
 }
 
-void Form1LayoutTest::footerLinksLookLikeLinks()
+void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("status"); // what the command leaves in the status line
+    QTest::addColumn<QString>("box");    // the message box it shows, if any
+
+    const QString conjugateFirst = u"Please first hit Conjugate button to have your verb conjugated."_s;
+    for (const auto &[key, name] : {std::pair{int(Qt::Key_Return), "Enter"},
+                                    std::pair{int(Qt::Key_Enter), "keypad Enter"}}) {
+        QTest::addRow("%s on Conjugate", name)
+            << u"cmdConjugate"_s << key << u"Conjugating finished! "_s << QString();
+        QTest::addRow("%s on Save", name) << u"cmdSave"_s << key << QString() << conjugateFirst;
+        QTest::addRow("%s on Reload", name)
+            << u"cmdReload"_s << key << u"Reloading finished!"_s << QString();
+    }
+}
+
+void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
+
+    f->type(u"x1ndan"_s);
+    f->button(button)->setFocus();
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(f->button(button), Qt::Key(key), modifiers);
+
+    QCOMPARE(f->status(), status);
+    QCOMPARE(f->boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(f->boxes.shown.first().text, box);
+    QCOMPARE(f->tenseList(0)->count(), button == u"cmdConjugate"_s ? 6 : 0);
+}
+
+void MainWindowLayoutTest::noButtonIsTheDefault()
+{
+    for (const QString &name : {u"cmdConjugate"_s, u"cmdSave"_s, u"cmdReload"_s}) {
+        QVERIFY(!f->button(name)->isDefault());
+        QVERIFY(!f->button(name)->autoDefault());
+    }
+}
+
+void MainWindowLayoutTest::footerLinksLookLikeLinks()
 {
     const QStringList captions{u"the Morvelka team"_s, u"Help"_s, u"Transliteration Key"_s};
     for (int n = 0; n < 3; ++n) {
@@ -258,7 +308,70 @@ void Form1LayoutTest::footerLinksLookLikeLinks()
     }
 }
 
-void Form1LayoutTest::footerLabelsStandOneAfterAnother()
+void MainWindowLayoutTest::linksStayReadableOnADarkPalette()
+{
+    // A dark theme as desktops ship them: light text on dark grey, a light blue for links.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    QVERIFY(LinkColour::contrast(QColor(0, 0, 255), dark.color(QPalette::Window)) < 2);
+
+    const auto checkDark = [](WindowFixture &window) {
+        for (int n = 0; n < 3; ++n) {
+            const QLabel *link = window.label(u"lblNote(%1)"_s.arg(n));
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x8a, 0xb4, 0xf8));
+            QVERIFY(link->font().underline());
+        }
+        // The pronoun lists follow the theme's button colours.
+        QCOMPARE(window.list(u"lstSubject(0)"_s)->palette().color(QPalette::Base),
+                 QColor(0x35, 0x35, 0x35));
+    };
+
+    // A window whose palette turns dark while it is open, and back.
+    QCOMPARE(f->label(u"lblNote(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    f->window().setPalette(dark);
+    checkDark(*f);
+    f->window().setPalette(QPalette()); // the application's again
+    QCOMPARE(f->label(u"lblNote(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // A window that opens under a dark theme.
+    QApplication::setPalette(dark);
+    {
+        WindowFixture darkStart;
+        QVERIFY(darkStart.start());
+        checkDark(darkStart);
+    }
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents(); // the open windows take the change in
+}
+
+void MainWindowLayoutTest::linkContrast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("contrast");
+
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+    QTest::newRow("blue on button grey") << QColor(0, 0, 255) << QColor(0xef, 0xef, 0xef) << 7.47;
+    QTest::newRow("blue on dark grey") << QColor(0, 0, 255) << QColor(0x2d, 0x2d, 0x2d) << 1.60;
+    QTest::newRow("alike") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+}
+
+void MainWindowLayoutTest::linkContrast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, contrast);
+    QCOMPARE(std::round(LinkColour::contrast(text, background) * 100) / 100, contrast);
+    QCOMPARE(std::round(LinkColour::contrast(background, text) * 100) / 100, contrast);
+}
+
+void MainWindowLayoutTest::footerLabelsStandOneAfterAnother()
 {
     const QStringList order{u"lblTense(15)"_s, u"lblNote(0)"_s, u"lblTense(16)"_s,
                             u"lblNote(1)"_s,   u"lblTense(17)"_s, u"lblNote(2)"_s};
@@ -275,7 +388,7 @@ void Form1LayoutTest::footerLabelsStandOneAfterAnother()
     QVERIFY(f->label(order.last())->geometry().right() < f->window().width());
 }
 
-void Form1LayoutTest::controlsHaveAccessibleNames()
+void MainWindowLayoutTest::controlsHaveAccessibleNames()
 {
     QCOMPARE(f->txtIn()->accessibleName(), u"Verb in infinitive:"_s);
     for (const Tense &tense : TenseCatalogue::tenses())
@@ -284,5 +397,5 @@ void Form1LayoutTest::controlsHaveAccessibleNames()
 
 } // namespace mrk
 
-QTEST_MAIN(mrk::Form1LayoutTest)
-#include "Form1LayoutTest.moc"
+QTEST_MAIN(mrk::MainWindowLayoutTest)
+#include "MainWindowLayoutTest.moc"

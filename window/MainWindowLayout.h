@@ -20,7 +20,7 @@ struct ControlPlacement
 
 // The window's one table of positions and sizes. Everything is in twips and converted
 // at 15 twips a pixel (96 dots per inch).
-class Form1Layout
+class MainWindowLayout
 {
 public:
     static constexpr int TwipsPerPixel = 15;

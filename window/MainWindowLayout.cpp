@@ -1,4 +1,4 @@
-#include "Form1Layout.h"
+#include "MainWindowLayout.h"
 
 #include <array>
 
@@ -68,22 +68,22 @@ constexpr std::array<ControlPlacement, 48> Placements{{
 
 } // namespace
 
-std::span<const ControlPlacement> Form1Layout::placements()
+std::span<const ControlPlacement> MainWindowLayout::placements()
 {
     return Placements;
 }
 
-int Form1Layout::pixels(int twips)
+int MainWindowLayout::pixels(int twips)
 {
     return twips / TwipsPerPixel;
 }
 
-QRect Form1Layout::pixels(const ControlPlacement &p)
+QRect MainWindowLayout::pixels(const ControlPlacement &p)
 {
     return QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height));
 }
 
-QSize Form1Layout::clientSize()
+QSize MainWindowLayout::clientSize()
 {
     return QSize(pixels(ClientWidthTwips), pixels(ClientHeightTwips));
 }

@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-class Form1CommandsTest : public QObject
+class MainWindowCommandsTest : public QObject
 {
     Q_OBJECT
 
@@ -39,82 +39,83 @@ private slots:
     void rejectedInputShowsItsMessageAndChangesNothing();
     void focusReturnsToTheInputBoxAfterAnAcceptedCheck();
     void completionMessageClearsAfter1500ms();
-    void secondShowStatusStartsTheCountdownAfresh();
+    void secondMessageStartsTheCountdownAfresh();
     void directCaptionLeavesTheTimerAlone();
     void reloadTakesInTheEditedList();
     void reloadWithTheListGoneEndsTheProgram();
     void reloadOfAnUnreadableListKeepsTheListInMemory();
     void footerLinksOpenTheirTargets_data();
     void footerLinksOpenTheirTargets();
+    void linkShortcutsOpenTheirTargets_data();
+    void linkShortcutsOpenTheirTargets();
+    void linkThatCannotOpenSaysWhy_data();
+    void linkThatCannotOpenSaysWhy();
     void separatorsAndCreditOpenNothing();
     void helpTargetsResolveAgainstTheCurrentFolderAtTheClick();
 
 private:
-    // Conjugates a verb so that the lists show something to keep or replace.
-    void conjugate(const QString &keys);
-
     std::unique_ptr<WindowFixture> f;
 };
 
-void Form1CommandsTest::init()
+void MainWindowCommandsTest::init()
 {
     f = std::make_unique<WindowFixture>();
     QVERIFY(f->start());
 }
 
-void Form1CommandsTest::cleanup()
+void MainWindowCommandsTest::cleanup()
 {
     f.reset();
 }
 
-void Form1CommandsTest::conjugate(const QString &keys)
-{
-    f->txtIn()->clear();
-    f->type(keys);
-    f->click(u"cmdConjugate"_s);
-    QCOMPARE(f->tenseList(0)->count(), 6);
-}
-
-void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
+void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("verb"); // what the keys type
+    QTest::addColumn<QString>("verb");        // what the keys type
+    QTest::addColumn<QString>("simplePast");  // "I went", "I read"...: lstTense(0), row 0
+    QTest::addColumn<QString>("present");     // "I go", "I read"...: lstTense(8), row 0
 
-    QTest::newRow("suffix rule") << u"x1ndan"_s << u"x\u00e2ndan"_s;
-    QTest::newRow("from the verb list") << u"raftan"_s << u"raftan"_s;
-    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s;
-    QTest::newRow("no present stem") << u"goftan"_s << u"goftan"_s;
-    QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s;
+    QTest::newRow("suffix rule") << u"x1ndan"_s << u"x\u00e2ndan"_s << u"x\u00e2ndam"_s
+                                 << u"mix\u00e2nam"_s;
+    QTest::newRow("from the verb list") << u"raftan"_s << u"raftan"_s << u"raftam"_s
+                                        << u"miravam"_s;
+    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s
+                                   << u"dust d\u00e2\u0161tam"_s << u"dust mid\u00e2ram"_s;
+    QTest::newRow("no present stem") << u"goftan"_s << u"goftan"_s << u"goftam"_s << u"-"_s;
+    QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s << u"raftam"_s
+                                         << u"miravam"_s;
 }
 
-void Form1CommandsTest::conjugateFillsTheListsFromTheTypedVerb()
+void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
 {
     QFETCH(QString, keys);
     QFETCH(QString, verb);
+    QFETCH(QString, simplePast);
+    QFETCH(QString, present);
 
     f->type(keys);
     QCOMPARE(f->txtIn()->text(), verb);
     f->click(u"cmdConjugate"_s);
 
+    // The lists show the engine's grid of the text as typed, person 1 at the top.
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
-    const ConjugationGrid expected = conjugateVerb(verb, list);
-    QCOMPARE(f->shown(), expected);
-    for (int i = 0; i < TenseCount; ++i)
-        QCOMPARE(f->tenseList(i)->count(), 6);
+    QCOMPARE(f->shown(), conjugateVerb(verb, list));
+    QCOMPARE(f->tenseList(0)->item(0)->text(), simplePast);
+    QCOMPARE(f->tenseList(8)->item(0)->text(), present);
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
     QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->txtIn()->text(), verb); // the box keeps the text as typed
     QVERIFY(f->boxes.shown.isEmpty());
 }
 
-void Form1CommandsTest::secondConjugateReplacesTheFirst()
+void MainWindowCommandsTest::secondConjugateReplacesTheFirst()
 {
-    conjugate(u"dust d12tan"_s);
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QCOMPARE(f->shown(), conjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
 }
 
-void Form1CommandsTest::inputBoxHasNoLengthLimit()
+void MainWindowCommandsTest::inputBoxHasNoLengthLimit()
 {
     // Longer than QLineEdit's own default limit of 32767 characters.
     const QString verb = QString(99998, u'x') + u"an"_s;
@@ -125,7 +126,7 @@ void Form1CommandsTest::inputBoxHasNoLengthLimit()
     QCOMPARE(f->tenseList(0)->item(0)->text(), verb.chopped(2) + u"am"_s);
 }
 
-void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
+void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
@@ -139,12 +140,12 @@ void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
     QTest::newRow("capital ending") << u"ZADAN"_s << u"Please insert infinitive form"_s;
 }
 
-void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
+void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     const ConjugationGrid before = f->shown();
     const QString statusBefore = f->status();
     f->txtIn()->setText(text);
@@ -160,7 +161,7 @@ void Form1CommandsTest::rejectedInputShowsItsMessageAndChangesNothing()
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
-void Form1CommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
+void MainWindowCommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
 {
     f->type(u"zadan"_s);
     f->button(u"cmdConjugate"_s)->setFocus(); // as a click or Tab would leave it
@@ -169,46 +170,52 @@ void Form1CommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
-void Form1CommandsTest::completionMessageClearsAfter1500ms()
+void MainWindowCommandsTest::completionMessageClearsAfter1500ms()
 {
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
+    QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->timer1()->interval(), 1500);
-    // The timer cannot fire before its 1500 ms are up.
-    QTest::qWait(1000);
-    QCOMPARE(f->status(), u"Conjugating finished! "_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    // To the millisecond: a coarse timer would allow 1425 to 1575 ms.
+    QCOMPARE(f->timer1()->timerType(), Qt::PreciseTimer);
+
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
     QVERIFY(!f->timer1()->isActive()); // one countdown, one event
 }
 
-void Form1CommandsTest::secondShowStatusStartsTheCountdownAfresh()
+void MainWindowCommandsTest::secondMessageStartsTheCountdownAfresh()
 {
-    f->window().ShowStatus(u"first"_s);
-    QTest::qWait(1000);
-    f->window().ShowStatus(u"second"_s);
+    f->window().showStatus(u"first"_s);
+    // No events are processed while it sleeps: the first countdown cannot end meanwhile.
+    QTest::qSleep(600);
+    f->window().showStatus(u"second"_s);
     QCOMPARE(f->status(), u"second"_s);
-    QVERIFY(f->timer1()->remainingTime() > 1000); // not what was left of the first
-    QTest::qWait(700); // past the end of the first countdown
-    QCOMPARE(f->status(), u"second"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    // Not what was left of the first countdown, at most 900 ms, but a new 1500.
+    QVERIFY2(f->timer1()->remainingTime() > 900,
+             qPrintable(QString::number(f->timer1()->remainingTime())));
+
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
     QVERIFY(!f->timer1()->isActive());
 }
 
-void Form1CommandsTest::directCaptionLeavesTheTimerAlone()
+void MainWindowCommandsTest::directCaptionLeavesTheTimerAlone()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!f->timer1()->isActive(), 5000); // the load's countdown is over
-    QFile::remove(f->verbListPath());
-    f->writeVerbList(WindowFixture::standardVerbList());
-    // Reload writes "Reloading... " directly; only its ShowStatus arms the timer, once.
+    QVERIFY(f->fireStatusTimer()); // the load's countdown is over
+    QVERIFY(!f->timer1()->isActive());
+    // Reload writes "Reloading... " directly; only its showStatus arms the timer, once.
     f->click(u"cmdReload"_s);
     QCOMPARE(f->status(), u"Reloading finished!"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(f->status(), QString(), 5000);
+    QCOMPARE(f->timer1()->interval(), 1500);
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
     QVERIFY(!f->timer1()->isActive());
 }
 
-void Form1CommandsTest::reloadTakesInTheEditedList()
+void MainWindowCommandsTest::reloadTakesInTheEditedList()
 {
-    conjugate(u"goftan"_s);
+    QVERIFY(f->conjugate(u"goftan"_s));
     QCOMPARE(f->tenseList(11)->item(0)->text(), u"-"_s); // no present stem known yet
     const ConjugationGrid before = f->shown();
 
@@ -233,9 +240,9 @@ void Form1CommandsTest::reloadTakesInTheEditedList()
     QCOMPARE(f->shown(), before);
 }
 
-void Form1CommandsTest::reloadWithTheListGoneEndsTheProgram()
+void MainWindowCommandsTest::reloadWithTheListGoneEndsTheProgram()
 {
-    conjugate(u"x1ndan"_s);
+    QVERIFY(f->conjugate(u"x1ndan"_s));
     QVERIFY(QFile::remove(f->verbListPath()));
 
     f->click(u"cmdReload"_s);
@@ -246,7 +253,7 @@ void Form1CommandsTest::reloadWithTheListGoneEndsTheProgram()
     QCOMPARE(f->endRequests, QList<int>{1});
 }
 
-void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
+void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
 {
     // Reading /proc/self/mem from its start fails with an I/O error, for root too.
     QVERIFY(QFile::remove(f->verbListPath()));
@@ -262,23 +269,23 @@ void Form1CommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
     QVERIFY(f->endRequests.isEmpty());
 
     // The list read at start-up still gives raftan its present stem.
-    conjugate(u"raftan"_s);
+    QVERIFY(f->conjugate(u"raftan"_s));
     const VerbList startUpList = readVerbList(WindowFixture::standardVerbList());
     QCOMPARE(f->shown(), conjugateVerb(u"raftan"_s, startUpList));
 }
 
-void Form1CommandsTest::footerLinksOpenTheirTargets_data()
+void MainWindowCommandsTest::footerLinksOpenTheirTargets_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("document");
     QTest::addColumn<QUrl>("url");
 
-    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:morvelka@example.org"_s);
+    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:" MORVELKA_CONTACT ""_s);
     QTest::newRow("help") << 1 << u"help/help.htm"_s << QUrl();
     QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s << QUrl();
 }
 
-void Form1CommandsTest::footerLinksOpenTheirTargets()
+void MainWindowCommandsTest::footerLinksOpenTheirTargets()
 {
     QFETCH(int, index);
     QFETCH(QString, document);
@@ -292,7 +299,72 @@ void Form1CommandsTest::footerLinksOpenTheirTargets()
     QCOMPARE(f->status(), QString());
 }
 
-void Form1CommandsTest::separatorsAndCreditOpenNothing()
+void MainWindowCommandsTest::linkShortcutsOpenTheirTargets_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QUrl>("url");
+
+    for (const QString &focused : {u"txtIn"_s, u"lstTense(0)"_s, u"cmdReload"_s}) {
+        const QByteArray where = focused.toUtf8();
+        QTest::addRow("Ctrl+M in %s", where.constData())
+            << focused << QKeySequence(u"Ctrl+M"_s) << QString()
+            << QUrl(u"mailto:" MORVELKA_CONTACT ""_s);
+        QTest::addRow("F1 in %s", where.constData())
+            << focused << QKeySequence(u"F1"_s) << u"help/help.htm"_s << QUrl();
+        QTest::addRow("Shift+F1 in %s", where.constData())
+            << focused << QKeySequence(u"Shift+F1"_s) << u"help/transliteration key.htm"_s
+            << QUrl();
+    }
+}
+
+void MainWindowCommandsTest::linkShortcutsOpenTheirTargets()
+{
+    QFETCH(QString, focused);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, document);
+    QFETCH(QUrl, url);
+
+    f->type(u"x1ndan"_s);
+    auto *target = f->window().findChild<QWidget *>(focused);
+    target->setFocus();
+    QTest::keySequence(target, keys);
+
+    QCOMPARE(f->shell.documents, document.isEmpty() ? QList<QString>{} : QList<QString>{document});
+    QCOMPARE(f->shell.urls, url.isEmpty() ? QList<QUrl>{} : QList<QUrl>{url});
+    QCOMPARE(f->txtIn()->text(), u"x\u00e2ndan"_s); // nothing typed, nothing deleted
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(f->boxes.shown.isEmpty());
+}
+
+void MainWindowCommandsTest::linkThatCannotOpenSaysWhy_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("author") << 0 << u"mailto:" MORVELKA_CONTACT ""_s;
+    QTest::newRow("help") << 1 << u"help/help.htm"_s;
+    QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s;
+}
+
+void MainWindowCommandsTest::linkThatCannotOpenSaysWhy()
+{
+    QFETCH(int, index);
+    QFETCH(QString, target);
+    f->shell.failure = u"no program is set up to open it"_s;
+
+    QTest::mouseClick(f->label(u"lblNote(%1)"_s.arg(index)), Qt::LeftButton);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QCOMPARE(f->boxes.shown.first().text,
+             u"\"%1\" could not be opened: no program is set up to open it."_s.arg(target));
+    QCOMPARE(f->status(), QString());
+    QVERIFY(f->endRequests.isEmpty());
+}
+
+void MainWindowCommandsTest::separatorsAndCreditOpenNothing()
 {
     for (const QString &name : {u"lblTense(15)"_s, u"lblTense(16)"_s, u"lblTense(17)"_s})
         QTest::mouseClick(f->label(name), Qt::LeftButton);
@@ -300,7 +372,7 @@ void Form1CommandsTest::separatorsAndCreditOpenNothing()
     QVERIFY(f->shell.urls.isEmpty());
 }
 
-void Form1CommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
+void MainWindowCommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
 {
     const QString startFolder = QDir::currentPath();
     QTemporaryDir first;
@@ -319,5 +391,5 @@ void Form1CommandsTest::helpTargetsResolveAgainstTheCurrentFolderAtTheClick()
 
 } // namespace mrk
 
-QTEST_MAIN(mrk::Form1CommandsTest)
-#include "Form1CommandsTest.moc"
+QTEST_MAIN(mrk::MainWindowCommandsTest)
+#include "MainWindowCommandsTest.moc"

@@ -1,0 +1,477 @@
+#include "MainWindow.h"
+
+#include "ApplicationIcon.h"
+#include "CommandButton.h"
+#include "ConjugationText.h"
+#include "DesktopShell.h"
+#include "HtmlPage.h"
+#include "InputCheck.h"
+#include "LinkColour.h"
+#include "LinkLabel.h"
+#include "ListBox.h"
+#include "MainWindowLayout.h"
+#include "MessageBoxes.h"
+#include "PageFile.h"
+#include "ParadigmBuilder.h"
+#include "PersonTables.h"
+#include "ProductTexts.h"
+#include "StatusLabel.h"
+#include "TenseCatalogue.h"
+#include "TransliterationLineEdit.h"
+#include "VerbListFile.h"
+#include "WindowAccessibility.h"
+#include "WindowFonts.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+
+QString indexed(QStringView name, int index)
+{
+    return name + u'(' + QString::number(index) + u')';
+}
+
+// A label that sizes itself to its caption, on a transparent background.
+QLabel *makeCaption(QWidget *parent, const QString &name, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
+                       QString programFolder, const WindowFonts &fonts, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , m_messageBoxes(messageBoxes)
+    , m_shell(shell)
+    , m_verbListPath(std::move(verbListPath))
+    , m_programFolder(std::move(programFolder))
+    , m_fonts(fonts)
+    , m_endProgram([](int status) { QCoreApplication::exit(status); })
+{
+    WindowAccessibility::install();
+    setObjectName(u"Form1"_s);
+    setWindowTitle(QString::fromUtf16(ProductTexts::WindowCaption));
+    setWindowIcon(ApplicationIcon::icon());
+    setFixedSize(MainWindowLayout::clientSize());
+    // The window font, for the buttons and the status line: the design's sizes fit a
+    // Windows window font of 8 points, which the platform's default on Linux outgrows.
+    setFont(m_fonts.regular());
+
+    // The shell may learn of a failure after openNote() has returned.
+    m_shell.setFailureHandler([this](const QString &target, const QString &reason) {
+        m_messageBoxes.critical(QString::fromUtf16(ProductTexts::ApplicationTitle),
+                                u"\"%1\" could not be opened: %2."_s.arg(target, reason));
+    });
+
+    createControls();
+    applyColours();
+    applyLayout();
+    placeFooter();
+    setTabOrder();
+    m_input->setFocus();
+
+    // move() places the frame, title bar included, where the frame is known at all.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(WindowPlacement::startPosition(screen->availableGeometry(), frameGeometry().size()));
+}
+
+MainWindow::~MainWindow()
+{
+    m_shell.setFailureHandler({});
+}
+
+QKeySequence MainWindow::linkShortcut(int index)
+{
+    switch (index) {
+    case 0:
+        return QKeySequence(Qt::CTRL | Qt::Key_M); // M for mail; Ctrl+K deletes to the end
+    case 1:
+        return QKeySequence(Qt::Key_F1);
+    case 2:
+        return QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    default:
+        return QKeySequence();
+    }
+}
+
+void MainWindow::setEndProgram(std::function<void(int)> endProgram)
+{
+    m_endProgram = std::move(endProgram);
+}
+
+void MainWindow::createControls()
+{
+    const QFont regular = m_fonts.regular();
+    const QFont bold = m_fonts.bold();
+    const QFont underlined = m_fonts.underlined();
+
+    const QString prompt = u"Verb in infinitive:"_s;
+    m_prompt = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);
+
+    m_input = new TransliterationLineEdit(u"Text1"_s, this);
+    m_input->setObjectName(u"txtIn"_s);
+    m_input->setFont(regular);
+    m_input->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
+    m_input->setAccessibleName(prompt);
+    m_prompt->setBuddy(m_input);
+
+    // None is a default button: Enter in the input box and Esc start no command, while
+    // Enter on a focused button presses it.
+    const auto makeButton = [this](const QString &name, const QString &text) {
+        auto *button = new CommandButton(text, this);
+        button->setObjectName(name);
+        return button;
+    };
+    m_conjugateButton = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
+    m_saveButton = makeButton(u"cmdSave"_s, u"Save Conjugation"_s);
+    m_reloadButton = makeButton(u"cmdReload"_s, u"Reload Verblist"_s);
+
+    for (int r = 0; r < static_cast<int>(m_captionStrips.size()); ++r) {
+        auto *strip = new QWidget(this);
+        strip->setObjectName(indexed(u"picContainer", r));
+        strip->setFocusPolicy(Qt::NoFocus);
+        m_captionStrips[static_cast<std::size_t>(r)] = strip;
+
+        auto *subjects = new ListBox(indexed(u"lstSubject", r), bold, this);
+        // The pronouns, each after one space, fixed for good; read and copied without it.
+        subjects->setAccessibleName(u"Persons"_s);
+        QList<ListBox::Row> rows;
+        for (const QString &pronoun : PersonTables::standard().pronouns)
+            rows.append({u' ' + pronoun, pronoun, pronoun});
+        subjects->setRows(rows);
+        m_pronounLists[static_cast<std::size_t>(r)] = subjects;
+    }
+
+    for (const Tense &tense : TenseCatalogue::tenses()) {
+        const auto i = static_cast<std::size_t>(tense.index);
+        QWidget *strip = m_captionStrips[static_cast<std::size_t>(tense.captionRow - 1)];
+        m_tenseCaptions[i] =
+            makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
+        m_tenseLists[i] = new ListBox(indexed(u"lstTense", tense.index), regular, this);
+        m_tenseLists[i]->setAccessibleName(tense.caption);
+        m_tenseLists[i]->addCopyTenseAction();
+        m_tenseCaptions[i]->setBuddy(m_tenseLists[i]); // the caption labels its list
+    }
+
+    m_credit = makeCaption(this, indexed(u"lblTense", 15),
+                           QString::fromUtf16(ProductTexts::CreditText), regular);
+    const QStringList linkTexts{QString::fromUtf16(ProductTexts::AuthorName), u"Help"_s,
+                            u"Transliteration Key"_s};
+    for (int n = 0; n < LinkCount; ++n) {
+        auto *link = new LinkLabel(linkTexts.at(n), this);
+        link->setObjectName(indexed(u"lblNote", n));
+        link->setFont(underlined);
+        link->setAttribute(Qt::WA_TranslucentBackground);
+        link->setCursor(Qt::PointingHandCursor);
+        connect(link, &LinkLabel::clicked, this, [this, n] { openNote(n); });
+        // Labels take no focus, so each link has a key of its own instead.
+        auto *shortcut = new QShortcut(linkShortcut(n), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, n] { openNote(n); });
+        link->setAccessibleDescription(
+            u"Shortcut: "_s + linkShortcut(n).toString(QKeySequence::NativeText));
+        m_links[static_cast<std::size_t>(n)] = link;
+    }
+    for (std::size_t s = 0; s < m_separators.size(); ++s) {
+        m_separators[s] = makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
+    }
+
+    // The whole conjugation, from the context menu of any list.
+    m_copyAll = new QAction(u"Copy All"_s, this);
+    m_copyAll->setEnabled(false);
+    connect(m_copyAll, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(
+            ConjugationText::table(shownGrid(), PersonTables::standard().pronouns));
+    });
+    for (ListBox *list : m_pronounLists)
+        list->addAction(m_copyAll);
+    for (ListBox *list : m_tenseLists)
+        list->addAction(m_copyAll);
+
+    m_status = new StatusLabel(u"lblStatus"_s, this);
+    m_status->setObjectName(u"lblStatus"_s);
+    m_status->setAutoFillBackground(true);
+
+    // Runs only while a message is shown: started by showStatus, stopped by its own event.
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setObjectName(u"Timer1"_s);
+    // A coarse timer may fire 5 % early or late; the message is to stay 1500 ms.
+    m_statusTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatus);
+
+    connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);
+    connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
+    connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::reloadVerbList);
+}
+
+void MainWindow::applyColours()
+{
+    // Taken from the window's palette each time it changes, as with a switch of theme.
+    const QPalette window = palette();
+    for (ListBox *subjects : m_pronounLists) {
+        // The pronouns in button colours.
+        QPalette colours = subjects->palette();
+        colours.setColor(QPalette::Base, window.color(QPalette::Button));
+        colours.setColor(QPalette::Text, window.color(QPalette::ButtonText));
+        subjects->setPalette(colours);
+    }
+    for (LinkLabel *link : m_links) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::WindowText, LinkColour::forPalette(window));
+        link->setPalette(colours);
+    }
+    for (QLabel *separator : m_separators) {
+        QPalette colours = separator->palette();
+        colours.setColor(QPalette::WindowText, window.color(QPalette::Shadow));
+        separator->setPalette(colours);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
+}
+
+void MainWindow::applyLayout()
+{
+    for (const ControlPlacement &p : MainWindowLayout::placements()) {
+        QWidget *parent = p.strip < 0 ? this : m_captionStrips[static_cast<std::size_t>(p.strip)];
+        auto *control = parent->findChild<QWidget *>(QString::fromUtf16(p.name),
+                                                     Qt::FindDirectChildrenOnly);
+        Q_ASSERT(control);
+        control->setGeometry(MainWindowLayout::pixels(p));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->adjustSize(); // labels size themselves to their captions
+    }
+}
+
+void MainWindow::placeFooter()
+{
+    // The footer's labels stand one after another, however wide their captions turn out;
+    // the credit text is followed by a space before the author's name.
+    const std::array<QLabel *, 6> footer{m_credit,    m_links[0],      m_separators[0],
+                                         m_links[1],  m_separators[1], m_links[2]};
+    int left = footer.front()->x();
+    for (QLabel *label : footer) {
+        label->move(left, label->y());
+        left += label->width();
+        if (label == m_credit)
+            left += label->fontMetrics().horizontalAdvance(u' ');
+    }
+}
+
+void MainWindow::setTabOrder()
+{
+    std::vector<const ControlPlacement *> order;
+    for (const ControlPlacement &p : MainWindowLayout::placements())
+        order.push_back(&p);
+    std::sort(order.begin(), order.end(),
+              [](const ControlPlacement *a, const ControlPlacement *b) { return a->tab < b->tab; });
+
+    QWidget *previous = nullptr;
+    for (const ControlPlacement *p : order) {
+        auto *control = findChild<QWidget *>(QString::fromUtf16(p->name));
+        if (!control || control->focusPolicy() == Qt::NoFocus)
+            continue; // labels and caption strips never take the focus
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+bool MainWindow::load()
+{
+    if (!loadVerbList())
+        return false;
+    // The countdown of "Reloading finished!" goes on and ends on the empty line.
+    setStatusCaption(QString());
+    m_input->setText(QString());
+    m_links[0]->setToolTip(QString::fromUtf16(ProductTexts::ContactTooltip));
+    return true;
+}
+
+void MainWindow::showStatus(const QString &message)
+{
+    setStatusCaption(message);
+    // start() restarts a running countdown: every message stays its full 1500 ms.
+    m_statusTimer->start(StatusDisplayMs);
+}
+
+void MainWindow::clearStatus()
+{
+    setStatusCaption(QString());
+    m_statusTimer->stop();
+}
+
+void MainWindow::setStatusCaption(const QString &caption)
+{
+    m_status->showCaption(caption);
+}
+
+std::optional<QString> MainWindow::inputRejection() const
+{
+    return InputCheck::rejection(m_input->text());
+}
+
+bool MainWindow::loadVerbList()
+{
+    // Read in place: the old list's index goes before the new one is built, so a large
+    // list is never held twice. A failed read leaves the list as it was.
+    const VerbListFile::Result result = VerbListFile::reload(m_verbListPath, m_verbList);
+    switch (result.status) {
+    case VerbListFile::Status::Missing:
+        m_messageBoxes.critical(u"Verblist not found"_s,
+                                u"Verblist not found. Program will now terminate."_s);
+        m_endProgram(1);
+        return false;
+    case VerbListFile::Status::Unreadable:
+        if (!m_verbListLoaded) {
+            m_messageBoxes.critical(
+                u"Verblist not readable"_s,
+                u"Verblist could not be read (%1). Program will now terminate."_s.arg(
+                    result.reason));
+            m_endProgram(1);
+            return false;
+        }
+        // Nothing is lost: the list read before stays in use.
+        m_messageBoxes.critical(
+            u"Verblist not readable"_s,
+            u"Verblist could not be read (%1). The verb list read before is kept."_s.arg(
+                result.reason));
+        return true;
+    case VerbListFile::Status::Loaded:
+        break;
+    }
+    setStatusCaption(u"Reloading... "_s);
+    m_verbListLoaded = true;
+    showStatus(u"Reloading finished!"_s);
+    return true;
+}
+
+void MainWindow::showGrid(const ConjugationGrid &grid)
+{
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
+    for (int column = 0; column < TenseCount; ++column) {
+        QList<ListBox::Row> rows;
+        const QStringList &forms = grid.column(column);
+        for (qsizetype row = 0; row < forms.size(); ++row) {
+            const QString &pronoun = pronouns.at(static_cast<std::size_t>(row % PersonCount));
+            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row)});
+        }
+        m_tenseLists[static_cast<std::size_t>(column)]->setRows(rows);
+    }
+    m_copyAll->setEnabled(!grid.isEmpty());
+}
+
+ConjugationGrid MainWindow::shownGrid() const
+{
+    ConjugationGrid grid;
+    for (int column = 0; column < TenseCount; ++column) {
+        const QListWidget *list = m_tenseLists[static_cast<std::size_t>(column)];
+        for (int row = 0; row < list->count(); ++row)
+            grid.append(column, list->item(row)->text());
+    }
+    return grid;
+}
+
+void MainWindow::conjugate()
+{
+    m_input->setFocus(); // whatever the check finds, the focus is back in the input box
+    if (const std::optional<QString> rejection = inputRejection()) {
+        m_messageBoxes.critical(u"Error"_s, *rejection);
+        return;
+    }
+    setStatusCaption(u"Conjugating... "_s);
+    for (ListBox *list : m_tenseLists)
+        list->clearRows();
+    ConjugationGrid grid;
+    conjugateVerb(m_input->text(), m_verbList, grid);
+    showGrid(grid);
+    showStatus(u"Conjugating finished! "_s);
+}
+
+void MainWindow::save()
+{
+    m_input->setFocus();
+    if (const std::optional<QString> rejection = inputRejection()) {
+        m_messageBoxes.critical(u"Error"_s, *rejection);
+        return;
+    }
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    if (m_tenseLists[0]->count() == 0) {
+        m_messageBoxes.critical(
+            title, u"Please first hit Conjugate button to have your verb conjugated."_s);
+        return;
+    }
+    const QString text = m_input->text();
+    if (const std::optional<QString> refused = PageFile::refusal(text)) {
+        m_messageBoxes.critical(title, *refused);
+        return;
+    }
+
+    const QString captionBefore = m_status->text();
+    setStatusCaption(u"Saving... "_s);
+    const QByteArray page = HtmlPage::build(text, shownGrid(), PersonTables::standard().pronouns);
+    const PageFile::Result result = PageFile::save(m_programFolder, text, page);
+    if (result.status != PageFile::Status::Saved) {
+        m_messageBoxes.critical(title, result.message);
+        setStatusCaption(captionBefore);
+        return;
+    }
+    // The caption stays as it always was; assistive tools also learn where the page went.
+    m_status->setAccessibleDescription(u"Saved as "_s + QDir::toNativeSeparators(result.path));
+    showStatus(u"Saving finished!"_s);
+}
+
+void MainWindow::reloadVerbList()
+{
+    loadVerbList();
+}
+
+void MainWindow::openNote(int index)
+{
+    switch (index) {
+    case 0:
+        m_shell.openUrl(QUrl(u"mailto:"_s + QString::fromUtf16(ProductTexts::ContactAddress)));
+        break;
+    case 1:
+        m_shell.openDocument(u"help/help.htm"_s);
+        break;
+    case 2:
+        m_shell.openDocument(u"help/transliteration key.htm"_s);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace mrk

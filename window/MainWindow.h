@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ConjugationGrid.h"
+#include "VerbList.h"
+#include "WindowFonts.h"
+
+#include <QKeySequence>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace mrk {
+
+class DesktopShell;
+class LinkLabel;
+class ListBox;
+class MessageBoxes;
+class StatusLabel;
+class TransliterationLineEdit;
+
+// The main window. It owns the verb list and the conjugation shown in its fourteen tense
+// lists, and runs one handler at a time for its buttons, links and status timer. Its
+// controls keep their historical object names (txtIn, lstTense(0), lblNote(1), Timer1...),
+// which tests, scripts and assistive tools look them up by.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StatusDisplayMs = 1500;
+    static constexpr int LinkCount = 3;
+
+    // The keys that open the footer links, by link: the contact link, Help, Transliteration
+    // Key. None types a letter or edits text in the input box.
+    static QKeySequence linkShortcut(int index);
+
+    // verbListPath: the verb list to read; programFolder: where saved pages go.
+    MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
+               QString programFolder, const WindowFonts &fonts = WindowFonts::standard(),
+               QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // How the program ends after a fatal verb list failure; by default the event loop
+    // is left with the given exit status.
+    void setEndProgram(std::function<void(int)> endProgram);
+
+    // The Load event: reads the verb list and prepares the controls. False when the
+    // program has to end; the window must then not be shown.
+    bool load();
+
+    // Shows a completion message for 1500 ms.
+    void showStatus(const QString &message);
+
+    // Why the input box's text cannot be conjugated or saved; nothing when it can.
+    std::optional<QString> inputRejection() const;
+
+    // Reads the verb list anew. False when the program has been told to end.
+    bool loadVerbList();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createControls();
+    void applyColours();
+    void applyLayout();
+    void placeFooter();
+    void setTabOrder();
+    void setStatusCaption(const QString &caption);
+    void showGrid(const ConjugationGrid &grid);
+    ConjugationGrid shownGrid() const;
+
+    // The commands of the three buttons and the footer links.
+    void conjugate();
+    void save();
+    void reloadVerbList();
+    void openNote(int index);
+
+    // The status timer's event: the completion message has had its time.
+    void clearStatus();
+
+    MessageBoxes &m_messageBoxes;
+    DesktopShell &m_shell;
+    QString m_verbListPath;
+    QString m_programFolder;
+    WindowFonts m_fonts;
+    std::function<void(int)> m_endProgram;
+
+    VerbList m_verbList;
+    bool m_verbListLoaded = false;
+
+    TransliterationLineEdit *m_input = nullptr;
+    QPushButton *m_conjugateButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_reloadButton = nullptr;
+    std::array<ListBox *, TenseCount> m_tenseLists{};
+    std::array<ListBox *, 4> m_pronounLists{};
+    std::array<QWidget *, 4> m_captionStrips{};
+    std::array<QLabel *, TenseCount> m_tenseCaptions{};
+    QLabel *m_prompt = nullptr;
+    QLabel *m_credit = nullptr;
+    std::array<QLabel *, 2> m_separators{};
+    std::array<LinkLabel *, LinkCount> m_links{};
+    StatusLabel *m_status = nullptr;
+    QTimer *m_statusTimer = nullptr;
+    QAction *m_copyAll = nullptr;
+};
+
+} // namespace mrk
