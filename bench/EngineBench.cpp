@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -74,6 +76,31 @@ void BM_ConjugateVerbCompound(benchmark::State &state)
     conjugateRepeatedly(state, mrk::readVerbList("dâštan,dâr\r\n"_ba), u"dust dâštan"_s);
 }
 BENCHMARK(BM_ConjugateVerbCompound);
+
+// The floor under filling a grid: the 84 finished texts of kardan copied into the texts
+// of a grid that already has room for them, each resized and copied whole. bench.sh
+// gives conjugateVerb as a ratio to it, which a busy host changes less than either.
+void BM_CopyFinishedForms(benchmark::State &state)
+{
+    const mrk::ConjugationGrid finished =
+        mrk::conjugateVerb(u"kardan"_s, mrk::readVerbList(makeList(1000)));
+    mrk::ConjugationGrid grid;
+    mrk::conjugateVerb(u"kardan"_s, mrk::readVerbList(makeList(1000)), grid);
+    for (auto _ : state) {
+        for (int column = 0; column < mrk::TenseCount; ++column) {
+            for (int row = 0; row < mrk::PersonCount; ++row) {
+                const QString &from = finished.text(column, row);
+                QString &to = grid.cell(column, row);
+                to.resize(from.size());
+                std::memcpy(static_cast<void *>(to.data()), from.constData(),
+                            std::size_t(from.size()) * sizeof(QChar));
+            }
+        }
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CopyFinishedForms);
 
 void BM_ReadVerbList100k(benchmark::State &state)
 {

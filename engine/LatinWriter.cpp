@@ -61,6 +61,76 @@ QStringView auxiliaryText(VerbForm::Auxiliary auxiliary)
 
 } // namespace
 
+// Every piece's text by slot, the verb's own left empty and named in verbText.
+struct LatinWriter::Pieces
+{
+    std::array<QStringView, SlotCount> fixed;
+    std::array<std::int8_t, SlotCount> verbText;
+};
+
+const LatinWriter::Pieces &LatinWriter::table()
+{
+    static const Pieces pieces = [] {
+        Pieces t{};
+        t.verbText.fill(-1);
+        const auto set = [&](Role role, int key, QStringView text) {
+            t.fixed[slot(role, key)] = text;
+        };
+        const auto setForEveryNext = [&](Role role, QStringView text) {
+            for (int next = 0; next < KeyCount; ++next)
+                set(role, next, text);
+        };
+        const auto own = [&](Role role, int key, VerbText text) {
+            t.verbText[slot(role, key)] = std::int8_t(text);
+        };
+
+        own(Role::Preverb, 0, VerbText::Preverb);
+
+        setForEveryNext(Role::Negation, u"na");
+        set(Role::Negation, int(Role::Durative), u"ne");
+        own(Role::Negation, int(Role::PastStem), VerbText::NegationBeforePastStem);
+        own(Role::Negation, int(Role::PresentStem), VerbText::NegationBeforePresentStem);
+
+        set(Role::Durative, 0, u"mi");
+
+        setForEveryNext(Role::Subjunctive, u"be");
+        own(Role::Subjunctive, int(Role::PastStem), VerbText::SubjunctiveBeforePastStem);
+        own(Role::Subjunctive, int(Role::PresentStem), VerbText::SubjunctiveBeforePresentStem);
+
+        own(Role::PastStem, 0, VerbText::PastStem);
+        for (int next = 0; next < KeyCount; ++next)
+            own(Role::PresentStem, next, VerbText::PresentStem);
+        own(Role::PresentStem, int(Role::PastEnding), VerbText::PresentStemBeforeEnding);
+        own(Role::PresentStem, int(Role::PresentEnding), VerbText::PresentStemBeforeEnding);
+
+        set(Role::Participle, 0, u"e");
+        const PersonTables &persons = PersonTables::standard();
+        for (int row = 0; row < PersonCount; ++row) {
+            set(Role::PastEnding, row, persons.pastEndings[std::size_t(row)]);
+            set(Role::PresentEnding, row, persons.presentEndings[std::size_t(row)]);
+        }
+        for (const auto auxiliary : {VerbForm::Auxiliary::Bud, VerbForm::Auxiliary::Bash,
+                                     VerbForm::Auxiliary::Xah, VerbForm::Auxiliary::Dasht,
+                                     VerbForm::Auxiliary::Dar})
+            set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
+        set(Role::Copula, 0, u"ast");
+        t.fixed[SpaceSlot] = u" ";
+        t.fixed[DashSlot] = u"-";
+        return t;
+    }();
+    return pieces;
+}
+
+int LatinWriter::verbTextOf(int piece)
+{
+    return table().verbText[std::size_t(piece)];
+}
+
+QStringView LatinWriter::fixedPiece(int piece)
+{
+    return table().fixed[std::size_t(piece)];
+}
+
 LatinWriter::LatinWriter(const ParadigmModel &model)
     : LatinWriter(model.preverb(), model.pastStem(), model.presentStem())
 {
@@ -73,48 +143,22 @@ LatinWriter::LatinWriter(const QString &preverb, const QString &pastStem,
     , m_presentStem(presentStem)
     , m_presentStemBeforeEnding(presentStemBeforeEnding(presentStem))
 {
-    const auto set = [this](Role role, int key, QStringView text) {
-        m_texts[slot(role, key)] = Piece{text.data(), text.size()};
-    };
-    const auto setForEveryNext = [&](Role role, QStringView text) {
-        for (int next = 0; next < KeyCount; ++next)
-            set(role, next, text);
-    };
     const auto first = [](const QString &stem) { return stem.isEmpty() ? QChar() : stem.front(); };
     // Only the stem's first letter matters, and the spelling before an ending never changes
     // whether it is a vowel (ow becomes av; the glide goes at the end).
     const QChar past = first(m_pastStem);
     const QChar present = first(m_presentStem);
-
-    set(Role::Preverb, 0, m_preverb);
-
-    setForEveryNext(Role::Negation, u"na");
-    set(Role::Negation, int(Role::Durative), u"ne");
-    set(Role::Negation, int(Role::PastStem), isVowel(past) ? u"nay" : u"na");
-    set(Role::Negation, int(Role::PresentStem), isVowel(present) ? u"nay" : u"na");
-
-    set(Role::Durative, 0, u"mi");
-
-    setForEveryNext(Role::Subjunctive, u"be");
-    set(Role::Subjunctive, int(Role::PastStem), takesGlidedPrefix(past) ? u"biy" : u"be");
-    set(Role::Subjunctive, int(Role::PresentStem), takesGlidedPrefix(present) ? u"biy" : u"be");
-
-    set(Role::PastStem, 0, m_pastStem);
-    setForEveryNext(Role::PresentStem, m_presentStem);
-    set(Role::PresentStem, int(Role::PastEnding), m_presentStemBeforeEnding);
-    set(Role::PresentStem, int(Role::PresentEnding), m_presentStemBeforeEnding);
-
-    set(Role::Participle, 0, u"e");
-    const PersonTables &persons = PersonTables::standard();
-    for (int row = 0; row < PersonCount; ++row) {
-        set(Role::PastEnding, row, persons.pastEndings[std::size_t(row)]);
-        set(Role::PresentEnding, row, persons.presentEndings[std::size_t(row)]);
-    }
-    for (const auto auxiliary : {VerbForm::Auxiliary::Bud, VerbForm::Auxiliary::Bash,
-                                 VerbForm::Auxiliary::Xah, VerbForm::Auxiliary::Dasht,
-                                 VerbForm::Auxiliary::Dar})
-        set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
-    set(Role::Copula, 0, u"ast");
+    const auto set = [this](VerbText text, QStringView value) {
+        m_verbTexts[std::size_t(text)] = value;
+    };
+    set(VerbText::Preverb, m_preverb);
+    set(VerbText::PastStem, m_pastStem);
+    set(VerbText::PresentStem, m_presentStem);
+    set(VerbText::PresentStemBeforeEnding, m_presentStemBeforeEnding);
+    set(VerbText::NegationBeforePastStem, isVowel(past) ? u"nay" : u"na");
+    set(VerbText::NegationBeforePresentStem, isVowel(present) ? u"nay" : u"na");
+    set(VerbText::SubjunctiveBeforePastStem, takesGlidedPrefix(past) ? u"biy" : u"be");
+    set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? u"biy" : u"be");
 }
 
 QString LatinWriter::presentStemBeforeEnding(const QString &stem)
@@ -136,42 +180,49 @@ QString LatinWriter::write(const VerbForm &form) const
 
 void LatinWriter::write(const VerbForm &form, QString &text) const
 {
+    write(pieces(form).view(), text);
+}
+
+LatinWriter::PieceRun LatinWriter::pieces(const VerbForm &form)
+{
+    // The run is left unset beyond its size: only the pieces added are read.
+    PieceRun run;
+    run.size = 0;
     if (!form.isFormed()) {
-        static const QString dash = u"-"_s;
-        text = dash;
-        return;
+        run.pieces[run.size++] = std::uint8_t(DashSlot);
+        return run;
     }
-
-    // Every piece of text in order, then the whole form written at once. The pieces are
-    // left unset until added: only the added ones are read.
-    Piece pieces[VerbForm::MaxWords * (VerbForm::MaxParts + 1)];
-    std::size_t count = 0;
-    qsizetype length = 0;
-    const auto add = [&](const Piece &piece) {
-        pieces[count++] = piece;
-        length += piece.size;
-    };
-
-    static constexpr Piece space{&SpaceCharacter, 1};
     for (const VerbForm::Word &word : form.words()) {
-        if (count > 0)
-            add(space);
+        if (run.size > 0)
+            run.pieces[run.size++] = std::uint8_t(SpaceSlot);
         const std::span<const Part> parts = word.view();
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Part &part = parts[i];
             int key = part.detail;
             if (dependsOnNext(part.role))
                 key = i + 1 < parts.size() ? int(parts[i + 1].role) : NoNextPart;
-            add(m_texts[slot(part.role, key)]);
+            run.pieces[run.size++] = std::uint8_t(slot(part.role, key));
         }
     }
+    return run;
+}
 
-    text.resize(length);
+void LatinWriter::write(std::span<const std::uint8_t> pieces, QString &text) const
+{
+    // The length first, then the whole text at once into the room text already has.
+    std::array<QStringView, MaxPieces> views;
+    qsizetype length = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        views[i] = piece(pieces[i]);
+        length += views[i].size();
+    }
+    if (text.size() != length)
+        text.resize(length);
     if (length == 0)
         return;
     QChar *out = text.data();
-    for (std::size_t i = 0; i < count; ++i)
-        out = copyShort(pieces[i].data, pieces[i].size, out);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        out = copyShort(views[i].data(), views[i].size(), out);
 }
 
 } // namespace mrk

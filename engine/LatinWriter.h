@@ -6,6 +6,8 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 namespace mrk {
 
@@ -16,6 +18,13 @@ class ParadigmModel;
 // spelling that depends on a neighbouring part (see VerbForm): "ne" before "mi", "nay"
 // before a vowel, "biy" before â, a and o, the present stem's "av" and glide before an
 // ending.
+//
+// A form's text is a run of pieces, one a part and one a space between words. Which piece
+// a part takes depends on the form alone (its role, its detail, the part after it), never
+// on the verb; most pieces hold the same text for every verb (the endings, "mi", "e", the
+// auxiliaries), and the rest hold the verb's own texts (its preverb and stems, and the
+// prefixes spelt after a stem's first letter). So the runs of a verb's forms serve every
+// verb of the same shape, and writing a form is copying its pieces.
 class LatinWriter
 {
 public:
@@ -23,7 +32,7 @@ public:
     // The preverb's word (empty when none), the past stem and the present stem as the verb
     // list stores it.
     LatinWriter(const QString &preverb, const QString &pastStem, const QString &presentStem);
-    // Its table points into its own texts.
+    // Its pieces point into its own texts.
     LatinWriter(const LatinWriter &) = delete;
     LatinWriter &operator=(const LatinWriter &) = delete;
 
@@ -32,12 +41,50 @@ public:
     // The same, written over text, whose room is reused when it holds enough.
     void write(const VerbForm &form, QString &text) const;
 
+    // The pieces of a form, in order: indices below PieceCount. A form that is not formed
+    // is the one piece "-".
+    static constexpr int MaxPieces = VerbForm::MaxWords * (VerbForm::MaxParts + 1);
+    struct PieceRun
+    {
+        std::array<std::uint8_t, MaxPieces> pieces;
+        std::uint8_t size;
+
+        std::span<const std::uint8_t> view() const { return {pieces.data(), size}; }
+    };
+    static PieceRun pieces(const VerbForm &form);
+    // The text of a run of pieces, written over text like write().
+    void write(std::span<const std::uint8_t> pieces, QString &text) const;
+
+    // The texts a piece can hold that differ from verb to verb.
+    enum class VerbText : std::uint8_t {
+        Preverb,
+        PastStem,
+        PresentStem,             // as stored, at a word's end (berow, begu)
+        PresentStemBeforeEnding, // rav-am, guy-am
+        NegationBeforePastStem,  // na, nay
+        NegationBeforePresentStem,
+        SubjunctiveBeforePastStem, // be, biy
+        SubjunctiveBeforePresentStem,
+    };
+    static constexpr int VerbTextCount = int(VerbText::SubjunctiveBeforePresentStem) + 1;
+
+    // The verb's text a piece holds, or -1 for a piece that holds the same for every verb,
+    // which fixedPiece() gives.
+    static int verbTextOf(int piece);
+    static QStringView fixedPiece(int piece);
+    QStringView verbText(VerbText text) const { return m_verbTexts[std::size_t(text)]; }
+    QStringView piece(int index) const
+    {
+        const int own = verbTextOf(index);
+        return own < 0 ? fixedPiece(index) : m_verbTexts[std::size_t(own)];
+    }
+
     // A stored present stem as written before a person ending: a final "ow" becomes "av"
     // (row: rav-am), then a final u or â takes the glide y (gu: guy-am, â: ây-am).
     static QString presentStemBeforeEnding(const QString &stem);
 
 private:
-    // A part's text is decided by its role and a key: for the negation, the subjunctive
+    // A part's piece is decided by its role and a key: for the negation, the subjunctive
     // prefix and the present stem, the role of the part after it in the word (NoNextPart
     // at the end of a word); for the endings and auxiliaries, their detail; else 0.
     static constexpr int RoleCount = int(VerbForm::Role::Copula) + 1;
@@ -53,20 +100,23 @@ private:
     {
         return std::size_t(int(role) * KeyCount + key);
     }
+    // Two pieces beyond the parts': the space between words and the "-".
+    static constexpr std::size_t SpaceSlot = RoleCount * KeyCount;
+    static constexpr std::size_t DashSlot = SpaceSlot + 1;
+    static constexpr std::size_t SlotCount = DashSlot + 1;
 
-    // Plain data: the table is zeroed once, the pieces of a form are left unset until used.
-    struct Piece
-    {
-        const QChar *data;
-        qsizetype size;
-    };
-    static constexpr QChar SpaceCharacter = u' ';
+    struct Pieces;
+    static const Pieces &table();
 
     QString m_preverb;
     QString m_pastStem;
     QString m_presentStem;
     QString m_presentStemBeforeEnding;
-    std::array<Piece, RoleCount * KeyCount> m_texts{};
+    std::array<QStringView, VerbTextCount> m_verbTexts;
+
+public:
+    static constexpr int PieceCount = int(SlotCount);
+    static_assert(PieceCount <= 256, "a piece's index is a byte");
 };
 
 } // namespace mrk

@@ -1,23 +1,16 @@
 #include "ParadigmBuilder.h"
 
-#include "LatinWriter.h"
 #include "ParadigmModel.h"
-#include "PersonTables.h"
+#include "ParadigmPieces.h"
 
 namespace mrk {
 
 void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid,
                    Polarity polarity)
 {
-    // Every cell is written over: a grid filled before keeps the room of its texts.
-    grid.setRowCount(PersonCount);
-    const ParadigmModel model(input, list);
-    const LatinWriter writer(model);
-    for (int column = 0; column < TenseCount; ++column) {
-        const auto tense = static_cast<TenseId>(column);
-        for (int row = 0; row < PersonCount; ++row)
-            writer.write(model.form(tense, row, polarity), grid.cell(column, row));
-    }
+    // The forms' pieces are worked out once for each shape of verb; this verb's texts
+    // are copied into them.
+    ParadigmPieces(ParadigmModel(input, list)).fill(grid, polarity);
 }
 
 ConjugationGrid conjugateVerb(const QString &input, const VerbList &list, Polarity polarity)
@@ -29,10 +22,9 @@ ConjugationGrid conjugateVerb(const QString &input, const VerbList &list, Polari
 
 Imperative imperativeOf(const QString &input, const VerbList &list, Polarity polarity)
 {
-    const ParadigmModel model(input, list);
-    const LatinWriter writer(model);
-    return {writer.write(model.imperative(GrammaticalNumber::Singular, polarity)),
-            writer.write(model.imperative(GrammaticalNumber::Plural, polarity))};
+    const ParadigmPieces pieces{ParadigmModel(input, list)};
+    return {pieces.imperativeText(GrammaticalNumber::Singular, polarity),
+            pieces.imperativeText(GrammaticalNumber::Plural, polarity)};
 }
 
 } // namespace mrk

@@ -50,6 +50,16 @@ public:
     // The 2nd person imperative; not formed without a present stem.
     VerbForm imperative(GrammaticalNumber number, Polarity polarity) const;
 
+    // What form() and imperative() depend on besides their arguments, as a number below
+    // ShapeCount: two models of one shape give the same forms, whatever their texts, so
+    // that what is worked out from the forms can be kept for every verb of the shape.
+    static constexpr int ShapeCount = 32;
+    int shape() const
+    {
+        return int(m_hasPreverb) | int(hasPresentStem()) << 1 | int(m_noSubjunctivePrefix) << 2
+             | int(m_noDurativeInPresentFuture) << 3 | int(m_imperativeOnParticiple) << 4;
+    }
+
 private:
     // Adds the words of the form to f, whose words so far stand before them.
     void build(TenseId tense, int row, Polarity polarity, VerbForm &f) const;
@@ -61,6 +71,8 @@ private:
         form.word();
     }
 
+    // The forms read the flags below and m_unformedTenses, which follows from whether
+    // there is a present stem; shape() must name every one of them.
     QString m_preverb;
     QString m_verb;
     QString m_pastStem;

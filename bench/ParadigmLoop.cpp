@@ -1,0 +1,84 @@
+// A fixed number of paradigms in a loop, for callgrind: bench.sh counts the instructions
+// of two runs of different lengths, and their difference over the difference in paradigms
+// is what one paradigm costs, start-up left out. The same 1,000-entry list as
+// engine_bench, the stem in its last entry.
+//
+//   paradigm_loop affirmative|negative|json|table COUNT
+#include "CliRecord.h"
+#include "JsonFormat.h"
+#include "ParadigmBuilder.h"
+#include "TableFormat.h"
+#include "VerbList.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray makeList(int entries)
+{
+    QByteArray bytes;
+    for (int i = 0; i < entries - 1; ++i)
+        bytes += "verb" + QByteArray::number(i).rightJustified(6, '0') + "an,stem"
+                 + QByteArray::number(i) + "\r\n";
+    bytes += "kardan,kon\r\n";
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: paradigm_loop affirmative|negative|json|table COUNT\n");
+        return 2;
+    }
+    const char *mode = argv[1];
+    const int count = std::atoi(argv[2]);
+    const mrk::VerbList list = mrk::readVerbList(makeList(1000));
+    const QString input = u"kardan"_s;
+
+    if (std::strcmp(mode, "affirmative") == 0 || std::strcmp(mode, "negative") == 0) {
+        const mrk::Polarity polarity = std::strcmp(mode, "negative") == 0
+                                           ? mrk::Polarity::Negative
+                                           : mrk::Polarity::Affirmative;
+        mrk::ConjugationGrid grid;
+        for (int i = 0; i < count; ++i)
+            mrk::conjugateVerb(input, list, grid, polarity);
+        return grid.text(0, 0) == (polarity == mrk::Polarity::Negative ? u"nakardam"_s
+                                                                        : u"kardam"_s)
+                   ? 0
+                   : 1;
+    }
+
+    // A writer alone: the record is conjugated once and written count times.
+    mrk::CliRecord record;
+    record.input = input;
+    mrk::conjugateVerb(input, list, record.grid);
+    QByteArray out;
+    out.reserve(64 * 1024);
+    qsizetype written = 0;
+    if (std::strcmp(mode, "json") == 0) {
+        mrk::JsonFormat format;
+        for (int i = 0; i < count; ++i) {
+            out.resize(0);
+            format.append(out, record);
+            written += out.size();
+        }
+    } else if (std::strcmp(mode, "table") == 0) {
+        mrk::TableFormat format;
+        for (int i = 0; i < count; ++i) {
+            out.resize(0);
+            format.append(out, record);
+            written += out.size();
+        }
+    } else {
+        return 2;
+    }
+    return written > 0 ? 0 : 1;
+}
