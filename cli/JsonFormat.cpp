@@ -149,13 +149,15 @@ qsizetype roomFor(const QString &text)
 constexpr QByteArrayView RecordOpening = "{\"input\":";
 constexpr QByteArrayView TensesOpening = ",\"tenses\":[";
 constexpr QByteArrayView TenseClosing = "]}";
+constexpr QByteArrayView ImperativeOpening = "],\"imperative\":[";
 constexpr QByteArrayView RecordClosing = "]}\n";
 
 } // namespace
 
 JsonFormat::JsonFormat()
 {
-    m_fixedSize = RecordOpening.size() + TensesOpening.size() + RecordClosing.size();
+    m_fixedSize = RecordOpening.size() + TensesOpening.size() + ImperativeOpening.size()
+                  + RecordClosing.size();
     for (const Tense &tense : TenseCatalogue::tenses()) {
         QByteArray &opening = m_tenseOpenings.at(std::size_t(tense.index));
         if (tense.index > 0)
@@ -170,9 +172,11 @@ JsonFormat::JsonFormat()
 void JsonFormat::append(QByteArray &out, const CliRecord &record)
 {
     // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, then tenses; name,
-    // then forms. The room a record can take is made once, then filled through a pointer.
-    qsizetype room = m_fixedSize + roomFor(record.input);
+    // per record; the keys keep the order a reader expects: input, tenses, imperative;
+    // name, then forms. The room a record can take is made once, then filled through a
+    // pointer.
+    qsizetype room = m_fixedSize + roomFor(record.input) + roomFor(record.imperative.singular)
+                     + roomFor(record.imperative.plural);
     for (int tense = 0; tense < TenseCount; ++tense) {
         for (const QString &form : record.grid.column(tense))
             room += roomFor(form);
@@ -194,6 +198,10 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
         }
         p = writeBytes(p, TenseClosing);
     }
+    p = writeBytes(p, ImperativeOpening);
+    p = writeString(p, record.imperative.singular);
+    *p++ = ',';
+    p = writeString(p, record.imperative.plural);
     p = writeBytes(p, RecordClosing);
     out.resize(p - out.constData());
 }

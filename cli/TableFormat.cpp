@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace mrk {
 
 namespace {
@@ -18,7 +20,14 @@ void appendPadded(QString &table, const QString &text, qsizetype width)
         table.resize(table.size() + width - text.size(), u' ');
 }
 
+constexpr int SecondSingular = 1;
+constexpr int SecondPlural = 4;
+
 } // namespace
+
+TableFormat::TableFormat(bool withImperative)
+    : m_withImperative(withImperative)
+{}
 
 void TableFormat::append(QByteArray &out, const CliRecord &record)
 {
@@ -35,6 +44,14 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     // The table is built in a text kept from record to record, so that it allocates once.
     static const QString noText;
     QString &table = m_table;
+    // A line ends without the spaces at its end.
+    const auto endLine = [](QString &text, qsizetype start) {
+        qsizetype end = text.size();
+        while (end > start && text.at(end - 1) == u' ')
+            --end;
+        text.resize(end);
+        text += u'\n';
+    };
     table.resize(0);
     table += record.input;
     table += u'\n';
@@ -46,7 +63,6 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                 width = std::max(width, form.size());
             widths[i] = width;
         }
-        // One line: the first text, then each cell two spaces on, none left at its end.
         const auto line = [&](const QString &first, auto cell) {
             const qsizetype start = table.size();
             appendPadded(table, first, pronounWidth);
@@ -54,11 +70,7 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                 table += u"  ";
                 appendPadded(table, cell(row[i]), widths[i]);
             }
-            qsizetype end = table.size();
-            while (end > start && table.at(end - 1) == u' ')
-                --end;
-            table.resize(end);
-            table += u'\n';
+            endLine(table, start);
         };
         table += u'\n';
         line(noText, [](int tense) -> const QString & {
@@ -69,6 +81,20 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                 return person < grid.rowCount(tense) ? grid.text(tense, person) : noText;
             });
         }
+    }
+    if (m_withImperative) {
+        static const QString caption = u"Imperative"_s;
+        const auto line = [&](const QString &first, const QString &cell) {
+            const qsizetype start = table.size();
+            appendPadded(table, first, pronounWidth);
+            table += u"  ";
+            table += cell;
+            endLine(table, start);
+        };
+        table += u'\n';
+        line(noText, caption);
+        line(pronouns[SecondSingular], record.imperative.singular);
+        line(pronouns[SecondPlural], record.imperative.plural);
     }
     out += table.toUtf8();
 }

@@ -8,9 +8,14 @@ namespace mrk {
 void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid,
                    Polarity polarity)
 {
+    conjugateVerb(ParadigmModel(input, list), grid, polarity);
+}
+
+void conjugateVerb(const ParadigmModel &model, ConjugationGrid &grid, Polarity polarity)
+{
     // The forms' pieces are worked out once for each shape of verb; this verb's texts
     // are copied into them.
-    ParadigmPieces(ParadigmModel(input, list)).fill(grid, polarity);
+    ParadigmPieces(model).fill(grid, polarity);
 }
 
 ConjugationGrid conjugateVerb(const QString &input, const VerbList &list, Polarity polarity)
@@ -22,7 +27,12 @@ ConjugationGrid conjugateVerb(const QString &input, const VerbList &list, Polari
 
 Imperative imperativeOf(const QString &input, const VerbList &list, Polarity polarity)
 {
-    const ParadigmPieces pieces{ParadigmModel(input, list)};
+    return imperativeOf(ParadigmModel(input, list), polarity);
+}
+
+Imperative imperativeOf(const ParadigmModel &model, Polarity polarity)
+{
+    const ParadigmPieces pieces(model);
     return {pieces.imperativeText(GrammaticalNumber::Singular, polarity),
             pieces.imperativeText(GrammaticalNumber::Plural, polarity)};
 }

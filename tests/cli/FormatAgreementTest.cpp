@@ -94,12 +94,14 @@ QByteArray referenceJson(const mrk::CliRecord &record)
             forms.append(jsonString(form));
         json += forms.join(u',') + u"]}"_s;
     }
+    json += u"],\"imperative\":["_s + jsonString(record.imperative.singular) + u','
+            + jsonString(record.imperative.plural);
     return (json + u"]}\n"_s).toUtf8();
 }
 
 // The readable table, each line built whole, padded by leftJustified and trimmed of its
 // trailing spaces, the table converted by toUtf8 at the end.
-QByteArray referenceTable(const mrk::CliRecord &record, bool first)
+QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImperative)
 {
     const mrk::PersonTable &pronouns = mrk::PersonTables::standard().pronouns;
     qsizetype pronounWidth = 0;
@@ -135,6 +137,18 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first)
             }
             line(pronouns[std::size_t(person)], cells);
         }
+    }
+    if (withImperative) {
+        const auto line = [&](const QString &lead, const QString &cell) {
+            QString text = lead.leftJustified(pronounWidth) + u"  "_s + cell;
+            while (text.endsWith(u' '))
+                text.chop(1);
+            table += text + u'\n';
+        };
+        table += u'\n';
+        line(QString(), u"Imperative"_s);
+        line(pronouns[1], record.imperative.singular);
+        line(pronouns[4], record.imperative.plural);
     }
     return (first ? QByteArray() : "\n"_ba) + table.toUtf8();
 }
@@ -238,6 +252,7 @@ void expectSameRecords(const std::vector<mrk::CliRecord> &records)
 {
     mrk::JsonFormat json;
     mrk::TableFormat table;
+    mrk::TableFormat tableWithImperative(true);
     QByteArray jsonOut;
     QByteArray tableOut;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -247,13 +262,20 @@ void expectSameRecords(const std::vector<mrk::CliRecord> &records)
         ASSERT_EQ(jsonOut, referenceJson(record)) << "record " << i;
         tableOut.resize(0);
         table.append(tableOut, record);
-        ASSERT_EQ(tableOut, referenceTable(record, i == 0)) << "record " << i;
+        ASSERT_EQ(tableOut, referenceTable(record, i == 0, false)) << "record " << i;
+        tableOut.resize(0);
+        tableWithImperative.append(tableOut, record);
+        ASSERT_EQ(tableOut, referenceTable(record, i == 0, true)) << "record " << i;
 
         // And read back: the same texts, each lone half of a pair as U+FFFD.
         QJsonParseError error{};
         const QJsonObject object = QJsonDocument::fromJson(jsonOut, &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "record " << i;
         EXPECT_EQ(readBack(object.value(u"input"_s).toString()), readBack(record.input));
+        const QJsonArray imperative = object.value(u"imperative"_s).toArray();
+        ASSERT_EQ(imperative.size(), 2);
+        EXPECT_EQ(readBack(imperative.at(0).toString()), readBack(record.imperative.singular));
+        EXPECT_EQ(readBack(imperative.at(1).toString()), readBack(record.imperative.plural));
         const QJsonArray tenses = object.value(u"tenses"_s).toArray();
         ASSERT_EQ(tenses.size(), mrk::TenseCount);
         for (int tense = 0; tense < mrk::TenseCount; ++tense) {
@@ -275,6 +297,7 @@ TEST(FormatAgreement, RandomGridsAreWrittenAsTheReferencesWriteThem)
     for (mrk::CliRecord &record : records) {
         record.input = corpus.text(40);
         record.grid = corpus.grid();
+        record.imperative = {corpus.text(12), corpus.text(20)};
     }
     expectSameRecords(records);
 }
@@ -286,9 +309,11 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
     for (int list = 0; list < 60; ++list) {
         const mrk::VerbList verbs = mrk::readVerbList(corpus.verbList());
         for (int i = 0; i < 50; ++i) {
+            const auto polarity = mrk::Polarity(corpus.below(2));
             mrk::CliRecord record;
             record.input = corpus.input();
-            mrk::conjugateVerb(record.input, verbs, record.grid);
+            mrk::conjugateVerb(record.input, verbs, record.grid, polarity);
+            record.imperative = mrk::imperativeOf(record.input, verbs, polarity);
             records.push_back(std::move(record));
         }
     }
@@ -312,12 +337,21 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
     listFile.close();
     const mrk::VerbList verbs = mrk::readVerbList(listBytes);
 
-    for (const bool json : {true, false}) {
+    struct Run
+    {
+        bool json;
+        mrk::Polarity polarity;
+        bool imperativeInTable;
+    };
+    for (const Run run : {Run{true, mrk::Polarity::Affirmative, false},
+                          Run{true, mrk::Polarity::Negative, false},
+                          Run{false, mrk::Polarity::Affirmative, false},
+                          Run{false, mrk::Polarity::Negative, true}}) {
+        const bool json = run.json;
         QByteArray in;
         QByteArray expected;
-        mrk::TableFormat table;
         bool first = true;
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             QByteArray line = corpus.input().toUtf8();
             for (int j = corpus.below(3); j > 0; --j)
                 line.insert(corpus.below(int(line.size()) + 1), pieces[corpus.below(10)]);
@@ -329,8 +363,10 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
             const QString typed = mrk::TransliterationKeys::mapTyped(record.input);
             if (mrk::InputCheck::verdict(typed) != mrk::InputCheck::Verdict::Accepted)
                 continue; // told on standard error, not written
-            mrk::conjugateVerb(typed, verbs, record.grid);
-            expected += json ? referenceJson(record) : referenceTable(record, first);
+            mrk::conjugateVerb(typed, verbs, record.grid, run.polarity);
+            record.imperative = mrk::imperativeOf(typed, verbs, run.polarity);
+            expected += json ? referenceJson(record)
+                             : referenceTable(record, first, run.imperativeInTable);
             first = false;
         }
         QBuffer input(&in);
@@ -343,8 +379,13 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
         QStringList arguments{u"morvelka-cli"_s, u"--verblist"_s, listFile.fileName()};
         if (json)
             arguments.append(u"--json"_s);
+        if (run.polarity == mrk::Polarity::Negative)
+            arguments.append(u"--negative"_s);
+        if (run.imperativeInTable)
+            arguments.append(u"--imperative"_s);
         mrk::CliRunner(&input, &out, &err).run(arguments);
-        EXPECT_EQ(outBytes, expected) << (json ? "JSON" : "tables");
+        EXPECT_EQ(outBytes, expected) << (json ? "JSON" : "tables") << ", polarity "
+                                      << int(run.polarity);
     }
 }
 
