@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -61,16 +62,20 @@ ParadigmPieces::ParadigmPieces(const ParadigmModel &model)
 const ParadigmPieces::Shape &ParadigmPieces::shapeOf(const ParadigmModel &model,
                                                      Polarity polarity)
 {
-    // A few kilobytes each, of which a run of the program meets a handful.
-    struct Kept
-    {
-        std::once_flag once;
-        std::unique_ptr<Shape> shape;
-    };
-    static std::array<Kept, ShapeIdCount> kept;
-    Kept &k = kept[std::size_t(shapeIdOf(model, polarity))];
-    std::call_once(k.once, [&] { k.shape = workOut(model, polarity); });
-    return *k.shape;
+    // A few kilobytes each, of which a run of the program meets a handful. Once made, a
+    // shape is found without a lock.
+    static std::array<std::unique_ptr<Shape>, ShapeIdCount> made;
+    static std::array<std::atomic<const Shape *>, ShapeIdCount> found{};
+    static std::mutex making;
+    const auto id = std::size_t(shapeIdOf(model, polarity));
+    if (const Shape *shape = found[id].load(std::memory_order_acquire))
+        return *shape;
+    const std::lock_guard lock(making);
+    if (!made[id]) {
+        made[id] = workOut(model, polarity);
+        found[id].store(made[id].get(), std::memory_order_release);
+    }
+    return *made[id];
 }
 
 std::unique_ptr<ParadigmPieces::Shape> ParadigmPieces::workOut(const ParadigmModel &model,
@@ -94,7 +99,8 @@ std::unique_ptr<ParadigmPieces::Shape> ParadigmPieces::workOut(const ParadigmMod
             run.entries[run.size++] = std::uint8_t(*it);
             literal.clear();
         };
-        for (const std::uint8_t piece : LatinWriter::pieces(form).view()) {
+        const LatinWriter::PieceRun pieces = LatinWriter::pieces(form);
+        for (const std::uint8_t piece : pieces.view()) {
             const int own = LatinWriter::verbTextOf(piece);
             if (own < 0) {
                 literal += LatinWriter::fixedPiece(piece);
