@@ -2,10 +2,13 @@
 
 #include "ConjugationGrid.h"
 #include "ParadigmBuilder.h"
+#include "VerbForm.h"
 
 #include <QString>
 
 namespace mrk {
+
+class ParadigmPieces;
 
 // One accepted input and its conjugation: what an output format writes for it. What a
 // format may add to a record (another polarity, another script) comes in as a field here.
@@ -17,6 +20,10 @@ struct CliRecord
     ConjugationGrid grid;
     // The 2nd person singular and plural, of the record's polarity like the grid.
     Imperative imperative;
+    // For a format that writes from pieces (OutputFormat::writesFromPieces), the Latin
+    // forms as pieces, of this polarity, in place of the grid and the imperative.
+    const ParadigmPieces *pieces = nullptr;
+    Polarity polarity = Polarity::Affirmative;
 };
 
 } // namespace mrk

@@ -10,7 +10,12 @@
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
 
+#include <QFile>
 #include <QIODevice>
+
+#include <algorithm>
+
+#include <fcntl.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,6 +33,25 @@ std::unique_ptr<OutputFormat> makeFormat(const CliSettings &settings)
     case CliSettings::Format::Table: break;
     }
     return std::make_unique<TableFormat>(settings.imperativeInTable);
+}
+
+// Into a pipe, the kernel's 64 KiB buffer makes each write wait for the reader to empty
+// it; with the most room an unprivileged process may give it (1 MiB as shipped), a
+// chunk is written while the reader reads the one before. Nothing changes when the
+// output is no pipe, or where the system has no such setting.
+void widenPipe(QIODevice *out)
+{
+#if defined(F_SETPIPE_SZ)
+    const auto *file = qobject_cast<QFileDevice *>(out);
+    if (!file || file->handle() < 0)
+        return;
+    QFile limit(u"/proc/sys/fs/pipe-max-size"_s);
+    const int most = limit.open(QIODevice::ReadOnly) ? limit.readAll().trimmed().toInt() : 0;
+    if (most > 0)
+        fcntl(file->handle(), F_SETPIPE_SZ, std::min(most, 1 << 20));
+#else
+    Q_UNUSED(out);
+#endif
 }
 
 } // namespace
@@ -65,6 +89,7 @@ int CliRunner::run(const QStringList &arguments)
     m_verbList = std::move(loaded.list);
     m_format = makeFormat(m_settings);
     m_output.reserve(2 * OutputChunk);
+    widenPipe(m_out);
 
     bool allAccepted = true;
     if (!m_settings.inputs.isEmpty()) {
@@ -114,8 +139,14 @@ bool CliRunner::conjugateRecordInput()
         return false;
     }
     const ParadigmModel model(*text, m_verbList);
-    conjugateVerb(model, m_record.grid, m_settings.polarity);
-    m_record.imperative = imperativeOf(model, m_settings.polarity);
+    if (m_format->writesFromPieces()) {
+        m_pieces.emplace(model);
+        m_record.pieces = &*m_pieces;
+        m_record.polarity = m_settings.polarity;
+    } else {
+        conjugateVerb(model, m_record.grid, m_settings.polarity);
+        m_record.imperative = imperativeOf(model, m_settings.polarity);
+    }
     m_format->append(m_output, m_record);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "CliRecord.h"
 #include "CliSettings.h"
 #include "OutputFormat.h"
+#include "ParadigmPieces.h"
 #include "VerbList.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -51,6 +53,7 @@ private:
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.
     CliRecord m_record;
+    std::optional<ParadigmPieces> m_pieces; // the record's, for a format that reads them
     QString m_typed;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QByteArray m_output; // records not yet written to m_out

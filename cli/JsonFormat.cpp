@@ -1,5 +1,8 @@
 #include "JsonFormat.h"
 
+#include "ParadigmPieces.h"
+#include "PersonTables.h"
+
 #include <bit>
 #include <cstring>
 
@@ -48,13 +51,15 @@ void storePlain(char *p, __m128i units, int skip)
 }
 #endif
 
-// Writes the JSON string literal of the units from begin to end at p, which has room for
-// MaxBytesPerUnit bytes a unit and BytesAroundString more; returns the end of what it
-// wrote.
-char *writeString(char *p, const char16_t *begin, const char16_t *end)
+// A block store may write this many bytes beyond what it keeps.
+constexpr qsizetype StoreSlack = 8;
+
+// Writes the units from begin to end as the inside of a JSON string at p, which has room
+// for MaxBytesPerUnit bytes a unit and StoreSlack - MaxBytesPerUnit more; returns the end
+// of what it wrote.
+char *writeEscaped(char *p, const char16_t *begin, const char16_t *end)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    *p++ = '"';
     const char16_t *s = begin;
     while (s < end) {
 #if defined(__SSE2__)
@@ -131,14 +136,40 @@ char *writeString(char *p, const char16_t *begin, const char16_t *end)
         *p++ = char(0x80 | ((c >> 6) & 0x3F));
         *p++ = char(0x80 | (c & 0x3F));
     }
+    return p;
+}
+
+char *writeEscaped(char *p, QStringView text)
+{
+    const auto *s = reinterpret_cast<const char16_t *>(text.data());
+    return writeEscaped(p, s, s + text.size());
+}
+
+// The JSON string literal of the text at p, which has room for roomFor(text) bytes and,
+// after them, for whatever follows in the record (at least the closing "]}\n").
+char *writeString(char *p, const QString &text)
+{
+    *p++ = '"';
+    p = writeEscaped(p, text);
     *p++ = '"';
     return p;
 }
 
-char *writeString(char *p, const QString &text)
+// Copies size bytes sixteen at a time, rather than by a call: the source has at least
+// Pad bytes readable after its end, and the destination room for as many.
+constexpr qsizetype Pad = 16;
+
+char *copyPadded(char *to, const char *from, qsizetype size)
 {
-    const auto *s = reinterpret_cast<const char16_t *>(text.constData());
-    return writeString(p, s, s + text.size());
+    char *end = to + size;
+    do {
+        char block[Pad];
+        std::memcpy(block, from, Pad);
+        std::memcpy(to, block, Pad);
+        to += Pad;
+        from += Pad;
+    } while (to < end);
+    return end;
 }
 
 qsizetype roomFor(const QString &text)
@@ -170,6 +201,14 @@ JsonFormat::JsonFormat()
 }
 
 void JsonFormat::append(QByteArray &out, const CliRecord &record)
+{
+    if (record.pieces)
+        appendPieces(out, record);
+    else
+        appendGrid(out, record);
+}
+
+void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 {
     // Written directly rather than through QJsonDocument, which costs ten times as much
     // per record; the keys keep the order a reader expects: input, tenses, imperative;
@@ -203,6 +242,103 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
     *p++ = ',';
     p = writeString(p, record.imperative.plural);
     p = writeBytes(p, RecordClosing);
+    out.resize(p - out.constData());
+}
+
+const JsonFormat::RecordTemplate &JsonFormat::templateOf(const ParadigmPieces &pieces,
+                                                         Polarity polarity)
+{
+    RecordTemplate &t = m_templates[std::size_t(pieces.shapeId(polarity))];
+    if (t.done)
+        return t;
+
+    // The record after its input, as it would be written, with the verb's texts left out:
+    // the bytes between two of them make one step's literal.
+    QByteArray bytes;
+    std::vector<std::pair<qsizetype, int>> cuts; // where a verb's text goes, and which
+    const auto appendEscaped = [&](QStringView text) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + MaxBytesPerUnit * text.size() + StoreSlack);
+        bytes.resize(writeEscaped(bytes.data() + at, text) - bytes.constData());
+    };
+    const auto appendForm = [&](ParadigmPieces::Run run) {
+        bytes += '"';
+        for (const std::uint8_t entry : run) {
+            if (entry < ParadigmPieces::VerbTextCount) {
+                cuts.emplace_back(bytes.size(), entry);
+                ++t.uses[entry];
+            } else {
+                appendEscaped(pieces.literal(entry - ParadigmPieces::VerbTextCount, polarity));
+            }
+        }
+        bytes += '"';
+    };
+    bytes += TensesOpening;
+    for (int tense = 0; tense < TenseCount; ++tense) {
+        bytes += m_tenseOpenings[std::size_t(tense)];
+        for (int row = 0; row < PersonCount; ++row) {
+            if (row > 0)
+                bytes += ',';
+            appendForm(pieces.cell(tense, row, polarity));
+        }
+        bytes += TenseClosing;
+    }
+    bytes += ImperativeOpening;
+    appendForm(pieces.imperative(GrammaticalNumber::Singular, polarity));
+    bytes += ',';
+    appendForm(pieces.imperative(GrammaticalNumber::Plural, polarity));
+    bytes += RecordClosing;
+
+    t.literalSize = bytes.size();
+    t.bytes = bytes + QByteArray(Pad, '\0'); // read, never kept, by the last copy
+    qsizetype from = 0;
+    for (const auto &[at, verbText] : cuts) {
+        t.steps.push_back(Step{t.bytes.constData() + from, at - from, verbText});
+        from = at;
+    }
+    t.steps.push_back(Step{t.bytes.constData() + from, bytes.size() - from, -1});
+    t.done = true;
+    return t;
+}
+
+void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
+{
+    // The forms are their pieces' texts one after another, and escaping a text is
+    // escaping each of its pieces. So all of a record but its input and the verb's own
+    // texts is written once for each shape of verb, as a template of steps: a literal,
+    // then one of the verb's texts. A record escapes its input and its verb's texts, then
+    // copies the steps; the room it takes is known exactly and made once.
+    const ParadigmPieces &pieces = *record.pieces;
+    const RecordTemplate &t = templateOf(pieces, record.polarity);
+
+    constexpr int VerbTexts = ParadigmPieces::VerbTextCount;
+    qsizetype verbRoom = StoreSlack + Pad;
+    for (int i = 0; i < VerbTexts; ++i)
+        verbRoom += MaxBytesPerUnit * pieces.verbText(i).size();
+    m_verbBytes.resize(verbRoom);
+    Bytes verbs[VerbTexts];
+    char *v = m_verbBytes.data();
+    qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad;
+    for (int i = 0; i < VerbTexts; ++i) {
+        char *end = writeEscaped(v, pieces.verbText(i));
+        verbs[i] = Bytes{v, end - v};
+        room += t.uses[std::size_t(i)] * verbs[i].size;
+        v = end;
+    }
+    std::memset(v, 0, Pad); // read, never kept, by the last copy
+
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char *p = out.data() + start;
+    p = writeBytes(p, RecordOpening);
+    p = writeString(p, record.input);
+    // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
+    // room Pad bytes more: the texts are copied in blocks.
+    for (const Step &step : t.steps) {
+        p = copyPadded(p, step.literal, step.literalSize);
+        if (step.verbText >= 0)
+            p = copyPadded(p, verbs[step.verbText].data, verbs[step.verbText].size);
+    }
     out.resize(p - out.constData());
 }
 

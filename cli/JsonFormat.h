@@ -1,12 +1,15 @@
 #pragma once
 
 #include "OutputFormat.h"
+#include "ParadigmPieces.h"
 #include "TenseCatalogue.h"
+#include "VerbForm.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace mrk {
 
@@ -14,22 +17,57 @@ namespace mrk {
 // {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
 //  "imperative":[singular, plural]},
 // keys in that order, no spaces, every character beyond ASCII as plain UTF-8.
+//
+// A record comes as a grid and an imperative, or, from the runner, as the pieces of its
+// Latin forms (writesFromPieces). From pieces, all of a record but its input and the
+// verb's own texts is the same for every verb of a shape: it is escaped once for each
+// shape, and a record copies it around its verb's texts.
 class JsonFormat : public OutputFormat
 {
 public:
     JsonFormat();
 
     void append(QByteArray &out, const CliRecord &record) override;
+    bool writesFromPieces() const override { return true; }
 
     // A JSON string literal of the text, in UTF-8, appended to out: '"', '\\' and the
     // control characters escaped, a lone half of a surrogate pair written as U+FFFD.
     static void appendString(QByteArray &out, const QString &text);
 
 private:
+    void appendGrid(QByteArray &out, const CliRecord &record);
+    void appendPieces(QByteArray &out, const CliRecord &record);
+
+    struct Bytes
+    {
+        const char *data;
+        qsizetype size;
+    };
+    // The bytes of a record of one shape of verb after its input, as steps: a literal,
+    // then one of the verb's own texts (ParadigmPieces::verbText), or none at the end.
+    // Made the first time a record of the shape comes.
+    struct Step
+    {
+        const char *literal; // into the template's bytes
+        qsizetype literalSize;
+        int verbText; // -1 for none
+    };
+    struct RecordTemplate
+    {
+        bool done = false;
+        QByteArray bytes;        // every literal, then Pad bytes of nothing
+        qsizetype literalSize = 0;
+        std::vector<Step> steps;
+        std::array<qsizetype, ParadigmPieces::VerbTextCount> uses{}; // steps of each text
+    };
+    const RecordTemplate &templateOf(const ParadigmPieces &pieces, Polarity polarity);
+
     // What stands before each tense's forms, `{"name":"Simple Past","forms":[`, with the
     // comma before every tense but the first: the same for every record, so written once.
     std::array<QByteArray, TenseCount> m_tenseOpenings;
     qsizetype m_fixedSize = 0; // the bytes of a record that are not its texts
+    std::array<RecordTemplate, ParadigmPieces::ShapeIdCount> m_templates;
+    QByteArray m_verbBytes; // the record's own texts, escaped
 };
 
 } // namespace mrk

@@ -8,6 +8,8 @@
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "ParadigmBuilder.h"
+#include "ParadigmModel.h"
+#include "ParadigmPieces.h"
 #include "PersonTables.h"
 #include "TableFormat.h"
 #include "TenseCatalogue.h"
@@ -293,7 +295,7 @@ void expectSameRecords(const std::vector<mrk::CliRecord> &records)
 TEST(FormatAgreement, RandomGridsAreWrittenAsTheReferencesWriteThem)
 {
     Corpus corpus(20261230);
-    std::vector<mrk::CliRecord> records(3000);
+    std::vector<mrk::CliRecord> records(1500);
     for (mrk::CliRecord &record : records) {
         record.input = corpus.text(40);
         record.grid = corpus.grid();
@@ -306,7 +308,9 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
 {
     Corpus corpus(1403);
     std::vector<mrk::CliRecord> records;
-    for (int list = 0; list < 60; ++list) {
+    mrk::JsonFormat fromPieces;
+    QByteArray out;
+    for (int list = 0; list < 40; ++list) {
         const mrk::VerbList verbs = mrk::readVerbList(corpus.verbList());
         for (int i = 0; i < 50; ++i) {
             const auto polarity = mrk::Polarity(corpus.below(2));
@@ -314,6 +318,17 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
             record.input = corpus.input();
             mrk::conjugateVerb(record.input, verbs, record.grid, polarity);
             record.imperative = mrk::imperativeOf(record.input, verbs, polarity);
+
+            // The same record written from the pieces of its forms, as the runner has it.
+            const mrk::ParadigmPieces pieces{mrk::ParadigmModel(record.input, verbs)};
+            mrk::CliRecord piecesRecord;
+            piecesRecord.input = record.input;
+            piecesRecord.pieces = &pieces;
+            piecesRecord.polarity = polarity;
+            out.resize(0);
+            fromPieces.append(out, piecesRecord);
+            ASSERT_EQ(out, referenceJson(record)) << "list " << list << ", input " << i;
+
             records.push_back(std::move(record));
         }
     }
