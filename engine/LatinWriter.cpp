@@ -163,10 +163,15 @@ LatinWriter::LatinWriter(const QString &preverb, const QString &pastStem,
 
 QString LatinWriter::presentStemBeforeEnding(const QString &stem)
 {
-    QString written = stem;
-    if (written.endsWith(u"ow"_s))
-        written = written.chopped(2) + u"av"_s;
-    if (written.endsWith(u'u') || written.endsWith(u'â'))
+    // Compared as views: most stems need no change and are returned shared, unchanged.
+    const QStringView view(stem);
+    const bool endsInOw = view.endsWith(u"ow");
+    const QChar last = endsInOw ? u'v' : (view.isEmpty() ? QChar() : view.back());
+    const bool takesGlide = last == u'u' || last == u'â';
+    if (!endsInOw && !takesGlide)
+        return stem;
+    QString written = endsInOw ? view.chopped(2) + u"av" : stem;
+    if (takesGlide)
         written += u'y';
     return written;
 }
