@@ -1,8 +1,11 @@
-// The CLI's record writers on their own: one JSON record and one readable table of a
-// conjugated verb, written again and again into the same buffer.
+// The CLI's record writers on their own: a JSON record written from the forms' pieces, as
+// morvelka-cli --json writes it, and from a grid, and a readable table, each written again
+// and again into the same buffer.
 #include "CliRecord.h"
 #include "JsonFormat.h"
 #include "ParadigmBuilder.h"
+#include "ParadigmModel.h"
+#include "ParadigmPieces.h"
 #include "TableFormat.h"
 #include "VerbList.h"
 
@@ -12,19 +15,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+const mrk::VerbList &verbs()
+{
+    static const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\nkardan,kon\r\n"_ba);
+    return list;
+}
+
 mrk::CliRecord recordOf(const QString &input)
 {
-    const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\nkardan,kon\r\n"_ba);
     mrk::CliRecord record;
     record.input = input;
-    mrk::conjugateVerb(input, list, record.grid);
+    mrk::conjugateVerb(input, verbs(), record.grid);
+    record.imperative = mrk::imperativeOf(input, verbs());
     return record;
 }
 
 template <typename Format>
-void writeRepeatedly(benchmark::State &state, const QString &input)
+void writeRepeatedly(benchmark::State &state, const mrk::CliRecord &record)
 {
-    const mrk::CliRecord record = recordOf(input);
     Format format;
     QByteArray out;
     out.reserve(64 * 1024);
@@ -37,21 +45,25 @@ void writeRepeatedly(benchmark::State &state, const QString &input)
     state.SetBytesProcessed(state.iterations() * out.size());
 }
 
-void BM_JsonRecordKardan(benchmark::State &state)
+void BM_JsonRecordFromPieces(benchmark::State &state)
 {
-    writeRepeatedly<mrk::JsonFormat>(state, u"kardan"_s);
+    const mrk::ParadigmPieces pieces{mrk::ParadigmModel(u"kardan"_s, verbs())};
+    mrk::CliRecord record;
+    record.input = u"kardan"_s;
+    record.pieces = &pieces;
+    writeRepeatedly<mrk::JsonFormat>(state, record);
 }
-BENCHMARK(BM_JsonRecordKardan);
+BENCHMARK(BM_JsonRecordFromPieces);
 
-void BM_JsonRecordCompound(benchmark::State &state)
+void BM_JsonRecordFromGrid(benchmark::State &state)
 {
-    writeRepeatedly<mrk::JsonFormat>(state, u"dust dâštan"_s);
+    writeRepeatedly<mrk::JsonFormat>(state, recordOf(u"dust dâštan"_s));
 }
-BENCHMARK(BM_JsonRecordCompound);
+BENCHMARK(BM_JsonRecordFromGrid);
 
 void BM_TableRecordCompound(benchmark::State &state)
 {
-    writeRepeatedly<mrk::TableFormat>(state, u"dust dâštan"_s);
+    writeRepeatedly<mrk::TableFormat>(state, recordOf(u"dust dâštan"_s));
 }
 BENCHMARK(BM_TableRecordCompound);
 

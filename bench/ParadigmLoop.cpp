@@ -4,9 +4,15 @@
 // engine_bench, the stem in its last entry.
 //
 //   paradigm_loop affirmative|negative|json|table COUNT
+//
+// affirmative and negative fill a grid, as the window does; json writes the record from
+// the forms' pieces, as morvelka-cli --json does, and table from the grid, each writer
+// alone, its record made once.
 #include "CliRecord.h"
 #include "JsonFormat.h"
 #include "ParadigmBuilder.h"
+#include "ParadigmModel.h"
+#include "ParadigmPieces.h"
 #include "TableFormat.h"
 #include "VerbList.h"
 
@@ -57,13 +63,16 @@ int main(int argc, char *argv[])
     }
 
     // A writer alone: the record is conjugated once and written count times.
+    const mrk::ParadigmPieces pieces{mrk::ParadigmModel(input, list)};
     mrk::CliRecord record;
     record.input = input;
     mrk::conjugateVerb(input, list, record.grid);
+    record.imperative = mrk::imperativeOf(input, list);
     QByteArray out;
     out.reserve(64 * 1024);
     qsizetype written = 0;
     if (std::strcmp(mode, "json") == 0) {
+        record.pieces = &pieces;
         mrk::JsonFormat format;
         for (int i = 0; i < count; ++i) {
             out.resize(0);

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds for speed and prints every figure side by side with its goal:
-# start-up (time, instructions) and peak memory of the window against an empty Qt window,
-# morvelka-cli's JSON throughput, the engine's Google Benchmarks, and the window under load.
+# Builds for speed and prints every figure beside its goal:
+#   start-up of the window to its first paint against an empty Qt window of the same size
+#   and one that shows a line of text: wall time, CPU time, instructions, peak memory;
+#   morvelka-cli --json on 100,000 inputs from standard input into a pipe;
+#   the paradigm builder and the JSON writer, in time and in instructions a paradigm;
+#   the verb list at 1,000,000 entries: lookup, peak memory, the window under load.
+# Times move with a busy host; ratios and callgrind's instruction counts move much less.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -25,17 +29,23 @@ fi
 build=$MORVELKA_BENCH_BUILD_DIR
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+figures="$work/figures"
+: >"$figures"
+# figure NAME VALUE: one measured number for the table at the end.
+figure() { echo "$1 $2" >>"$figures"; }
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
-# The first-paint build reads verblist.csv beside itself, like the program.
+# The first-paint build reads verblist.csv (and spelling.txt) beside itself, like the program.
 program="$work/program"
 mkdir -p "$program"
 cp "$build/bench/morvelka_firstpaint" "$build/dist/verblist.csv" "$program/"
+[ -f "$build/dist/spelling.txt" ] && cp "$build/dist/spelling.txt" "$program/"
 
-hyperfine --warmup 3 --runs 20 --export-json "$work/startup.json" \
+echo "Start-up to the first paint (hyperfine, valgrind)..."
+hyperfine -N --warmup 3 --runs 30 --export-json "$work/startup.json" \
     -n morvelka "$program/morvelka_firstpaint" \
     -n minimal "$build/bench/minimal_window" \
     -n minimal-text "$build/bench/minimal_window --text" >/dev/null
@@ -43,19 +53,20 @@ hyperfine --warmup 3 --runs 20 --export-json "$work/startup.json" \
 peak_kib() { # the median of five runs' peak resident memory
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done | sort -n | sed -n 3p
 }
-mem_morvelka=$(peak_kib "$program/morvelka_firstpaint")
-mem_minimal=$(peak_kib "$build/bench/minimal_window")
-mem_text=$(peak_kib "$build/bench/minimal_window" --text)
+figure mem_morvelka "$(peak_kib "$program/morvelka_firstpaint")"
+figure mem_minimal "$(peak_kib "$build/bench/minimal_window")"
+figure mem_text "$(peak_kib "$build/bench/minimal_window" --text)"
 
-# Instructions to the first paint, counted by callgrind: the same on a busy host.
+# Instructions counted by callgrind: the same on a busy host.
 instructions() {
     valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>&1
     sed -n 's/^summary: *//p' "$work/callgrind.out"
 }
-ir_morvelka=$(instructions "$program/morvelka_firstpaint")
-ir_text=$(instructions "$build/bench/minimal_window" --text)
+figure ir_morvelka "$(instructions "$program/morvelka_firstpaint")"
+figure ir_minimal "$(instructions "$build/bench/minimal_window")"
+figure ir_text "$(instructions "$build/bench/minimal_window" --text)"
 
-# 100,000 inputs through morvelka-cli --json, read from standard input.
+echo "morvelka-cli --json on 100,000 inputs..."
 python3 - "$work/inputs.txt" <<'PY'
 import sys
 verbs = ["kardan", "raftan", "dust dâštan", "xândan", "goftan", "âmadan", "zadan",
@@ -64,12 +75,37 @@ with open(sys.argv[1], "w", encoding="utf-8") as f:
     for i in range(100000):
         f.write(verbs[i % len(verbs)] + "\n")
 PY
-hyperfine --warmup 1 --runs 5 --export-json "$work/cli.json" --input "$work/inputs.txt" \
-    -n cli "$build/dist/morvelka-cli --json" >/dev/null 2>&1 \
-    || hyperfine --warmup 1 --runs 5 --export-json "$work/cli.json" \
-        -n cli "$build/dist/morvelka-cli --json < $work/inputs.txt" >/dev/null
+head -n 1000 "$work/inputs.txt" >"$work/inputs-1k.txt"
+head -n 11000 "$work/inputs.txt" >"$work/inputs-11k.txt"
+cli="$build/dist/morvelka-cli"
+# Its standard output into a pipe that hyperfine reads and drops, as a script would read it.
+hyperfine --warmup 2 --runs 10 --output=pipe --export-json "$work/cli.json" \
+    -n cli "$cli --json < $work/inputs.txt" >/dev/null
+# A paradigm's instructions, start-up left out: the difference of 11,000 and 1,000 inputs.
+per_paradigm() { # COUNT_1K COUNT_11K
+    python3 -c "import sys; print(round((int(sys.argv[2]) - int(sys.argv[1])) / 10000))" "$1" "$2"
+}
+figure ir_cli "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
+for mode in affirmative negative json; do
+    figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
+        "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
+done
 
-# A verb list of 1,000,000 entries: the window starts with it, and the CLI finds its last verb.
+echo "Google Benchmarks..."
+# Five runs of each; the table takes the fastest, the one a busy host disturbed least.
+repeated=(--benchmark_format=json --benchmark_repetitions=5 --benchmark_min_time=0.2)
+"$build/bench/engine_bench" "${repeated[@]}" >"$work/engine.json" 2>/dev/null
+"$build/bench/cli_bench" "${repeated[@]}" >"$work/clibench.json" 2>/dev/null
+"$build/bench/verblist_bench" "${repeated[@]}" --benchmark_filter='BM_Lookup' \
+    >"$work/verblist.json" 2>/dev/null
+
+echo "A verb list of 1,000,000 entries..."
+echo
+echo "Verb list of 1,000,000 entries on its own (verblist_bench --peak-rss):"
+"$build/bench/verblist_bench" --peak-rss | sed 's/^/  /'
+echo
+# The window starts with it, and the CLI finds its last verb.
 python3 - "$work/big/verblist.csv" <<'PY'
 import os, sys
 os.makedirs(os.path.dirname(sys.argv[1]), exist_ok=True)
@@ -78,62 +114,100 @@ with open(sys.argv[1], "wb") as f:
     f.write(b"zzkardan,kon\r\n")
 PY
 cp "$build/bench/morvelka_firstpaint" "$work/big/"
-hyperfine --warmup 1 --runs 5 --export-json "$work/big.json" \
+hyperfine -N --warmup 1 --runs 5 --export-json "$work/big.json" \
     -n big "$work/big/morvelka_firstpaint" \
-    -n cli-big "$build/dist/morvelka-cli --verblist $work/big/verblist.csv --json zzkardan" >/dev/null
-mem_big=$(peak_kib "$work/big/morvelka_firstpaint")
-"$build/dist/morvelka-cli" --verblist "$work/big/verblist.csv" --json zzkardan | grep -q '"mikonam"'
-
-"$build/bench/engine_bench" --benchmark_format=json --benchmark_min_time=0.5 >"$work/engine.json" 2>/dev/null
+    -n cli-big "$cli --verblist $work/big/verblist.csv --json zzkardan" >/dev/null
+figure mem_big "$(peak_kib "$work/big/morvelka_firstpaint")"
+"$cli" --verblist "$work/big/verblist.csv" --json zzkardan | grep -q '"mikonam"'
 
 echo "Window under load (offscreen):"
 QT_QPA_PLATFORM=offscreen "$build/bench/window_stress" 2>/dev/null | sed 's/^/  /'
 echo
 
-python3 - "$work" "$mem_morvelka" "$mem_minimal" "$mem_big" "$mem_text" "$ir_morvelka" "$ir_text" <<'PY'
+python3 - "$work" <<'PY'
 import json, os, sys
 work = sys.argv[1]
-mem_m, mem_min, mem_big, mem_text, ir_m, ir_text = (int(v) for v in sys.argv[2:8])
+with open(os.path.join(work, "figures")) as f:
+    fig = {name: int(value) for name, value in (line.split() for line in f)}
+
 def results(name):
     with open(os.path.join(work, name)) as f:
         return {r["command"]: r for r in json.load(f)["results"]}
+
+def benchmarks(name):
+    # The fastest repetition of each benchmark, in nanoseconds.
+    fastest = {}
+    with open(os.path.join(work, name)) as f:
+        for b in json.load(f)["benchmarks"]:
+            if b.get("run_type", "iteration") != "iteration":
+                continue
+            t = b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+            key = b.get("run_name", b["name"])
+            fastest[key] = min(t, fastest.get(key, t))
+    return fastest
+
+def ns(table, name):
+    return table[name]
+
 start = results("startup.json")
+def wall(name): return start[name]["mean"] * 1e3
+def cpu(name): return (start[name]["user"] + start[name]["system"]) * 1e3
 cli = results("cli.json")["cli"]
 big = results("big.json")
-with open(os.path.join(work, "engine.json")) as f:
-    engine = {b["name"]: b for b in json.load(f)["benchmarks"]}
+engine = benchmarks("engine.json")
+clibench = benchmarks("clibench.json")
+lookup = benchmarks("verblist.json")
 
-def ns(name):
-    b = engine[name]
-    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
-    return b["real_time"] * scale
-
-m, s = start["morvelka"]["mean"] * 1e3, start["minimal"]["mean"] * 1e3
-t = start["minimal-text"]["mean"] * 1e3
+def verdict(ok): return "met" if ok else "NOT met"
+rate = 100000 / cli["median"]
+best_rate = 100000 / cli["min"]
+affirmative = ns(engine, "BM_ConjugateVerbStemAtEnd") / 1e3
+negative = ns(engine, "BM_ConjugateNegativeStemAtEnd") / 1e3
+floor = ns(engine, "BM_CopyFinishedForms") / 1e3
+lookup_small = ns(lookup, "BM_LookupLastEntry/1000")
+lookup_big = ns(lookup, "BM_LookupLastEntry/1000000")
+mib = lambda kib: kib / 1024
+m, s, t = "morvelka", "minimal", "minimal-text"
 rows = [
-    ("start-up to first paint, morvelka", f"{m:.1f} ms", ""),
-    ("start-up to first paint, minimal Qt window", f"{s:.1f} ms", ""),
-    ("start-up to first paint, minimal window with text", f"{t:.1f} ms", ""),
-    ("start-up ratio to the minimal window", f"{m / s:.2f}", "<= 1.2"),
-    ("start-up ratio to the window with text", f"{m / t:.2f}", ""),
-    ("start-up instructions, morvelka (callgrind)", f"{ir_m / 1e6:.0f} M", ""),
-    ("start-up instructions ratio to the window with text", f"{ir_m / ir_text:.2f}", ""),
-    ("peak memory, morvelka", f"{mem_m / 1024:.1f} MiB", ""),
-    ("peak memory, minimal Qt window", f"{mem_min / 1024:.1f} MiB", ""),
-    ("peak memory, minimal window with text", f"{mem_text / 1024:.1f} MiB", ""),
-    ("peak memory ratio to the minimal window", f"{mem_m / mem_min:.2f}", "<= 1.2"),
-    ("peak memory ratio to the window with text", f"{mem_m / mem_text:.2f}", ""),
-    ("morvelka-cli --json, 100,000 inputs", f"{100000 / cli['mean']:.0f} paradigms/s", ">= 50000"),
-    ("ConjugateVerb, stem at the end of 1,000 entries", f"{ns('BM_ConjugateVerbStemAtEnd') / 1e3:.2f} us", "< 5 us"),
-    ("ConjugateVerb, compound verb", f"{ns('BM_ConjugateVerbCompound') / 1e3:.2f} us", "< 5 us"),
-    ("reader, 100,000-line list", f"{ns('BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
-    ("page writer, one page", f"{ns('BM_HtmlPage') / 1e3:.1f} us", ""),
-    ("start-up with 1,000,000 entries", f"{big['big']['mean'] * 1e3:.0f} ms", ""),
-    ("peak memory with 1,000,000 entries", f"{mem_big / 1024:.0f} MiB", ""),
-    ("morvelka-cli, last of 1,000,000 entries", f"{big['cli-big']['mean'] * 1e3:.0f} ms", ""),
+    ("Goal 1: the paradigm builder (fastest of 5 runs)", "", ""),
+    ("  conjugateVerb, stem last of 1,000 entries", f"{affirmative:.2f} us", f"<= 1.5 us, {verdict(affirmative <= 1.5)}"),
+    ("  the same, negative", f"{negative:.2f} us", f"<= 1.5 us, {verdict(negative <= 1.5)}"),
+    ("  84 finished forms copied into a grid (floor)", f"{floor:.2f} us", ""),
+    ("  conjugateVerb to the floor", f"{affirmative / floor:.2f}", ""),
+    ("  instructions a paradigm, affirmative", f"{fig['ir_affirmative']}", ""),
+    ("  instructions a paradigm, negative", f"{fig['ir_negative']}", ""),
+    ("  conjugateVerb, compound verb", f"{ns(engine, 'BM_ConjugateVerbCompound') / 1e3:.2f} us", ""),
+    ("Goal 2: morvelka-cli --json, 100,000 inputs", "", ""),
+    ("  into a pipe, median of 10 runs", f"{rate:,.0f} paradigms/s", f">= 500,000, {verdict(rate >= 500000)}"),
+    ("  into a pipe, fastest run", f"{best_rate:,.0f} paradigms/s", ""),
+    ("  instructions a paradigm, whole program", f"{fig['ir_cli']}", ""),
+    ("  instructions a record, JSON writer alone", f"{fig['ir_json']}", ""),
+    ("  JSON writer alone, one record", f"{ns(clibench, 'BM_JsonRecordFromPieces') / 1e3:.2f} us", ""),
+    ("Goal 3: a list of 1,000,000 entries", "", ""),
+    ("  peak memory of the window", f"{mib(fig['mem_big']):.1f} MiB", f"<= 90 MiB, {verdict(mib(fig['mem_big']) <= 90)}"),
+    ("  lookup of the last entry, 1,000 / 1,000,000", f"{lookup_small:.0f} / {lookup_big:.0f} ns", ""),
+    ("  lookup ratio, 1,000,000 to 1,000 entries", f"{lookup_big / lookup_small:.2f}", "independent of the length"),
+    ("  window start-up", f"{big['big']['mean'] * 1e3:.0f} ms", ""),
+    ("  morvelka-cli finding the last entry", f"{big['cli-big']['mean'] * 1e3:.0f} ms", ""),
+    ("Goal 4: start-up to the first paint", "", ""),
+    ("  wall time, morvelka / empty / with text", f"{wall(m):.1f} / {wall(s):.1f} / {wall(t):.1f} ms", ""),
+    ("  wall-time ratio to the empty window", f"{wall(m) / wall(s):.2f}", f"<= 1.2, {verdict(wall(m) / wall(s) <= 1.2)}"),
+    ("  wall-time ratio to the window with text", f"{wall(m) / wall(t):.2f}", f"<= 1.2, {verdict(wall(m) / wall(t) <= 1.2)}"),
+    ("  CPU time, morvelka / empty / with text", f"{cpu(m):.1f} / {cpu(s):.1f} / {cpu(t):.1f} ms", ""),
+    ("  CPU-time ratio to the empty window", f"{cpu(m) / cpu(s):.2f}", f"<= 1.2, {verdict(cpu(m) / cpu(s) <= 1.2)}"),
+    ("  CPU-time ratio to the window with text", f"{cpu(m) / cpu(t):.2f}", f"<= 1.2, {verdict(cpu(m) / cpu(t) <= 1.2)}"),
+    ("  instructions, morvelka / empty / with text", f"{fig['ir_morvelka'] / 1e6:.0f} / {fig['ir_minimal'] / 1e6:.0f} / {fig['ir_text'] / 1e6:.0f} M", ""),
+    ("  instructions ratio to the window with text", f"{fig['ir_morvelka'] / fig['ir_text']:.2f}", ""),
+    ("  peak memory, morvelka / empty / with text", f"{mib(fig['mem_morvelka']):.1f} / {mib(fig['mem_minimal']):.1f} / {mib(fig['mem_text']):.1f} MiB", ""),
+    ("  memory ratio to the empty window", f"{fig['mem_morvelka'] / fig['mem_minimal']:.2f}", f"<= 1.2, {verdict(fig['mem_morvelka'] / fig['mem_minimal'] <= 1.2)}"),
+    ("  memory ratio to the window with text", f"{fig['mem_morvelka'] / fig['mem_text']:.2f}", f"<= 1.2, {verdict(fig['mem_morvelka'] / fig['mem_text'] <= 1.2)}"),
+    ("Other figures", "", ""),
+    ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
+    ("  page writer, one page", f"{ns(engine, 'BM_HtmlPage') / 1e3:.1f} us", ""),
+    ("  readable table, one record", f"{ns(clibench, 'BM_TableRecordCompound') / 1e3:.1f} us", ""),
 ]
 width = max(len(r[0]) for r in rows)
-print(f"{'figure':<{width}}  {'measured':>22}  goal")
+print(f"{'figure':<{width}}  {'measured':>26}  goal")
 for name, value, goal in rows:
-    print(f"{name:<{width}}  {value:>22}  {goal}")
+    print(f"{name:<{width}}  {value:>26}  {goal}")
 PY
