@@ -56,8 +56,8 @@ int main(int argc, char *argv[])
         mrk::ConjugationGrid grid;
         for (int i = 0; i < count; ++i)
             mrk::conjugateVerb(input, list, grid, polarity);
-        return grid.text(0, 0) == (polarity == mrk::Polarity::Negative ? u"nakardam"_s
-                                                                        : u"kardam"_s)
+        return grid.text(0, 0)
+                       == (polarity == mrk::Polarity::Negative ? u"nakardam"_s : u"kardam"_s)
                    ? 0
                    : 1;
     }

@@ -28,7 +28,10 @@ public:
     JsonFormat();
 
     void append(QByteArray &out, const CliRecord &record) override;
-    bool writesFromPieces() const override { return true; }
+    bool writesFromPieces() const override
+    {
+        return true;
+    }
 
     // A JSON string literal of the text, in UTF-8, appended to out: '"', '\\' and the
     // control characters escaped, a lone half of a surrogate pair written as U+FFFD.
@@ -55,7 +58,7 @@ private:
     struct RecordTemplate
     {
         bool done = false;
-        QByteArray bytes;        // every literal, then Pad bytes of nothing
+        QByteArray bytes; // every literal, then Pad bytes of nothing
         qsizetype literalSize = 0;
         std::vector<Step> steps;
         std::array<qsizetype, ParadigmPieces::VerbTextCount> uses{}; // steps of each text

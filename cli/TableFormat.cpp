@@ -73,9 +73,8 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
             endLine(table, start);
         };
         table += u'\n';
-        line(noText, [](int tense) -> const QString & {
-            return TenseCatalogue::tense(tense).caption;
-        });
+        line(noText,
+             [](int tense) -> const QString & { return TenseCatalogue::tense(tense).caption; });
         for (int person = 0; person < PersonCount; ++person) {
             line(pronouns[std::size_t(person)], [&](int tense) -> const QString & {
                 return person < grid.rowCount(tense) ? grid.text(tense, person) : noText;

@@ -56,11 +56,9 @@ ParadigmPieces::ParadigmPieces(const ParadigmModel &model)
     : m_writer(model)
     , m_shapeIds{shapeIdOf(model, Polarity::Affirmative), shapeIdOf(model, Polarity::Negative)}
     , m_shapes{&shapeOf(model, Polarity::Affirmative), &shapeOf(model, Polarity::Negative)}
-{
-}
+{}
 
-const ParadigmPieces::Shape &ParadigmPieces::shapeOf(const ParadigmModel &model,
-                                                     Polarity polarity)
+const ParadigmPieces::Shape &ParadigmPieces::shapeOf(const ParadigmModel &model, Polarity polarity)
 {
     // A few kilobytes each, of which a run of the program meets a handful. Once made, a
     // shape is found without a lock.
@@ -114,8 +112,8 @@ std::unique_ptr<ParadigmPieces::Shape> ParadigmPieces::workOut(const ParadigmMod
     };
     for (int column = 0; column < TenseCount; ++column) {
         for (int row = 0; row < PersonCount; ++row) {
-            shape->cells[std::size_t(column)][std::size_t(row)] =
-                entriesOf(model.form(static_cast<TenseId>(column), row, polarity));
+            shape->cells[std::size_t(column)][std::size_t(row)] = entriesOf(
+                model.form(static_cast<TenseId>(column), row, polarity));
         }
     }
     for (const GrammaticalNumber number : {GrammaticalNumber::Singular, GrammaticalNumber::Plural})

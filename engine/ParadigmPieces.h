@@ -64,9 +64,15 @@ public:
         const Text &text = shape(polarity).literals[std::size_t(index)];
         return {text.data, text.size};
     }
-    int literalCount(Polarity polarity) const { return int(shape(polarity).literals.size()); }
+    int literalCount(Polarity polarity) const
+    {
+        return int(shape(polarity).literals.size());
+    }
     // The same number for every verb whose runs and literals of the polarity are the same.
-    int shapeId(Polarity polarity) const { return m_shapeIds[std::size_t(polarity)]; }
+    int shapeId(Polarity polarity) const
+    {
+        return m_shapeIds[std::size_t(polarity)];
+    }
     static constexpr int ShapeIdCount = 64;
 
     // Every cell of the grid written over (see conjugateVerb), and an imperative's text.
@@ -84,7 +90,10 @@ private:
         std::array<std::uint8_t, LatinWriter::MaxPieces> entries;
         std::uint8_t size = 0;
 
-        Run view() const { return {entries.data(), size}; }
+        Run view() const
+        {
+            return {entries.data(), size};
+        }
     };
     struct Shape
     {
@@ -95,7 +104,10 @@ private:
     };
     static const Shape &shapeOf(const ParadigmModel &model, Polarity polarity);
     static std::unique_ptr<Shape> workOut(const ParadigmModel &model, Polarity polarity);
-    const Shape &shape(Polarity polarity) const { return *m_shapes[std::size_t(polarity)]; }
+    const Shape &shape(Polarity polarity) const
+    {
+        return *m_shapes[std::size_t(polarity)];
+    }
 
     // Every entry's text by entry index, in table: the verb's, then the shape's literals.
     using EntryTable = std::array<Text, 256>;

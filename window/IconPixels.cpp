@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
                         "row by row\n};\n\n";
     QByteArray list;
     for (int i = 1; i < argc - 1; ++i) {
-        const QImage image = QImage(QString::fromLocal8Bit(argv[i]))
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "icon_pixels: %s is no square image\n", argv[i]);
             return 1;
@@ -38,8 +38,9 @@ int main(int argc, char *argv[])
         header += "\n};\n\n";
         list += "    {" + size + ", Pixels" + size + "},\n";
     }
-    header += "inline constexpr Image Images[] = {\n" + list + "};\n\n"
-              "} // namespace mrk::ApplicationIconPixels\n";
+    header += "inline constexpr Image Images[] = {\n" + list
+              + "};\n\n"
+                "} // namespace mrk::ApplicationIconPixels\n";
 
     QFile out(QString::fromLocal8Bit(argv[argc - 1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {

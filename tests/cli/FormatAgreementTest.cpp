@@ -161,9 +161,10 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImp
 // letters of the transliteration and of Persian script, the edges of UTF-8's two- and
 // three-byte codes, pairs and lone halves of pairs, a byte order mark.
 const char16_t Alphabet[] = {
-    u'a', u'k', u'r', u'd', u'n', u' ', u'~', u'"', u'\\', u'/', u'\0', u'\x01', u'\t',
-    u'\n', u'\r', u'\x1f', u'\x7f', u'\x80', u'\u00e2', u'\u0161', u'\u017e', u'\u07ff',
-    u'\u0800', u'\u06a9', u'\u06cc', u'\u200c', u'\ufeff', u'\uffff', u'1', u'2', u'3',
+    u'a',      u'k',      u'r',      u'd',      u'n',      u' ',      u'~',      u'"',
+    u'\\',     u'/',      u'\0',     u'\x01',   u'\t',     u'\n',     u'\r',     u'\x1f',
+    u'\x7f',   u'\x80',   u'\u00e2', u'\u0161', u'\u017e', u'\u07ff', u'\u0800', u'\u06a9',
+    u'\u06cc', u'\u200c', u'\ufeff', u'\uffff', u'1',      u'2',      u'3',
 };
 
 class Corpus
@@ -186,8 +187,10 @@ public:
         const int length = below(maxLength + 1);
         while (text.size() < length) {
             switch (below(12)) {
-            case 0: text += QChar(QChar::highSurrogate(0x1f600 + uint(below(64))));
-                    text += QChar(QChar::lowSurrogate(0x1f600 + uint(below(64)))); break;
+            case 0:
+                text += QChar(QChar::highSurrogate(0x1f600 + uint(below(64))));
+                text += QChar(QChar::lowSurrogate(0x1f600 + uint(below(64))));
+                break;
             case 1: text += QChar(char16_t(0xd800 + below(0x800))); break; // a lone half
             case 2: text += QChar(char16_t(below(0x10000))); break;
             default: text += QChar(Alphabet[below(int(std::size(Alphabet)))]); break;
@@ -201,7 +204,7 @@ public:
     QString input()
     {
         static const QString words[] = {u"kardan"_s, u"dâštan"_s, u"raftan"_s, u"âmadan"_s,
-                                        u"goftan"_s, u"xândan"_s, u"an"_s, u"KARDAN"_s};
+                                        u"goftan"_s, u"xândan"_s, u"an"_s,     u"KARDAN"_s};
         QString input;
         if (below(3) == 0)
             input += text(6) + u' ';
@@ -216,8 +219,8 @@ public:
     // A verb list: its lines in Windows-1252, with the corpus's verbs among random ones.
     QByteArray verbList()
     {
-        static const char *const entries[] = {"kardan,kon", "d\xe2\x9atan,d\xe2r", "raftan,row",
-                                              "\xe2madan,\xe2", "goftan,gu", "an,\"\\"};
+        static const char *const entries[] = {"kardan,kon",     "d\xe2\x9atan,d\xe2r", "raftan,row",
+                                              "\xe2madan,\xe2", "goftan,gu",           "an,\"\\"};
         QByteArray bytes;
         const int lines = below(12);
         for (int i = 0; i < lines; ++i) {
@@ -341,8 +344,9 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
     // line's start and inside it, cut-off and overlong sequences, encoded surrogates,
     // stray continuation bytes, CR LF and LF endings.
     Corpus corpus(77);
-    static const char *const pieces[] = {"\xef\xbb\xbf", "\xc3", "\xe2\x80", "\xf0\x9f\x98",
-                                         "\xc0\xaf", "\xed\xa0\x80", "\x80", "\xff", "1", "2"};
+    static const char *const pieces[] = {
+        "\xef\xbb\xbf", "\xc3", "\xe2\x80", "\xf0\x9f\x98", "\xc0\xaf", "\xed\xa0\x80", "\x80",
+        "\xff",         "1",    "2"};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray listBytes = "kardan,kon\r\nd\xe2\x9atan,d\xe2r\r\n"_ba;
@@ -358,10 +362,10 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
         mrk::Polarity polarity;
         bool imperativeInTable;
     };
-    for (const Run run : {Run{true, mrk::Polarity::Affirmative, false},
-                          Run{true, mrk::Polarity::Negative, false},
-                          Run{false, mrk::Polarity::Affirmative, false},
-                          Run{false, mrk::Polarity::Negative, true}}) {
+    for (const Run run :
+         {Run{true, mrk::Polarity::Affirmative, false}, Run{true, mrk::Polarity::Negative, false},
+          Run{false, mrk::Polarity::Affirmative, false},
+          Run{false, mrk::Polarity::Negative, true}}) {
         const bool json = run.json;
         QByteArray in;
         QByteArray expected;
@@ -399,8 +403,8 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
         if (run.imperativeInTable)
             arguments.append(u"--imperative"_s);
         mrk::CliRunner(&input, &out, &err).run(arguments);
-        EXPECT_EQ(outBytes, expected) << (json ? "JSON" : "tables") << ", polarity "
-                                      << int(run.polarity);
+        EXPECT_EQ(outBytes, expected)
+            << (json ? "JSON" : "tables") << ", polarity " << int(run.polarity);
     }
 }
 

@@ -1,11 +1,11 @@
 // The forms written from the runs kept for a verb's shape against the same forms written
 // one by one from the verb's own model: the same texts for every cell and imperative,
 // whichever verb of the shape came first, and for random inputs and lists.
+#include "ParadigmPieces.h"
 #include "ConjugationGrid.h"
 #include "LatinWriter.h"
 #include "ParadigmBuilder.h"
 #include "ParadigmModel.h"
-#include "ParadigmPieces.h"
 #include "PersonTables.h"
 #include "VerbList.h"
 #include "Windows1252.h"
@@ -52,14 +52,13 @@ TEST(ParadigmPieces, EveryShapeOfVerbInAnyOrderIsWrittenAsItsModelSaysWhicheverC
 {
     // One word or a compound; a present stem from the list, from a suffix rule or none;
     // dâštan, budan and others; stems that begin with a vowel, end in one, or in "ow".
-    const mrk::VerbList list{u"kardan"_s, u"kon"_s,  u"âmadan"_s, u"â"_s,   u"oftâdan"_s,
-                             u"oft"_s,    u"raftan"_s, u"row"_s,   u"goftan"_s, u"gu"_s,
-                             u"dâštan"_s, u"dâr"_s,  u"budan"_s,  u"bâš"_s, u"istâdan"_s,
-                             u"ist"_s};
+    const mrk::VerbList list{u"kardan"_s, u"kon"_s, u"âmadan"_s,  u"â"_s,  u"oftâdan"_s, u"oft"_s,
+                             u"raftan"_s, u"row"_s, u"goftan"_s,  u"gu"_s, u"dâštan"_s,  u"dâr"_s,
+                             u"budan"_s,  u"bâš"_s, u"istâdan"_s, u"ist"_s};
     std::vector<QString> inputs;
-    for (const QString &verb : {u"kardan"_s, u"âmadan"_s, u"oftâdan"_s, u"raftan"_s,
-                                u"goftan"_s, u"dâštan"_s, u"budan"_s, u"istâdan"_s,
-                                u"xândan"_s, u"tarsânidan"_s, u"neveštan"_s, u"an"_s}) {
+    for (const QString &verb :
+         {u"kardan"_s, u"âmadan"_s, u"oftâdan"_s, u"raftan"_s, u"goftan"_s, u"dâštan"_s, u"budan"_s,
+          u"istâdan"_s, u"xândan"_s, u"tarsânidan"_s, u"neveštan"_s, u"an"_s}) {
         inputs.push_back(verb);
         inputs.push_back(u"dust "_s + verb);
         inputs.push_back(u"bar  "_s + verb);
@@ -77,8 +76,8 @@ TEST(ParadigmPieces, RandomInputsAndListsAreWrittenAsTheirModelsSay)
     QRandomGenerator random(1403);
     // Vowels and consonants, the letters that decide "nay", "biy", "av" and the glide, and
     // characters no verb has.
-    const char16_t letters[] = {u'a', u'\u00e2', u'e', u'i', u'o', u'u', u'k', u'r', u'd',
-                                u'n', u'\u0161', u'w', u' ', u'"', u'\\', u'\u00e9'};
+    const char16_t letters[] = {u'a', u'\u00e2', u'e',      u'i', u'o', u'u', u'k',  u'r',
+                                u'd', u'n',      u'\u0161', u'w', u' ', u'"', u'\\', u'\u00e9'};
     const auto text = [&](int maxLength) {
         QString out;
         for (int i = int(random.bounded(maxLength + 1)); i > 0; --i)
@@ -92,8 +91,8 @@ TEST(ParadigmPieces, RandomInputsAndListsAreWrittenAsTheirModelsSay)
         QString csv;
         for (qsizetype field = 0; field + 1 < fields.size(); field += 2)
             csv += fields.at(field) + u',' + fields.at(field + 1) + u"\r\n"_s;
-        const mrk::VerbList list =
-            mrk::readVerbList(mrk::Windows1252::encodeWithCharacterReferences(csv));
+        const mrk::VerbList list = mrk::readVerbList(
+            mrk::Windows1252::encodeWithCharacterReferences(csv));
         for (int j = 0; j < 5; ++j) {
             const QString input = random.bounded(2) == 0 && !fields.isEmpty()
                                       ? fields.at(random.bounded(int(fields.size())))
