@@ -58,8 +58,7 @@ QString VerbForms::polarityCaption(Polarity polarity)
 
 VerbForms::VerbForms(QString input)
     : m_input(std::move(input))
-{
-}
+{}
 
 const FormCell &VerbForms::cell(Polarity polarity, int row, int person) const
 {

@@ -51,7 +51,10 @@ public:
     explicit VerbForms(QString input);
 
     // The text the forms were made from, as it was typed.
-    const QString &input() const { return m_input; }
+    const QString &input() const
+    {
+        return m_input;
+    }
 
     // The form of a row and person; an empty cell where the row has no such person.
     const FormCell &cell(Polarity polarity, int row, int person) const;
@@ -59,8 +62,14 @@ public:
 
     // Whether any Persian spelling (a stem or the non-verbal part) had to be guessed from
     // the transliteration, and a one-line explanation for the reader when it was.
-    bool spellingGuessed() const { return m_spellingGuessed; }
-    const QString &spellingNote() const { return m_spellingNote; }
+    bool spellingGuessed() const
+    {
+        return m_spellingGuessed;
+    }
+    const QString &spellingNote() const
+    {
+        return m_spellingNote;
+    }
     void setSpellingGuessed(QString note);
 
     bool operator==(const VerbForms &other) const = default;

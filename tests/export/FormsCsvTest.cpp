@@ -79,10 +79,9 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
                   FormCell{u"nazarmid"_s, u"نزرمید"_s});
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
-    EXPECT_EQ(FormsCsv::build(forms),
-              "polarity,tense,person,latin,persian,spelling\r\n"
-              "affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
-              "negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+    EXPECT_EQ(FormsCsv::build(forms), "polarity,tense,person,latin,persian,spelling\r\n"
+                                      "affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
+                                      "negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
 }
 
 } // namespace

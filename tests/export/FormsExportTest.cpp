@@ -1,7 +1,7 @@
 // Export…: which file a choice in the save dialog writes, and the file written whole or
 // not at all.
-#include "ExportFile.h"
 #include "FormsExport.h"
+#include "ExportFile.h"
 #include "KardanForms.h"
 #include "PageText.h"
 
@@ -32,9 +32,8 @@ QString systemReason(int error)
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                      | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -90,8 +89,14 @@ TEST(FormsExport, SuggestedNameIsTheVerb)
 class ExportFileTest : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
-    QString folder() const { return m_folder.path(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+    }
+    QString folder() const
+    {
+        return m_folder.path();
+    }
 
 private:
     QTemporaryDir m_folder;

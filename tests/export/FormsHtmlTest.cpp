@@ -40,15 +40,18 @@ TEST(FormsHtml, KardanHasBothPolaritiesInBothScripts)
     EXPECT_EQ(count(html, u"<tr>"_s), 2 * 16);
     EXPECT_EQ(count(html, u"<div lang=\"fa-Latn\">"_s), 2 * 86);
     EXPECT_EQ(count(html, u"<div lang=\"fa\" dir=\"rtl\">"_s), 2 * 86);
-    EXPECT_TRUE(html.contains(u"<tr><th></th><th lang=\"fa-Latn\">man</th><th lang=\"fa-Latn\">to</th>"
-                              u"<th lang=\"fa-Latn\">u</th><th lang=\"fa-Latn\">mâ</th>"
-                              u"<th lang=\"fa-Latn\">šomâ</th><th lang=\"fa-Latn\">išân</th></tr>"_s));
-    EXPECT_TRUE(html.contains(u"<tr><th>Imperative</th><td></td><td><div lang=\"fa-Latn\">nakon</div>"
-                              u"<div lang=\"fa\" dir=\"rtl\">نکن</div></td><td></td><td></td>"
-                              u"<td><div lang=\"fa-Latn\">nakonid</div><div lang=\"fa\" dir=\"rtl\">"
-                              u"نکنید</div></td><td></td></tr>"_s));
-    EXPECT_TRUE(html.contains(u"<td><div lang=\"fa-Latn\">karde ast</div><div lang=\"fa\" dir=\"rtl\">"
-                              u"کرده است</div></td>"_s));
+    EXPECT_TRUE(
+        html.contains(u"<tr><th></th><th lang=\"fa-Latn\">man</th><th lang=\"fa-Latn\">to</th>"
+                      u"<th lang=\"fa-Latn\">u</th><th lang=\"fa-Latn\">mâ</th>"
+                      u"<th lang=\"fa-Latn\">šomâ</th><th lang=\"fa-Latn\">išân</th></tr>"_s));
+    EXPECT_TRUE(
+        html.contains(u"<tr><th>Imperative</th><td></td><td><div lang=\"fa-Latn\">nakon</div>"
+                      u"<div lang=\"fa\" dir=\"rtl\">نکن</div></td><td></td><td></td>"
+                      u"<td><div lang=\"fa-Latn\">nakonid</div><div lang=\"fa\" dir=\"rtl\">"
+                      u"نکنید</div></td><td></td></tr>"_s));
+    EXPECT_TRUE(
+        html.contains(u"<td><div lang=\"fa-Latn\">karde ast</div><div lang=\"fa\" dir=\"rtl\">"
+                      u"کرده است</div></td>"_s));
     EXPECT_FALSE(html.contains(u'*'));
     EXPECT_TRUE(html.endsWith(u"</body>\n</html>\n"_s));
 }
@@ -61,7 +64,8 @@ TEST(FormsHtml, EveryTextIsEscaped)
     forms.setSpellingGuessed(u"<script>x</script>"_s);
     const QString html = page(forms);
 
-    EXPECT_TRUE(html.contains(u"<title>Morvelka \u2014 &lt;b&gt;dust&lt;/b&gt; &amp; &quot;dâštan&quot;</title>"_s));
+    EXPECT_TRUE(html.contains(
+        u"<title>Morvelka \u2014 &lt;b&gt;dust&lt;/b&gt; &amp; &quot;dâštan&quot;</title>"_s));
     EXPECT_TRUE(html.contains(u"<div lang=\"fa-Latn\">a&lt;i&gt;m</div>"_s));
     EXPECT_TRUE(html.contains(u"<div lang=\"fa\" dir=\"rtl\">ب&amp;ن*</div>"_s));
     EXPECT_TRUE(html.contains(u"&lt;script&gt;x&lt;/script&gt;"_s));

@@ -93,8 +93,9 @@ TEST(FormsTsv, SelectionIsTheBlockItSpans)
         {"a diagonal", {{0, 0}, {1, 1}}, u"kardam\t\n\tmikardi"_s},
         {"two forms of a row", {{11, 3}, {11, 5}}, u"konim\t\tkonand"_s},
         {"given in any order", {{12, 1}, {8, 0}}, u"mikonam\t\n\t\n\t\n\t\n\txâhi kard"_s},
-        {"the imperative's missing persons", {{VerbForms::ImperativeRow, 0},
-                                              {VerbForms::ImperativeRow, 1}}, u"bekon"_s},
+        {"the imperative's missing persons",
+         {{VerbForms::ImperativeRow, 0}, {VerbForms::ImperativeRow, 1}},
+         u"bekon"_s},
         {"two whole rows", FormsTsv::rowPositions(10) + FormsTsv::rowPositions(11),
          u"Present Subjunctive\tbekonam\tbekoni\tbekonad\tbekonim\tbekonid\tbekonand\n"
          u"Simple Present\tkonam\tkoni\tkonad\tkonim\tkonid\tkonand"_s},
