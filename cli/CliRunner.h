@@ -1,42 +1,49 @@
 #pragma once
 
-#include "ConjugationGrid.h"
+#include "CliRecord.h"
+#include "CliSettings.h"
+#include "OutputFormat.h"
 #include "VerbList.h"
 
 #include <QByteArray>
 #include <QStringList>
 
-#include <cstdio>
+#include <memory>
+
+class QIODevice;
 
 namespace mrk {
 
-// Parses the command line, loads the verb list and conjugates every input, from the
-// arguments or from standard input, one a line.
+// One run of morvelka-cli: reads the command line, loads the verb list and conjugates
+// every input, from the arguments or from standard input, one a line, writing each
+// record in the chosen format.
 class CliRunner
 {
 public:
     enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrVerbListError = 2 };
 
-    CliRunner(std::FILE *in = stdin, std::FILE *out = stdout, std::FILE *err = stderr);
+    // Standard input, output and error; the runner writes to out and err unbuffered
+    // devices, in whole records and whole lines.
+    CliRunner(QIODevice *in, QIODevice *out, QIODevice *err);
 
+    // The arguments as the program received them, its own name first.
     int run(const QStringList &arguments);
-
-    // The readable table of one conjugation, grouped like the window's caption rows.
-    static QByteArray formatTable(const QString &input, const ConjugationGrid &grid);
-    // One JSON Lines record of one conjugation, newline included.
-    static QByteArray formatJson(const QString &input, const ConjugationGrid &grid);
-
-    // A JSON string literal of the text, in UTF-8, appended to out.
-    static void appendJsonString(QByteArray &out, const QString &text);
 
 private:
     // False when the input was rejected.
-    bool conjugate(const QString &input, const VerbList &list, bool json, bool first);
+    bool conjugate(const QString &input);
+    void writeOutput();
     void writeErr(const QString &line);
 
-    std::FILE *m_in;
-    std::FILE *m_out;
-    std::FILE *m_err;
+    QIODevice *m_in;
+    QIODevice *m_out;
+    QIODevice *m_err;
+
+    CliSettings m_settings;
+    VerbList m_verbList;
+    std::unique_ptr<OutputFormat> m_format;
+    CliRecord m_record;  // reused from input to input, so the grid allocates once
+    QByteArray m_output; // records not yet written to m_out
 };
 
 } // namespace mrk

@@ -11,17 +11,9 @@ QString pastStem(const QString &verb)
 
 QString presentStem(const QString &verb, const VerbList &list)
 {
-    // A plain scan from the start: the first entry for an infinitive wins.
-    const qsizetype count = list.size();
-    const qsizetype length = verb.size();
-    for (qsizetype i = 0; i < count; i += 2) {
-        const QString &entry = list.at(i);
-        if (entry.size() != length || entry != verb)
-            continue;
-        // A hit on the last field of an odd-sized list has no stem after it.
-        if (i + 1 >= count)
-            return QString();
-        QString stem = list.at(i + 1);
+    // The first entry for an infinitive wins; the list's index finds it at once.
+    if (std::optional<QString> stored = list.storedStem(verb)) {
+        QString stem = *std::move(stored);
         if (stem.endsWith(u"ow"_s))
             stem = stem.chopped(2) + u"av"_s;
         if (stem.endsWith(u'u') || stem.endsWith(u'â'))

@@ -2,47 +2,354 @@
 
 #include "Windows1252.h"
 
+#include <QHashFunctions>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
 namespace mrk {
 
 namespace {
 
-// The field ends: the index of every separator, a comma or the CR of a CR LF pair taken
-// from left to right.
-template <typename Visit>
-void forEachSeparator(QByteArrayView bytes, Visit visit)
+// A slot of the hash table is 0 when open. A taken one holds the top eight bits of the
+// infinitive's hash over the byte where it starts, plus one: most probes that meet another
+// infinitive are told apart by those bits without reading its bytes, which lie anywhere in
+// the list. Byte offsets stay below 2^56, more than a 64-bit process can address.
+constexpr quint64 OpenSlot = 0;
+constexpr int TagShift = 56;
+constexpr quint64 StartMask = (quint64(1) << TagShift) - 1;
+
+void prefetch(const void *address)
 {
-    const char *data = bytes.data();
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == ',') {
-            visit(i, 1);
-        } else if (c == '\r' && i + 1 < size && data[i + 1] == '\n') {
-            visit(i, 2);
-            ++i;
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
+quint64 tagOf(size_t hash)
+{
+    return quint64(hash >> (sizeof(size_t) * 8 - 8)) << TagShift;
+}
+
+quint64 slotFor(size_t hash, qsizetype start)
+{
+    return tagOf(hash) | quint64(start + 1);
+}
+
+qsizetype startIn(quint64 slot)
+{
+    return qsizetype(slot & StartMask) - 1;
+}
+
+using Key = QVarLengthArray<char, 64>;
+
+// The byte each character is read from: the decoder's own table turned round, so that a
+// verb is found exactly when its characters are what the field's bytes read as.
+class ByteOfCharacter
+{
+public:
+    ByteOfCharacter()
+    {
+        std::array<char, 256> all{};
+        for (int b = 0; b < 256; ++b)
+            all[std::size_t(b)] = char(b);
+        const QString read = Windows1252::decode(QByteArrayView(all.data(), 256));
+        for (int b = 0; b < 256; ++b) {
+            const char16_t unit = read.at(b).unicode();
+            m_identity[std::size_t(b)] = unit == b;
+            m_sorted[std::size_t(b)] = {unit, static_cast<unsigned char>(b)};
         }
+        std::sort(m_sorted.begin(), m_sorted.end());
     }
+
+    // -1 when no byte reads as this character.
+    int operator()(char16_t unit) const
+    {
+        if (unit < 256 && m_identity[unit])
+            return unit;
+        const auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(),
+                                         std::pair<char16_t, unsigned char>(unit, 0));
+        return it != m_sorted.end() && it->first == unit ? it->second : -1;
+    }
+
+private:
+    std::array<bool, 256> m_identity{};
+    std::array<std::pair<char16_t, unsigned char>, 256> m_sorted{};
+};
+
+// The bytes a field equal to text would hold. False when no field can be equal to it: a
+// character no byte reads as, a comma or a CR LF pair (which would have ended the field).
+bool fieldBytes(QStringView text, Key &key)
+{
+    static const ByteOfCharacter byteOf;
+    key.resize(text.size());
+    bool possible = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = byteOf(text[i].unicode());
+        if (byte < 0 || byte == ',' || (byte == '\n' && i > 0 && key[i - 1] == '\r'))
+            possible = false;
+        key[i] = char(byte);
+    }
+    return possible;
+}
+
+// Separators, a comma or a CR LF pair, taken from left to right; one field more than
+// there are separators, except that no bytes hold no field. Counted without branches, so
+// that the compiler can take many bytes a step.
+qsizetype countFields(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return 0;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype count = 1 + (data[0] == ',');
+    for (qsizetype i = 1; i < size; ++i) {
+        // CR LF pairs cannot overlap: every LF right after a CR ends one.
+        count += qsizetype(data[i] == ',') + qsizetype((data[i] == '\n') & (data[i - 1] == '\r'));
+    }
+    return count;
 }
 
 } // namespace
 
+VerbList::VerbList(std::initializer_list<QString> fields)
+    : m_size(qsizetype(fields.size()))
+{
+    Key key;
+    bool first = true;
+    for (const QString &field : fields) {
+        const bool fits = fieldBytes(field, key);
+        Q_ASSERT_X(fits, "VerbList",
+                   "a field holds a comma, a CR LF pair or a character Windows-1252 lacks");
+        if (!first)
+            m_bytes.append(',');
+        first = false;
+        m_bytes.append(key.constData(), key.size());
+    }
+    buildIndex();
+}
+
+VerbList::VerbList(QByteArray bytes, qsizetype size)
+    : m_bytes(std::move(bytes))
+    , m_size(size)
+{
+    buildIndex();
+}
+
+VerbList VerbList::read(const QByteArray &bytes)
+{
+    return VerbList(bytes, countFields(bytes));
+}
+
+qsizetype VerbList::fieldEnd(qsizetype start) const
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(m_bytes.constData());
+    const qsizetype size = m_bytes.size();
+    for (qsizetype i = start; i < size; ++i) {
+        // Letters and digits lie above the comma (and CR below it): one test passes them.
+        if (data[i] > ',')
+            continue;
+        if (data[i] == ',' || (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n'))
+            return i;
+    }
+    return size;
+}
+
+qsizetype VerbList::nextFieldStart(qsizetype end) const
+{
+    Q_ASSERT(end < m_bytes.size()); // the last field has none after it
+    return end + (m_bytes.at(end) == ',' ? 1 : 2);
+}
+
+bool VerbList::endsField(qsizetype at) const
+{
+    const qsizetype size = m_bytes.size();
+    if (at == size)
+        return true;
+    const char c = m_bytes.at(at);
+    return c == ',' || (c == '\r' && at + 1 < size && m_bytes.at(at + 1) == '\n');
+}
+
+bool VerbList::holdsAt(qsizetype start, QByteArrayView key) const
+{
+    // The key holds no separator, so the field starting here is the key exactly when its
+    // bytes come first and a separator (or the end) right after them.
+    return start + key.size() <= m_bytes.size()
+           && std::memcmp(m_bytes.constData() + start, key.data(), size_t(key.size())) == 0
+           && endsField(start + key.size());
+}
+
+QString VerbList::decoded(qsizetype start, qsizetype end) const
+{
+    return Windows1252::decode(QByteArrayView(m_bytes.constData() + start, end - start));
+}
+
+template <typename Visit>
+void VerbList::forEachField(Visit visit) const
+{
+    qsizetype start = 0;
+    for (qsizetype index = 0; index < m_size; ++index) {
+        const qsizetype end = fieldEnd(start);
+        visit(index, start, end);
+        if (index + 1 < m_size)
+            start = nextFieldStart(end);
+    }
+}
+
+void VerbList::buildIndex()
+{
+    dropIndex();
+    if (m_size == 0)
+        return;
+    m_checkpoints.reserve((m_size + CheckpointInterval - 1) / CheckpointInterval);
+    // At most half the slots are taken, so a probe meets an open slot soon.
+    const qsizetype infinitives = (m_size + 1) / 2;
+    qsizetype capacity = 2;
+    while (capacity < 2 * infinitives)
+        capacity *= 2;
+    m_slots = QList<quint64>(capacity, OpenSlot);
+    quint64 *table = m_slots.data();
+    const size_t mask = size_t(capacity - 1);
+    const char *data = m_bytes.constData();
+    m_seed = QHashSeed::globalSeed(); // kept: the global seed may be set anew later
+    const size_t seed = m_seed;
+
+    // Infinitives go in a batch at a time: the slots of the whole batch are fetched from
+    // memory together before the first is filled, instead of one cache miss after another.
+    struct Pending
+    {
+        qsizetype start;
+        qsizetype length;
+        size_t hash;
+    };
+    std::array<Pending, 16> batch{};
+    std::size_t pending = 0;
+    const auto insertBatch = [&] {
+        for (std::size_t k = 0; k < pending; ++k) {
+            const Pending &p = batch[k];
+            const QByteArrayView key(data + p.start, p.length);
+            const quint64 tag = tagOf(p.hash);
+            for (size_t slot = p.hash & mask;; slot = (slot + 1) & mask) {
+                const quint64 held = table[slot];
+                if (held == OpenSlot) {
+                    table[slot] = slotFor(p.hash, p.start);
+                    break;
+                }
+                if ((held & ~StartMask) == tag && holdsAt(startIn(held), key))
+                    break; // the earlier entry of this infinitive is the one found
+            }
+        }
+        pending = 0;
+    };
+
+    forEachField([&](qsizetype index, qsizetype start, qsizetype end) {
+        if (index % CheckpointInterval == 0)
+            m_checkpoints.append(start);
+        if (index % 2 != 0)
+            return;
+        const QByteArrayView key(data + start, end - start);
+        m_longestInfinitive = qMax(m_longestInfinitive, key.size());
+        const size_t hash = qHash(key, seed);
+        prefetch(table + (hash & mask));
+        batch[pending++] = {start, key.size(), hash};
+        if (pending == batch.size())
+            insertBatch();
+    });
+    insertBatch();
+}
+
+void VerbList::dropIndex()
+{
+    // Assigned, not cleared: clear() would keep the memory.
+    m_checkpoints = QList<qsizetype>();
+    m_slots = QList<quint64>();
+    m_longestInfinitive = 0;
+}
+
+QString VerbList::at(qsizetype i) const
+{
+    Q_ASSERT(i >= 0 && i < m_size);
+    qsizetype start = m_checkpoints.at(i / CheckpointInterval);
+    for (qsizetype k = i % CheckpointInterval; k > 0; --k)
+        start = nextFieldStart(fieldEnd(start));
+    return decoded(start, fieldEnd(start));
+}
+
+QStringList VerbList::toStringList() const
+{
+    QStringList fields;
+    fields.reserve(m_size);
+    forEachField([&](qsizetype, qsizetype start, qsizetype end) {
+        fields.append(decoded(start, end));
+    });
+    return fields;
+}
+
+QString VerbList::join(QChar separator) const
+{
+    QString text;
+    text.reserve(m_bytes.size());
+    forEachField([&](qsizetype index, qsizetype start, qsizetype end) {
+        if (index > 0)
+            text.append(separator);
+        text.append(decoded(start, end));
+    });
+    return text;
+}
+
+std::optional<QString> VerbList::storedStem(const QString &verb) const
+{
+    if (m_slots.isEmpty() || verb.size() > m_longestInfinitive)
+        return std::nullopt;
+    Key bytes;
+    if (!fieldBytes(verb, bytes))
+        return std::nullopt;
+    const QByteArrayView key(bytes.constData(), bytes.size());
+    const size_t mask = size_t(m_slots.size() - 1);
+    const size_t hash = qHash(key, m_seed);
+    const quint64 tag = tagOf(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const quint64 held = m_slots.at(qsizetype(slot));
+        if (held == OpenSlot)
+            return std::nullopt;
+        const qsizetype start = startIn(held);
+        if ((held & ~StartMask) != tag || !holdsAt(start, key))
+            continue;
+        const qsizetype end = start + key.size();
+        // A hit on the last field of an odd-sized list has no stem after it.
+        if (end == m_bytes.size())
+            return QString();
+        const qsizetype stem = nextFieldStart(end);
+        return decoded(stem, fieldEnd(stem));
+    }
+}
+
+bool operator==(const VerbList &a, const VerbList &b)
+{
+    if (a.m_size != b.m_size)
+        return false;
+    return a.m_bytes == b.m_bytes || a == b.toStringList();
+}
+
+bool operator==(const VerbList &a, const QStringList &b)
+{
+    if (a.m_size != b.size())
+        return false;
+    bool same = true;
+    a.forEachField([&](qsizetype index, qsizetype start, qsizetype end) {
+        same = same && a.decoded(start, end) == b.at(index);
+    });
+    return same;
+}
+
 VerbList readVerbList(QByteArrayView bytes)
 {
-    VerbList fields;
-    if (bytes.isEmpty())
-        return fields;
-
-    qsizetype count = 1;
-    forEachSeparator(bytes, [&](qsizetype, qsizetype) { ++count; });
-    fields.reserve(count);
-
-    qsizetype fieldStart = 0;
-    forEachSeparator(bytes, [&](qsizetype at, qsizetype length) {
-        fields.append(Windows1252::decode(bytes.sliced(fieldStart, at - fieldStart)));
-        fieldStart = at + length;
-    });
-    fields.append(Windows1252::decode(bytes.sliced(fieldStart)));
-    return fields;
+    return VerbList::read(bytes.toByteArray());
 }
 
 } // namespace mrk

@@ -16,6 +16,29 @@ QString VerbListFile::defaultPath()
 
 VerbListFile::Result VerbListFile::load(const QString &path)
 {
+    QByteArray bytes;
+    Result result = readBytes(path, bytes);
+    if (result.status == Status::Loaded)
+        result.list = VerbList::read(bytes);
+    return result;
+}
+
+VerbListFile::Result VerbListFile::reload(const QString &path, VerbList &list)
+{
+    list.dropIndex();
+    QByteArray bytes;
+    Result result = readBytes(path, bytes);
+    if (result.status != Status::Loaded) {
+        list.buildIndex(); // the bytes it kept give the same list again
+        return result;
+    }
+    list = VerbList();
+    list = VerbList::read(bytes);
+    return result;
+}
+
+VerbListFile::Result VerbListFile::readBytes(const QString &path, QByteArray &bytes)
+{
     Result result;
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -41,14 +64,14 @@ VerbListFile::Result VerbListFile::load(const QString &path)
         result.reason = file.errorString();
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        bytes = QByteArray();
         result.status = Status::Unreadable;
         result.reason = file.errorString();
         return result;
     }
     result.status = Status::Loaded;
-    result.list = readVerbList(bytes);
     return result;
 }
 

@@ -30,6 +30,16 @@ public:
     static QString defaultPath();
 
     static Result load(const QString &path);
+
+    // Reads the file again into a list already held, as Reload does: list is replaced when
+    // the status is Loaded and keeps its fields otherwise. The old list's index is let go
+    // before the file is read and its bytes before the new index is built, so the old and
+    // the new list are never both held whole. The result's own list stays empty.
+    static Result reload(const QString &path, VerbList &list);
+
+private:
+    // The file's bytes in bytes when the status is Loaded.
+    static Result readBytes(const QString &path, QByteArray &bytes);
 };
 
 } // namespace mrk

@@ -1,34 +1,34 @@
 #!/usr/bin/env bash
 # Builds for speed and prints every figure side by side with its goal:
-# start-up and peak memory of the window against an empty Qt window, morvelka-cli's
-# JSON throughput, the engine's Google Benchmarks, and the window under load.
+# start-up (time, instructions) and peak memory of the window against an empty Qt window,
+# morvelka-cli's JSON throughput, the engine's Google Benchmarks, and the window under load.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=deps.sh
-source "$root/scripts/deps.sh"
-morvelka_install_deps
 
-build="${MORVELKA_BENCH_BUILD_DIR:-$root/build-bench}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVELKA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+if [ -z "${MORVELKA_BENCH_DISPLAY:-}" ]; then
+    # shellcheck source=deps.sh
+    source "$root/scripts/deps.sh"
+    # shellcheck source=build-config.sh
+    source "$root/scripts/build-config.sh"
+    morvelka_install_deps build window benchmark measure
+    build="${MORVELKA_BENCH_BUILD_DIR:-$root/build-bench}"
+    echo "Building for speed in $build"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVELKA_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$build" -j "$MORVELKA_JOBS" >/dev/null
+    # A real X server for the windows: start-up to the first paint is measured there.
+    # xvfb-run takes a free display, waits until the server is up and fails if it is not.
+    export MORVELKA_BENCH_DISPLAY=1 MORVELKA_BENCH_BUILD_DIR="$build"
+    exec xvfb-run -a --server-args="-screen 0 1280x1024x24 -nolisten tcp" bash "${BASH_SOURCE[0]}"
+fi
 
+# From here on, inside the virtual X server.
+build=$MORVELKA_BENCH_BUILD_DIR
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-# A real X server for the windows: start-up to the first paint is measured there.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 
 # The first-paint build reads verblist.csv beside itself, like the program.
 program="$work/program"
@@ -46,6 +46,14 @@ peak_kib() { # the median of five runs' peak resident memory
 mem_morvelka=$(peak_kib "$program/morvelka_firstpaint")
 mem_minimal=$(peak_kib "$build/bench/minimal_window")
 mem_text=$(peak_kib "$build/bench/minimal_window" --text)
+
+# Instructions to the first paint, counted by callgrind: the same on a busy host.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>&1
+    sed -n 's/^summary: *//p' "$work/callgrind.out"
+}
+ir_morvelka=$(instructions "$program/morvelka_firstpaint")
+ir_text=$(instructions "$build/bench/minimal_window" --text)
 
 # 100,000 inputs through morvelka-cli --json, read from standard input.
 python3 - "$work/inputs.txt" <<'PY'
@@ -82,10 +90,10 @@ echo "Window under load (offscreen):"
 QT_QPA_PLATFORM=offscreen "$build/bench/window_stress" 2>/dev/null | sed 's/^/  /'
 echo
 
-python3 - "$work" "$mem_morvelka" "$mem_minimal" "$mem_big" "$mem_text" <<'PY'
+python3 - "$work" "$mem_morvelka" "$mem_minimal" "$mem_big" "$mem_text" "$ir_morvelka" "$ir_text" <<'PY'
 import json, os, sys
 work = sys.argv[1]
-mem_m, mem_min, mem_big, mem_text = (int(v) for v in sys.argv[2:6])
+mem_m, mem_min, mem_big, mem_text, ir_m, ir_text = (int(v) for v in sys.argv[2:8])
 def results(name):
     with open(os.path.join(work, name)) as f:
         return {r["command"]: r for r in json.load(f)["results"]}
@@ -108,6 +116,8 @@ rows = [
     ("start-up to first paint, minimal window with text", f"{t:.1f} ms", ""),
     ("start-up ratio to the minimal window", f"{m / s:.2f}", "<= 1.2"),
     ("start-up ratio to the window with text", f"{m / t:.2f}", ""),
+    ("start-up instructions, morvelka (callgrind)", f"{ir_m / 1e6:.0f} M", ""),
+    ("start-up instructions ratio to the window with text", f"{ir_m / ir_text:.2f}", ""),
     ("peak memory, morvelka", f"{mem_m / 1024:.1f} MiB", ""),
     ("peak memory, minimal Qt window", f"{mem_min / 1024:.1f} MiB", ""),
     ("peak memory, minimal window with text", f"{mem_text / 1024:.1f} MiB", ""),

@@ -1,31 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test.
-#   scripts/test.sh             the ordinary build, in build/
+# Installs what the tests need, builds with warnings as errors and runs every test.
+#   scripts/test.sh             the whole build, benchmark programs included, in build/
 #   scripts/test.sh --sanitize  the same suite built with AddressSanitizer and
 #                               UndefinedBehaviorSanitizer, in build-asan/
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
 source "$root/scripts/deps.sh"
-morvelka_install_deps
+# shellcheck source=build-config.sh
+source "$root/scripts/build-config.sh"
 
-jobs=$(nproc 2>/dev/null || echo 2)
-config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELKA_WERROR=ON)
-build="${MORVELKA_BUILD_DIR:-$root/build}"
 if [ "${1:-}" = "--sanitize" ]; then
+    morvelka_install_deps build window tests
     build="${MORVELKA_BUILD_DIR:-$root/build-asan}"
     flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    config+=(-DMORVELKA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags"
-             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+    config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELKA_WERROR=ON
+            -DMORVELKA_BUILD_TESTS=ON -DMORVELKA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags"
+            "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
     # Any report, a leak included, ends the test with a failure.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    # The benchmark programs are compiled too, so that a change that breaks them shows here.
+    morvelka_install_deps build window tests benchmark
+    build="${MORVELKA_BUILD_DIR:-$root/build}"
+    config=("${MORVELKA_BUILD_CONFIG[@]}" -DMORVELKA_BUILD_TESTS=ON -DMORVELKA_BUILD_BENCH=ON)
 fi
 
 cmake -S "$root" -B "$build" "${config[@]}"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$MORVELKA_JOBS"
 
 export XDG_RUNTIME_DIR="$build/test-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$MORVELKA_JOBS"

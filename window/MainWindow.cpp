@@ -1,28 +1,38 @@
 #include "MainWindow.h"
 
 #include "ApplicationIcon.h"
+#include "CommandButton.h"
+#include "ConjugationText.h"
 #include "DesktopShell.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
+#include "LinkColour.h"
 #include "LinkLabel.h"
+#include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MessageBoxes.h"
 #include "PageFile.h"
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
+#include "StatusLabel.h"
 #include "TenseCatalogue.h"
 #include "TransliterationLineEdit.h"
 #include "VerbListFile.h"
+#include "WindowAccessibility.h"
 #include "WindowFonts.h"
+#include "WindowPlacement.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,7 +45,6 @@ namespace mrk {
 
 namespace {
 
-constexpr int ListRows = PersonCount;
 
 QString indexed(QStringView name, int index)
 {
@@ -52,30 +61,10 @@ QLabel *makeCaption(QWidget *parent, const QString &name, const QString &text, c
     return label;
 }
 
-// A list box of six rows that never needs a scroll bar: each row is one line of the
-// list's font, all rows alike, so that six fit in the designed height.
-QListWidget *makeList(QWidget *parent, const QString &name, const QFont &font)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(font);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSortingEnabled(false);
-    list->setUniformItemSizes(true);
-    // A one-pixel sunken border leaves the most room for the six rows.
-    list->setFrameShape(QFrame::Panel);
-    list->setFrameShadow(QFrame::Sunken);
-    list->setLineWidth(1);
-    list->setTextElideMode(Qt::ElideNone);
-    return list;
-}
-
 } // namespace
 
 MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
-             QString programFolder, QWidget *parent)
+                       QString programFolder, const WindowFonts &fonts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
@@ -83,29 +72,54 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     , m_shell(shell)
     , m_verbListPath(std::move(verbListPath))
     , m_programFolder(std::move(programFolder))
+    , m_fonts(fonts)
     , m_endProgram([](int status) { QCoreApplication::exit(status); })
 {
+    WindowAccessibility::install();
     setObjectName(u"Form1"_s);
     setWindowTitle(QString::fromUtf16(ProductTexts::WindowCaption));
     setWindowIcon(ApplicationIcon::icon());
     setFixedSize(MainWindowLayout::clientSize());
     // The window font, for the buttons and the status line: the design's sizes fit a
     // Windows window font of 8 points, which the platform's default on Linux outgrows.
-    setFont(WindowFonts::regular());
+    setFont(m_fonts.regular());
+
+    // The shell may learn of a failure after openNote() has returned.
+    m_shell.setFailureHandler([this](const QString &target, const QString &reason) {
+        m_messageBoxes.critical(QString::fromUtf16(ProductTexts::ApplicationTitle),
+                                u"\"%1\" could not be opened: %2."_s.arg(target, reason));
+    });
 
     createControls();
+    applyColours();
     applyLayout();
     placeFooter();
     setTabOrder();
     m_input->setFocus();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    }
+    // move() places the frame, title bar included, where the frame is known at all.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(WindowPlacement::startPosition(screen->availableGeometry(), frameGeometry().size()));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_shell.setFailureHandler({});
+}
+
+QKeySequence MainWindow::linkShortcut(int index)
+{
+    switch (index) {
+    case 0:
+        return QKeySequence(Qt::CTRL | Qt::Key_M); // M for mail; Ctrl+K deletes to the end
+    case 1:
+        return QKeySequence(Qt::Key_F1);
+    case 2:
+        return QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    default:
+        return QKeySequence();
+    }
+}
 
 void MainWindow::setEndProgram(std::function<void(int)> endProgram)
 {
@@ -114,9 +128,9 @@ void MainWindow::setEndProgram(std::function<void(int)> endProgram)
 
 void MainWindow::createControls()
 {
-    const QFont regular = WindowFonts::regular();
-    const QFont bold = WindowFonts::bold();
-    const QFont underlined = WindowFonts::underlined();
+    const QFont regular = m_fonts.regular();
+    const QFont bold = m_fonts.bold();
+    const QFont underlined = m_fonts.underlined();
 
     const QString prompt = u"Verb in infinitive:"_s;
     m_prompt = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);
@@ -128,12 +142,11 @@ void MainWindow::createControls()
     m_input->setAccessibleName(prompt);
     m_prompt->setBuddy(m_input);
 
+    // None is a default button: Enter in the input box and Esc start no command, while
+    // Enter on a focused button presses it.
     const auto makeButton = [this](const QString &name, const QString &text) {
-        auto *button = new QPushButton(text, this);
+        auto *button = new CommandButton(text, this);
         button->setObjectName(name);
-        // None is a default button: Enter and Esc start no command.
-        button->setAutoDefault(false);
-        button->setDefault(false);
         return button;
     };
     m_conjugateButton = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
@@ -146,15 +159,13 @@ void MainWindow::createControls()
         strip->setFocusPolicy(Qt::NoFocus);
         m_captionStrips[static_cast<std::size_t>(r)] = strip;
 
-        auto *subjects = makeList(this, indexed(u"lstSubject", r), bold);
-        // The pronouns in button colours, each after one space, fixed for good.
-        QPalette palette = subjects->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-        subjects->setPalette(palette);
+        auto *subjects = new ListBox(indexed(u"lstSubject", r), bold, this);
+        // The pronouns, each after one space, fixed for good; read and copied without it.
         subjects->setAccessibleName(u"Persons"_s);
+        QList<ListBox::Row> rows;
         for (const QString &pronoun : PersonTables::standard().pronouns)
-            subjects->addItem(u' ' + pronoun);
+            rows.append({u' ' + pronoun, pronoun, pronoun});
+        subjects->setRows(rows);
         m_pronounLists[static_cast<std::size_t>(r)] = subjects;
     }
 
@@ -163,8 +174,10 @@ void MainWindow::createControls()
         QWidget *strip = m_captionStrips[static_cast<std::size_t>(tense.captionRow - 1)];
         m_tenseCaptions[i] =
             makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
-        m_tenseLists[i] = makeList(this, indexed(u"lstTense", tense.index), regular);
+        m_tenseLists[i] = new ListBox(indexed(u"lstTense", tense.index), regular, this);
         m_tenseLists[i]->setAccessibleName(tense.caption);
+        m_tenseLists[i]->addCopyTenseAction();
+        m_tenseCaptions[i]->setBuddy(m_tenseLists[i]); // the caption labels its list
     }
 
     m_credit = makeCaption(this, indexed(u"lblTense", 15),
@@ -176,34 +189,76 @@ void MainWindow::createControls()
         link->setObjectName(indexed(u"lblNote", n));
         link->setFont(underlined);
         link->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
         connect(link, &LinkLabel::clicked, this, [this, n] { openNote(n); });
+        // Labels take no focus, so each link has a key of its own instead.
+        auto *shortcut = new QShortcut(linkShortcut(n), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, n] { openNote(n); });
+        link->setAccessibleDescription(
+            u"Shortcut: "_s + linkShortcut(n).toString(QKeySequence::NativeText));
         m_links[static_cast<std::size_t>(n)] = link;
     }
     for (std::size_t s = 0; s < m_separators.size(); ++s) {
-        QLabel *separator =
-            makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
-        QPalette palette = separator->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
-        separator->setPalette(palette);
-        m_separators[s] = separator;
+        m_separators[s] = makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
     }
 
-    m_status = new QLabel(u"lblStatus"_s, this);
+    // The whole conjugation, from the context menu of any list.
+    m_copyAll = new QAction(u"Copy All"_s, this);
+    m_copyAll->setEnabled(false);
+    connect(m_copyAll, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(
+            ConjugationText::table(shownGrid(), PersonTables::standard().pronouns));
+    });
+    for (ListBox *list : m_pronounLists)
+        list->addAction(m_copyAll);
+    for (ListBox *list : m_tenseLists)
+        list->addAction(m_copyAll);
+
+    m_status = new StatusLabel(u"lblStatus"_s, this);
     m_status->setObjectName(u"lblStatus"_s);
     m_status->setAutoFillBackground(true);
 
     // Runs only while a message is shown: started by showStatus, stopped by its own event.
     m_statusTimer = new QTimer(this);
     m_statusTimer->setObjectName(u"Timer1"_s);
+    // A coarse timer may fire 5 % early or late; the message is to stay 1500 ms.
+    m_statusTimer->setTimerType(Qt::PreciseTimer);
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatus);
 
     connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
     connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::reloadVerbList);
+}
+
+void MainWindow::applyColours()
+{
+    // Taken from the window's palette each time it changes, as with a switch of theme.
+    const QPalette window = palette();
+    for (ListBox *subjects : m_pronounLists) {
+        // The pronouns in button colours.
+        QPalette colours = subjects->palette();
+        colours.setColor(QPalette::Base, window.color(QPalette::Button));
+        colours.setColor(QPalette::Text, window.color(QPalette::ButtonText));
+        subjects->setPalette(colours);
+    }
+    for (LinkLabel *link : m_links) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::WindowText, LinkColour::forPalette(window));
+        link->setPalette(colours);
+    }
+    for (QLabel *separator : m_separators) {
+        QPalette colours = separator->palette();
+        colours.setColor(QPalette::WindowText, window.color(QPalette::Shadow));
+        separator->setPalette(colours);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
 }
 
 void MainWindow::applyLayout()
@@ -279,8 +334,7 @@ void MainWindow::clearStatus()
 
 void MainWindow::setStatusCaption(const QString &caption)
 {
-    m_status->setText(caption);
-    m_status->adjustSize(); // the width follows the text; the left edge stays put
+    m_status->showCaption(caption);
 }
 
 std::optional<QString> MainWindow::inputRejection() const
@@ -290,7 +344,9 @@ std::optional<QString> MainWindow::inputRejection() const
 
 bool MainWindow::loadVerbList()
 {
-    VerbListFile::Result result = VerbListFile::load(m_verbListPath);
+    // Read in place: the old list's index goes before the new one is built, so a large
+    // list is never held twice. A failed read leaves the list as it was.
+    const VerbListFile::Result result = VerbListFile::reload(m_verbListPath, m_verbList);
     switch (result.status) {
     case VerbListFile::Status::Missing:
         m_messageBoxes.critical(u"Verblist not found"_s,
@@ -316,7 +372,6 @@ bool MainWindow::loadVerbList()
         break;
     }
     setStatusCaption(u"Reloading... "_s);
-    m_verbList = std::move(result.list);
     m_verbListLoaded = true;
     showStatus(u"Reloading finished!"_s);
     return true;
@@ -324,8 +379,17 @@ bool MainWindow::loadVerbList()
 
 void MainWindow::showGrid(const ConjugationGrid &grid)
 {
-    for (int column = 0; column < TenseCount; ++column)
-        m_tenseLists[static_cast<std::size_t>(column)]->addItems(grid.column(column));
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
+    for (int column = 0; column < TenseCount; ++column) {
+        QList<ListBox::Row> rows;
+        const QStringList &forms = grid.column(column);
+        for (qsizetype row = 0; row < forms.size(); ++row) {
+            const QString &pronoun = pronouns.at(static_cast<std::size_t>(row % PersonCount));
+            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row)});
+        }
+        m_tenseLists[static_cast<std::size_t>(column)]->setRows(rows);
+    }
+    m_copyAll->setEnabled(!grid.isEmpty());
 }
 
 ConjugationGrid MainWindow::shownGrid() const
@@ -347,8 +411,8 @@ void MainWindow::conjugate()
         return;
     }
     setStatusCaption(u"Conjugating... "_s);
-    for (QListWidget *list : m_tenseLists)
-        list->clear();
+    for (ListBox *list : m_tenseLists)
+        list->clearRows();
     ConjugationGrid grid;
     conjugateVerb(m_input->text(), m_verbList, grid);
     showGrid(grid);
@@ -383,6 +447,8 @@ void MainWindow::save()
         setStatusCaption(captionBefore);
         return;
     }
+    // The caption stays as it always was; assistive tools also learn where the page went.
+    m_status->setAccessibleDescription(u"Saved as "_s + QDir::toNativeSeparators(result.path));
     showStatus(u"Saving finished!"_s);
 }
 

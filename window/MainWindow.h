@@ -2,7 +2,9 @@
 
 #include "ConjugationGrid.h"
 #include "VerbList.h"
+#include "WindowFonts.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -10,8 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
@@ -19,7 +21,9 @@ namespace mrk {
 
 class DesktopShell;
 class LinkLabel;
+class ListBox;
 class MessageBoxes;
+class StatusLabel;
 class TransliterationLineEdit;
 
 // The main window. It owns the verb list and the conjugation shown in its fourteen tense
@@ -34,9 +38,14 @@ public:
     static constexpr int StatusDisplayMs = 1500;
     static constexpr int LinkCount = 3;
 
+    // The keys that open the footer links, by link: the contact link, Help, Transliteration
+    // Key. None types a letter or edits text in the input box.
+    static QKeySequence linkShortcut(int index);
+
     // verbListPath: the verb list to read; programFolder: where saved pages go.
     MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString verbListPath,
-               QString programFolder, QWidget *parent = nullptr);
+               QString programFolder, const WindowFonts &fonts = WindowFonts::standard(),
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // How the program ends after a fatal verb list failure; by default the event loop
@@ -56,8 +65,12 @@ public:
     // Reads the verb list anew. False when the program has been told to end.
     bool loadVerbList();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createControls();
+    void applyColours();
     void applyLayout();
     void placeFooter();
     void setTabOrder();
@@ -78,6 +91,7 @@ private:
     DesktopShell &m_shell;
     QString m_verbListPath;
     QString m_programFolder;
+    WindowFonts m_fonts;
     std::function<void(int)> m_endProgram;
 
     VerbList m_verbList;
@@ -87,16 +101,17 @@ private:
     QPushButton *m_conjugateButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
-    std::array<QListWidget *, TenseCount> m_tenseLists{};
-    std::array<QListWidget *, 4> m_pronounLists{};
+    std::array<ListBox *, TenseCount> m_tenseLists{};
+    std::array<ListBox *, 4> m_pronounLists{};
     std::array<QWidget *, 4> m_captionStrips{};
     std::array<QLabel *, TenseCount> m_tenseCaptions{};
     QLabel *m_prompt = nullptr;
     QLabel *m_credit = nullptr;
     std::array<QLabel *, 2> m_separators{};
     std::array<LinkLabel *, LinkCount> m_links{};
-    QLabel *m_status = nullptr;
+    StatusLabel *m_status = nullptr;
     QTimer *m_statusTimer = nullptr;
+    QAction *m_copyAll = nullptr;
 };
 
 } // namespace mrk

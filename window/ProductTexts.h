@@ -12,7 +12,8 @@ struct ProductTexts
     // The footer: credit text, then the author's name, which links to the contact address.
     static constexpr const char16_t *CreditText = u"Conjugator by";
     static constexpr const char16_t *AuthorName = u"the Morvelka team";
-    static constexpr const char16_t *ContactAddress = u"morvelka@example.org";
+    // The one contact address of the project, set in the top CMakeLists.txt.
+    static constexpr const char16_t *ContactAddress = u"" MORVELKA_CONTACT;
     static constexpr const char16_t *ContactTooltip =
         u" Feel free to send me your comments, suggestions and corrections ";
 };

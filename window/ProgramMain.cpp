@@ -19,7 +19,7 @@ int ProgramMain::run(QApplication &app, const std::function<void(MainWindow &)> 
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvelka.Morvelka"));
 
     QtMessageBoxes messageBoxes;
-    QtDesktopShell shell;
+    QtDesktopShell shell(QCoreApplication::applicationDirPath());
     MainWindow window(messageBoxes, shell, VerbListFile::defaultPath(),
                  QCoreApplication::applicationDirPath());
     messageBoxes.setOwner(&window);

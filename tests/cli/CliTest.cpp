@@ -228,4 +228,93 @@ TEST_F(Cli, DefaultVerbListIsBesideTheProgramNotTheCurrentFolder)
     EXPECT_TRUE(missing.err.contains(programDir.filePath(u"verblist.csv"_s).toUtf8()));
 }
 
+TEST_F(Cli, DigitKeysTypeTheTransliterationLettersUnlessKeptLiteral)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QByteArray standardInput;
+        QString input;      // the record's "input": the text as given
+        QString simplePast; // 1st person singular
+        QString presentFuture;
+    };
+    const Case cases[] = {
+        // xândan's present stem comes from the -ândan rule, dâštan's from the list.
+        {{u"x1ndan"_s}, {}, u"x1ndan"_s, u"xândam"_s, u"mixânam"_s},
+        {{u"dust d12tan"_s}, {}, u"dust d12tan"_s, u"dust dâštam"_s, u"dust midâram"_s},
+        {{u"pa3mordan"_s}, {}, u"pa3mordan"_s, u"pažmordam"_s, u"-"_s},
+        {{}, "x1ndan\n", u"x1ndan"_s, u"xândam"_s, u"mixânam"_s},
+        {{u"--literal-digits"_s, u"x1ndan"_s}, {}, u"x1ndan"_s, u"x1ndam"_s, u"-"_s},
+        {{u"--literal-digits"_s}, "d12tan\n", u"d12tan"_s, u"d12tam"_s, u"-"_s},
+    };
+    for (const Case &c : cases) {
+        const CliRun r = runCli(QStringList{u"--json"_s, u"--verblist"_s, listPath} + c.arguments,
+                                c.standardInput);
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        const QJsonObject record = QJsonDocument::fromJson(r.out).object();
+        const QJsonArray tenses = record.value(u"tenses"_s).toArray();
+        EXPECT_EQ(record.value(u"input"_s).toString(), c.input);
+        EXPECT_EQ(tenses.at(0)[u"forms"_s][0].toString(), c.simplePast) << c.input.toStdString();
+        EXPECT_EQ(tenses.at(8)[u"forms"_s][0].toString(), c.presentFuture) << c.input.toStdString();
+    }
+
+    // The table's first line and an error line show the text as given, too.
+    const CliRun table = runCli({u"--verblist"_s, listPath, u"x1ndan"_s});
+    EXPECT_TRUE(table.out.startsWith("x1ndan\n\n"));
+    EXPECT_TRUE(table.out.contains(u"xândam"_s.toUtf8()));
+    const CliRun rejected = runCli({u"--verblist"_s, listPath, u"x1n"_s, u"x1nda3"_s});
+    EXPECT_EQ(rejected.exitCode, 1);
+    EXPECT_EQ(rejected.err, "morvelka-cli: \"x1n\": What you have entered is not a verb.\n"
+                            "morvelka-cli: \"x1nda3\": Please insert infinitive form\n"_ba);
+}
+
+TEST_F(Cli, VersionIsTheProjectVersion)
+{
+    for (const QString &option : {u"--version"_s, u"-v"_s}) {
+        const CliRun r = runCli({option, u"kardan"_s});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, "morvelka-cli " MORVELKA_PROJECT_VERSION "\n");
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+    }
+}
+
+TEST_F(Cli, HelpNamesTheDigitKeysAndEveryOption)
+{
+    for (const QString &option : {u"--help"_s, u"-h"_s, u"--help-all"_s}) {
+        const CliRun r = runCli({option});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.out.startsWith("Usage: morvelka-cli [options] [INPUT...]\n"))
+            << r.out.constData();
+        for (const char *text :
+             {"--verblist <FILE>", "--json", "--literal-digits", "--version", "1, 2 and 3"})
+            EXPECT_TRUE(r.out.contains(text)) << text;
+    }
+}
+
+TEST_F(Cli, EachLineOfAPipeIsAnsweredBeforeTheNextIsSent)
+{
+    QProcess process;
+    process.start(QString::fromUtf8(MORVELKA_CLI), {u"--json"_s, u"--verblist"_s, listPath});
+    ASSERT_TRUE(process.waitForStarted());
+    // Waits for the program's answer to the line just sent, with the pipe still open.
+    auto answer = [&process](QProcess::ProcessChannel channel) {
+        process.setReadChannel(channel);
+        QByteArray line;
+        while (!line.endsWith('\n')
+               && (process.bytesAvailable() > 0 || process.waitForReadyRead(30000)))
+            line += process.readLine();
+        return line;
+    };
+    process.write("kardan\n");
+    EXPECT_TRUE(answer(QProcess::StandardOutput).startsWith("{\"input\":\"kardan\""));
+    process.write("raft\n");
+    EXPECT_EQ(answer(QProcess::StandardError),
+              "morvelka-cli: \"raft\": What you have entered is not a verb.\n");
+    process.write("zadan\r\n");
+    EXPECT_TRUE(answer(QProcess::StandardOutput).startsWith("{\"input\":\"zadan\""));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
 } // namespace

@@ -21,8 +21,8 @@ struct Shipped
 
     // The entries, the empty field after the last CR LF left off.
     qsizetype entryCount() const { return (list.size() - 1) / 2; }
-    const QString &infinitive(qsizetype entry) const { return list.at(2 * entry); }
-    const QString &stem(qsizetype entry) const { return list.at(2 * entry + 1); }
+    QString infinitive(qsizetype entry) const { return list.at(2 * entry); }
+    QString stem(qsizetype entry) const { return list.at(2 * entry + 1); }
 };
 
 const Shipped &shipped()
@@ -196,6 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
                 u"migorizad"},
         Present{u"mordan", u"miram", u"mirad", u"bemiram", u"bemirad", u"mimiram", u"mimirad"},
         Present{u"bordan", u"baram", u"barad", u"bebaram", u"bebarad", u"mibaram", u"mibarad"},
+        Present{u"koštan", u"košam", u"košad", u"bekošam", u"bekošad", u"mikošam", u"mikošad"},
+        Present{u"šomordan", u"šomâram", u"šomârad", u"bešomâram", u"bešomârad",
+                u"mišomâram", u"mišomârad"},
+        Present{u"xoftan", u"xâbam", u"xâbad", u"bexâbam", u"bexâbad", u"mixâbam", u"mixâbad"},
+        Present{u"keštan", u"kâram", u"kârad", u"bekâram", u"bekârad", u"mikâram", u"mikârad"},
+        Present{u"roftan", u"rubam", u"rubad", u"berubam", u"berubad", u"mirubam", u"mirubad"},
+        Present{u"negâštan", u"negâram", u"negârad", u"benegâram", u"benegârad",
+                u"minegâram", u"minegârad"},
+        Present{u"gomârdan", u"gomâram", u"gomârad", u"begomâram", u"begomârad",
+                u"migomâram", u"migomârad"},
         Present{u"kuštan", u"košam", u"košad", u"bekošam", u"bekošad", u"mikošam", u"mikošad"},
         Present{u"poxtan", u"pazam", u"pazad", u"bepazam", u"bepazad", u"mipazam", u"mipazad"},
         Present{u"ferestâdan", u"ferestam", u"ferestad", u"beferestam", u"beferestad",
@@ -226,6 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"xâbidan", u"xâbam", u"xâbad", u"bexâbam", u"bexâbad", u"mixâbam", u"mixâbad"},
         Present{u"rasidan", u"rasam", u"rasad", u"berasam", u"berasad", u"mirasam", u"mirasad"},
         Present{u"boridan", u"boram", u"borad", u"beboram", u"beborad", u"miboram", u"miborad"},
+        Present{u"residan", u"resam", u"resad", u"beresam", u"beresad", u"miresam", u"miresad"},
+        Present{u"chakidan", u"chakam", u"chakad", u"bechakam", u"bechakad",
+                u"michakam", u"michakad"},
+        Present{u"sâbidan", u"sâbam", u"sâbad", u"besâbam", u"besâbad", u"misâbam", u"misâbad"},
+        Present{u"tupidan", u"tupam", u"tupad", u"betupam", u"betupad", u"mitupam", u"mitupad"},
+        Present{u"pelekidan", u"pelekam", u"pelekad", u"bepelekam", u"bepelekad",
+                u"mipelekam", u"mipelekad"},
+        Present{u"qeltidan", u"qeltam", u"qeltad", u"beqeltam", u"beqeltad",
+                u"miqeltam", u"miqeltad"},
+        Present{u"terekidan", u"terekam", u"terekad", u"beterekam", u"beterekad",
+                u"miterekam", u"miterekad"},
+        Present{u"jombidan", u"jombam", u"jombad", u"bejombam", u"bejombad",
+                u"mijombam", u"mijombad"},
+        Present{u"xosbidan", u"xosbam", u"xosbad", u"bexosbam", u"bexosbad",
+                u"mixosbam", u"mixosbad"},
         Present{u"bal'idan", u"bal'am", u"bal'ad", u"bebal'am", u"bebal'ad", u"mibal'am",
                 u"mibal'ad"}));
 
@@ -238,6 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"šenidan", u"šenavam", u"šenavad", u"bešenavam", u"bešenavad", u"mišenavam",
                 u"mišenavad"},
         Present{u"davidan", u"davam", u"davad", u"bedavam", u"bedavad", u"midavam", u"midavad"},
+        Present{u"šenoftan", u"šenavam", u"šenavad", u"bešenavam", u"bešenavad",
+                u"mišenavam", u"mišenavad"},
+        Present{u"qonudan", u"qonavam", u"qonavad", u"beqonavam", u"beqonavad",
+                u"miqonavam", u"miqonavad"},
+        Present{u"deravidan", u"deravam", u"deravad", u"bederavam", u"bederavad",
+                u"mideravam", u"mideravad"},
         Present{u"javidan", u"javam", u"javad", u"bejavam", u"bejavad", u"mijavam",
                 u"mijavad"}));
 
@@ -256,6 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
                 u"mipâyad"},
         Present{u"sotudan", u"setâyam", u"setâyad", u"besetâyam", u"besetâyad", u"misetâyam",
                 u"misetâyad"},
+        Present{u"virâstan", u"virâyam", u"virâyad", u"bevirâyam", u"bevirâyad",
+                u"mivirâyam", u"mivirâyad"},
+        Present{u"sorâyidan", u"sorâyam", u"sorâyad", u"besorâyam", u"besorâyad",
+                u"misorâyam", u"misorâyad"},
+        Present{u"setudan", u"setâyam", u"setâyad", u"besetâyam", u"besetâyad",
+                u"misetâyam", u"misetâyad"},
+        Present{u"pâlâyidan", u"pâlâyam", u"pâlâyad", u"bepâlâyam", u"bepâlâyad",
+                u"mipâlâyam", u"mipâlâyad"},
         Present{u"namudan", u"namâyam", u"namâyad", u"benamâyam", u"benamâyad", u"minamâyam",
                 u"minamâyad"},
         Present{u"zâdan", u"zâyam", u"zâyad", u"bezâyam", u"bezâyad", u"mizâyam",
@@ -267,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
     VowelInitial, ShippedVerbForms,
     testing::Values(
         Present{u"âmadan", u"âyam", u"âyad", u"biyâyam", u"biyâyad", u"miâyam", u"miâyad"},
+        Present{u"âvordan", u"âvaram", u"âvarad", u"biyâvaram", u"biyâvarad",
+                u"miâvaram", u"miâvarad"},
+        Present{u"ârmidan", u"ârmam", u"ârmad", u"biyârmam", u"biyârmad", u"miârmam", u"miârmad"},
         Present{u"âvardan", u"âvaram", u"âvarad", u"biyâvaram", u"biyâvarad", u"miâvaram",
                 u"miâvarad"},
         Present{u"âmuxtan", u"âmuzam", u"âmuzad", u"biyâmuzam", u"biyâmuzad", u"miâmuzam",
@@ -289,6 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     AnSuffix, ShippedVerbForms,
     testing::Values(
+        Present{u"resândan", u"resânam", u"resânad", u"beresânam", u"beresânad",
+                u"miresânam", u"miresânad"},
+        Present{u"šenâsândan", u"šenâsânam", u"šenâsânad", u"bešenâsânam", u"bešenâsânad",
+                u"mišenâsânam", u"mišenâsânad"},
         Present{u"xândan", u"xânam", u"xânad", u"bexânam", u"bexânad", u"mixânam", u"mixânad"},
         Present{u"xâbânidan", u"xâbânam", u"xâbânad", u"bexâbânam", u"bexâbânad",
                 u"mixâbânam", u"mixâbânad"}));

@@ -1,9 +1,11 @@
 // The verb list file on disk: found, missing, or there but unreadable.
+#include "StemRules.h"
 #include "VerbListFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,59 @@ TEST(VerbListFile, FileThatFailsToReadIsUnreadable)
     const VerbListFile::Result r = VerbListFile::load(path);
     EXPECT_EQ(r.status, VerbListFile::Status::Unreadable);
     EXPECT_FALSE(r.reason.isEmpty());
+}
+
+TEST(VerbListFile, ReloadTakesInTheEditedFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    writeFile(path, "raftan,row\r\nkardan,kon\r\n"_ba);
+    mrk::VerbList list = VerbListFile::load(path).list;
+    ASSERT_EQ(mrk::presentStem(u"kardan"_s, list), u"kon"_s);
+
+    writeFile(path, "raftan,row\r\ngoftan,gu\r\n"_ba);
+    const VerbListFile::Result r = VerbListFile::reload(path, list);
+    EXPECT_EQ(r.status, VerbListFile::Status::Loaded);
+    EXPECT_TRUE(r.list.isEmpty()) << "the list read goes into the one given";
+    EXPECT_EQ(list, (QStringList{u"raftan"_s, u"row"_s, u"goftan"_s, u"gu"_s, u""_s}));
+    EXPECT_EQ(mrk::presentStem(u"goftan"_s, list), u"guy"_s);
+    EXPECT_EQ(mrk::presentStem(u"kardan"_s, list), QString());
+
+    writeFile(path, QByteArray());
+    EXPECT_EQ(VerbListFile::reload(path, list).status, VerbListFile::Status::Loaded);
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(VerbListFile, ReloadThatFailsKeepsTheListItHeld)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    writeFile(path, "raftan,row\r\nd\xe2\x9atan,d\xe2r\r\n"_ba);
+    mrk::VerbList list = VerbListFile::load(path).list;
+    const QStringList before = list.toStringList();
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder"_s));
+    const struct
+    {
+        QString path;
+        VerbListFile::Status status;
+    } failures[] = {
+        {dir.filePath(u"gone.csv"_s), VerbListFile::Status::Missing},
+        {dir.filePath(u"folder"_s), VerbListFile::Status::Missing},
+        {u"/proc/self/mem"_s, VerbListFile::Status::Unreadable},
+    };
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.path.toStdString());
+        if (!QFileInfo::exists(failure.path) && failure.status != VerbListFile::Status::Missing)
+            continue; // no /proc on this system
+        const VerbListFile::Result r = VerbListFile::reload(failure.path, list);
+        EXPECT_EQ(r.status, failure.status);
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_EQ(list, before);
+        // Still searchable, not only readable field by field.
+        EXPECT_EQ(mrk::presentStem(u"raftan"_s, list), u"rav"_s);
+        EXPECT_EQ(mrk::presentStem(u"dâštan"_s, list), u"dâr"_s);
+    }
 }
 
 TEST(VerbListFile, DefaultPathIsBesideTheExecutableNotTheCurrentFolder)

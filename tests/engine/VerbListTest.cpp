@@ -4,7 +4,12 @@
 #include "VerbList.h"
 #include "Windows1252.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -99,6 +104,198 @@ TEST(ReadVerbList, StrayFieldsShiftLaterEntriesUntilEvenAgain)
     // Bare LF line breaks join fields from the first break on.
     EXPECT_EQ(stemOf("raftan,row\nkardan,kon\n", u"kardan"_s), QString());
     EXPECT_EQ(stemOf("raftan,row\nkardan,kon\n", u"raftan"_s), u"row\nkardan"_s);
+}
+
+// The reading rule and the lookup written out plainly, to hold the list against: the CR LF
+// pairs become commas, the text is split at every comma, and a lookup visits the even
+// indexes from the start.
+QStringList referenceFields(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QString text = mrk::Windows1252::decode(bytes);
+    text.replace(u"\r\n"_s, u","_s);
+    return text.split(u',');
+}
+
+std::optional<QString> referenceStem(const QStringList &fields, const QString &verb)
+{
+    for (qsizetype i = 0; i < fields.size(); i += 2) {
+        if (fields.at(i) == verb)
+            return i + 1 < fields.size() ? fields.at(i + 1) : QString();
+    }
+    return std::nullopt;
+}
+
+// Random lists of the kinds an edited file holds: lines of an infinitive and a stem drawn
+// from a few words (so that infinitives repeat), and now and then an empty field, a line
+// with one field or three, a blank line, a bare CR or LF, runs of CR and LF, a capital,
+// a space, a NUL byte and the bytes 0x80 to 0x9F.
+class ListMaker
+{
+public:
+    explicit ListMaker(unsigned seed)
+        : m_random(seed)
+    {
+    }
+
+    QByteArray list()
+    {
+        QByteArray bytes;
+        const int lines = pick(0, chance(5) ? 3000 : 60);
+        for (int line = 0; line < lines; ++line) {
+            const int fields = chance(85) ? 2 : pick(0, 3);
+            for (int f = 0; f < fields; ++f) {
+                if (f > 0)
+                    bytes += ',';
+                bytes += word();
+            }
+            bytes += lineEnd();
+        }
+        if (chance(30) && !bytes.isEmpty())
+            bytes.chop(pick(1, 2)); // no CR LF after the last line, or half of one
+        return bytes;
+    }
+
+    QByteArray word()
+    {
+        static const char *const words[] = {"raftan", "row", "kardan", "kon", "goftan", "gu",
+                                            "d\xe2\x9atan", "d\xe2r", "x\xe2ndan", "an", "ow",
+                                            "Raftan", "raftan ", "\x81\x8d", "\x80\x9f", ""};
+        if (chance(70))
+            return QByteArray(words[pick(0, int(std::size(words)) - 1)]);
+        QByteArray random;
+        for (int n = pick(0, 8); n > 0; --n) {
+            static const char letters[] = {'a', 'n', 'r', ' ', '\r', '\n', '\0', '\x80',
+                                           '\x8a', '\x9a', '\x9d', '\x9f', '\xe2', '\xff'};
+            random += letters[pick(0, int(std::size(letters)) - 1)];
+        }
+        return random;
+    }
+
+    // What a verb may be: any field, a field with a character more or less, a character
+    // Windows-1252 lacks, or a comma or CR LF pair that no field can hold.
+    QString verbLike(const QStringList &fields)
+    {
+        QString verb = fields.isEmpty() || chance(20)
+                           ? mrk::Windows1252::decode(word())
+                           : fields.at(pick(0, int(fields.size()) - 1));
+        switch (pick(0, 9)) {
+        case 0:
+            verb += u'n';
+            break;
+        case 1:
+            verb.chop(1);
+            break;
+        case 2:
+            verb += u"\u0634"_s; // ش
+            break;
+        case 3:
+            verb.insert(0, chance(50) ? u","_s : u"\r\n"_s);
+            break;
+        default:
+            break;
+        }
+        return verb;
+    }
+
+private:
+    QByteArray lineEnd()
+    {
+        if (chance(90))
+            return "\r\n"_ba;
+        static const char *const ends[] = {"", "\r", "\n", "\r\r\n", "\r\n\r\n", "\n\r", ","};
+        return QByteArray(ends[pick(0, int(std::size(ends)) - 1)]);
+    }
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    std::mt19937 m_random;
+};
+
+TEST(VerbListLookup, FindsWhatAPlainScanFinds)
+{
+    ListMaker maker(20261230);
+    for (int run = 0; run < 1000; ++run) {
+        const QByteArray bytes = maker.list();
+        const QStringList fields = referenceFields(bytes);
+        const mrk::VerbList list = mrk::readVerbList(bytes);
+        SCOPED_TRACE("list " + std::to_string(run) + ": " + bytes.left(200).toStdString());
+
+        ASSERT_EQ(list.size(), fields.size());
+        ASSERT_EQ(list.toStringList(), fields);
+        for (qsizetype i = 0; i < fields.size(); i += 1 + qsizetype(fields.size() > 500) * 6)
+            ASSERT_EQ(list.at(i), fields.at(i)) << "field " << i;
+
+        QStringList verbs = fields.mid(0, 200);
+        for (int n = 0; n < 60; ++n)
+            verbs.append(maker.verbLike(fields));
+        for (const QString &verb : std::as_const(verbs)) {
+            ASSERT_EQ(list.storedStem(verb), referenceStem(fields, verb))
+                << "verb " << verb.toStdString();
+        }
+    }
+}
+
+TEST(VerbListLookup, FirstOfManyEntriesOfOneInfinitiveWins)
+{
+    // Far more entries than the hash table takes in one batch, most of them for a few
+    // infinitives: every infinitive's first stem is the one given.
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes += "verb" + QByteArray::number(i % 37) + "an,stem" + QByteArray::number(i) + "\r\n";
+    const mrk::VerbList list = mrk::readVerbList(bytes);
+    for (int v = 0; v < 37; ++v) {
+        EXPECT_EQ(list.storedStem(u"verb%1an"_s.arg(v)), u"stem%1"_s.arg(v));
+        EXPECT_EQ(mrk::presentStem(u"verb%1an"_s.arg(v), list), u"stem%1"_s.arg(v));
+    }
+    EXPECT_EQ(list.storedStem(u"verb37an"_s), std::nullopt);
+}
+
+TEST(VerbList, FieldsOfAListWrittenInCodeAreTheFileFieldsJoinedByCommas)
+{
+    const mrk::VerbList written{u"dâštan"_s, u"dâr"_s, QString(), u" kon "_s, u"Šž€"_s};
+    EXPECT_EQ(written, mrk::readVerbList("d\xe2\x9atan,d\xe2r,, kon ,\x8a\x9e\x80"_ba));
+    EXPECT_EQ(written.size(), 5);
+    EXPECT_EQ(written.first(), u"dâštan"_s);
+    EXPECT_EQ(written.at(3), u" kon "_s);
+    EXPECT_EQ(written.last(), u"Šž€"_s);
+    EXPECT_EQ(written.join(u'|'), u"dâštan|dâr|| kon |Šž€"_s);
+    EXPECT_EQ(written.storedStem(u"dâštan"_s), u"dâr"_s);
+    EXPECT_EQ(written.storedStem(u"Šž€"_s), QString()); // the last field of an odd count
+
+    // One empty field is a list no file gives, and still a list of one field.
+    const mrk::VerbList one{QString()};
+    EXPECT_EQ(one.size(), 1);
+    EXPECT_FALSE(one.isEmpty());
+    EXPECT_EQ(one.toStringList(), QStringList{QString()});
+    EXPECT_NE(one, mrk::VerbList());
+    EXPECT_TRUE(mrk::VerbList().isEmpty());
+}
+
+TEST(VerbList, ListsWithTheSameFieldsAreEqualWhateverTheirSeparators)
+{
+    EXPECT_EQ(mrk::readVerbList("a,b\r\nc"_ba), mrk::readVerbList("a\r\nb,c"_ba));
+    EXPECT_NE(mrk::readVerbList("a,b\r\nc"_ba), mrk::readVerbList("a,b\r\nc\r\n"_ba));
+    EXPECT_NE(mrk::readVerbList("a,b"_ba), mrk::readVerbList("a,c"_ba));
+    EXPECT_NE(mrk::readVerbList("a,b"_ba), (QStringList{u"a"_s, u"B"_s}));
+}
+
+TEST(VerbList, ManyFieldsReadBackInOrder)
+{
+    // Fields of every length from 0 to 99, well past the points the list starts its scans at.
+    QByteArray bytes;
+    QStringList expected;
+    for (int i = 0; i < 100; ++i) {
+        bytes += QByteArray(i, 'a') + (i % 3 == 0 ? "\r\n" : ",");
+        expected.append(QString(i, u'a'));
+    }
+    expected.append(QString());
+    const mrk::VerbList list = mrk::readVerbList(bytes);
+    ASSERT_EQ(list.size(), 101);
+    for (qsizetype i = list.size() - 1; i >= 0; --i)
+        EXPECT_EQ(list.at(i), expected.at(i)) << i;
 }
 
 TEST(Windows1252, EncodesWhatItHoldsAndReferencesTheRest)

@@ -46,6 +46,10 @@ private slots:
     void reloadOfAnUnreadableListKeepsTheListInMemory();
     void footerLinksOpenTheirTargets_data();
     void footerLinksOpenTheirTargets();
+    void linkShortcutsOpenTheirTargets_data();
+    void linkShortcutsOpenTheirTargets();
+    void linkThatCannotOpenSaysWhy_data();
+    void linkThatCannotOpenSaysWhy();
     void separatorsAndCreditOpenNothing();
     void helpTargetsResolveAgainstTheCurrentFolderAtTheClick();
 
@@ -172,6 +176,8 @@ void MainWindowCommandsTest::completionMessageClearsAfter1500ms()
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
     QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->timer1()->interval(), 1500);
+    // To the millisecond: a coarse timer would allow 1425 to 1575 ms.
+    QCOMPARE(f->timer1()->timerType(), Qt::PreciseTimer);
 
     QVERIFY(f->fireStatusTimer());
     QCOMPARE(f->status(), QString());
@@ -274,7 +280,7 @@ void MainWindowCommandsTest::footerLinksOpenTheirTargets_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QUrl>("url");
 
-    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:morvelka@example.org"_s);
+    QTest::newRow("author") << 0 << QString() << QUrl(u"mailto:" MORVELKA_CONTACT ""_s);
     QTest::newRow("help") << 1 << u"help/help.htm"_s << QUrl();
     QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s << QUrl();
 }
@@ -291,6 +297,71 @@ void MainWindowCommandsTest::footerLinksOpenTheirTargets()
     QCOMPARE(f->shell.urls, url.isEmpty() ? QList<QUrl>{} : QList<QUrl>{url});
     QVERIFY(f->boxes.shown.isEmpty());
     QCOMPARE(f->status(), QString());
+}
+
+void MainWindowCommandsTest::linkShortcutsOpenTheirTargets_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QUrl>("url");
+
+    for (const QString &focused : {u"txtIn"_s, u"lstTense(0)"_s, u"cmdReload"_s}) {
+        const QByteArray where = focused.toUtf8();
+        QTest::addRow("Ctrl+M in %s", where.constData())
+            << focused << QKeySequence(u"Ctrl+M"_s) << QString()
+            << QUrl(u"mailto:" MORVELKA_CONTACT ""_s);
+        QTest::addRow("F1 in %s", where.constData())
+            << focused << QKeySequence(u"F1"_s) << u"help/help.htm"_s << QUrl();
+        QTest::addRow("Shift+F1 in %s", where.constData())
+            << focused << QKeySequence(u"Shift+F1"_s) << u"help/transliteration key.htm"_s
+            << QUrl();
+    }
+}
+
+void MainWindowCommandsTest::linkShortcutsOpenTheirTargets()
+{
+    QFETCH(QString, focused);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, document);
+    QFETCH(QUrl, url);
+
+    f->type(u"x1ndan"_s);
+    auto *target = f->window().findChild<QWidget *>(focused);
+    target->setFocus();
+    QTest::keySequence(target, keys);
+
+    QCOMPARE(f->shell.documents, document.isEmpty() ? QList<QString>{} : QList<QString>{document});
+    QCOMPARE(f->shell.urls, url.isEmpty() ? QList<QUrl>{} : QList<QUrl>{url});
+    QCOMPARE(f->txtIn()->text(), u"x\u00e2ndan"_s); // nothing typed, nothing deleted
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(f->boxes.shown.isEmpty());
+}
+
+void MainWindowCommandsTest::linkThatCannotOpenSaysWhy_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("author") << 0 << u"mailto:" MORVELKA_CONTACT ""_s;
+    QTest::newRow("help") << 1 << u"help/help.htm"_s;
+    QTest::newRow("transliteration key") << 2 << u"help/transliteration key.htm"_s;
+}
+
+void MainWindowCommandsTest::linkThatCannotOpenSaysWhy()
+{
+    QFETCH(int, index);
+    QFETCH(QString, target);
+    f->shell.failure = u"no program is set up to open it"_s;
+
+    QTest::mouseClick(f->label(u"lblNote(%1)"_s.arg(index)), Qt::LeftButton);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QCOMPARE(f->boxes.shown.first().text,
+             u"\"%1\" could not be opened: no program is set up to open it."_s.arg(target));
+    QCOMPARE(f->status(), QString());
+    QVERIFY(f->endRequests.isEmpty());
 }
 
 void MainWindowCommandsTest::separatorsAndCreditOpenNothing()

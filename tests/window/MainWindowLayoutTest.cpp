@@ -1,6 +1,7 @@
 // The window as it opens: its controls, their places, the tab order and the footer.
 #include "WindowFixture.h"
 
+#include "LinkColour.h"
 #include "ParadigmBuilder.h"
 #include "ProductTexts.h"
 #include "TenseCatalogue.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,8 +43,13 @@ private slots:
     void tabLeadsThroughTheControlsInOrder();
     void enterAndEscStartNothing_data();
     void enterAndEscStartNothing();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
     void noButtonIsTheDefault();
     void footerLinksLookLikeLinks();
+    void linksStayReadableOnADarkPalette();
+    void linkContrast_data();
+    void linkContrast();
     void footerLabelsStandOneAfterAnother();
     void controlsHaveAccessibleNames();
 
@@ -212,8 +219,7 @@ void MainWindowLayoutTest::enterAndEscStartNothing_data()
     QTest::newRow("Enter in the input box") << u"txtIn"_s << int(Qt::Key_Return);
     QTest::newRow("keypad Enter in the input box") << u"txtIn"_s << int(Qt::Key_Enter);
     QTest::newRow("Esc in the input box") << u"txtIn"_s << int(Qt::Key_Escape);
-    QTest::newRow("Enter on Save") << u"cmdSave"_s << int(Qt::Key_Return);
-    QTest::newRow("Enter on Reload") << u"cmdReload"_s << int(Qt::Key_Return);
+    QTest::newRow("Esc on Save") << u"cmdSave"_s << int(Qt::Key_Escape);
     QTest::newRow("Enter on a list") << u"lstTense(0)"_s << int(Qt::Key_Return);
 }
 
@@ -230,6 +236,44 @@ void MainWindowLayoutTest::enterAndEscStartNothing()
     QCOMPARE(f->status(), QString());
     QVERIFY(f->endRequests.isEmpty());
     QCOMPARE(QDir(f->folder()).entryList(QDir::Files), QStringList{u"verblist.csv"_s});
+}
+
+void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("status"); // what the command leaves in the status line
+    QTest::addColumn<QString>("box");    // the message box it shows, if any
+
+    const QString conjugateFirst = u"Please first hit Conjugate button to have your verb conjugated."_s;
+    for (const auto &[key, name] : {std::pair{int(Qt::Key_Return), "Enter"},
+                                    std::pair{int(Qt::Key_Enter), "keypad Enter"}}) {
+        QTest::addRow("%s on Conjugate", name)
+            << u"cmdConjugate"_s << key << u"Conjugating finished! "_s << QString();
+        QTest::addRow("%s on Save", name) << u"cmdSave"_s << key << QString() << conjugateFirst;
+        QTest::addRow("%s on Reload", name)
+            << u"cmdReload"_s << key << u"Reloading finished!"_s << QString();
+    }
+}
+
+void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
+
+    f->type(u"x1ndan"_s);
+    f->button(button)->setFocus();
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(f->button(button), Qt::Key(key), modifiers);
+
+    QCOMPARE(f->status(), status);
+    QCOMPARE(f->boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(f->boxes.shown.first().text, box);
+    QCOMPARE(f->tenseList(0)->count(), button == u"cmdConjugate"_s ? 6 : 0);
 }
 
 void MainWindowLayoutTest::noButtonIsTheDefault()
@@ -262,6 +306,69 @@ void MainWindowLayoutTest::footerLinksLookLikeLinks()
         QCOMPARE(separator->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(separator->toolTip().isEmpty());
     }
+}
+
+void MainWindowLayoutTest::linksStayReadableOnADarkPalette()
+{
+    // A dark theme as desktops ship them: light text on dark grey, a light blue for links.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    QVERIFY(LinkColour::contrast(QColor(0, 0, 255), dark.color(QPalette::Window)) < 2);
+
+    const auto checkDark = [](WindowFixture &window) {
+        for (int n = 0; n < 3; ++n) {
+            const QLabel *link = window.label(u"lblNote(%1)"_s.arg(n));
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x8a, 0xb4, 0xf8));
+            QVERIFY(link->font().underline());
+        }
+        // The pronoun lists follow the theme's button colours.
+        QCOMPARE(window.list(u"lstSubject(0)"_s)->palette().color(QPalette::Base),
+                 QColor(0x35, 0x35, 0x35));
+    };
+
+    // A window whose palette turns dark while it is open, and back.
+    QCOMPARE(f->label(u"lblNote(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    f->window().setPalette(dark);
+    checkDark(*f);
+    f->window().setPalette(QPalette()); // the application's again
+    QCOMPARE(f->label(u"lblNote(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // A window that opens under a dark theme.
+    QApplication::setPalette(dark);
+    {
+        WindowFixture darkStart;
+        QVERIFY(darkStart.start());
+        checkDark(darkStart);
+    }
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents(); // the open windows take the change in
+}
+
+void MainWindowLayoutTest::linkContrast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("contrast");
+
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+    QTest::newRow("blue on button grey") << QColor(0, 0, 255) << QColor(0xef, 0xef, 0xef) << 7.47;
+    QTest::newRow("blue on dark grey") << QColor(0, 0, 255) << QColor(0x2d, 0x2d, 0x2d) << 1.60;
+    QTest::newRow("alike") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+}
+
+void MainWindowLayoutTest::linkContrast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, contrast);
+    QCOMPARE(std::round(LinkColour::contrast(text, background) * 100) / 100, contrast);
+    QCOMPARE(std::round(LinkColour::contrast(background, text) * 100) / 100, contrast);
 }
 
 void MainWindowLayoutTest::footerLabelsStandOneAfterAnother()

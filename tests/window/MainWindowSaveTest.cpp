@@ -134,6 +134,10 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
     QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().pronouns));
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QVERIFY(f->timer1()->isActive());
+    // Where the page went, for those who cannot see the folder: the status line's
+    // accessible description holds its full path.
+    QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
+             u"Saved as "_s + QDir(f->folder()).filePath(saved + u".htm"_s));
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 

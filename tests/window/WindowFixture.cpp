@@ -32,7 +32,7 @@ WindowFixture::~WindowFixture() = default;
 
 bool WindowFixture::start()
 {
-    m_window = std::make_unique<MainWindow>(boxes, shell, verbListPath(), folder());
+    m_window = std::make_unique<MainWindow>(boxes, shell, verbListPath(), folder(), fonts);
     m_window->setEndProgram([this](int status) { endRequests.append(status); });
     if (!m_window->load())
         return false;

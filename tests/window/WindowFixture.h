@@ -64,6 +64,7 @@ public:
 
     RecordingMessageBoxes boxes;
     RecordingDesktopShell shell;
+    WindowFonts fonts = WindowFonts::standard(); // the window's fonts, when set before start()
     QList<int> endRequests; // exit statuses the window asked the program to end with
 
 private:

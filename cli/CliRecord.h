@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ConjugationGrid.h"
+
+#include <QString>
+
+namespace mrk {
+
+// One accepted input and its conjugation: what an output format writes for it. What a
+// format may add to a record (another polarity, another script) comes in as a field here.
+struct CliRecord
+{
+    // The input as given on the command line or on its line of standard input, before
+    // the digits are read as letters: a script finds its own text here.
+    QString input;
+    ConjugationGrid grid;
+};
+
+} // namespace mrk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace mrk {
+
+// What one run of morvelka-cli was asked to do, as read from its command line.
+struct CliSettings
+{
+    enum class Format { Table, Json };
+
+    Format format = Format::Table;
+    // The verb list given by --verblist; without it, the verblist.csv beside the program.
+    std::optional<QString> verbListPath;
+    // The digits 1, 2 and 3 stay digits instead of typing â, š and ž.
+    bool literalDigits = false;
+    // The inputs given as arguments; none means one a line from standard input.
+    QStringList inputs;
+};
+
+} // namespace mrk

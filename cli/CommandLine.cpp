@@ -1,0 +1,94 @@
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+constexpr auto Description =
+    u"Conjugates Persian verbs written in the Latin transliteration (â, š, ž, x).\n"
+    u"\n"
+    u"Each INPUT is one text as it would be typed into the window's input box, such\n"
+    u"as \"raftan\" or \"dust dâštan\". As the window's keys do, the digits 1, 2 and 3\n"
+    u"stand for â, š and ž: \"x1ndan\" is conjugated as \"xândan\". Without INPUT, the\n"
+    u"inputs are read from standard input, one a line. Present stems come from the\n"
+    u"verblist.csv beside this program, or from the list given by --verblist FILE.\n"
+    u"\n"
+    u"Exit status: 0 when every input was conjugated, 1 when an input was rejected,\n"
+    u"2 on a usage error or a verb list that cannot be read.";
+
+} // namespace
+
+CommandLine::CommandLine()
+    : m_helpOption(m_parser.addHelpOption())
+    , m_versionOption(m_parser.addVersionOption())
+    , m_verbListOption(u"verblist"_s,
+                       u"Reads present stems from FILE instead of the verblist.csv beside this "
+                       u"program."_s,
+                       u"FILE"_s)
+    , m_jsonOption(u"json"_s, u"Prints one JSON object a line for each input in place of the "
+                              u"readable tables."_s)
+    , m_literalDigitsOption(u"literal-digits"_s,
+                            u"Keeps the digits 1, 2 and 3 in the inputs as digits instead of "
+                            u"reading them as â, š and ž."_s)
+{
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.setApplicationDescription(QString::fromUtf16(Description));
+    m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption});
+    m_parser.addPositionalArgument(
+        u"INPUT"_s,
+        u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
+        u"then: \"dust dâštan\"."_s,
+        u"[INPUT...]"_s);
+}
+
+CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments))
+        return Outcome::UsageError;
+    // --help-all has no Qt options to add for a program without a window.
+    if (m_parser.isSet(m_helpOption) || m_parser.isSet(u"help-all"_s))
+        return Outcome::Help;
+    if (m_parser.isSet(m_versionOption))
+        return Outcome::Version;
+    return Outcome::Run;
+}
+
+CliSettings CommandLine::settings() const
+{
+    CliSettings settings;
+    settings.format = m_parser.isSet(m_jsonOption) ? CliSettings::Format::Json
+                                                   : CliSettings::Format::Table;
+    if (m_parser.isSet(m_verbListOption))
+        settings.verbListPath = m_parser.value(m_verbListOption);
+    settings.literalDigits = m_parser.isSet(m_literalDigitsOption);
+    settings.inputs = m_parser.positionalArguments();
+    return settings;
+}
+
+QString CommandLine::errorText() const
+{
+    return m_parser.errorText();
+}
+
+QString CommandLine::helpText() const
+{
+    QString text = m_parser.helpText();
+    // Qt names the program by the path it was started through; the help names it as a
+    // user types it.
+    const QString startedAs = u"Usage: "_s + QCoreApplication::arguments().value(0);
+    if (text.startsWith(startedAs))
+        text.replace(0, startedAs.size(), u"Usage: "_s + QCoreApplication::applicationName());
+    return text;
+}
+
+QString CommandLine::versionText() const
+{
+    return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
+           + u'\n';
+}
+
+} // namespace mrk

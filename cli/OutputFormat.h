@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CliRecord.h"
+
+#include <QByteArray>
+
+namespace mrk {
+
+// How the records of one run are written to standard output, in UTF-8. One object writes
+// one run: it may put something between records.
+class OutputFormat
+{
+public:
+    virtual ~OutputFormat() = default;
+
+    // Appends the bytes of the next record to out.
+    virtual void append(QByteArray &out, const CliRecord &record) = 0;
+};
+
+} // namespace mrk

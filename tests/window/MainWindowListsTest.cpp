@@ -1,0 +1,246 @@
+// The lists as a reader uses them: the whole of a cut form on hover, copying a form, a
+// tense or the whole conjugation, and what assistive tools are told about their rows.
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+QAction *action(QWidget *list, const QString &text)
+{
+    for (QAction *a : list->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+QStringList actionTexts(QWidget *list)
+{
+    QStringList texts;
+    for (QAction *a : list->actions())
+        texts.append(a->text());
+    return texts;
+}
+
+// What hovering over a row shows: the tooltip's text, empty when the list shows none (the
+// help event is then left unaccepted, and any tooltip still up goes away).
+QString tooltipOver(QListWidget *list, int row)
+{
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+class MainWindowListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cutFormsShowTheirWholeTextOnHover();
+    void ctrlCCopiesTheSelectedForm();
+    void everyListHasItsCopyMenu();
+    void copyCopiesTheRowItActsOn();
+    void copyTenseCopiesTheSixForms();
+    void copyAllCopiesTheConjugationAsATable();
+    void nothingToCopyBeforeAConjugation();
+    void rowsTellTheirPersonToAssistiveTools();
+    void onlyTheFocusedListHasAFocusedRow();
+
+private:
+    std::unique_ptr<WindowFixture> f;
+};
+
+void MainWindowListsTest::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->start());
+    QGuiApplication::clipboard()->clear();
+}
+
+void MainWindowListsTest::cleanup()
+{
+    QToolTip::hideText();
+    f.reset();
+}
+
+void MainWindowListsTest::cutFormsShowTheirWholeTextOnHover()
+{
+    QVERIFY(f->conjugate(u"ejten1bn1paziri d12tan"_s));
+    // The Past Progressive puts its helping verb first and runs past the list's edge.
+    const QString cut = u"d\u00e2\u0161tam ejten\u00e2bn\u00e2paziri mid\u00e2\u0161tam"_s;
+    QListWidget *progressive = f->tenseList(7);
+    QCOMPARE(progressive->item(0)->text(), cut);
+    QCOMPARE(progressive->item(0)->toolTip(), cut);
+    QCOMPARE(tooltipOver(progressive, 0), cut);
+
+    // The Simple Past fits: no tooltip, as on every other control.
+    QListWidget *simplePast = f->tenseList(0);
+    QCOMPARE(simplePast->item(0)->text(), u"ejten\u00e2bn\u00e2paziri d\u00e2\u0161tam"_s);
+    QCOMPARE(simplePast->item(0)->toolTip(), QString());
+    QCOMPARE(tooltipOver(simplePast, 0), QString());
+    QCOMPARE(tooltipOver(f->list(u"lstSubject(0)"_s), 5), QString());
+
+    // A short verb afterwards leaves no tooltip behind.
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QCOMPARE(progressive->item(0)->toolTip(), QString());
+    QCOMPARE(tooltipOver(progressive, 0), QString());
+}
+
+void MainWindowListsTest::ctrlCCopiesTheSelectedForm()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QListWidget *imperfect = f->tenseList(1);
+    QTest::mouseClick(imperfect->viewport(), Qt::LeftButton, {},
+                      imperfect->visualItemRect(imperfect->item(2)).center());
+    QCOMPARE(QApplication::focusWidget(), imperfect);
+
+    QTest::keySequence(imperfect, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"miraft"_s);
+
+    // A pronoun is copied without the space it is shown after.
+    QListWidget *persons = f->list(u"lstSubject(1)"_s);
+    QTest::mouseClick(persons->viewport(), Qt::LeftButton, {},
+                      persons->visualItemRect(persons->item(4)).center());
+    QTest::keySequence(persons, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"\u0161om\u00e2"_s);
+}
+
+void MainWindowListsTest::everyListHasItsCopyMenu()
+{
+    for (int i = 0; i < TenseCount; ++i) {
+        QListWidget *list = f->tenseList(i);
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(actionTexts(list), (QStringList{u"Copy"_s, u"Copy Tense"_s, u"Copy All"_s}));
+    }
+    for (int r = 0; r < 4; ++r) {
+        QListWidget *list = f->list(u"lstSubject(%1)"_s.arg(r));
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(actionTexts(list), (QStringList{u"Copy"_s, u"Copy All"_s}));
+    }
+}
+
+void MainWindowListsTest::copyCopiesTheRowItActsOn()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QListWidget *future = f->tenseList(13);
+    // A right click makes the row under the pointer the one the menu acts on.
+    QTest::mouseClick(future->viewport(), Qt::RightButton, {},
+                      future->visualItemRect(future->item(3)).center());
+    QVERIFY(action(future, u"Copy"_s)->isEnabled());
+    action(future, u"Copy"_s)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"mix\u00e2him beravim"_s);
+}
+
+void MainWindowListsTest::copyTenseCopiesTheSixForms()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    action(f->tenseList(12), u"Copy Tense"_s)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"x\u00e2ham raft\nx\u00e2hi raft\nx\u00e2had raft\nx\u00e2him raft\n"
+             u"x\u00e2hid raft\nx\u00e2hand raft"_s);
+}
+
+void MainWindowListsTest::copyAllCopiesTheConjugationAsATable()
+{
+    // raftan, present stem rav ("row" in the verb list).
+    QVERIFY(f->conjugate(u"raftan"_s));
+    action(f->list(u"lstSubject(2)"_s), u"Copy All"_s)->trigger();
+    const QString expected = QString::fromUtf8(
+        "Tense\tman\tto\tu\tmâ\tšomâ\tišân\n"
+        "Simple Past\traftam\trafti\traft\traftim\traftid\traftand\n"
+        "Past Imperfect\tmiraftam\tmirafti\tmiraft\tmiraftim\tmiraftid\tmiraftand\n"
+        "Reported Past\trafteam\traftei\trafte ast\trafteim\trafteid\trafteand\n"
+        "Reported Past Imperfect\tmirafteam\tmiraftei\tmirafte ast\tmirafteim\tmirafteid\tmirafteand\n"
+        "Pluperfect\trafte budam\trafte budi\trafte bud\trafte budim\trafte budid\trafte budand\n"
+        "Reported Pluperfect\trafte budeam\trafte budei\trafte bude ast\trafte budeim\trafte budeid\trafte budeand\n"
+        "Past Subjunctive\trafte bâšam\trafte bâši\trafte bâšad\trafte bâšim\trafte bâšid\trafte bâšand\n"
+        "Past Progressive\tdâštam miraftam\tdâšti mirafti\tdâšt miraft\tdâštim miraftim\tdâštid miraftid\tdâštand miraftand\n"
+        "Present-Future\tmiravam\tmiravi\tmiravad\tmiravim\tmiravid\tmiravand\n"
+        "Present Progressive\tdâram miravam\tdâri miravi\tdârad miravad\tdârim miravim\tdârid miravid\tdârand miravand\n"
+        "Present Subjunctive\tberavam\tberavi\tberavad\tberavim\tberavid\tberavand\n"
+        "Simple Present\travam\travi\travad\travim\travid\travand\n"
+        "Simple Future\txâham raft\txâhi raft\txâhad raft\txâhim raft\txâhid raft\txâhand raft\n"
+        "Future Subjunctive\tmixâham beravam\tmixâhi beravi\tmixâhad beravad\tmixâhim beravim\tmixâhid beravid\tmixâhand beravand\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void MainWindowListsTest::nothingToCopyBeforeAConjugation()
+{
+    QListWidget *list = f->tenseList(0);
+    QVERIFY(!action(list, u"Copy"_s)->isEnabled());
+    QVERIFY(!action(list, u"Copy Tense"_s)->isEnabled());
+    QVERIFY(!action(list, u"Copy All"_s)->isEnabled());
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QVERIFY(action(list, u"Copy Tense"_s)->isEnabled());
+    QVERIFY(action(list, u"Copy All"_s)->isEnabled());
+    QVERIFY(!action(list, u"Copy"_s)->isEnabled()); // no row chosen yet
+}
+
+void MainWindowListsTest::rowsTellTheirPersonToAssistiveTools()
+{
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    QAccessibleInterface *simplePast = QAccessible::queryAccessibleInterface(f->tenseList(0));
+    QVERIFY(simplePast);
+    QCOMPARE(simplePast->text(QAccessible::Name), u"Simple Past"_s);
+    QCOMPARE(simplePast->childCount(), 6);
+    QCOMPARE(simplePast->child(0)->text(QAccessible::Name), u"man: dust d\u00e2\u0161tam"_s);
+    QCOMPARE(simplePast->child(5)->text(QAccessible::Name),
+             u"i\u0161\u00e2n: dust d\u00e2\u0161tand"_s);
+
+    QAccessibleInterface *persons =
+        QAccessible::queryAccessibleInterface(f->list(u"lstSubject(0)"_s));
+    QCOMPARE(persons->child(0)->text(QAccessible::Name), u"man"_s);
+    QCOMPARE(persons->child(4)->text(QAccessible::Name), u"\u0161om\u00e2"_s);
+}
+
+void MainWindowListsTest::onlyTheFocusedListHasAFocusedRow()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    // One round of Tab through every control.
+    for (int i = 0; i < 22; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->txtIn());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // into lstTense(13)
+    QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
+
+    QStringList focusedRows;
+    QList<QListWidget *> lists;
+    for (int i = 0; i < TenseCount; ++i)
+        lists.append(f->tenseList(i));
+    for (int r = 0; r < 4; ++r)
+        lists.append(f->list(u"lstSubject(%1)"_s.arg(r)));
+    for (QListWidget *list : lists) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+        for (int row = 0; row < iface->childCount(); ++row) {
+            if (iface->child(row)->state().focused)
+                focusedRows.append(list->objectName() + u' ' + QString::number(row));
+        }
+    }
+    QCOMPARE(focusedRows, QStringList{u"lstTense(13) 0"_s});
+}
+
+} // namespace mrk
+
+QTEST_MAIN(mrk::MainWindowListsTest)
+#include "MainWindowListsTest.moc"
