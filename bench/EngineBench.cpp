@@ -1,5 +1,5 @@
-// conjugateVerb with its stem at the end of a 1,000-entry list, the reader on a
-// 100,000-line list, and the page writer.
+// conjugateVerb with its stem at the end of a 1,000-entry list, affirmative and negative,
+// the imperative, the reader on a 100,000-line list, and the page writer.
 #include "HtmlPage.h"
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
@@ -23,11 +23,12 @@ QByteArray makeList(int entries)
 }
 
 // Conjugates one input again and again into the same grid.
-void conjugateRepeatedly(benchmark::State &state, const mrk::VerbList &list, const QString &input)
+void conjugateRepeatedly(benchmark::State &state, const mrk::VerbList &list, const QString &input,
+                         mrk::Polarity polarity = mrk::Polarity::Affirmative)
 {
     mrk::ConjugationGrid grid;
     for (auto _ : state) {
-        mrk::conjugateVerb(input, list, grid);
+        mrk::conjugateVerb(input, list, grid, polarity);
         benchmark::DoNotOptimize(grid);
     }
     state.SetItemsProcessed(state.iterations());
@@ -38,6 +39,28 @@ void BM_ConjugateVerbStemAtEnd(benchmark::State &state)
     conjugateRepeatedly(state, mrk::readVerbList(makeList(1000)), u"kardan"_s);
 }
 BENCHMARK(BM_ConjugateVerbStemAtEnd);
+
+void BM_ConjugateNegativeStemAtEnd(benchmark::State &state)
+{
+    conjugateRepeatedly(state, mrk::readVerbList(makeList(1000)), u"kardan"_s,
+                        mrk::Polarity::Negative);
+}
+BENCHMARK(BM_ConjugateNegativeStemAtEnd);
+
+// Both numbers of the imperative, affirmative and negative: the lookup dominates.
+void BM_ImperativeStemAtEnd(benchmark::State &state)
+{
+    const mrk::VerbList list = mrk::readVerbList(makeList(1000));
+    const QString input = u"kardan"_s;
+    for (auto _ : state) {
+        mrk::Imperative affirmative = mrk::imperativeOf(input, list);
+        mrk::Imperative negative = mrk::imperativeOf(input, list, mrk::Polarity::Negative);
+        benchmark::DoNotOptimize(affirmative);
+        benchmark::DoNotOptimize(negative);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ImperativeStemAtEnd);
 
 // The same verb with its stem in the first entry: the difference is the lookup.
 void BM_ConjugateVerbStemFirst(benchmark::State &state)

@@ -8,10 +8,10 @@ void ConjugationGrid::clear()
         column.clear();
 }
 
-void ConjugationGrid::reserveRows(int rows)
+void ConjugationGrid::setRowCount(int rows)
 {
     for (QStringList &column : m_columns)
-        column.reserve(rows);
+        column.resize(rows);
 }
 
 void ConjugationGrid::append(int column, const QString &text)

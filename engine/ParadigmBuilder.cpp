@@ -1,103 +1,38 @@
 #include "ParadigmBuilder.h"
 
+#include "LatinWriter.h"
+#include "ParadigmModel.h"
 #include "PersonTables.h"
-#include "StemRules.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-namespace {
-
-// Only the space character is trimmed; tabs and other white space stay.
-QString trimSpaces(const QString &text)
+void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid,
+                   Polarity polarity)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-// "be" before a stem is written "biy" when the stem begins with a vowel.
-bool takesGlide(const QString &presentStem)
-{
-    const QChar first = presentStem.at(0);
-    return first == u'â' || first == u'a' || first == u'o';
-}
-
-} // namespace
-
-void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid)
-{
-    const PersonTables &persons = PersonTables::standard();
-    grid.clear();
-    grid.reserveRows(PersonCount);
-
-    const QString text = trimSpaces(input).toLower();
-    const qsizetype space = text.indexOf(u' ');
-    const QString preverb = space < 0 ? QString() : text.left(space + 1);
-    const QString verb = space < 0 ? text : text.mid(space + 1);
-
-    const QString past = pastStem(verb);
-    const QString present = presentStem(verb, list);
-
-    for (int row = 0; row < PersonCount; ++row) {
-        const QString &ending = persons.pastEndings[std::size_t(row)];
-        grid.append(0, preverb + past + ending);
-        grid.append(1, preverb + u"mi"_s + past + ending);
-        grid.append(4, preverb + past + u"e bud"_s + ending);
-        grid.append(7, u"dâšt"_s + ending + u' ' + preverb + u"mi"_s + past + ending);
-        grid.append(2, preverb + past + u'e' + ending);
-        grid.append(6, preverb + past + u"e bâš"_s + ending);
-        grid.append(3, preverb + u"mi"_s + past + u'e' + ending);
-        grid.append(5, preverb + past + u"e bude"_s + ending);
-        if (row == 2) {
-            grid.replace(2, 2, preverb + past + u"e ast"_s);
-            grid.replace(6, 2, preverb + past + u"e bâšad"_s);
-            grid.replace(3, 2, preverb + u"mi"_s + past + u"e ast"_s);
-            grid.replace(5, 2, preverb + past + u"e bude ast"_s);
-        }
-    }
-
-    const QString none = u"-"_s;
-    for (int row = 0; row < PersonCount; ++row) {
-        const QString &ending = persons.presentEndings[std::size_t(row)];
-        const QString simpleFuture = preverb + u"xâh"_s + ending + u' ' + past;
-        if (present.isEmpty()) {
-            for (int column : {8, 11, 9, 10, 13})
-                grid.append(column, none);
-            grid.append(12, simpleFuture);
-            continue;
-        }
-
-        const bool isDar = present == u"dâr"_s;
-        grid.append(9, u"dâr"_s + ending + u' ' + preverb + u"mi"_s + present + ending);
-        grid.append(11, preverb + present + ending);
-        grid.append(12, simpleFuture);
-        if (isDar && preverb.isEmpty())
-            grid.append(8, present + ending); // "dâram", never "midâram", for dâštan alone
-        else
-            grid.append(8, preverb + u"mi"_s + present + ending);
-        QString subjunctive;
-        if (takesGlide(present))
-            subjunctive = preverb + u"biy"_s + present + ending;
-        else if (isDar || present == u"bâš"_s)
-            subjunctive = preverb + present + ending;
-        else
-            subjunctive = preverb + u"be"_s + present + ending;
-        grid.append(10, subjunctive);
-        grid.append(13, u"mixâh"_s + ending + u' ' + subjunctive);
+    // Every cell is written over: a grid filled before keeps the room of its texts.
+    grid.setRowCount(PersonCount);
+    const ParadigmModel model(input, list);
+    const LatinWriter writer(model);
+    for (int column = 0; column < TenseCount; ++column) {
+        const auto tense = static_cast<TenseId>(column);
+        for (int row = 0; row < PersonCount; ++row)
+            writer.write(model.form(tense, row, polarity), grid.cell(column, row));
     }
 }
 
-ConjugationGrid conjugateVerb(const QString &input, const VerbList &list)
+ConjugationGrid conjugateVerb(const QString &input, const VerbList &list, Polarity polarity)
 {
     ConjugationGrid grid;
-    conjugateVerb(input, list, grid);
+    conjugateVerb(input, list, grid, polarity);
     return grid;
+}
+
+Imperative imperativeOf(const QString &input, const VerbList &list, Polarity polarity)
+{
+    const ParadigmModel model(input, list);
+    const LatinWriter writer(model);
+    return {writer.write(model.imperative(GrammaticalNumber::Singular, polarity)),
+            writer.write(model.imperative(GrammaticalNumber::Plural, polarity))};
 }
 
 } // namespace mrk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
+#include "VerbForm.h"
 #include "VerbList.h"
 
 #include <QString>
@@ -9,9 +10,27 @@ namespace mrk {
 
 // Fills an empty grid with the fourteen tenses of the input, as the input box holds it
 // once the input check has accepted it: trimmed of spaces and lower-cased here, its
-// first word and space taken as the preverb of a compound verb.
-void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid);
+// first word and space taken as the preverb of a compound verb. Every form is built as a
+// ParadigmModel form and written by the LatinWriter. The negative has the same shape: "-"
+// in the same tenses, and the negative Past Imperfect and Present-Future in place of the
+// progressives, which Persian does not negate.
+void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid,
+                   Polarity polarity = Polarity::Affirmative);
 
-ConjugationGrid conjugateVerb(const QString &input, const VerbList &list);
+ConjugationGrid conjugateVerb(const QString &input, const VerbList &list,
+                              Polarity polarity = Polarity::Affirmative);
+
+// The 2nd person imperative of the input, singular and plural; "-" for both without a
+// present stem.
+struct Imperative
+{
+    QString singular;
+    QString plural;
+
+    bool operator==(const Imperative &other) const = default;
+};
+
+Imperative imperativeOf(const QString &input, const VerbList &list,
+                        Polarity polarity = Polarity::Affirmative);
 
 } // namespace mrk

@@ -1,40 +1,31 @@
 #include "Windows1252.h"
 
-#include <QStringDecoder>
-
 #include <array>
 
 namespace mrk {
 
 namespace {
 
-struct Tables
-{
-    std::array<char16_t, 256> toUnicode{};
-    // Only 0x80 to 0x9F differ from Latin-1; the reverse lookup of those 32 bytes is a
-    // short scan.
+// 0x80 to 0x9F, the only bytes where the code page differs from Latin-1, as the code page
+// defines them. 0 marks the five bytes it leaves undefined, which read as the code point of
+// their own value.
+constexpr std::array<char16_t, 32> HighBytes = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 0x98
 };
 
-const Tables &tables()
-{
-    static const Tables t = [] {
-        Tables built;
-        // Qt's own converter (ICU) supplies the code page; it is asked byte by byte once.
-        QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
-        for (int b = 0; b < 256; ++b) {
-            char16_t unit = char16_t(b);
-            if (decoder.isValid()) {
-                const char byte = char(b);
-                const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
-                if (decoded.size() == 1 && decoded.at(0) != QChar::ReplacementCharacter)
-                    unit = decoded.at(0).unicode();
-            }
-            built.toUnicode[std::size_t(b)] = unit;
-        }
-        return built;
-    }();
-    return t;
-}
+// Every byte's character, computed at compile time.
+constexpr std::array<char16_t, 256> ToUnicode = [] {
+    std::array<char16_t, 256> map{};
+    for (int b = 0; b < 256; ++b) {
+        const bool high = b >= 0x80 && b < 0xA0;
+        const char16_t mapped = high ? HighBytes[std::size_t(b - 0x80)] : 0;
+        map[std::size_t(b)] = mapped != 0 ? mapped : char16_t(b);
+    }
+    return map;
+}();
 
 } // namespace
 
@@ -42,23 +33,21 @@ QString Windows1252::decode(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QString();
-    const auto &map = tables().toUnicode;
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = map[static_cast<unsigned char>(bytes[i])];
+        out[i] = ToUnicode[static_cast<unsigned char>(bytes[i])];
     return text;
 }
 
 int Windows1252::byteFor(char32_t codePoint)
 {
-    const auto &map = tables().toUnicode;
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return map[std::size_t(codePoint)] == codePoint ? int(codePoint) : -1;
+        return int(codePoint);
     // The five bytes the code page leaves undefined are read, never written.
-    for (int b = 0x80; b < 0xA0; ++b) {
-        if (map[std::size_t(b)] == codePoint && codePoint >= 0xA0)
-            return b;
+    for (std::size_t i = 0; i < HighBytes.size(); ++i) {
+        if (HighBytes[i] != 0 && HighBytes[i] == codePoint)
+            return int(0x80 + i);
     }
     return -1;
 }

@@ -7,7 +7,8 @@
 
 namespace mrk {
 
-// The one-byte-per-character encoding of the verb list and the saved pages.
+// The one-byte-per-character encoding of the verb list and the saved pages, from the
+// program's own table of the code page: it reads the same however Qt was built.
 // Every byte reads as one character; the five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the code points of the same value.
 class Windows1252

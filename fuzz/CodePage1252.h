@@ -5,8 +5,8 @@
 
 namespace mrk {
 
-// Windows-1252 written out by hand, apart from the converter the program uses, so that the
-// fuzz checks read the verb list and the page with an independent table.
+// Windows-1252 written out by hand, apart from the program's own table, so that the fuzz
+// checks read the verb list and the page with an independent one.
 class CodePage1252
 {
 public:

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int PageLines = 37;
 constexpr std::array<int, 3> FirstPersonLine = {11, 20, 29};
-constexpr std::array<int, 5> PresentStemColumns = {8, 9, 10, 11, 13};
 
 // The lines that hold neither the title nor a person row: the same on every page.
 bool isFixedLine(int line)
@@ -165,30 +164,65 @@ QString pageFailure(const QByteArray &page, const QString &title, const Conjugat
     return QString();
 }
 
-// The verb as the paradigm builder takes it: spaces trimmed, lower case, the preverb
-// (the first word and its space) split off.
+// The verb of an input as a user is told it is found: the words of the text in lower case,
+// spaces at either end not counting, less the first word when there are several. A run
+// of spaces after the first word leaves the extra spaces in front of the verb.
 QString verbOf(const QString &input)
 {
-    qsizetype begin = 0;
-    qsizetype end = input.size();
-    while (begin < end && input.at(begin) == u' ')
-        ++begin;
-    while (end > begin && input.at(end - 1) == u' ')
-        --end;
-    const QString text = input.mid(begin, end - begin).toLower();
-    const qsizetype space = text.indexOf(u' ');
-    return space < 0 ? text : text.mid(space + 1);
+    QStringList words = input.toLower().split(u' ');
+    while (!words.isEmpty() && words.first().isEmpty())
+        words.removeFirst();
+    while (!words.isEmpty() && words.last().isEmpty())
+        words.removeLast();
+    if (words.size() > 1)
+        words.removeFirst();
+    return words.join(u' ');
 }
 
-InputCheck::Verdict expectedVerdict(const QString &text)
+// The negative grid: six rows in every column, "-" exactly where the affirmative has it,
+// and every other cell a form (never empty) that is not the affirmative one.
+QString negativeFailure(const QString &text, const VerbList &list,
+                        const ConjugationGrid &affirmative)
 {
-    if (text.isEmpty())
-        return InputCheck::Verdict::Empty;
-    if (text.size() <= 4)
-        return InputCheck::Verdict::NotAVerb;
-    if (!text.endsWith(u"an"_s))
-        return InputCheck::Verdict::NotInfinitive;
-    return InputCheck::Verdict::Accepted;
+    const ConjugationGrid negative = conjugateVerb(text, list, Polarity::Negative);
+    for (int column = 0; column < TenseCount; ++column) {
+        if (negative.rowCount(column) != PersonCount)
+            return u"negative column %1 has %2 rows"_s.arg(column).arg(negative.rowCount(column));
+        for (int row = 0; row < PersonCount; ++row) {
+            const QString &form = negative.text(column, row);
+            const QString &positive = affirmative.text(column, row);
+            const QString where = u"negative column %1 row %2: "_s.arg(column).arg(row);
+            if (form.isEmpty())
+                return where + u"empty"_s;
+            if ((form == u"-"_s) != (positive == u"-"_s))
+                return where + u"%1 where the affirmative has %2"_s.arg(quoted(form), quoted(positive));
+            if (form != u"-"_s && form == positive)
+                return where + u"the same as the affirmative, %1"_s.arg(quoted(form));
+        }
+    }
+    return QString();
+}
+
+// The imperatives: "-" exactly when there is no present stem, else four forms, none empty,
+// the negatives other than the affirmatives.
+QString imperativeFailure(const QString &text, const VerbList &list, const QString &present)
+{
+    const Imperative affirmative = imperativeOf(text, list);
+    const Imperative negative = imperativeOf(text, list, Polarity::Negative);
+    const QString all[] = {affirmative.singular, affirmative.plural, negative.singular,
+                           negative.plural};
+    for (const QString &form : all) {
+        if (form.isEmpty())
+            return u"an imperative is empty"_s;
+        if ((form == u"-"_s) != present.isEmpty())
+            return u"the imperative %1 with the present stem %2"_s.arg(quoted(form), quoted(present));
+    }
+    if (!present.isEmpty()
+        && (affirmative.singular == negative.singular || affirmative.plural == negative.plural))
+        return u"the negative imperative is the affirmative one"_s;
+    if (!present.isEmpty() && affirmative.singular == affirmative.plural)
+        return u"the singular imperative is the plural one"_s;
+    return QString();
 }
 
 } // namespace
@@ -217,11 +251,18 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
     const Input input = split(bytes);
     const VerbList list = readVerbList(input.verbList);
 
-    const InputCheck::Verdict verdict = InputCheck::verdict(input.text);
-    if (verdict != expectedVerdict(input.text))
-        return u"the input check gave verdict %1 for %2"_s.arg(int(verdict)).arg(quoted(input.text));
-    if (verdict != InputCheck::Verdict::Accepted)
-        return QString();
+    // What Conjugate relies on: the check lets through exactly the texts of more than four
+    // characters that end in "an", and tells the user why it refuses any other.
+    const std::optional<QString> rejection = InputCheck::rejection(input.text);
+    const bool infinitive = input.text.size() > 4 && input.text.last(2) == u"an"_s;
+    if (rejection.has_value() == infinitive) {
+        return (infinitive ? u"the input check refused %1"_s : u"the input check let %1 through"_s)
+            .arg(quoted(input.text));
+    }
+    if (rejection.has_value())
+        return rejection->isEmpty() ? u"the input check refused %1 without a message"_s.arg(
+                                          quoted(input.text))
+                                    : QString();
 
     const ConjugationGrid grid = conjugateVerb(input.text, list);
     for (int column = 0; column < TenseCount; ++column) {
@@ -230,7 +271,7 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
     }
 
     bool dashes = true;
-    for (const int column : PresentStemColumns) {
+    for (const int column : TenseCatalogue::presentStemTenses()) {
         for (const QString &form : grid.column(column))
             dashes = dashes && form == u"-"_s;
     }
@@ -240,6 +281,11 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
                                  : u"the present stem %1, yet the present tenses hold \"-\""_s.arg(
                                        quoted(present));
     }
+
+    if (const QString failure = negativeFailure(input.text, list, grid); !failure.isEmpty())
+        return failure;
+    if (const QString failure = imperativeFailure(input.text, list, present); !failure.isEmpty())
+        return failure;
 
     const QByteArray page = HtmlPage::build(input.text, grid, PersonTables::standard().pronouns);
     return pageFailure(page, input.text, grid);

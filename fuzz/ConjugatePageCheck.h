@@ -8,9 +8,10 @@ namespace mrk {
 // One pass of a user's work on arbitrary data: a verb list, a text in the input box, the
 // input check, Conjugate and the saved page. Checks what a user relies on: fourteen
 // columns of six rows whenever the check accepts, "-" in the present tenses exactly when
-// no present stem is known, and a page of 37 CR LF lines of Windows-1252 whose fixed lines
-// never change and whose title and cells show the text and the forms with no markup of
-// their own.
+// no present stem is known, the negative and the imperative formed (no empty form, "-"
+// exactly where the affirmative has it), and a page of 37 CR LF lines of Windows-1252 whose
+// fixed lines never change and whose title and cells show the text and the forms with no
+// markup of their own.
 class ConjugatePageCheck
 {
 public:

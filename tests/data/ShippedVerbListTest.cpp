@@ -123,7 +123,7 @@ TEST_F(ShippedVerbList, EveryListedVerbGetsAllFourteenTenses)
 {
     for (qsizetype e = 0; e < file.entryCount(); ++e) {
         const mrk::ConjugationGrid grid = mrk::conjugateVerb(file.infinitive(e), file.list);
-        for (int column : {8, 9, 10, 11, 13})
+        for (int column : mrk::TenseCatalogue::presentStemTenses())
             EXPECT_NE(grid.text(column, 0), u"-"_s) << file.infinitive(e).toStdString();
     }
 }

@@ -62,10 +62,11 @@ TEST(ParadigmBuilder, WithoutPresentStemShowsDashAndStillFormsTheFuture)
     const ConjugationGrid withStem = conjugateVerb(u"kardan"_s, list);
     for (int column : {0, 1, 2, 3, 4, 5, 6, 7})
         EXPECT_EQ(grid.column(column), withStem.column(column)) << "column " << column;
-    for (int column : {8, 9, 10, 11, 13})
+    for (int column : mrk::TenseCatalogue::presentStemTenses())
         EXPECT_EQ(grid.column(column), QStringList(6, u"-"_s)) << "column " << column;
-    EXPECT_EQ(grid.column(12), forms({u"xâham kard", u"xâhi kard", u"xâhad kard", u"xâhim kard",
-                                      u"xâhid kard", u"xâhand kard"}));
+    EXPECT_EQ(grid.column(mrk::TenseId::SimpleFuture),
+              forms({u"xâham kard", u"xâhi kard", u"xâhad kard", u"xâhim kard", u"xâhid kard",
+                     u"xâhand kard"}));
 }
 
 // One cell of a grid: the input, the column, the row and the form.
@@ -192,10 +193,12 @@ TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubj
 
 TEST(ParadigmBuilder, ReplacesWhateverTheGridHeld)
 {
-    ConjugationGrid grid = conjugateVerb(u"kardan"_s, list);
-    conjugateVerb(u"raftan"_s, list, grid);
-    EXPECT_EQ(grid, conjugateVerb(u"raftan"_s, list));
-    EXPECT_EQ(grid.rowCount(0), mrk::PersonCount);
+    // Longer forms, shorter ones, dashes and back: each fill leaves only its own forms.
+    ConjugationGrid grid = conjugateVerb(u"dust dâštan"_s, list, mrk::Polarity::Negative);
+    for (const QString &input : {u"raftan"_s, u"zadan"_s, u"   an"_s, u"kardan"_s}) {
+        conjugateVerb(input, list, grid);
+        EXPECT_EQ(grid, conjugateVerb(input, list)) << input.toStdString();
+    }
 }
 
 } // namespace

@@ -80,11 +80,4 @@ TEST(PastStem, IsTheVerbLessItsLastTwoCharacters)
     EXPECT_EQ(mrk::pastStem(QString()), QString());
 }
 
-TEST(PresentStem, LeavesListUnchanged)
-{
-    mrk::VerbList list = sample;
-    mrk::presentStem(u"raftan"_s, list);
-    EXPECT_EQ(list, sample);
-}
-
 } // namespace

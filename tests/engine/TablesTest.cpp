@@ -12,52 +12,63 @@ using mrk::TenseCatalogue;
 TEST(PersonTables, HoldTheSixPersonsInOrder)
 {
     const PersonTables &t = PersonTables::standard();
+    // The 3rd person singular of the past has an ending of length zero; the present "ad".
     const mrk::PersonTable past{u"am"_s, u"i"_s, u""_s, u"im"_s, u"id"_s, u"and"_s};
     const mrk::PersonTable present{u"am"_s, u"i"_s, u"ad"_s, u"im"_s, u"id"_s, u"and"_s};
     const mrk::PersonTable pronouns{u"man"_s, u"to"_s, u"u"_s, u"mâ"_s, u"šomâ"_s, u"išân"_s};
     EXPECT_EQ(t.pastEndings, past);
     EXPECT_EQ(t.presentEndings, present);
     EXPECT_EQ(t.pronouns, pronouns);
-    // The 3rd person singular of the past has an ending of length zero; the present "ad".
-    EXPECT_EQ(t.pastEndings[2].size(), 0);
-    EXPECT_EQ(t.presentEndings[2], u"ad"_s);
 }
 
 TEST(TenseCatalogue, CaptionsHeadersAndRowsByIndex)
 {
+    using enum mrk::TenseId;
     struct Row
     {
+        mrk::TenseId id;
         QString caption;
         QString header;
         bool needsPresentStem;
         int captionRow;
     };
     const Row expected[] = {
-        {u"Simple Past"_s, u"Simple Past"_s, false, 1},
-        {u"Past Imperfect"_s, u"Past Imperfect"_s, false, 1},
-        {u"Reported Past"_s, u"Reported Past (RP)"_s, false, 1},
-        {u"Reported Past Imperfect"_s, u"RP Imperfect"_s, false, 1},
-        {u"Pluperfect"_s, u"Pluperfect"_s, false, 2},
-        {u"Reported Pluperfect"_s, u"Reported Pluperfect"_s, false, 2},
-        {u"Past Subjunctive"_s, u"Past Subjunctive"_s, false, 2},
-        {u"Past Progressive"_s, u"Past Progressive"_s, false, 2},
-        {u"Present-Future"_s, u"Present-Future"_s, true, 3},
-        {u"Present Progressive"_s, u"Present Progressive"_s, true, 3},
-        {u"Present Subjunctive"_s, u"Present Subjunctive"_s, true, 3},
-        {u"Simple Present"_s, u"Simple Present"_s, true, 3},
-        {u"Simple Future"_s, u"Simple Future"_s, false, 4},
-        {u"Future Subjunctive"_s, u"Future Subjunctive"_s, true, 4},
+        {SimplePast, u"Simple Past"_s, u"Simple Past"_s, false, 1},
+        {PastImperfect, u"Past Imperfect"_s, u"Past Imperfect"_s, false, 1},
+        {ReportedPast, u"Reported Past"_s, u"Reported Past (RP)"_s, false, 1},
+        {ReportedPastImperfect, u"Reported Past Imperfect"_s, u"RP Imperfect"_s, false, 1},
+        {Pluperfect, u"Pluperfect"_s, u"Pluperfect"_s, false, 2},
+        {ReportedPluperfect, u"Reported Pluperfect"_s, u"Reported Pluperfect"_s, false, 2},
+        {PastSubjunctive, u"Past Subjunctive"_s, u"Past Subjunctive"_s, false, 2},
+        {PastProgressive, u"Past Progressive"_s, u"Past Progressive"_s, false, 2},
+        {PresentFuture, u"Present-Future"_s, u"Present-Future"_s, true, 3},
+        {PresentProgressive, u"Present Progressive"_s, u"Present Progressive"_s, true, 3},
+        {PresentSubjunctive, u"Present Subjunctive"_s, u"Present Subjunctive"_s, true, 3},
+        {SimplePresent, u"Simple Present"_s, u"Simple Present"_s, true, 3},
+        {SimpleFuture, u"Simple Future"_s, u"Simple Future"_s, false, 4},
+        {FutureSubjunctive, u"Future Subjunctive"_s, u"Future Subjunctive"_s, true, 4},
     };
     ASSERT_EQ(TenseCatalogue::tenses().size(), std::size(expected));
     for (int i = 0; i < mrk::TenseCount; ++i) {
         const mrk::Tense &tense = TenseCatalogue::tense(i);
         SCOPED_TRACE(i);
         EXPECT_EQ(tense.index, i);
+        EXPECT_EQ(mrk::columnOf(expected[i].id), i);
         EXPECT_EQ(tense.caption, expected[i].caption);
         EXPECT_EQ(tense.header, expected[i].header);
         EXPECT_EQ(tense.needsPresentStem, expected[i].needsPresentStem);
         EXPECT_EQ(tense.captionRow, expected[i].captionRow);
     }
+}
+
+TEST(TenseCatalogue, TheFourPresentTensesAndTheFutureSubjunctiveNeedAPresentStem)
+{
+    using enum mrk::TenseId;
+    const std::vector<int> expected{mrk::columnOf(PresentFuture), mrk::columnOf(PresentProgressive),
+                                    mrk::columnOf(PresentSubjunctive), mrk::columnOf(SimplePresent),
+                                    mrk::columnOf(FutureSubjunctive)};
+    const auto tenses = TenseCatalogue::presentStemTenses();
+    EXPECT_EQ(std::vector<int>(tenses.begin(), tenses.end()), expected);
 }
 
 TEST(TenseCatalogue, PageTablesAndCaptionRowsCoverEveryTenseOnce)
@@ -93,4 +104,17 @@ TEST(ConjugationGrid, StartsEmptyAndKeepsRowsInAppendOrder)
     EXPECT_EQ(grid.column(3), (QStringList{u"c"_s, u"a"_s}));
     grid.clear();
     EXPECT_TRUE(grid.isEmpty());
+}
+
+TEST(ConjugationGrid, SetRowCountKeepsTheRowsItHoldsAndAddsEmptyOnes)
+{
+    mrk::ConjugationGrid grid;
+    grid.append(0, u"a"_s);
+    grid.append(0, u"b"_s);
+    grid.append(0, u"c"_s);
+    grid.setRowCount(2);
+    EXPECT_EQ(grid.column(0), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(grid.column(13), (QStringList{QString(), QString()}));
+    grid.cell(13, 1) = u"d"_s;
+    EXPECT_EQ(grid.text(13, 1), u"d"_s);
 }

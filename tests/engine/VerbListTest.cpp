@@ -4,6 +4,7 @@
 #include "VerbList.h"
 #include "Windows1252.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,25 @@ TEST(ReadVerbList, EveryByteIsOneWindows1252Character)
     // Latin-1's upper half reads as itself.
     for (int b = 0xA0; b < 0x100; ++b)
         EXPECT_EQ(text.at(all.indexOf(char(b))).unicode(), b);
+}
+
+TEST(Windows1252, ReadsEveryDefinedByteAsQtsOwnConverterDoes)
+{
+    // Qt's converter needs its ICU support; the program's table does not, and this is the
+    // check that the two agree wherever the code page defines a character.
+    QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        GTEST_SKIP() << "this Qt has no Windows-1252 converter";
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString expected = decoder.decode(QByteArrayView(&byte, 1));
+        const QString read = mrk::Windows1252::decode(QByteArrayView(&byte, 1));
+        ASSERT_EQ(read.size(), 1);
+        if (expected.size() != 1 || expected.at(0) == QChar::ReplacementCharacter)
+            EXPECT_EQ(read.at(0).unicode(), b) << "undefined byte " << b;
+        else
+            EXPECT_EQ(read, expected) << "byte " << b;
+    }
 }
 
 TEST(ReadVerbList, StrayFieldsShiftLaterEntriesUntilEvenAgain)

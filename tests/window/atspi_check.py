@@ -83,6 +83,11 @@ def main():
     os.mkdir(runtime, 0o700)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_RUNTIME_DIR=runtime)
+    # In the sanitizer build, libxkbcommon-x11 reads past the end of a string it is handed
+    # (strndup of an unterminated keymap name) while Qt connects to the X server: not our
+    # code, so strict string checks are off for this one process.
+    if env.get("ASAN_OPTIONS"):
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
     process = subprocess.Popen([os.path.join(folder, "morvelka")], cwd=folder, env=env)
     names = []  # the status bar's names, as its change events tell them
     try:

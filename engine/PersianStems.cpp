@@ -1,0 +1,87 @@
+#include "PersianStems.h"
+
+#include "PersianLetters.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+// The Persian present stem by the -ândan and -ânidan rule, from a Persian infinitive
+// that follows the same pattern; the empty text when it does not.
+QString stemBySuffixRule(const QString &latinVerb, const QString &latinStem,
+                         const QString &persianInfinitive)
+{
+    if (latinVerb.endsWith(u"ândan"_s) && latinStem == latinVerb.chopped(3)
+        && persianInfinitive.endsWith(u"اندن"_s))
+        return persianInfinitive.chopped(2);
+    if (latinVerb.endsWith(u"ânidan"_s) && latinStem == latinVerb.chopped(4)
+        && persianInfinitive.endsWith(u"انیدن"_s))
+        return persianInfinitive.chopped(3);
+    return QString();
+}
+
+QString lastWord(const QString &text)
+{
+    return text.mid(text.lastIndexOf(u' ') + 1);
+}
+
+} // namespace
+
+PersianStems PersianStems::find(const QString &latinPreverb, const QString &latinVerb,
+                                const QString &latinPresentStem, const SpellingTable &table)
+{
+    PersianStems stems;
+
+    QStringList words = latinPreverb.split(u' ', Qt::SkipEmptyParts);
+    QStringList verbWords = latinVerb.split(u' ', Qt::SkipEmptyParts);
+    const QString wholeVerb = verbWords.join(u' ');
+    const VerbSpelling *spelling = table.verb(wholeVerb);
+    QString verbProper = wholeVerb;
+    if (!spelling && verbWords.size() > 1) {
+        verbProper = verbWords.takeLast();
+        words += verbWords;
+        spelling = table.verb(verbProper);
+    }
+
+    QStringList persianWords;
+    persianWords.reserve(words.size());
+    for (const QString &word : std::as_const(words)) {
+        if (const QString *known = table.word(word)) {
+            persianWords.append(*known);
+        } else {
+            persianWords.append(PersianLetters::guessWord(word));
+            stems.guessed |= Part::Preverb;
+        }
+    }
+    stems.preverb = persianWords.join(u' ');
+
+    if (spelling) {
+        stems.infinitive = spelling->infinitive;
+        stems.pastStem = spelling->infinitive.chopped(1);
+    } else {
+        stems.infinitive = PersianLetters::guessText(verbProper);
+        stems.pastStem = PersianLetters::guessText(
+            verbProper.chopped(qMin<qsizetype>(2, verbProper.size())));
+        stems.guessed |= Part::Verb;
+    }
+
+    if (latinPresentStem.isEmpty())
+        return stems;
+    const QString latinStem = lastWord(latinPresentStem);
+    if (spelling && !spelling->presentStem.isEmpty()) {
+        stems.presentStem = spelling->presentStem;
+        return stems;
+    }
+    if (spelling) {
+        stems.presentStem = stemBySuffixRule(verbProper, latinStem, spelling->infinitive);
+        if (!stems.presentStem.isEmpty())
+            return stems;
+    }
+    stems.presentStem = PersianLetters::guessWord(latinStem);
+    stems.guessed |= Part::PresentStem;
+    return stems;
+}
+
+} // namespace mrk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SpellingTable.h"
+
+#include <QString>
+
+namespace mrk {
+
+// The spelling file beside the program, read whole. Unlike the verb list it may be
+// missing: every Persian spelling is then guessed from the Latin letters.
+class SpellingFile
+{
+public:
+    enum class Status {
+        Loaded,
+        Missing,    // no ordinary file at the path (nothing there, a folder, a device...)
+        Unreadable, // an ordinary file that could not be opened or read
+    };
+
+    struct Result
+    {
+        Status status = Status::Missing;
+        SpellingTable table; // empty unless loaded
+        QString reason;      // the system's reason when not loaded
+    };
+
+    static constexpr const char16_t *FileName = u"spelling.txt";
+
+    // "spelling.txt" in the folder of the running executable (links resolved), never the
+    // current folder. Needs a QCoreApplication.
+    static QString defaultPath();
+
+    static Result load(const QString &path);
+};
+
+} // namespace mrk

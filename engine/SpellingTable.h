@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace mrk {
+
+// The Persian spelling of a verb: its infinitive and its present stem. The past stem is
+// the infinitive less its final ن. The present stem is written as the verb list stores
+// the Latin one: without the glide ی after a final vowel letter (گو, آ, فرما), and the
+// ow stems with و (رو, شو). It is empty when the line gave none.
+struct VerbSpelling
+{
+    QString infinitive;
+    QString presentStem;
+};
+
+// The Persian spellings read from the spelling file: verbs by their Latin infinitive,
+// words (the first word of a compound verb, a verbal prefix) by their Latin text.
+// Keys match exactly, case included, as in the verb list.
+class SpellingTable
+{
+public:
+    // Null when the file has no entry for the infinitive.
+    const VerbSpelling *verb(const QString &latinInfinitive) const;
+    // Null when the file has no entry for the word.
+    const QString *word(const QString &latinWord) const;
+
+    qsizetype verbCount() const
+    {
+        return m_verbs.size();
+    }
+    qsizetype wordCount() const
+    {
+        return m_words.size();
+    }
+    bool isEmpty() const
+    {
+        return m_verbs.isEmpty() && m_words.isEmpty();
+    }
+
+    // Lines that were neither an entry nor a comment, by line number from 1, in file order.
+    const QList<qsizetype> &skippedLines() const
+    {
+        return m_skippedLines;
+    }
+
+private:
+    friend SpellingTable readSpellingTable(QByteArrayView bytes);
+
+    QHash<QString, VerbSpelling> m_verbs;
+    QHash<QString, QString> m_words;
+    QList<qsizetype> m_skippedLines;
+};
+
+// Reads the spelling file's bytes: UTF-8 (a byte order mark at the start is allowed),
+// one entry a line, LF or CR LF line ends, fields separated by one tab:
+//
+//     verb<TAB>kardan<TAB>کردن<TAB>کن
+//     word<TAB>dust<TAB>دوست
+//
+// Blank lines and lines starting with "#" are comments. A verb line may leave out its
+// present stem (three fields, or an empty fourth one); every other field must be there,
+// not empty and not begin or end in white space, and a Persian infinitive ends in ن. A line that breaks these rules, or is not valid UTF-8, is skipped and
+// counted. The first entry of a key wins; later ones are ignored, not counted.
+//
+// Persian fields are taken to the form the writer relies on: Arabic presentation forms
+// become plain letters, Arabic ي ى and ك become Persian ی and ک, and the text is NFC.
+// Latin keys are NFC.
+SpellingTable readSpellingTable(QByteArrayView bytes);
+
+} // namespace mrk

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <span>
+
+namespace mrk {
+
+enum class Polarity : std::uint8_t { Affirmative, Negative };
+
+// The two imperatives: the 2nd person singular and the 2nd person plural.
+enum class GrammaticalNumber : std::uint8_t { Singular, Plural };
+
+// One conjugated form as a model: what it is made of, not how it is spelt.
+//
+// A form is a sequence of words; the words are written with one space between them. Each
+// word is a sequence of typed parts, written one after the other with nothing between
+// them. A part names its role and, where the role needs one, a detail (a person row, an
+// auxiliary). The stems are named by role only: a writer is given the texts of the stems
+// and of the preverb in its own script, and decides every letter, including those that
+// depend on a neighbouring part:
+//
+//   Preverb        the non-verbal element of a compound verb ("dust" of dust dâštan), always
+//                  a word of its own, always the first word it stands in.
+//   Negation       the negative prefix. Latin: "ne" before Durative, "nay" before a stem that
+//                  begins with a vowel (â, a, e, i, o, u), "na" otherwise.
+//   Durative       the aspect prefix "mi".
+//   Subjunctive    the prefix "be" of the subjunctive and the imperative. Latin: "biy"
+//                  before a stem that begins with â, a or o, "be" otherwise.
+//   PastStem       the past stem (kard).
+//   PresentStem    the present stem as the verb list stores it (row, gu, â). Latin: before a
+//                  person ending, a final "ow" is written "av" and a final u or â takes the
+//                  glide y (rav-am, guy-am, ây-am); with no ending after it, it is written as
+//                  stored (berow, begu, biyâ).
+//   Participle     the "e" that makes the past participle of the stem or auxiliary before it.
+//   PastEnding     a person ending of the past tenses; detail: the person row (0 to 5). The
+//                  3rd person singular has none (written as nothing).
+//   PresentEnding  a person ending of the present tenses; detail: the person row.
+//   Auxiliary      an auxiliary verb's stem; detail: an Auxiliary.
+//   Copula         "ast", the 3rd person singular of the reported tenses, a word of its own.
+//
+// The builder has already made every choice that depends on the identity of the verb (no
+// "mi" in the Present-Future of dâštan alone, no "be" for the stems bâš and dâr, the
+// imperative of dâštan on its participle): those show as parts present or absent, never as
+// a writer's guess. A form with no words is no form at all: the tense needs a present
+// stem that the verb does not have, and a writer shows "-".
+class VerbForm
+{
+public:
+    enum class Role : std::uint8_t {
+        Preverb,
+        Negation,
+        Durative,
+        Subjunctive,
+        PastStem,
+        PresentStem,
+        Participle,
+        PastEnding,
+        PresentEnding,
+        Auxiliary,
+        Copula,
+    };
+
+    enum class Auxiliary : std::uint8_t {
+        Bud,   // bud, the past stem of budan (Pluperfect; with Participle, bude)
+        Bash,  // bâš, the present stem of budan (Past Subjunctive, the imperative of dâštan)
+        Xah,   // xâh, the present stem of xâstan (Simple Future, Future Subjunctive)
+        Dasht, // dâšt, the past stem of dâštan (Past Progressive)
+        Dar,   // dâr, the present stem of dâštan (Present Progressive)
+    };
+
+    // Parts and words are plain data, left unset until written: a form is built in a few
+    // nanoseconds, and only the parts a word holds are ever read.
+    struct Part
+    {
+        Role role;
+        std::uint8_t detail; // the person row of an ending, the Auxiliary of an auxiliary
+
+        bool operator==(const Part &other) const = default;
+    };
+
+    static constexpr int MaxParts = 5; // a word: Negation, Durative, stem, Participle, ending
+    static constexpr int MaxWords = 4; // Preverb, stem + Participle, bud + Participle, Copula
+
+    struct Word
+    {
+        std::array<Part, MaxParts> parts;
+        std::uint8_t size;
+
+        std::span<const Part> view() const { return {parts.data(), size}; }
+        bool operator==(const Word &other) const;
+    };
+
+    // True when the form exists; false for a tense the verb cannot form ("-").
+    bool isFormed() const { return m_size > 0; }
+    std::span<const Word> words() const { return {m_words.data(), m_size}; }
+
+    // Building: word() starts a new word, part() adds a part to the last word started.
+    VerbForm &word()
+    {
+        assert(m_size < MaxWords);
+        m_words[m_size++].size = 0;
+        return *this;
+    }
+    VerbForm &part(Role role, int detail = 0)
+    {
+        assert(m_size > 0);
+        Word &last = m_words[m_size - 1];
+        assert(last.size < MaxParts);
+        last.parts[last.size++] = Part{role, static_cast<std::uint8_t>(detail)};
+        return *this;
+    }
+    VerbForm &part(Auxiliary auxiliary) { return part(Role::Auxiliary, int(auxiliary)); }
+
+    bool operator==(const VerbForm &other) const;
+
+private:
+    std::array<Word, MaxWords> m_words;
+    std::uint8_t m_size = 0;
+};
+
+} // namespace mrk
