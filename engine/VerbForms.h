@@ -2,6 +2,7 @@
 
 #include "PersonTables.h"
 #include "TenseCatalogue.h"
+#include "VerbForm.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ struct FormCell
 class VerbForms
 {
 public:
-    enum class Polarity { Affirmative, Negative };
+    using Polarity = mrk::Polarity;
     // Which scripts a reader wants to see of each form.
     enum class Script { Latin, Persian, Both };
 
