@@ -101,7 +101,7 @@ QString FormsTsv::selection(const VerbForms &forms, VerbForms::Polarity polarity
     if (wholeColumns) {
         QStringList header;
         if (wholeRows)
-            header.append(QString());
+            header.append(u"Tense"_s); // as the main window's Copy All heads its table
         for (int person = firstPerson; person <= lastPerson; ++person)
             header.append(PersonTables::standard().pronouns.at(std::size_t(person)));
         lines.append(header.join(u'\t'));

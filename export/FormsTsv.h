@@ -31,7 +31,8 @@ public:
     // empty fields where a position is not given or the row has no such person. A single
     // position gives its form alone. Where the positions make up whole rows, each line
     // starts with the row's caption and spans all six persons; where they make up whole
-    // columns, a first line names the persons. Everything gives both.
+    // columns, a first line names the persons. Everything gives both, under a "Tense"
+    // corner as the main window's Copy All.
     static QString selection(const VerbForms &forms, VerbForms::Polarity polarity,
                              VerbForms::Script script, const QList<FormPosition> &positions);
 
@@ -41,7 +42,7 @@ public:
     // A column: the person's pronoun, then its form in each row, one a line.
     static QString column(const VerbForms &forms, VerbForms::Polarity polarity,
                           VerbForms::Script script, int person);
-    // The whole table: the pronouns after an empty corner, then each row with its caption.
+    // The whole table: "Tense" and the pronouns, then each row with its caption.
     static QString all(const VerbForms &forms, VerbForms::Polarity polarity,
                        VerbForms::Script script);
 

@@ -32,10 +32,10 @@ TEST(FormsTsv, CellReadsInTheScriptsShown)
     EXPECT_EQ(FormsTsv::cellText(FormCell{u"kardam"_s, QString()}, Both), u"kardam"_s);
 }
 
-TEST(FormsTsv, WholeTableHasPronounsAboveAndCaptionsBeside)
+TEST(FormsTsv, WholeTableHasPronounsAboveAndTensesBeside)
 {
     const QString expected =
-        u"\tman\tto\tu\tmâ\tšomâ\tišân\n"
+        u"Tense\tman\tto\tu\tmâ\tšomâ\tišân\n"
         "Simple Past\tkardam\tkardi\tkard\tkardim\tkardid\tkardand\n"
         "Past Imperfect\tmikardam\tmikardi\tmikard\tmikardim\tmikardid\tmikardand\n"
         "Reported Past\tkardeam\tkardei\tkarde ast\tkardeim\tkardeid\tkardeand\n"

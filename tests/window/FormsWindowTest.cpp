@@ -399,7 +399,7 @@ void FormsWindowTest::ctrlACtrlCCopiesEverything()
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 16);
-    QCOMPARE(lines.at(0), u"\tman\tto\tu\tmâ\tšomâ\tišân"_s);
+    QCOMPARE(lines.at(0), u"Tense\tman\tto\tu\tmâ\tšomâ\tišân"_s);
     QCOMPARE(lines.at(3), u"Reported Past\tکرده\u200cام\tکرده\u200cای\tکرده است\tکرده\u200cایم"
                           u"\tکرده\u200cاید\tکرده\u200cاند"_s);
     QCOMPARE(lines.at(15), u"Imperative\t\tبکن\t\t\tبکنید\t"_s);
