@@ -69,7 +69,7 @@ private slots:
     void copiesPutTheTableOnTheClipboard_data();
     void copiesPutTheTableOnTheClipboard();
     void clickAndCtrlCCopiesOneForm();
-    void headerClickAndCtrlCCopiesARow();
+    void headerClickAndCtrlCCopiesARowOrAColumn();
     void ctrlACtrlCCopiesEverything();
     void cellsAreNamedByTenseAndPerson();
     void everyControlIsReachedByTab();
@@ -378,7 +378,7 @@ void FormsWindowTest::clickAndCtrlCCopiesOneForm()
     QCOMPARE(QApplication::clipboard()->text(), u"nakardam / نکردم\tnakardi / نکردی"_s);
 }
 
-void FormsWindowTest::headerClickAndCtrlCCopiesARow()
+void FormsWindowTest::headerClickAndCtrlCCopiesARowOrAColumn()
 {
     show();
     QTest::mouseClick(option(u"optLatin"_s), Qt::LeftButton);
@@ -388,6 +388,15 @@ void FormsWindowTest::headerClickAndCtrlCCopiesARow()
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              u"Present Subjunctive\tbekonam\tbekoni\tbekonad\tbekonim\tbekonid\tbekonand"_s);
+
+    QHeaderView *columns = table()->horizontalHeader();
+    const int x = columns->sectionViewportPosition(2) + columns->sectionSize(2) / 2;
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, QPoint(x, columns->height() / 2));
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             u"u\nkard\nmikard\nkarde ast\nmikarde ast\nkarde bud\nkarde bude ast\n"
+             u"karde bâšad\ndâšt mikard\nmikonad\ndârad mikonad\nbekonad\nkonad\n"
+             u"xâhad kard\nmixâhad bekonad"_s);
 }
 
 void FormsWindowTest::ctrlACtrlCCopiesEverything()
