@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
+#include "ParadigmBuilder.h"
 
 #include <QString>
 
@@ -14,6 +15,8 @@ struct CliRecord
     // the digits are read as letters: a script finds its own text here.
     QString input;
     ConjugationGrid grid;
+    // The 2nd person singular and plural, of the record's polarity like the grid.
+    Imperative imperative;
 };
 
 } // namespace mrk

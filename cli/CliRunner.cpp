@@ -5,6 +5,7 @@
 #include "JsonFormat.h"
 #include "LineReader.h"
 #include "ParadigmBuilder.h"
+#include "ParadigmModel.h"
 #include "TableFormat.h"
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
@@ -20,13 +21,13 @@ namespace {
 // Records are written once this much has gathered, even while more input lines wait.
 constexpr qsizetype OutputChunk = 64 * 1024;
 
-std::unique_ptr<OutputFormat> makeFormat(CliSettings::Format format)
+std::unique_ptr<OutputFormat> makeFormat(const CliSettings &settings)
 {
-    switch (format) {
+    switch (settings.format) {
     case CliSettings::Format::Json: return std::make_unique<JsonFormat>();
     case CliSettings::Format::Table: break;
     }
-    return std::make_unique<TableFormat>();
+    return std::make_unique<TableFormat>(settings.imperativeInTable);
 }
 
 } // namespace
@@ -61,7 +62,7 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrVerbListError;
     }
     m_verbList = std::move(loaded.list);
-    m_format = makeFormat(m_settings.format);
+    m_format = makeFormat(m_settings);
     m_output.reserve(2 * OutputChunk);
 
     bool allAccepted = true;
@@ -96,7 +97,9 @@ bool CliRunner::conjugate(const QString &input)
         return false;
     }
     m_record.input = input;
-    conjugateVerb(text, m_verbList, m_record.grid);
+    const ParadigmModel model(text, m_verbList);
+    conjugateVerb(model, m_record.grid, m_settings.polarity);
+    m_record.imperative = imperativeOf(model, m_settings.polarity);
     m_format->append(m_output, m_record);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VerbForm.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,10 @@ struct CliSettings
     enum class Format { Table, Json };
 
     Format format = Format::Table;
+    // --negative: every form, the imperative's too, in the negative.
+    Polarity polarity = Polarity::Affirmative;
+    // --imperative: the readable tables end in the imperative (a JSON record always has it).
+    bool imperativeInTable = false;
     // The verb list given by --verblist; without it, the verblist.csv beside the program.
     std::optional<QString> verbListPath;
     // The digits 1, 2 and 3 stay digits instead of typing â, š and ž.

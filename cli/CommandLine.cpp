@@ -34,10 +34,16 @@ CommandLine::CommandLine()
     , m_literalDigitsOption(u"literal-digits"_s,
                             u"Keeps the digits 1, 2 and 3 in the inputs as digits instead of "
                             u"reading them as â, š and ž."_s)
+    , m_negativeOption(u"negative"_s, u"Gives every form in the negative (nakardam, nemikonam), "
+                                      u"the imperative's too."_s)
+    , m_imperativeOption(u"imperative"_s,
+                         u"Ends each readable table with the imperative, singular and plural; "
+                         u"a JSON record always holds it."_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
-    m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption});
+    m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
+                         m_imperativeOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -65,6 +71,9 @@ CliSettings CommandLine::settings() const
     if (m_parser.isSet(m_verbListOption))
         settings.verbListPath = m_parser.value(m_verbListOption);
     settings.literalDigits = m_parser.isSet(m_literalDigitsOption);
+    settings.polarity = m_parser.isSet(m_negativeOption) ? Polarity::Negative
+                                                         : Polarity::Affirmative;
+    settings.imperativeInTable = m_parser.isSet(m_imperativeOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }

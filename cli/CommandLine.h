@@ -41,6 +41,8 @@ private:
     QCommandLineOption m_verbListOption;
     QCommandLineOption m_jsonOption;
     QCommandLineOption m_literalDigitsOption;
+    QCommandLineOption m_negativeOption;
+    QCommandLineOption m_imperativeOption;
 };
 
 } // namespace mrk

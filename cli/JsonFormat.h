@@ -7,7 +7,8 @@
 namespace mrk {
 
 // JSON Lines: each record one object on one line,
-// {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses]},
+// {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
+//  "imperative":[singular, plural]},
 // keys in that order, no spaces, every character beyond ASCII as plain UTF-8.
 class JsonFormat : public OutputFormat
 {

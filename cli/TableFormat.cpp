@@ -10,6 +10,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
+namespace {
+
+constexpr int SecondSingular = 1;
+constexpr int SecondPlural = 4;
+
+} // namespace
+
+TableFormat::TableFormat(bool withImperative)
+    : m_withImperative(withImperative)
+{}
+
 void TableFormat::append(QByteArray &out, const CliRecord &record)
 {
     if (!m_first)
@@ -46,6 +57,18 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                 return person < grid.rowCount(tense) ? grid.text(tense, person) : QString();
             });
         }
+    }
+    if (m_withImperative) {
+        const auto line = [&](const QString &first, const QString &cell) {
+            QString text = first.leftJustified(pronounWidth) + u"  "_s + cell;
+            while (text.endsWith(u' '))
+                text.chop(1);
+            table += text + u'\n';
+        };
+        table += u'\n';
+        line(QString(), u"Imperative"_s);
+        line(pronouns[SecondSingular], record.imperative.singular);
+        line(pronouns[SecondPlural], record.imperative.plural);
     }
     out += table.toUtf8();
 }

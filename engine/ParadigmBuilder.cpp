@@ -9,9 +9,13 @@ namespace mrk {
 void conjugateVerb(const QString &input, const VerbList &list, ConjugationGrid &grid,
                    Polarity polarity)
 {
+    conjugateVerb(ParadigmModel(input, list), grid, polarity);
+}
+
+void conjugateVerb(const ParadigmModel &model, ConjugationGrid &grid, Polarity polarity)
+{
     // Every cell is written over: a grid filled before keeps the room of its texts.
     grid.setRowCount(PersonCount);
-    const ParadigmModel model(input, list);
     const LatinWriter writer(model);
     for (int column = 0; column < TenseCount; ++column) {
         const auto tense = static_cast<TenseId>(column);
@@ -29,7 +33,11 @@ ConjugationGrid conjugateVerb(const QString &input, const VerbList &list, Polari
 
 Imperative imperativeOf(const QString &input, const VerbList &list, Polarity polarity)
 {
-    const ParadigmModel model(input, list);
+    return imperativeOf(ParadigmModel(input, list), polarity);
+}
+
+Imperative imperativeOf(const ParadigmModel &model, Polarity polarity)
+{
     const LatinWriter writer(model);
     return {writer.write(model.imperative(GrammaticalNumber::Singular, polarity)),
             writer.write(model.imperative(GrammaticalNumber::Plural, polarity))};

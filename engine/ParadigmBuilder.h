@@ -8,6 +8,8 @@
 
 namespace mrk {
 
+class ParadigmModel;
+
 // Fills an empty grid with the fourteen tenses of the input, as the input box holds it
 // once the input check has accepted it: trimmed of spaces and lower-cased here, its
 // first word and space taken as the preverb of a compound verb. Every form is built as a
@@ -32,5 +34,10 @@ struct Imperative
 
 Imperative imperativeOf(const QString &input, const VerbList &list,
                         Polarity polarity = Polarity::Affirmative);
+
+// The same from a model already built, for a caller that wants both the grid and the
+// imperative of one input.
+void conjugateVerb(const ParadigmModel &model, ConjugationGrid &grid, Polarity polarity);
+Imperative imperativeOf(const ParadigmModel &model, Polarity polarity);
 
 } // namespace mrk

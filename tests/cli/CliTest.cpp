@@ -1,5 +1,6 @@
 // morvelka-cli as scripts use it: exit statuses, error lines, JSON Lines, standard input.
 #include "ParadigmBuilder.h"
+#include "PersonTables.h"
 #include "TenseCatalogue.h"
 #include "VerbList.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,7 +108,7 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
         const QJsonDocument doc = QJsonDocument::fromJson(lines[i], &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].constData();
         const QJsonObject record = doc.object();
-        EXPECT_EQ(record.keys(), (QStringList{u"input"_s, u"tenses"_s}));
+        EXPECT_EQ(record.keys(), (QStringList{u"imperative"_s, u"input"_s, u"tenses"_s}));
         EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
         const QJsonArray tenses = record.value(u"tenses"_s).toArray();
         ASSERT_EQ(tenses.size(), mrk::TenseCount);
@@ -118,6 +121,9 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
                 forms.append(form.toString());
             EXPECT_EQ(forms, grid.column(t)) << "tense " << t;
         }
+        const mrk::Imperative imperative = mrk::imperativeOf(inputs[i], list);
+        EXPECT_EQ(record.value(u"imperative"_s).toArray(),
+                  (QJsonArray{imperative.singular, imperative.plural}));
     }
     // The compound verb's stem came from the given list.
     EXPECT_TRUE(lines[0].contains(u"\"dust midâram\""_s.toUtf8()));
@@ -142,6 +148,7 @@ TEST_F(Cli, JsonEscapesEveryCharacterAnInputCanHold)
     // Keys stand in the order a reader expects.
     EXPECT_TRUE(lines[0].startsWith("{\"input\":"));
     EXPECT_TRUE(lines[0].contains(",\"tenses\":[{\"name\":\"Simple Past\",\"forms\":["));
+    EXPECT_TRUE(lines[0].endsWith("]}],\"imperative\":[\"-\",\"-\"]}"));
 }
 
 TEST_F(Cli, RejectedInputIsReportedAndTheRunGoesOn)
@@ -268,6 +275,122 @@ TEST_F(Cli, DigitKeysTypeTheTransliterationLettersUnlessKeptLiteral)
                             "morvelka-cli: \"x1nda3\": Please insert infinitive form\n"_ba);
 }
 
+TEST_F(Cli, NegativeGivesEveryFormAndTheImperativeInTheNegative)
+{
+    const QString path = dir.filePath(u"negative.csv"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("d\xe2\x9atan,d\xe2r\r\n\xe2madan,\xe2\r\nkardan,kon\r\n");
+    file.close();
+
+    const CliRun r = runCli({u"--negative"_s, u"--json"_s, u"--verblist"_s, path,
+                             u"dust dâštan"_s, u"âmadan"_s, u"kardan"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    // The 1st and 3rd person singular of every tense, then the imperative.
+    struct Expected
+    {
+        QString input;
+        std::array<std::pair<const char16_t *, const char16_t *>, mrk::TenseCount> tenses;
+        QJsonArray imperative;
+    };
+    const Expected expected[] = {
+        {u"dust dâštan"_s,
+         {{{u"dust nadâštam", u"dust nadâšt"},
+           {u"dust nemidâštam", u"dust nemidâšt"},
+           {u"dust nadâšteam", u"dust nadâšte ast"},
+           {u"dust nemidâšteam", u"dust nemidâšte ast"},
+           {u"dust nadâšte budam", u"dust nadâšte bud"},
+           {u"dust nadâšte budeam", u"dust nadâšte bude ast"},
+           {u"dust nadâšte bâšam", u"dust nadâšte bâšad"},
+           {u"dust nemidâštam", u"dust nemidâšt"},
+           {u"dust nemidâram", u"dust nemidârad"},
+           {u"dust nemidâram", u"dust nemidârad"},
+           {u"dust nadâram", u"dust nadârad"},
+           {u"dust nadâram", u"dust nadârad"},
+           {u"dust naxâham dâšt", u"dust naxâhad dâšt"},
+           {u"nemixâham dust dâram", u"nemixâhad dust dârad"}}},
+         {u"dust nadâšte bâš"_s, u"dust nadâšte bâšid"_s}},
+        {u"âmadan"_s,
+         {{{u"nayâmadam", u"nayâmad"},
+           {u"nemiâmadam", u"nemiâmad"},
+           {u"nayâmadeam", u"nayâmade ast"},
+           {u"nemiâmadeam", u"nemiâmade ast"},
+           {u"nayâmade budam", u"nayâmade bud"},
+           {u"nayâmade budeam", u"nayâmade bude ast"},
+           {u"nayâmade bâšam", u"nayâmade bâšad"},
+           {u"nemiâmadam", u"nemiâmad"},
+           {u"nemiâyam", u"nemiâyad"},
+           {u"nemiâyam", u"nemiâyad"},
+           {u"nayâyam", u"nayâyad"},
+           {u"nayâyam", u"nayâyad"},
+           {u"naxâham âmad", u"naxâhad âmad"},
+           {u"nemixâham biyâyam", u"nemixâhad biyâyad"}}},
+         {u"nayâ"_s, u"nayâyid"_s}},
+        {u"kardan"_s,
+         {{{u"nakardam", u"nakard"},
+           {u"nemikardam", u"nemikard"},
+           {u"nakardeam", u"nakarde ast"},
+           {u"nemikardeam", u"nemikarde ast"},
+           {u"nakarde budam", u"nakarde bud"},
+           {u"nakarde budeam", u"nakarde bude ast"},
+           {u"nakarde bâšam", u"nakarde bâšad"},
+           {u"nemikardam", u"nemikard"},
+           {u"nemikonam", u"nemikonad"},
+           {u"nemikonam", u"nemikonad"},
+           {u"nakonam", u"nakonad"},
+           {u"nakonam", u"nakonad"},
+           {u"naxâham kard", u"naxâhad kard"},
+           {u"nemixâham bekonam", u"nemixâhad bekonad"}}},
+         {u"nakon"_s, u"nakonid"_s}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject record = QJsonDocument::fromJson(lines[i]).object();
+        const Expected &e = expected[i];
+        SCOPED_TRACE(e.input.toStdString());
+        EXPECT_EQ(record.value(u"input"_s).toString(), e.input);
+        const QJsonArray tenses = record.value(u"tenses"_s).toArray();
+        ASSERT_EQ(tenses.size(), mrk::TenseCount);
+        for (int t = 0; t < mrk::TenseCount; ++t) {
+            // The same names as the affirmative: only the forms are negative.
+            EXPECT_EQ(tenses[t][u"name"_s].toString(), mrk::TenseCatalogue::tense(t).caption);
+            const QJsonArray forms = tenses[t][u"forms"_s].toArray();
+            ASSERT_EQ(forms.size(), mrk::PersonCount);
+            EXPECT_EQ(forms[0].toString(), QString::fromUtf16(e.tenses[t].first)) << "tense " << t;
+            EXPECT_EQ(forms[2].toString(), QString::fromUtf16(e.tenses[t].second)) << "tense " << t;
+        }
+        EXPECT_EQ(record.value(u"imperative"_s).toArray(), e.imperative);
+    }
+}
+
+TEST_F(Cli, TheTableShowsTheImperativeOnlyWhenAskedAndTheNegativeInTheSameShape)
+{
+    const CliRun plain = runCli({u"--verblist"_s, listPath, u"kardan"_s});
+    EXPECT_FALSE(plain.out.contains("Imperative"));
+
+    const CliRun imperative = runCli({u"--imperative"_s, u"--verblist"_s, listPath, u"kardan"_s});
+    EXPECT_EQ(imperative.exitCode, 0);
+    // The tables as before, then one more group for the imperative.
+    EXPECT_EQ(imperative.out, plain.out + "\n      Imperative\nto    bekon\n"_ba
+                                  + u"šomâ  bekonid\n"_s.toUtf8());
+
+    const CliRun negative = runCli({u"--negative"_s, u"--imperative"_s, u"--verblist"_s,
+                                    listPath, u"kardan"_s});
+    const QStringList lines = QString::fromUtf8(negative.out).split(u'\n');
+    const QStringList plainLines = QString::fromUtf8(plain.out).split(u'\n');
+    ASSERT_EQ(lines.size(), plainLines.size() + 4);
+    // The same captions on the same lines (spaced to the wider forms), the negative forms
+    // under them.
+    for (int line : {2, 10, 18, 26})
+        EXPECT_EQ(lines[line].simplified(), plainLines[line].simplified());
+    EXPECT_TRUE(lines[3].startsWith(u"man   nakardam "_s)) << lines[3].toStdString();
+    EXPECT_TRUE(lines[27].contains(u"naxâham kard"_s) && lines[27].contains(u"nemixâham bekonam"_s));
+    EXPECT_EQ(lines.mid(lines.size() - 5),
+              (QStringList{QString(), u"      Imperative"_s, u"to    nakon"_s, u"šomâ  nakonid"_s,
+                           QString()}));
+}
+
 TEST_F(Cli, VersionIsTheProjectVersion)
 {
     for (const QString &option : {u"--version"_s, u"-v"_s}) {
@@ -286,7 +409,8 @@ TEST_F(Cli, HelpNamesTheDigitKeysAndEveryOption)
         EXPECT_TRUE(r.out.startsWith("Usage: morvelka-cli [options] [INPUT...]\n"))
             << r.out.constData();
         for (const char *text :
-             {"--verblist <FILE>", "--json", "--literal-digits", "--version", "1, 2 and 3"})
+             {"--verblist <FILE>", "--json", "--literal-digits", "--negative", "--imperative",
+              "--version", "1, 2 and 3"})
             EXPECT_TRUE(r.out.contains(text)) << text;
     }
 }

@@ -33,7 +33,7 @@ TEST(JsonFormat, KardanIsOneLineWithItsFourteenTensesInOrder)
         R"({"name":"Simple Future","forms":["xâham kard","xâhi kard","xâhad kard","xâhim kard",)"
         R"("xâhid kard","xâhand kard"]},{"name":"Future Subjunctive",)"
         R"("forms":["mixâham bekonam","mixâhi bekoni","mixâhad bekonad","mixâhim bekonim",)"
-        R"("mixâhid bekonid","mixâhand bekonand"]}]})"
+        R"("mixâhid bekonid","mixâhand bekonand"]}],"imperative":["bekon","bekonid"]})"
         "\n";
     mrk::JsonFormat format;
     QByteArray out;

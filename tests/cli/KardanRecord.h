@@ -1,7 +1,7 @@
 #pragma once
 
 // The record of "kardan" with the present stem "kon", written out form by form from the
-// grammar, for the output formats to write.
+// grammar, with its imperative, for the output formats to write.
 #include "CliRecord.h"
 
 #include <QStringList>
@@ -37,6 +37,7 @@ inline mrk::CliRecord kardanRecord()
     }};
     mrk::CliRecord record;
     record.input = u"kardan"_s;
+    record.imperative = {u"bekon"_s, u"bekonid"_s};
     for (int tense = 0; tense < mrk::TenseCount; ++tense) {
         for (const QString &form : columns[std::size_t(tense)])
             record.grid.append(tense, form);

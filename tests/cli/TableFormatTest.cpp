@@ -65,6 +65,31 @@ TEST(TableFormat, ABlankLineStandsBetweenTwoTablesAndNoneAfterTheLast)
     EXPECT_EQ(QString::fromUtf8(out), u"earlier output\n"_s + KardanTable + u'\n' + secondTable);
 }
 
+TEST(TableFormat, TheImperativeIsAFifthGroupOnlyWhenAskedFor)
+{
+    mrk::CliRecord record = kardanRecord();
+    QByteArray plain;
+    mrk::TableFormat().append(plain, record);
+    EXPECT_EQ(QString::fromUtf8(plain), KardanTable);
+
+    mrk::TableFormat format(true);
+    QByteArray out;
+    format.append(out, record);
+    record.imperative = {u"-"_s, u"-"_s};
+    format.append(out, record);
+    const QString withImperative = KardanTable + uR"(
+      Imperative
+to    bekon
+šomâ  bekonid
+)"_s;
+    const QString withDashes = KardanTable + uR"(
+      Imperative
+to    -
+šomâ  -
+)"_s;
+    EXPECT_EQ(QString::fromUtf8(out), withImperative + u'\n' + withDashes);
+}
+
 TEST(TableFormat, EmptyCellsAndDashesKeepTheColumnsInPlace)
 {
     // Cells as the verb "an" and a verb without a present stem have them: the Simple Past

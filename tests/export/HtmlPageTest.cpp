@@ -30,7 +30,7 @@ QString line(const QStringList &lines, int number)
     return lines.value(number - 1);
 }
 
-TEST(HtmlPage, WorkedExampleIsTheKeptPageByteForByte)
+TEST(HtmlPage, XandanPageIsTheKeptPageByteForByte)
 {
     const QByteArray expected =
         pagetext::readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES) + u"/xandan.htm"_s);
