@@ -11,10 +11,12 @@
 #include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MessageBoxes.h"
+#include "MoreForms.h"
 #include "PageFile.h"
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
+#include "SpellingFile.h"
 #include "StatusLabel.h"
 #include "TenseCatalogue.h"
 #include "TransliterationLineEdit.h"
@@ -152,6 +154,12 @@ void MainWindow::createControls()
     m_conjugateButton = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
     m_saveButton = makeButton(u"cmdSave"_s, u"Save Conjugation"_s);
     m_reloadButton = makeButton(u"cmdReload"_s, u"Reload Verblist"_s);
+    m_formsButton = makeButton(QString::fromUtf16(MainWindowLayout::FormsButton.name),
+                               u"More Forms"_s);
+    m_formsButton->setGeometry(MainWindowLayout::pixels(MainWindowLayout::FormsButton));
+    m_moreForms = new MoreForms(
+        m_messageBoxes, QDir(m_programFolder).filePath(QString::fromUtf16(SpellingFile::FileName)),
+        this);
 
     for (int r = 0; r < static_cast<int>(m_captionStrips.size()); ++r) {
         auto *strip = new QWidget(this);
@@ -229,6 +237,7 @@ void MainWindow::createControls()
     connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
     connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::reloadVerbList);
+    connect(m_formsButton, &QPushButton::clicked, this, &MainWindow::openForms);
 }
 
 void MainWindow::applyColours()
@@ -306,6 +315,7 @@ void MainWindow::setTabOrder()
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    QWidget::setTabOrder(m_reloadButton, m_formsButton); // then lstTense(13), as before
 }
 
 bool MainWindow::load()
@@ -416,6 +426,7 @@ void MainWindow::conjugate()
     ConjugationGrid grid;
     conjugateVerb(m_input->text(), m_verbList, grid);
     showGrid(grid);
+    m_moreForms->conjugated(m_input->text(), m_verbList);
     showStatus(u"Conjugating finished! "_s);
 }
 
@@ -455,6 +466,11 @@ void MainWindow::save()
 void MainWindow::reloadVerbList()
 {
     loadVerbList();
+}
+
+void MainWindow::openForms()
+{
+    m_moreForms->open();
 }
 
 void MainWindow::openNote(int index)

@@ -23,6 +23,7 @@ class DesktopShell;
 class LinkLabel;
 class ListBox;
 class MessageBoxes;
+class MoreForms;
 class StatusLabel;
 class TransliterationLineEdit;
 
@@ -65,6 +66,9 @@ public:
     // Reads the verb list anew. False when the program has been told to end.
     bool loadVerbList();
 
+    // The More Forms command, with the Forms window it opens.
+    MoreForms &moreForms() { return *m_moreForms; }
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -78,11 +82,12 @@ private:
     void showGrid(const ConjugationGrid &grid);
     ConjugationGrid shownGrid() const;
 
-    // The commands of the three buttons and the footer links.
+    // The commands of the four buttons and the footer links.
     void conjugate();
     void save();
     void reloadVerbList();
     void openNote(int index);
+    void openForms();
 
     // The status timer's event: the completion message has had its time.
     void clearStatus();
@@ -101,6 +106,8 @@ private:
     QPushButton *m_conjugateButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
+    QPushButton *m_formsButton = nullptr;
+    MoreForms *m_moreForms = nullptr;
     std::array<ListBox *, TenseCount> m_tenseLists{};
     std::array<ListBox *, 4> m_pronounLists{};
     std::array<QWidget *, 4> m_captionStrips{};
