@@ -3,6 +3,7 @@
 #include "CliRecord.h"
 #include "CliSettings.h"
 #include "OutputFormat.h"
+#include "SpellingTable.h"
 #include "VerbList.h"
 
 #include <QByteArray>
@@ -14,13 +15,15 @@ class QIODevice;
 
 namespace mrk {
 
-// One run of morvelka-cli: reads the command line, loads the verb list and conjugates
-// every input, from the arguments or from standard input, one a line, writing each
-// record in the chosen format.
+// One run of morvelka-cli: reads the command line, loads the verb list (and for the
+// Persian script the spelling file) and conjugates every input, from the arguments or
+// from standard input, one a line, writing each record in the chosen format and script.
 class CliRunner
 {
 public:
-    enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrVerbListError = 2 };
+    // 2 also when a file the run needs cannot be read: the verb list, or the spelling
+    // file named by --spelling.
+    enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrFileError = 2 };
 
     // Standard input, output and error; the runner writes to out and err unbuffered
     // devices, in whole records and whole lines.
@@ -32,6 +35,9 @@ public:
 private:
     // False when the input was rejected.
     bool conjugate(const QString &input);
+    // False when the spelling file was named by --spelling and cannot be read; the one
+    // beside the program may be missing or unreadable, and every spelling is then guessed.
+    bool loadSpellings();
     void writeOutput();
     void writeErr(const QString &line);
 
@@ -41,6 +47,7 @@ private:
 
     CliSettings m_settings;
     VerbList m_verbList;
+    SpellingTable m_spellings;
     std::unique_ptr<OutputFormat> m_format;
     CliRecord m_record;  // reused from input to input, so the grid allocates once
     QByteArray m_output; // records not yet written to m_out

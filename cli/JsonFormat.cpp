@@ -7,8 +7,8 @@ namespace mrk {
 void JsonFormat::append(QByteArray &out, const CliRecord &record)
 {
     // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, tenses, imperative;
-    // name, then forms.
+    // per record; the keys keep the order a reader expects: input, tenses, imperative,
+    // spelling; name, then forms.
     out += "{\"input\":";
     appendString(out, record.input);
     out += ",\"tenses\":[";
@@ -30,7 +30,10 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
     appendString(out, record.imperative.singular);
     out += ',';
     appendString(out, record.imperative.plural);
-    out += "]}\n";
+    out += ']';
+    if (!record.spellingNote.isEmpty())
+        out += ",\"spelling\":\"guessed\"";
+    out += "}\n";
 }
 
 void JsonFormat::appendString(QByteArray &out, const QString &text)

@@ -15,10 +15,28 @@ namespace {
 constexpr int SecondSingular = 1;
 constexpr int SecondPlural = 4;
 
+// The characters a terminal gives a cell to: not the joiners and non-joiners, not the
+// combining marks, one for a surrogate pair.
+qsizetype shownWidth(const QString &text)
+{
+    qsizetype width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing
+            && category != QChar::Other_Format)
+            ++width;
+    }
+    return width;
+}
+
 } // namespace
 
-TableFormat::TableFormat(bool withImperative)
+TableFormat::TableFormat(bool withImperative, CliSettings::Script script)
     : m_withImperative(withImperative)
+    , m_shownWidths(script == CliSettings::Script::Persian)
 {}
 
 void TableFormat::append(QByteArray &out, const CliRecord &record)
@@ -33,19 +51,29 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
 
+    const auto width = [this](const QString &text) {
+        return m_shownWidths ? shownWidth(text) : text.size();
+    };
+    // A QString, not the builder of one, which would outlive the text it refers to.
+    const auto padded = [&](const QString &text, qsizetype columnWidth) -> QString {
+        return text + QString(std::max<qsizetype>(0, columnWidth - width(text)), u' ');
+    };
+
     QString table = record.input + u'\n';
+    if (!record.spellingNote.isEmpty())
+        table += record.spellingNote + u'\n';
     for (const auto &row : TenseCatalogue::captionRows()) {
         std::vector<qsizetype> widths;
         for (int tense : row) {
-            qsizetype width = TenseCatalogue::tense(tense).caption.size();
+            qsizetype columnWidth = TenseCatalogue::tense(tense).caption.size();
             for (const QString &form : grid.column(tense))
-                width = std::max(width, form.size());
-            widths.push_back(width);
+                columnWidth = std::max(columnWidth, width(form));
+            widths.push_back(columnWidth);
         }
         auto line = [&](const QString &first, auto cell) {
             QString text = first.leftJustified(pronounWidth);
             for (std::size_t i = 0; i < row.size(); ++i)
-                text += u"  "_s + cell(row[i]).leftJustified(widths[i]);
+                text += u"  "_s + padded(cell(row[i]), widths[i]);
             while (text.endsWith(u' '))
                 text.chop(1);
             table += text + u'\n';

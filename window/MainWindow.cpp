@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -381,6 +382,12 @@ bool MainWindow::loadVerbList()
     case VerbListFile::Status::Loaded:
         break;
     }
+    // The spellings are optional and never stop the program or show a message: a missing
+    // file leaves none, and an unreadable one keeps those read before.
+    SpellingFile::Result spellings = SpellingFile::load(
+        QFileInfo(m_verbListPath).dir().filePath(QString::fromUtf16(SpellingFile::FileName)));
+    if (spellings.status != SpellingFile::Status::Unreadable)
+        m_spellings = std::move(spellings.table);
     setStatusCaption(u"Reloading... "_s);
     m_verbListLoaded = true;
     showStatus(u"Reloading finished!"_s);

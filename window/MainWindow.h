@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
+#include "SpellingTable.h"
 #include "VerbList.h"
 #include "WindowFonts.h"
 
@@ -63,8 +64,14 @@ public:
     // Why the input box's text cannot be conjugated or saved; nothing when it can.
     std::optional<QString> inputRejection() const;
 
-    // Reads the verb list anew. False when the program has been told to end.
+    // Reads the verb list anew, and the Persian spellings beside it. False when the
+    // program has been told to end.
     bool loadVerbList();
+
+    // The Persian spellings of spelling.txt in the verb list's folder, read with the list:
+    // for a PersianParadigm of the verb list's verbs. Empty when the file is missing, so
+    // that every spelling is guessed.
+    const SpellingTable &spellings() const { return m_spellings; }
 
     // The More Forms command, with the Forms window it opens.
     MoreForms &moreForms() { return *m_moreForms; }
@@ -101,6 +108,7 @@ private:
 
     VerbList m_verbList;
     bool m_verbListLoaded = false;
+    SpellingTable m_spellings;
 
     TransliterationLineEdit *m_input = nullptr;
     QPushButton *m_conjugateButton = nullptr;
