@@ -158,9 +158,7 @@ void MainWindow::createControls()
     m_formsButton = makeButton(QString::fromUtf16(MainWindowLayout::FormsButton.name),
                                u"More Forms"_s);
     m_formsButton->setGeometry(MainWindowLayout::pixels(MainWindowLayout::FormsButton));
-    m_moreForms = new MoreForms(
-        m_messageBoxes, QDir(m_programFolder).filePath(QString::fromUtf16(SpellingFile::FileName)),
-        this);
+    m_moreForms = new MoreForms(m_messageBoxes, this);
 
     for (int r = 0; r < static_cast<int>(m_captionStrips.size()); ++r) {
         auto *strip = new QWidget(this);
@@ -433,7 +431,7 @@ void MainWindow::conjugate()
     ConjugationGrid grid;
     conjugateVerb(m_input->text(), m_verbList, grid);
     showGrid(grid);
-    m_moreForms->conjugated(m_input->text(), m_verbList);
+    m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings);
     showStatus(u"Conjugating finished! "_s);
 }
 

@@ -4,17 +4,15 @@
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
-#include "SpellingFile.h"
 #include "VerbFormsBuilder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-MoreForms::MoreForms(MessageBoxes &messageBoxes, QString spellingPath, QWidget *owner)
+MoreForms::MoreForms(MessageBoxes &messageBoxes, QWidget *owner)
     : QObject(owner)
     , m_messageBoxes(messageBoxes)
-    , m_spellingPath(std::move(spellingPath))
     , m_owner(owner)
     , m_platformDialogs(std::make_unique<QtFileDialogs>())
     , m_fileDialogs(m_platformDialogs.get())
@@ -32,10 +30,13 @@ FormsWindow *MoreForms::window() const
     return m_window;
 }
 
-void MoreForms::conjugated(const QString &input, const VerbList &list)
+void MoreForms::conjugated(const QString &input, const VerbList &list,
+                           const SpellingTable &spellings)
 {
+    // Both share their data with the window's: copies that a later Reload leaves alone.
     m_input = input;
-    m_list = list; // shares the list's bytes: a later Reload does not change these forms
+    m_list = list;
+    m_spellings = spellings;
     if (m_window && m_window->isVisible())
         showForms();
 }
@@ -62,10 +63,8 @@ void MoreForms::open()
 
 void MoreForms::showForms()
 {
-    // A missing or unreadable spelling file leaves every Persian spelling to be guessed,
-    // which the Forms window then marks.
-    const SpellingFile::Result spellings = SpellingFile::load(m_spellingPath);
-    m_window->setForms(VerbFormsBuilder::build(*m_input, m_list, spellings.table));
+    // Spellings the file does not have are guessed, and the Forms window marks them.
+    m_window->setForms(VerbFormsBuilder::build(*m_input, m_list, m_spellings));
 }
 
 } // namespace mrk

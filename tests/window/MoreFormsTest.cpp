@@ -77,6 +77,7 @@ private slots:
     void exportedCsvIsTheKardanFile();
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
+    void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
 
 private:
     QPushButton *formsButton() const
@@ -323,6 +324,25 @@ void MoreFormsTest::verbMissingFromTheSpellingFileIsMarkedGuessed()
     QVERIFY(f->conjugate(u"kardan"_s));
     QVERIFY(note->isHidden());
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کردم"_s);
+}
+
+void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(forms()->forms().spellingGuessed());
+
+    QFile spelling(QDir(f->folder()).filePath(u"spelling.txt"_s));
+    QVERIFY(spelling.open(QIODevice::Append));
+    QVERIFY(spelling.write("verb\traftan\tرفتن\tرو\n") > 0);
+    spelling.close();
+    f->click(u"cmdReload"_s);
+    QVERIFY(forms()->forms().spellingGuessed()); // the forms shown stay as conjugated
+
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QVERIFY(!forms()->forms().spellingGuessed());
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
+    QCOMPARE(cell(8, 3, FormsTableModel::PersianRole), u"می\u200cرویم"_s);
 }
 
 } // namespace mrk
