@@ -175,7 +175,8 @@ void FormsWindow::setForms(VerbForms forms)
     m_model->setForms(std::move(forms));
     setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s
                    + m_model->forms().input());
-    m_table->setCurrentIndex(m_model->index(0, 0));
+    // The keyboard starts at the first form, with nothing selected yet.
+    m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_status->clear();
     showSpellingNote();
     if (!m_placed && !isVisible())
@@ -332,9 +333,12 @@ void FormsWindow::fitToTable()
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize table(rows->sizeHint().width() + columns->length() + frame + scrollBar,
                       columns->sizeHint().height() + rows->length() + frame + scrollBar);
-    QSize size = sizeHint() - m_table->sizeHint() + table;
+    // The window's layout, asked with the table that large, gives the rest.
+    m_table->setMinimumSize(table);
+    QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    m_table->setMinimumSize(0, 0);
     const QRect available = screen->availableGeometry();
-    size = size.expandedTo(minimumSizeHint()).boundedTo(available.size() * 9 / 10);
+    size = size.boundedTo(available.size() * 9 / 10);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
 }
 
