@@ -11,12 +11,14 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped(); // &, <, > and "
 }
 
-// The page's own look: a Persian face for the Persian forms, which read a size larger.
+// The page's own look: a Persian face for the Persian forms, which read a size larger;
+// a form is never broken across lines, the page scrolls instead.
 const QString Style = uR"(<style>
 body { font-family: sans-serif; margin: 1.5em; }
 table { border-collapse: collapse; margin-bottom: 2em; }
 th, td { border: 1px solid #999; padding: 0.3em 0.6em; vertical-align: top; }
 th { background: #eee; text-align: left; }
+td div { white-space: nowrap; }
 [lang="fa"] { font-family: "Vazirmatn", "Noto Naskh Arabic", "Noto Sans Arabic", serif; font-size: 1.25em; text-align: right; }
 </style>
 )"_s;
