@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace mrk {
 
 // A file the user chose to write, written whole or not at all: through QSaveFile, so that
@@ -18,6 +20,12 @@ public:
     };
 
     static Result save(const QString &path, const QByteArray &bytes);
+
+    // Writes bytes to path whole or not at all; the reason it failed (the system's, or the
+    // failed step in our words, which call the file by what, "file" or "page"), or nothing
+    // once the file is in place. The saved page is written through it too.
+    static std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes,
+                                             const QString &what);
 };
 
 } // namespace mrk
