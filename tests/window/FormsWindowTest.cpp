@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
@@ -438,8 +439,18 @@ void FormsWindowTest::cellsAreNamedByTenseAndPerson()
     // The headers are read as the cells' row and column.
     QAccessibleTableCellInterface *cell = grid->cellAt(4, 5)->tableCellInterface();
     QVERIFY(cell);
-    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), u"Pluperfect"_s);
-    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), u"išân"_s);
+    // Qt 6.4 makes new header interfaces on every call and keeps none of them: they are
+    // the caller's to free, which only the accessibility cache can do.
+    const QList<QAccessibleInterface *> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface *> columnHeaders = cell->columnHeaderCells();
+    const auto deleteHeaders = qScopeGuard([&] {
+        for (QAccessibleInterface *header : rowHeaders + columnHeaders)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    });
+    QCOMPARE(rowHeaders.size(), 1);
+    QCOMPARE(columnHeaders.size(), 1);
+    QCOMPARE(rowHeaders.first()->text(QAccessible::Name), u"Pluperfect"_s);
+    QCOMPARE(columnHeaders.first()->text(QAccessible::Name), u"išân"_s);
 }
 
 // Each group of options is one stop of the Tab key, at its chosen option, as on every
