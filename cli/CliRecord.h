@@ -20,6 +20,9 @@ struct CliRecord
     ConjugationGrid grid;
     // The 2nd person singular and plural, of the record's polarity like the grid.
     Imperative imperative;
+    // In Persian script, when a spelling was guessed from the Latin letters: the one line
+    // that says what was (PersianParadigm::guessNote). Always empty in Latin.
+    QString spellingNote;
     // For a format that writes from pieces (OutputFormat::writesFromPieces), the Latin
     // forms as pieces, of this polarity, in place of the grid and the imperative.
     const ParadigmPieces *pieces = nullptr;

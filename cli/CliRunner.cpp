@@ -6,6 +6,8 @@
 #include "LineReader.h"
 #include "ParadigmBuilder.h"
 #include "ParadigmModel.h"
+#include "PersianParadigm.h"
+#include "SpellingFile.h"
 #include "TableFormat.h"
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
@@ -32,7 +34,7 @@ std::unique_ptr<OutputFormat> makeFormat(const CliSettings &settings)
     case CliSettings::Format::Json: return std::make_unique<JsonFormat>();
     case CliSettings::Format::Table: break;
     }
-    return std::make_unique<TableFormat>(settings.imperativeInTable);
+    return std::make_unique<TableFormat>(settings.imperativeInTable, settings.script);
 }
 
 // Into a pipe, the kernel's 64 KiB buffer makes each write wait for the reader to empty
@@ -69,7 +71,7 @@ int CliRunner::run(const QStringList &arguments)
     case CommandLine::Outcome::UsageError:
         writeErr(u"morvelka-cli: "_s + commandLine.errorText());
         writeErr(u"Try 'morvelka-cli --help' for more information."_s);
-        return UsageOrVerbListError;
+        return UsageOrFileError;
     case CommandLine::Outcome::Help: m_out->write(commandLine.helpText().toUtf8()); return Ok;
     case CommandLine::Outcome::Version: m_out->write(commandLine.versionText().toUtf8()); return Ok;
     case CommandLine::Outcome::Run: break;
@@ -84,9 +86,11 @@ int CliRunner::run(const QStringList &arguments)
                                  ? u"verb list not found"_s
                                  : u"cannot read verb list"_s;
         writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
-        return UsageOrVerbListError;
+        return UsageOrFileError;
     }
     m_verbList = std::move(loaded.list);
+    if (m_settings.script == CliSettings::Script::Persian && !loadSpellings())
+        return UsageOrFileError;
     m_format = makeFormat(m_settings);
     m_output.reserve(2 * OutputChunk);
     widenPipe(m_out);
@@ -138,12 +142,18 @@ bool CliRunner::conjugateRecordInput()
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
         return false;
     }
-    const ParadigmModel model(*text, m_verbList);
-    if (m_format->writesFromPieces()) {
-        m_pieces.emplace(model);
+    if (m_settings.script == CliSettings::Script::Persian) {
+        const PersianParadigm persian(*text, m_verbList, m_spellings);
+        persian.fill(m_record.grid, m_settings.polarity);
+        m_record.imperative = persian.imperative(m_settings.polarity);
+        m_record.spellingNote = persian.guessNote();
+    } else if (m_format->writesFromPieces()) {
+        // The Latin forms as pieces: a format that reads them needs no grid.
+        m_pieces.emplace(ParadigmModel(*text, m_verbList));
         m_record.pieces = &*m_pieces;
         m_record.polarity = m_settings.polarity;
     } else {
+        const ParadigmModel model(*text, m_verbList);
         conjugateVerb(model, m_record.grid, m_settings.polarity);
         m_record.imperative = imperativeOf(model, m_settings.polarity);
     }
@@ -161,6 +171,41 @@ void CliRunner::readInput(QByteArrayView line)
     m_record.input.resize(line.size());
     const QChar *end = m_utf8.appendToBuffer(m_record.input.data(), line);
     m_record.input.resize(end - m_record.input.constData());
+}
+
+bool CliRunner::loadSpellings()
+{
+    const QString path = m_settings.spellingPath.value_or(SpellingFile::defaultPath());
+    SpellingFile::Result loaded = SpellingFile::load(path);
+    if (loaded.status != SpellingFile::Status::Loaded) {
+        if (!m_settings.spellingPath.has_value()) {
+            // The file beside the program is optional: without it every spelling is
+            // guessed, and the records say so. One that is there but unreadable is named.
+            if (loaded.status == SpellingFile::Status::Unreadable)
+                writeErr(u"morvelka-cli: cannot read spelling file: \"%1\": %2; spellings are "
+                         u"guessed"_s.arg(path, loaded.reason));
+            return true;
+        }
+        const QString what = loaded.status == SpellingFile::Status::Missing
+                                 ? u"spelling file not found"_s
+                                 : u"cannot read spelling file"_s;
+        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
+        return false;
+    }
+    m_spellings = std::move(loaded.table);
+    // A line the reader skipped is one the user meant as an entry: say which, and go on.
+    const QList<qsizetype> &skipped = m_spellings.skippedLines();
+    if (!skipped.isEmpty()) {
+        constexpr qsizetype MaxNamed = 10;
+        QStringList numbers;
+        for (const qsizetype line : skipped.first(qMin(skipped.size(), MaxNamed)))
+            numbers.append(QString::number(line));
+        if (skipped.size() > MaxNamed)
+            numbers.append(u"..."_s);
+        writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
+            path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
+    }
+    return true;
 }
 
 void CliRunner::writeOutput()

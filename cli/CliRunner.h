@@ -4,6 +4,7 @@
 #include "CliSettings.h"
 #include "OutputFormat.h"
 #include "ParadigmPieces.h"
+#include "SpellingTable.h"
 #include "VerbList.h"
 
 #include <QByteArray>
@@ -18,13 +19,15 @@ class QIODevice;
 
 namespace mrk {
 
-// One run of morvelka-cli: reads the command line, loads the verb list and conjugates
-// every input, from the arguments or from standard input, one a line, writing each
-// record in the chosen format.
+// One run of morvelka-cli: reads the command line, loads the verb list (and for the
+// Persian script the spelling file) and conjugates every input, from the arguments or
+// from standard input, one a line, writing each record in the chosen format and script.
 class CliRunner
 {
 public:
-    enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrVerbListError = 2 };
+    // 2 also when a file the run needs cannot be read: the verb list, or the spelling
+    // file named by --spelling.
+    enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrFileError = 2 };
 
     // Standard input, output and error; the runner writes to out and err unbuffered
     // devices, in whole records and whole lines.
@@ -40,6 +43,9 @@ private:
     bool conjugateRecordInput();
     // A line of standard input as QString::fromUtf8 reads it, into m_record.input.
     void readInput(QByteArrayView line);
+    // False when the spelling file was named by --spelling and cannot be read; the one
+    // beside the program may be missing or unreadable, and every spelling is then guessed.
+    bool loadSpellings();
     void writeOutput();
     void writeErr(const QString &line);
 
@@ -49,6 +55,7 @@ private:
 
     CliSettings m_settings;
     VerbList m_verbList;
+    SpellingTable m_spellings;
     std::unique_ptr<OutputFormat> m_format;
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.

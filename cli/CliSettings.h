@@ -13,8 +13,14 @@ namespace mrk {
 struct CliSettings
 {
     enum class Format { Table, Json };
+    enum class Script { Latin, Persian };
 
     Format format = Format::Table;
+    // --script: the forms in the transliteration (the default) or in Persian script.
+    Script script = Script::Latin;
+    // The spelling file given by --spelling, read for the Persian script; without it, the
+    // spelling.txt beside the program, which may be missing.
+    std::optional<QString> spellingPath;
     // --negative: every form, the imperative's too, in the negative.
     Polarity polarity = Polarity::Affirmative;
     // --imperative: the readable tables end in the imperative (a JSON record always has it).

@@ -16,9 +16,13 @@ constexpr auto Description =
     u"stand for â, š and ž: \"x1ndan\" is conjugated as \"xândan\". Without INPUT, the\n"
     u"inputs are read from standard input, one a line. Present stems come from the\n"
     u"verblist.csv beside this program, or from the list given by --verblist FILE.\n"
+    u"With --script persian the forms are written in Persian script, spelt from the\n"
+    u"spelling.txt beside this program or the file given by --spelling FILE; what\n"
+    u"neither holds is guessed from the Latin letters.\n"
     u"\n"
     u"Exit status: 0 when every input was conjugated, 1 when an input was rejected,\n"
-    u"2 on a usage error or a verb list that cannot be read.";
+    u"2 on a usage error, a verb list that cannot be read, or a spelling file\n"
+    u"given by --spelling that cannot be read.";
 
 } // namespace
 
@@ -39,11 +43,19 @@ CommandLine::CommandLine()
     , m_imperativeOption(u"imperative"_s,
                          u"Ends each readable table with the imperative, singular and plural; "
                          u"a JSON record always holds it."_s)
+    , m_scriptOption(u"script"_s,
+                     u"Writes the forms in SCRIPT: latin, the transliteration (the default), "
+                     u"or persian, the Persian script (کردم, می\u200cکنم)."_s,
+                     u"SCRIPT"_s, u"latin"_s)
+    , m_spellingOption(u"spelling"_s,
+                       u"Reads the Persian spellings from FILE instead of the spelling.txt "
+                       u"beside this program; used with --script persian."_s,
+                       u"FILE"_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
-                         m_imperativeOption});
+                         m_imperativeOption, m_scriptOption, m_spellingOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -60,6 +72,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return Outcome::Help;
     if (m_parser.isSet(m_versionOption))
         return Outcome::Version;
+    m_valueError.clear();
+    const QString script = m_parser.value(m_scriptOption);
+    if (script != u"latin"_s && script != u"persian"_s) {
+        m_valueError = u"Unknown script '%1': use latin or persian."_s.arg(script);
+        return Outcome::UsageError;
+    }
     return Outcome::Run;
 }
 
@@ -74,13 +92,17 @@ CliSettings CommandLine::settings() const
     settings.polarity = m_parser.isSet(m_negativeOption) ? Polarity::Negative
                                                          : Polarity::Affirmative;
     settings.imperativeInTable = m_parser.isSet(m_imperativeOption);
+    settings.script = m_parser.value(m_scriptOption) == u"persian"_s ? CliSettings::Script::Persian
+                                                                     : CliSettings::Script::Latin;
+    if (m_parser.isSet(m_spellingOption))
+        settings.spellingPath = m_parser.value(m_spellingOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }
 
 QString CommandLine::errorText() const
 {
-    return m_parser.errorText();
+    return m_valueError.isEmpty() ? m_parser.errorText() : m_valueError;
 }
 
 QString CommandLine::helpText() const

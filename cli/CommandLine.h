@@ -43,6 +43,9 @@ private:
     QCommandLineOption m_literalDigitsOption;
     QCommandLineOption m_negativeOption;
     QCommandLineOption m_imperativeOption;
+    QCommandLineOption m_scriptOption;
+    QCommandLineOption m_spellingOption;
+    QString m_valueError; // a value the parser took but the program does not know
 };
 
 } // namespace mrk

@@ -3,6 +3,7 @@
 #include "ParadigmPieces.h"
 #include "PersonTables.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -181,6 +182,7 @@ constexpr QByteArrayView RecordOpening = "{\"input\":";
 constexpr QByteArrayView TensesOpening = ",\"tenses\":[";
 constexpr QByteArrayView TenseClosing = "]}";
 constexpr QByteArrayView ImperativeOpening = "],\"imperative\":[";
+constexpr QByteArrayView SpellingGuessed = "],\"spelling\":\"guessed\"}\n";
 constexpr QByteArrayView RecordClosing = "]}\n";
 
 } // namespace
@@ -188,7 +190,7 @@ constexpr QByteArrayView RecordClosing = "]}\n";
 JsonFormat::JsonFormat()
 {
     m_fixedSize = RecordOpening.size() + TensesOpening.size() + ImperativeOpening.size()
-                  + RecordClosing.size();
+                  + std::max(RecordClosing.size(), SpellingGuessed.size());
     for (const Tense &tense : TenseCatalogue::tenses()) {
         QByteArray &opening = m_tenseOpenings.at(std::size_t(tense.index));
         if (tense.index > 0)
@@ -211,8 +213,8 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
 void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 {
     // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, tenses, imperative;
-    // name, then forms. The room a record can take is made once, then filled through a
+    // per record; the keys keep the order a reader expects: input, tenses, imperative,
+    // spelling; name, then forms. The room a record can take is made once, then filled through a
     // pointer.
     qsizetype room = m_fixedSize + roomFor(record.input) + roomFor(record.imperative.singular)
                      + roomFor(record.imperative.plural);
@@ -241,7 +243,7 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     p = writeString(p, record.imperative.singular);
     *p++ = ',';
     p = writeString(p, record.imperative.plural);
-    p = writeBytes(p, RecordClosing);
+    p = writeBytes(p, record.spellingNote.isEmpty() ? RecordClosing : SpellingGuessed);
     out.resize(p - out.constData());
 }
 
@@ -318,7 +320,8 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     m_verbBytes.resize(verbRoom);
     Bytes verbs[VerbTexts];
     char *v = m_verbBytes.data();
-    qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad;
+    qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad
+                     + SpellingGuessed.size();
     for (int i = 0; i < VerbTexts; ++i) {
         char *end = writeEscaped(v, pieces.verbText(i));
         verbs[i] = Bytes{v, end - v};
@@ -339,6 +342,9 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
         if (step.verbText >= 0)
             p = copyPadded(p, verbs[step.verbText].data, verbs[step.verbText].size);
     }
+    // The template ends as a record without a spelling note does.
+    if (!record.spellingNote.isEmpty())
+        p = writeBytes(p - RecordClosing.size(), SpellingGuessed);
     out.resize(p - out.constData());
 }
 

@@ -16,7 +16,9 @@ namespace mrk {
 // JSON Lines: each record one object on one line,
 // {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
 //  "imperative":[singular, plural]},
-// keys in that order, no spaces, every character beyond ASCII as plain UTF-8.
+// keys in that order, no spaces, every character beyond ASCII as plain UTF-8. A record in
+// Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
+// record has no "spelling" key.
 //
 // A record comes as a grid and an imperative, or, from the runner, as the pieces of its
 // Latin forms (writesFromPieces). From pieces, all of a record but its input and the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,21 +13,39 @@ namespace mrk {
 
 namespace {
 
-// The text, then spaces up to width, as QString::leftJustified pads it (in UTF-16 units).
-void appendPadded(QString &table, const QString &text, qsizetype width)
+// The text, then as many spaces as it is narrower than width.
+void appendPadded(QString &table, const QString &text, qsizetype textWidth, qsizetype width)
 {
     table += text;
-    if (text.size() < width)
-        table.resize(table.size() + width - text.size(), u' ');
+    if (textWidth < width)
+        table.resize(table.size() + width - textWidth, u' ');
 }
 
 constexpr int SecondSingular = 1;
 constexpr int SecondPlural = 4;
 
+// The characters a terminal gives a cell to: not the joiners and non-joiners, not the
+// combining marks, one for a surrogate pair.
+qsizetype shownWidth(const QString &text)
+{
+    qsizetype width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing
+            && category != QChar::Other_Format)
+            ++width;
+    }
+    return width;
+}
+
 } // namespace
 
-TableFormat::TableFormat(bool withImperative)
+TableFormat::TableFormat(bool withImperative, CliSettings::Script script)
     : m_withImperative(withImperative)
+    , m_shownWidths(script == CliSettings::Script::Persian)
 {}
 
 void TableFormat::append(QByteArray &out, const CliRecord &record)
@@ -41,59 +60,68 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
 
+    const auto width = [this](const QString &text) {
+        return m_shownWidths ? shownWidth(text) : text.size();
+    };
     // The table is built in a text kept from record to record, so that it allocates once.
     static const QString noText;
     QString &table = m_table;
-    // A line ends without the spaces at its end.
-    const auto endLine = [](QString &text, qsizetype start) {
-        qsizetype end = text.size();
-        while (end > start && text.at(end - 1) == u' ')
+    // A line: its first text padded as QString::leftJustified pads it, in UTF-16 units;
+    // then, for each cell, two spaces and the text padded to its column's width. No line
+    // ends in a space.
+    const auto line = [&](const QString &first, qsizetype cellCount, auto cell) {
+        const qsizetype start = table.size();
+        appendPadded(table, first, first.size(), pronounWidth);
+        for (qsizetype i = 0; i < cellCount; ++i) {
+            table += u"  ";
+            const auto &[text, columnWidth] = cell(i);
+            appendPadded(table, text, width(text), columnWidth);
+        }
+        qsizetype end = table.size();
+        while (end > start && table.at(end - 1) == u' ')
             --end;
-        text.resize(end);
-        text += u'\n';
+        table.resize(end);
+        table += u'\n';
     };
     table.resize(0);
     table += record.input;
     table += u'\n';
+    if (!record.spellingNote.isEmpty()) {
+        table += record.spellingNote;
+        table += u'\n';
+    }
     for (const auto &row : TenseCatalogue::captionRows()) {
         std::array<qsizetype, TenseCount> widths{};
         for (std::size_t i = 0; i < row.size(); ++i) {
-            qsizetype width = TenseCatalogue::tense(row[i]).caption.size();
+            qsizetype columnWidth = TenseCatalogue::tense(row[i]).caption.size();
             for (const QString &form : grid.column(row[i]))
-                width = std::max(width, form.size());
-            widths[i] = width;
+                columnWidth = std::max(columnWidth, width(form));
+            widths[i] = columnWidth;
         }
-        const auto line = [&](const QString &first, auto cell) {
-            const qsizetype start = table.size();
-            appendPadded(table, first, pronounWidth);
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                table += u"  ";
-                appendPadded(table, cell(row[i]), widths[i]);
-            }
-            endLine(table, start);
-        };
+        const auto cells = qsizetype(row.size());
         table += u'\n';
-        line(noText,
-             [](int tense) -> const QString & { return TenseCatalogue::tense(tense).caption; });
+        line(noText, cells, [&](qsizetype i) {
+            return std::pair<const QString &, qsizetype>(
+                TenseCatalogue::tense(row[std::size_t(i)]).caption, widths[std::size_t(i)]);
+        });
         for (int person = 0; person < PersonCount; ++person) {
-            line(pronouns[std::size_t(person)], [&](int tense) -> const QString & {
-                return person < grid.rowCount(tense) ? grid.text(tense, person) : noText;
+            line(pronouns[std::size_t(person)], cells, [&](qsizetype i) {
+                const int tense = row[std::size_t(i)];
+                return std::pair<const QString &, qsizetype>(
+                    person < grid.rowCount(tense) ? grid.text(tense, person) : noText,
+                    widths[std::size_t(i)]);
             });
         }
     }
     if (m_withImperative) {
         static const QString caption = u"Imperative"_s;
-        const auto line = [&](const QString &first, const QString &cell) {
-            const qsizetype start = table.size();
-            appendPadded(table, first, pronounWidth);
-            table += u"  ";
-            table += cell;
-            endLine(table, start);
+        const auto unpadded = [](const QString &text) {
+            return [&text](qsizetype) { return std::pair<const QString &, qsizetype>(text, 0); };
         };
         table += u'\n';
-        line(noText, caption);
-        line(pronouns[SecondSingular], record.imperative.singular);
-        line(pronouns[SecondPlural], record.imperative.plural);
+        line(noText, 1, unpadded(caption));
+        line(pronouns[SecondSingular], 1, unpadded(record.imperative.singular));
+        line(pronouns[SecondPlural], 1, unpadded(record.imperative.plural));
     }
     out += table.toUtf8();
 }

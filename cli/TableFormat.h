@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CliSettings.h"
 #include "OutputFormat.h"
 
 #include <QString>
@@ -12,18 +13,25 @@ namespace mrk {
 // in a space. A blank line stands between the tables of two records. With the imperative,
 // a fifth group follows: a blank line, the caption "Imperative" and the lines of "to" and
 // "šomâ", aligned like the others.
+//
+// In Persian script the forms are written in their logical order, padded after their
+// text like any other, and the terminal's own bidirectional layout shows them; a column
+// is as wide as its widest text in characters shown, the zero-width non-joiner and
+// combining marks taking no room. A record whose spelling was guessed has the line that
+// says so right after its input.
 class TableFormat : public OutputFormat
 {
 public:
-    explicit TableFormat(bool withImperative = false);
+    explicit TableFormat(bool withImperative = false,
+                         CliSettings::Script script = CliSettings::Script::Latin);
 
     void append(QByteArray &out, const CliRecord &record) override;
 
 private:
     bool m_withImperative;
+    bool m_shownWidths; // widths in characters shown rather than in UTF-16 code units
     bool m_first = true;
     QString m_table; // the last record's table, its room kept for the next
-
 };
 
 } // namespace mrk

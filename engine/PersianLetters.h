@@ -9,7 +9,7 @@ namespace mrk {
 // that the spelling file lacks (a verb a user added, an unknown first word). The
 // transliteration writes sounds, and several Persian letters share a sound, so the guess
 // takes the most common letter for each and is right for many words, not all: it writes
-// سحبت for sohbat (صحبت), خاستن for xâstan (خواستن), خردن for xordan (خوردن). Whoever
+// سهبت for sohbat (صحبت), خاستن for xâstan (خواستن), خردن for xordan (خوردن). Whoever
 // shows a guessed spelling says that it is one.
 //
 // Consonants, one letter each:

@@ -179,10 +179,12 @@ QString verbOf(const QString &input)
     return words.join(u' ');
 }
 
-// The negative grid: six rows in every column, "-" exactly where the affirmative has it,
-// and every other cell a form (never empty) that is not the affirmative one.
+// The negative grid: six rows in every column, "-" in the tenses that need a present stem
+// exactly when the verb has none, and every other cell a form (never empty) that is not
+// the affirmative one. A formed cell may itself read "-" (the past of the verb "-an"), so
+// the dash is told by the tense and the stem, not by the text.
 QString negativeFailure(const QString &text, const VerbList &list,
-                        const ConjugationGrid &affirmative)
+                        const ConjugationGrid &affirmative, const QString &present)
 {
     const ConjugationGrid negative = conjugateVerb(text, list, Polarity::Negative);
     for (int column = 0; column < TenseCount; ++column) {
@@ -194,9 +196,10 @@ QString negativeFailure(const QString &text, const VerbList &list,
             const QString where = u"negative column %1 row %2: "_s.arg(column).arg(row);
             if (form.isEmpty())
                 return where + u"empty"_s;
-            if ((form == u"-"_s) != (positive == u"-"_s))
+            const bool dash = present.isEmpty() && TenseCatalogue::tense(column).needsPresentStem;
+            if (dash != (form == u"-"_s && positive == u"-"_s))
                 return where + u"%1 where the affirmative has %2"_s.arg(quoted(form), quoted(positive));
-            if (form != u"-"_s && form == positive)
+            if (!dash && form == positive)
                 return where + u"the same as the affirmative, %1"_s.arg(quoted(form));
         }
     }
@@ -282,7 +285,7 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
                                        quoted(present));
     }
 
-    if (const QString failure = negativeFailure(input.text, list, grid); !failure.isEmpty())
+    if (const QString failure = negativeFailure(input.text, list, grid, present); !failure.isEmpty())
         return failure;
     if (const QString failure = imperativeFailure(input.text, list, present); !failure.isEmpty())
         return failure;

@@ -11,10 +11,12 @@
 #include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MessageBoxes.h"
+#include "MoreForms.h"
 #include "PageFile.h"
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
+#include "SpellingFile.h"
 #include "StatusLabel.h"
 #include "TenseCatalogue.h"
 #include "TransliterationLineEdit.h"
@@ -27,6 +29,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +155,10 @@ void MainWindow::createControls()
     m_conjugateButton = makeButton(u"cmdConjugate"_s, u"Conjugate"_s);
     m_saveButton = makeButton(u"cmdSave"_s, u"Save Conjugation"_s);
     m_reloadButton = makeButton(u"cmdReload"_s, u"Reload Verblist"_s);
+    m_formsButton = makeButton(QString::fromUtf16(MainWindowLayout::FormsButton.name),
+                               u"More Forms"_s);
+    m_formsButton->setGeometry(MainWindowLayout::pixels(MainWindowLayout::FormsButton));
+    m_moreForms = new MoreForms(m_messageBoxes, this);
 
     for (int r = 0; r < static_cast<int>(m_captionStrips.size()); ++r) {
         auto *strip = new QWidget(this);
@@ -229,6 +236,7 @@ void MainWindow::createControls()
     connect(m_conjugateButton, &QPushButton::clicked, this, &MainWindow::conjugate);
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
     connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::reloadVerbList);
+    connect(m_formsButton, &QPushButton::clicked, this, &MainWindow::openForms);
 }
 
 void MainWindow::applyColours()
@@ -306,6 +314,7 @@ void MainWindow::setTabOrder()
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    QWidget::setTabOrder(m_reloadButton, m_formsButton); // then lstTense(13), as before
 }
 
 bool MainWindow::load()
@@ -371,6 +380,12 @@ bool MainWindow::loadVerbList()
     case VerbListFile::Status::Loaded:
         break;
     }
+    // The spellings are optional and never stop the program or show a message: a missing
+    // file leaves none, and an unreadable one keeps those read before.
+    SpellingFile::Result spellings = SpellingFile::load(
+        QFileInfo(m_verbListPath).dir().filePath(QString::fromUtf16(SpellingFile::FileName)));
+    if (spellings.status != SpellingFile::Status::Unreadable)
+        m_spellings = std::move(spellings.table);
     setStatusCaption(u"Reloading... "_s);
     m_verbListLoaded = true;
     showStatus(u"Reloading finished!"_s);
@@ -416,6 +431,7 @@ void MainWindow::conjugate()
     ConjugationGrid grid;
     conjugateVerb(m_input->text(), m_verbList, grid);
     showGrid(grid);
+    m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings);
     showStatus(u"Conjugating finished! "_s);
 }
 
@@ -455,6 +471,11 @@ void MainWindow::save()
 void MainWindow::reloadVerbList()
 {
     loadVerbList();
+}
+
+void MainWindow::openForms()
+{
+    m_moreForms->open();
 }
 
 void MainWindow::openNote(int index)

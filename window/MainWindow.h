@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
+#include "SpellingTable.h"
 #include "VerbList.h"
 #include "WindowFonts.h"
 
@@ -23,6 +24,7 @@ class DesktopShell;
 class LinkLabel;
 class ListBox;
 class MessageBoxes;
+class MoreForms;
 class StatusLabel;
 class TransliterationLineEdit;
 
@@ -62,8 +64,17 @@ public:
     // Why the input box's text cannot be conjugated or saved; nothing when it can.
     std::optional<QString> inputRejection() const;
 
-    // Reads the verb list anew. False when the program has been told to end.
+    // Reads the verb list anew, and the Persian spellings beside it. False when the
+    // program has been told to end.
     bool loadVerbList();
+
+    // The Persian spellings of spelling.txt in the verb list's folder, read with the list:
+    // for a PersianParadigm of the verb list's verbs. Empty when the file is missing, so
+    // that every spelling is guessed.
+    const SpellingTable &spellings() const { return m_spellings; }
+
+    // The More Forms command, with the Forms window it opens.
+    MoreForms &moreForms() { return *m_moreForms; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -78,11 +89,12 @@ private:
     void showGrid(const ConjugationGrid &grid);
     ConjugationGrid shownGrid() const;
 
-    // The commands of the three buttons and the footer links.
+    // The commands of the four buttons and the footer links.
     void conjugate();
     void save();
     void reloadVerbList();
     void openNote(int index);
+    void openForms();
 
     // The status timer's event: the completion message has had its time.
     void clearStatus();
@@ -96,11 +108,14 @@ private:
 
     VerbList m_verbList;
     bool m_verbListLoaded = false;
+    SpellingTable m_spellings;
 
     TransliterationLineEdit *m_input = nullptr;
     QPushButton *m_conjugateButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
+    QPushButton *m_formsButton = nullptr;
+    MoreForms *m_moreForms = nullptr;
     std::array<ListBox *, TenseCount> m_tenseLists{};
     std::array<ListBox *, 4> m_pronounLists{};
     std::array<QWidget *, 4> m_captionStrips{};

@@ -13,6 +13,8 @@ namespace mrk {
 
 int ProgramMain::run(QApplication &app, const std::function<void(MainWindow &)> &shown)
 {
+    // The Forms window keeps its size and place under these names (QSettings).
+    QCoreApplication::setOrganizationName(QString::fromUtf16(ProductTexts::ApplicationTitle));
     QCoreApplication::setApplicationName(QString::fromUtf16(ProductTexts::ApplicationTitle));
     QApplication::setWindowIcon(ApplicationIcon::icon());
     // Lets a Wayland desktop match the window to its menu entry and icon.

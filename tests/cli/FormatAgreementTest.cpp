@@ -97,31 +97,56 @@ QByteArray referenceJson(const mrk::CliRecord &record)
         json += forms.join(u',') + u"]}"_s;
     }
     json += u"],\"imperative\":["_s + jsonString(record.imperative.singular) + u','
-            + jsonString(record.imperative.plural);
-    return (json + u"]}\n"_s).toUtf8();
+            + jsonString(record.imperative.plural) + u']';
+    if (!record.spellingNote.isEmpty())
+        json += u",\"spelling\":\"guessed\""_s;
+    return (json + u"}\n"_s).toUtf8();
 }
 
-// The readable table, each line built whole, padded by leftJustified and trimmed of its
-// trailing spaces, the table converted by toUtf8 at the end.
-QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImperative)
+// How wide a text stands in a table: in UTF-16 units for the Latin script; for the
+// Persian script, in characters a terminal gives room to, which leaves out the format
+// characters (the zero-width non-joiner) and the combining marks and counts a surrogate
+// pair once.
+qsizetype widthOf(const QString &text, bool shown)
+{
+    if (!shown)
+        return text.size();
+    qsizetype width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        width += category != QChar::Other_Format && category != QChar::Mark_NonSpacing
+                 && category != QChar::Mark_Enclosing;
+    }
+    return width;
+}
+
+// The readable table, each line built whole, padded and trimmed of its trailing spaces,
+// the table converted by toUtf8 at the end.
+QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImperative,
+                          bool shownWidths = false)
 {
     const mrk::PersonTable &pronouns = mrk::PersonTables::standard().pronouns;
     qsizetype pronounWidth = 0;
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
     QString table = record.input + u'\n';
+    if (!record.spellingNote.isEmpty())
+        table += record.spellingNote + u'\n';
     for (const auto &row : mrk::TenseCatalogue::captionRows()) {
         std::vector<qsizetype> widths;
         for (const int tense : row) {
             qsizetype width = mrk::TenseCatalogue::tense(tense).caption.size();
             for (const QString &form : record.grid.column(tense))
-                width = std::max(width, form.size());
+                width = std::max(width, widthOf(form, shownWidths));
             widths.push_back(width);
         }
         const auto line = [&](const QString &lead, const QStringList &cells) {
             QString text = lead.leftJustified(pronounWidth);
-            for (std::size_t i = 0; i < row.size(); ++i)
-                text += u"  "_s + cells.at(qsizetype(i)).leftJustified(widths[i]);
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const QString &cell = cells.at(qsizetype(i));
+                const qsizetype pad = widths[i] - widthOf(cell, shownWidths);
+                text += u"  "_s + cell + QString(std::max<qsizetype>(0, pad), u' ');
+            }
             while (text.endsWith(u' '))
                 text.chop(1);
             table += text + u'\n';
@@ -165,6 +190,9 @@ const char16_t Alphabet[] = {
     u'\\',     u'/',      u'\0',     u'\x01',   u'\t',     u'\n',     u'\r',     u'\x1f',
     u'\x7f',   u'\x80',   u'\u00e2', u'\u0161', u'\u017e', u'\u07ff', u'\u0800', u'\u06a9',
     u'\u06cc', u'\u200c', u'\ufeff', u'\uffff', u'1',      u'2',      u'3',
+    // A combining mark, an enclosing one and the zero-width joiner, which a Persian
+    // table gives no room to.
+    u'\u064e', u'\u20dd', u'\u200d',
 };
 
 class Corpus
@@ -258,6 +286,7 @@ void expectSameRecords(const std::vector<mrk::CliRecord> &records)
     mrk::JsonFormat json;
     mrk::TableFormat table;
     mrk::TableFormat tableWithImperative(true);
+    mrk::TableFormat persianTable(false, mrk::CliSettings::Script::Persian);
     QByteArray jsonOut;
     QByteArray tableOut;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -271,6 +300,9 @@ void expectSameRecords(const std::vector<mrk::CliRecord> &records)
         tableOut.resize(0);
         tableWithImperative.append(tableOut, record);
         ASSERT_EQ(tableOut, referenceTable(record, i == 0, true)) << "record " << i;
+        tableOut.resize(0);
+        persianTable.append(tableOut, record);
+        ASSERT_EQ(tableOut, referenceTable(record, i == 0, false, true)) << "record " << i;
 
         // And read back: the same texts, each lone half of a pair as U+FFFD.
         QJsonParseError error{};
@@ -303,6 +335,8 @@ TEST(FormatAgreement, RandomGridsAreWrittenAsTheReferencesWriteThem)
         record.input = corpus.text(40);
         record.grid = corpus.grid();
         record.imperative = {corpus.text(12), corpus.text(20)};
+        if (corpus.below(4) == 0)
+            record.spellingNote = u"guessed: "_s + corpus.text(20);
     }
     expectSameRecords(records);
 }

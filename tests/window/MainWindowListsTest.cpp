@@ -218,7 +218,7 @@ void MainWindowListsTest::onlyTheFocusedListHasAFocusedRow()
 {
     QVERIFY(f->conjugate(u"raftan"_s));
     // One round of Tab through every control.
-    for (int i = 0; i < 22; ++i)
+    for (int i = 0; i < 23; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // into lstTense(13)

@@ -155,7 +155,7 @@ def main():
         lists = [n for n in walk(frame) if n.getRole() == pyatspi.ROLE_LIST]
         check(len(lists) == 18, f"{len(lists)} lists, not 18")
         visited = set()
-        for step in range(22):  # the 22 controls that take the focus
+        for step in range(23):  # the 23 controls that take the focus
             subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=20)
             pump(0.1)
             focused = [l for l in lists if l.getState().contains(pyatspi.STATE_FOCUSED)]

@@ -1,0 +1,55 @@
+#include "FormsCsv.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+// The text the table holds where the verb has no form.
+const QString NoForm = u"-"_s;
+
+} // namespace
+
+QString FormsCsv::field(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r')
+        && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+QByteArray FormsCsv::build(const VerbForms &forms)
+{
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
+    const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
+
+    QString text = u"polarity,tense,person,latin,persian,spelling\r\n"_s;
+    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
+        const QString polarityName = VerbForms::polarityName(polarity);
+        for (int row = 0; row < VerbForms::RowCount; ++row) {
+            const QString tense = field(VerbForms::rowCaption(row));
+            for (int person = 0; person < PersonCount; ++person) {
+                if (!VerbForms::hasPerson(row, person))
+                    continue;
+                const FormCell &cell = forms.cell(polarity, row, person);
+                if (cell.latin == NoForm)
+                    continue;
+                const QStringList record{polarityName,
+                                         tense,
+                                         field(pronouns.at(std::size_t(person))),
+                                         field(cell.latin),
+                                         field(cell.persian),
+                                         spelling};
+                text += record.join(u',') + u"\r\n"_s;
+            }
+        }
+    }
+    return text.toUtf8();
+}
+
+} // namespace mrk

@@ -1,0 +1,69 @@
+#include "FormsHtml.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped(); // &, <, > and "
+}
+
+// The page's own look: a Persian face for the Persian forms, which read a size larger;
+// a form is never broken across lines, the page scrolls instead.
+const QString Style = uR"(<style>
+body { font-family: sans-serif; margin: 1.5em; }
+table { border-collapse: collapse; margin-bottom: 2em; }
+th, td { border: 1px solid #999; padding: 0.3em 0.6em; vertical-align: top; }
+th { background: #eee; text-align: left; }
+td div { white-space: nowrap; }
+[lang="fa"] { font-family: "Vazirmatn", "Noto Naskh Arabic", "Noto Sans Arabic", serif; font-size: 1.25em; text-align: right; }
+</style>
+)"_s;
+
+QString cellHtml(const FormCell &cell, bool guessed)
+{
+    const QString mark = guessed && cell.latin != u"-"_s ? u"*"_s : QString();
+    return u"<td><div lang=\"fa-Latn\">"_s + escaped(cell.latin)
+           + u"</div><div lang=\"fa\" dir=\"rtl\">"_s + escaped(cell.persian) + mark
+           + u"</div></td>"_s;
+}
+
+} // namespace
+
+QByteArray FormsHtml::build(const VerbForms &forms)
+{
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
+    const QString verb = escaped(forms.input());
+
+    QString page = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"_s
+                   + u"<title>Morvelka \u2014 "_s + verb + u"</title>\n"_s + Style
+                   + u"</head>\n<body>\n<h1 lang=\"fa-Latn\">"_s + verb + u"</h1>\n"_s;
+    if (forms.spellingGuessed())
+        page += u"<p>* "_s + escaped(forms.spellingNote()) + u"</p>\n"_s;
+
+    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
+        page += u"<h2>"_s + VerbForms::polarityCaption(polarity)
+                + u"</h2>\n<table>\n<tr><th></th>"_s;
+        for (const QString &pronoun : pronouns)
+            page += u"<th lang=\"fa-Latn\">"_s + escaped(pronoun) + u"</th>"_s;
+        page += u"</tr>\n"_s;
+        for (int row = 0; row < VerbForms::RowCount; ++row) {
+            page += u"<tr><th>"_s + escaped(VerbForms::rowCaption(row)) + u"</th>"_s;
+            for (int person = 0; person < PersonCount; ++person) {
+                if (VerbForms::hasPerson(row, person))
+                    page += cellHtml(forms.cell(polarity, row, person), forms.spellingGuessed());
+                else
+                    page += u"<td></td>"_s;
+            }
+            page += u"</tr>\n"_s;
+        }
+        page += u"</table>\n"_s;
+    }
+    page += u"</body>\n</html>\n"_s;
+    return page.toUtf8();
+}
+
+} // namespace mrk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "VerbForms.h"
+
+#include <QByteArray>
+
+namespace mrk {
+
+// A verb's forms as a page to read, print or keep: UTF-8 HTML with a style of its own, so
+// that it needs no other file. One table a polarity, a row a tense and the imperative, a
+// column a person; each cell the Latin form over the Persian one. Every text is escaped,
+// and every Persian text is marked lang="fa" dir="rtl". A guessed spelling is marked "*"
+// after the Persian form and explained above the tables.
+class FormsHtml
+{
+public:
+    static QByteArray build(const VerbForms &forms);
+};
+
+} // namespace mrk

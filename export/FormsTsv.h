@@ -1,0 +1,55 @@
+#pragma once
+
+#include "VerbForms.h"
+
+#include <QList>
+#include <QString>
+
+namespace mrk {
+
+// Where a form stands in the learner's table.
+struct FormPosition
+{
+    int row;
+    int person;
+
+    bool operator==(const FormPosition &other) const = default;
+};
+
+// The learner's table, or part of it, as text for the clipboard: fields separated by tabs,
+// a line a table row, lines separated by LF, so that a spreadsheet pastes it as the same
+// table. A form reads in the script(s) shown: the Latin form, the Persian form, or both in
+// one field as "latin / persian"; the Latin form stands in for a Persian one not known, and
+// a form the same in both scripts ("-") is given once. Copies hold the forms alone, without the mark of a
+// guessed spelling.
+class FormsTsv
+{
+public:
+    static QString cellText(const FormCell &cell, VerbForms::Script script);
+
+    // The forms at the positions given, as a block: the rows and persons they span, with
+    // empty fields where a position is not given or the row has no such person. A single
+    // position gives its form alone. Where the positions make up whole rows, each line
+    // starts with the row's caption and spans all six persons; where they make up whole
+    // columns, a first line names the persons. Everything gives both, under a "Tense"
+    // corner as the main window's Copy All.
+    static QString selection(const VerbForms &forms, VerbForms::Polarity polarity,
+                             VerbForms::Script script, const QList<FormPosition> &positions);
+
+    // A row: its caption, then its form for each person.
+    static QString row(const VerbForms &forms, VerbForms::Polarity polarity,
+                       VerbForms::Script script, int row);
+    // A column: the person's pronoun, then its form in each row, one a line.
+    static QString column(const VerbForms &forms, VerbForms::Polarity polarity,
+                          VerbForms::Script script, int person);
+    // The whole table: "Tense" and the pronouns, then each row with its caption.
+    static QString all(const VerbForms &forms, VerbForms::Polarity polarity,
+                       VerbForms::Script script);
+
+    // Every position of a row, of a column, of the table that holds a form.
+    static QList<FormPosition> rowPositions(int row);
+    static QList<FormPosition> columnPositions(int person);
+    static QList<FormPosition> allPositions();
+};
+
+} // namespace mrk

@@ -1,0 +1,165 @@
+// The verbs that ship beside the program, in Persian script: every form of every verb of
+// verblist.csv, written from spelling.txt, is a well-formed Persian text, and none of it
+// is guessed.
+#include "ParadigmBuilder.h"
+#include "PersianParadigm.h"
+#include "SpellingTable.h"
+#include "TenseCatalogue.h"
+#include "VerbList.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using mrk::PersianParadigm;
+using mrk::Polarity;
+
+namespace {
+
+constexpr QChar Zwnj(0x200C);
+
+QByteArray readAll(const char *path)
+{
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Shipped
+{
+    mrk::VerbList list;
+    mrk::SpellingTable spellings;
+    QStringList words; // the Latin words of the spelling file's word lines
+};
+
+const Shipped &shipped()
+{
+    static const Shipped data = [] {
+        const QByteArray spellingBytes = readAll(MORVELKA_SPELLING);
+        QStringList words;
+        for (const QByteArray &line : spellingBytes.split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split('\t');
+            if (fields.size() == 3 && fields.at(0) == "word")
+                words.append(QString::fromUtf8(fields.at(1)));
+        }
+        return Shipped{mrk::readVerbList(readAll(MORVELKA_VERBLIST)),
+                       mrk::readSpellingTable(spellingBytes), words};
+    }();
+    return data;
+}
+
+// The letters of Persian: the alphabet's 32, آ and the forms of the hamze. No Arabic ي or
+// ك, no presentation forms, no Latin.
+bool isPersianLetter(QChar c)
+{
+    static const QString letters = u"ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی"_s;
+    return letters.contains(c);
+}
+
+// Letters that never join the next one: a non-joiner after them would mark nothing.
+bool isNonJoining(QChar c)
+{
+    static const QString letters = u"ءآأؤادذرزژو"_s;
+    return letters.contains(c);
+}
+
+// What is wrong with a form, or the empty text.
+QString formFault(const QString &form)
+{
+    if (form == u"-"_s)
+        return QString();
+    if (form.isEmpty())
+        return u"empty"_s;
+    if (form != form.normalized(QString::NormalizationForm_C))
+        return u"not NFC"_s;
+    for (const QString &word : form.split(u' ')) {
+        if (word.isEmpty())
+            return u"a space at an end or a doubled space"_s;
+        if (word.front() == Zwnj || word.back() == Zwnj)
+            return u"a non-joiner at a word's edge"_s;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const QChar c = word.at(i);
+            if (c == Zwnj) {
+                if (word.at(i - 1) == Zwnj)
+                    return u"a doubled non-joiner"_s;
+                if (isNonJoining(word.at(i - 1)))
+                    return u"a non-joiner after a letter that joins nothing"_s;
+            } else if (!isPersianLetter(c)) {
+                return u"the character U+%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
+            }
+        }
+    }
+    return QString();
+}
+
+// Every form of the input in both polarities, the imperatives included, checked; the
+// Latin forms beside them decide where "-" belongs.
+void expectWellFormed(const QString &input)
+{
+    const Shipped &data = shipped();
+    const PersianParadigm persian(input, data.list, data.spellings);
+    EXPECT_FALSE(persian.isGuessed()) << input.toStdString() << ": " << persian.guessNote().toStdString();
+    for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
+        const mrk::ConjugationGrid grid = persian.grid(polarity);
+        const mrk::ConjugationGrid latin = mrk::conjugateVerb(input, data.list, polarity);
+        QStringList forms;
+        QStringList latinForms;
+        for (int column = 0; column < mrk::TenseCount; ++column) {
+            forms += grid.column(column);
+            latinForms += latin.column(column);
+        }
+        const mrk::Imperative imperative = persian.imperative(polarity);
+        const mrk::Imperative latinImperative = mrk::imperativeOf(input, data.list, polarity);
+        forms << imperative.singular << imperative.plural;
+        latinForms << latinImperative.singular << latinImperative.plural;
+        ASSERT_EQ(forms.size(), latinForms.size());
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            const QString &form = forms.at(i);
+            const std::string shown = input.toStdString() + ": " + form.toStdString();
+            EXPECT_EQ(formFault(form), QString()) << shown;
+            EXPECT_EQ(form == u"-"_s, latinForms.at(i) == u"-"_s) << shown;
+        }
+    }
+}
+
+class ShippedPersianForms : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_GT(shipped().list.size(), 100) << MORVELKA_VERBLIST;
+        ASSERT_GT(shipped().spellings.verbCount(), 100) << MORVELKA_SPELLING;
+    }
+};
+
+TEST_F(ShippedPersianForms, EveryVerbOfTheListIsWellFormedPersian)
+{
+    const mrk::VerbList &list = shipped().list;
+    for (qsizetype i = 0; i + 1 < list.size(); i += 2)
+        expectWellFormed(list.at(i));
+}
+
+TEST_F(ShippedPersianForms, EveryWordOfTheSpellingFileStandsWellBeforeAVerb)
+{
+    ASSERT_GT(shipped().words.size(), 50);
+    for (const QString &word : shipped().words)
+        expectWellFormed(word + u" kardan"_s);
+}
+
+// The checks themselves: each fault they name is found.
+TEST(PersianFormFaults, AreFound)
+{
+    EXPECT_EQ(formFault(u"می\u200cکنم"_s), QString());
+    EXPECT_EQ(formFault(u"کرده\u200cام"_s), QString());
+    EXPECT_EQ(formFault(u"-"_s), QString());
+    EXPECT_NE(formFault(QString()), QString());
+    EXPECT_NE(formFault(u"mikonam"_s), QString());
+    EXPECT_NE(formFault(u"می\u200c\u200cکنم"_s), QString());
+    EXPECT_NE(formFault(u"می\u200c کنم"_s), QString());
+    EXPECT_NE(formFault(u"کرده  است"_s), QString());
+    EXPECT_NE(formFault(u"\u0643نم"_s), QString());      // Arabic kaf
+    EXPECT_NE(formFault(u"\u0627\u0653مد"_s), QString()); // not NFC
+    EXPECT_NE(formFault(u"آ\u200cمد"_s), QString());      // non-joiner after آ
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// Verb forms in Persian script: whole paradigms of a verb of each kind, affirmative and
+// negative, with the imperative, against tables written from grammar
+// (fixtures/persian-paradigms.txt); then the writer's promises about the glide, joiners,
+// spaces, standard letters and what it says was guessed.
+#include "ParadigmBuilder.h"
+#include "PersianParadigm.h"
+#include "PersianWriter.h"
+#include "PersonTables.h"
+#include "SpellingTable.h"
+#include "TenseCatalogue.h"
+#include "VerbList.h"
+
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+// Failures show the forms as text.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+using namespace Qt::Literals::StringLiterals;
+using mrk::PersianParadigm;
+using mrk::PersianStems;
+using mrk::PersianWriter;
+using mrk::Polarity;
+using mrk::TenseId;
+
+namespace {
+
+constexpr QChar Zwnj(0x200C);
+
+// The verb list of these tests, as the file holds it (Windows-1252, CR LF). xordan is left
+// out: it stands for a verb without a present stem.
+const mrk::VerbList &verbList()
+{
+    static const mrk::VerbList list = mrk::readVerbList(
+        "kardan,kon\r\n\xe2madan,\xe2\r\noft\xe2\x64\x61n,oft\r\nand\xe2xtan,and\xe2z\r\n"
+        "ist\xe2\x64\x61n,ist\r\ngoftan,gu\r\nfarmudan,farm\xe2\r\nraftan,row\r\n"
+        "\x9aodan,\x9aow\r\nd\xe2nestan,d\xe2n\r\nd\xe2\x9atan,d\xe2r\r\nga\x9atan,gard\r\n"
+        "neve\x9atan,nevis\r\nbudan,b\xe2\x9a\r\n"_ba);
+    return list;
+}
+
+// The spelling lines of these tests; neveštan is left out, so its spelling is guessed.
+const mrk::SpellingTable &spellings()
+{
+    static const mrk::SpellingTable table = mrk::readSpellingTable(
+        "verb\tkardan\tکردن\tکن\n"
+        "verb\tâmadan\tآمدن\tآ\n"
+        "verb\toftâdan\tافتادن\tافت\n"
+        "verb\tandâxtan\tانداختن\tانداز\n"
+        "verb\tistâdan\tایستادن\tایست\n"
+        "verb\tgoftan\tگفتن\tگو\n"
+        "verb\tfarmudan\tفرمودن\tفرما\n"
+        "verb\traftan\tرفتن\tرو\n"
+        "verb\tšodan\tشدن\tشو\n"
+        "verb\tdânestan\tدانستن\tدان\n"
+        "verb\tdâštan\tداشتن\tدار\n"
+        "verb\tgaštan\tگشتن\tگرد\n"
+        "verb\txordan\tخوردن\tخور\n"
+        "verb\tbudan\tبودن\tباش\n"
+        "word\tdust\tدوست\n"
+        "word\tbar\tبر\n"_ba);
+    return table;
+}
+
+// One block of the fixture: the forms of a verb in one polarity, by tense caption.
+struct Paradigm
+{
+    QString verb;
+    Polarity polarity = Polarity::Affirmative;
+    QMap<QString, QStringList> forms; // caption (or "Imperative") to the persons' forms
+};
+
+QList<Paradigm> readParadigms()
+{
+    QFile file(QStringLiteral(MORVELKA_ENGINE_FIXTURES "/persian-paradigms.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Paradigm> paradigms;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u"== "_s)) {
+            const QStringList head = line.mid(3).split(u" | "_s);
+            Paradigm p;
+            p.verb = head.value(0);
+            p.polarity = head.value(1) == u"negative"_s ? Polarity::Negative : Polarity::Affirmative;
+            paradigms.append(p);
+            continue;
+        }
+        QStringList fields = line.split(u" | "_s);
+        const QString caption = fields.takeFirst();
+        for (QString &form : fields)
+            form.replace(u'+', Zwnj);
+        if (!paradigms.isEmpty())
+            paradigms.last().forms.insert(caption, fields);
+    }
+    return paradigms;
+}
+
+const QList<Paradigm> &paradigms()
+{
+    static const QList<Paradigm> all = readParadigms();
+    return all;
+}
+
+constexpr int ParadigmCount = 32; // sixteen verbs, each affirmative and negative
+
+TEST(PersianParadigms, FixtureHoldsEveryVerbInBothPolarities)
+{
+    ASSERT_EQ(paradigms().size(), ParadigmCount) << "the fixture could not be read whole";
+    QStringList verbs;
+    for (const Paradigm &p : paradigms()) {
+        EXPECT_EQ(p.forms.size(), mrk::TenseCount + 1) << p.verb.toStdString();
+        verbs.append(p.verb + (p.polarity == Polarity::Negative ? u" -"_s : u" +"_s));
+    }
+    verbs.removeDuplicates();
+    EXPECT_EQ(verbs.size(), ParadigmCount);
+}
+
+class PersianParadigmTest : public testing::TestWithParam<int>
+{};
+
+TEST_P(PersianParadigmTest, IsWrittenAsGrammarHasIt)
+{
+    ASSERT_LT(GetParam(), paradigms().size()) << "the fixture could not be read";
+    const Paradigm &expected = paradigms().at(GetParam());
+    const PersianParadigm persian(expected.verb, verbList(), spellings());
+    const mrk::ConjugationGrid grid = persian.grid(expected.polarity);
+    for (const mrk::Tense &tense : mrk::TenseCatalogue::tenses()) {
+        const QStringList forms = expected.forms.value(tense.caption);
+        ASSERT_EQ(forms.size(), mrk::PersonCount) << tense.caption.toStdString();
+        EXPECT_EQ(grid.column(tense.index), forms) << tense.caption.toStdString();
+    }
+    const QStringList imperative = expected.forms.value(u"Imperative"_s);
+    ASSERT_EQ(imperative.size(), 2);
+    const mrk::Imperative written = persian.imperative(expected.polarity);
+    EXPECT_EQ(written.singular, imperative.at(0));
+    EXPECT_EQ(written.plural, imperative.at(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, PersianParadigmTest, testing::Range(0, ParadigmCount),
+                         [](const auto &info) {
+                             if (info.param >= paradigms().size())
+                                 return std::to_string(info.param);
+                             const Paradigm &p = paradigms().at(info.param);
+                             QString name = p.verb;
+                             name.replace(u' ', u'_').replace(u"â"_s, u"aa"_s).replace(u"š"_s, u"sh"_s);
+                             name += p.polarity == Polarity::Negative ? u"_negative"_s
+                                                                      : u"_affirmative"_s;
+                             return name.toStdString();
+                         });
+
+TEST(PersianParadigm, FormIsTheGridsCell)
+{
+    const PersianParadigm persian(u"goftan"_s, verbList(), spellings());
+    EXPECT_EQ(persian.form(TenseId::PresentFuture, 0, Polarity::Affirmative), u"می\u200cگویم"_s);
+    EXPECT_EQ(persian.form(TenseId::SimplePast, 5, Polarity::Negative), u"نگفتند"_s);
+}
+
+struct GlideCase
+{
+    const char16_t *latin;
+    const char16_t *persian;
+    bool glide;
+};
+
+TEST(PersianWriter, TakesTheGlideAfterAFinalVowelLetterOfUOrA)
+{
+    const GlideCase cases[] = {
+        {u"gu", u"گو", true},       {u"â", u"آ", true},       {u"farmâ", u"فرما", true},
+        {u"row", u"رو", false},     {u"šow", u"شو", false},   {u"kon", u"کن", false},
+        {u"gu", u"گوی", false},     {u"zi", u"زی", false},    {u"", u"", false},
+        {u"âzmâ", u"آزما", true},
+    };
+    for (const GlideCase &c : cases) {
+        EXPECT_EQ(PersianWriter::takesGlide(QString::fromUtf16(c.latin), QString::fromUtf16(c.persian)),
+                  c.glide)
+            << QString::fromUtf16(c.latin).toStdString();
+    }
+}
+
+// Stems handed over as they come, not in the standard form: the text is still NFC with
+// the Persian letters.
+TEST(PersianWriter, WritesStandardLettersWhateverItIsGiven)
+{
+    const mrk::ParadigmModel model(u"kardan"_s, verbList());
+    const auto simplePast = [&](const QString &pastStem) {
+        PersianStems stems;
+        stems.pastStem = pastStem;
+        return PersianWriter(stems, QString()).write(model.form(TenseId::SimplePast, 0, Polarity::Affirmative));
+    };
+    EXPECT_EQ(simplePast(u"\u0643رد"_s), u"کردم"_s);         // Arabic kaf
+    EXPECT_EQ(simplePast(u"\u0627\u0653مد"_s), u"آمدم"_s);   // alef and madda, not composed
+    EXPECT_EQ(simplePast(u"\uFEE9\uFEEE"_s), u"هوم"_s);      // presentation forms
+    EXPECT_EQ(simplePast(u"خ\u064Aر"_s), u"خیرم"_s);          // Arabic yeh
+}
+
+TEST(PersianParadigm, SaysWhatWasGuessed)
+{
+    struct Case
+    {
+        QString input;
+        PersianStems::Parts guessed;
+        QString note;
+    };
+    const Case cases[] = {
+        {u"kardan"_s, {}, QString()},
+        {u"dust dâštan"_s, {}, QString()},
+        // Without a present stem there is none to guess.
+        {u"xordan"_s, {}, QString()},
+        {u"neveštan"_s, PersianStems::Part::Verb | PersianStems::Part::PresentStem,
+         u"The Persian spelling of the verb and its present stem is guessed from the Latin letters."_s},
+        {u"xub kardan"_s, PersianStems::Part::Preverb,
+         u"The Persian spelling of the word before the verb is guessed from the Latin letters."_s},
+        {u"xub neveštan"_s, PersianStems::Part::Preverb | PersianStems::Part::Verb | PersianStems::Part::PresentStem,
+         u"The Persian spelling of the word before the verb, the verb and its present stem is "
+         u"guessed from the Latin letters."_s},
+        {u"be donyâ kardan"_s, PersianStems::Part::Preverb,
+         u"The Persian spelling of the words before the verb is guessed from the Latin letters."_s},
+        {u"pors dâštan"_s, PersianStems::Part::Preverb,
+         u"The Persian spelling of the word before the verb is guessed from the Latin letters."_s},
+        {u"xâbidan"_s, PersianStems::Part::Verb,
+         u"The Persian spelling of the verb is guessed from the Latin letters."_s},
+    };
+    for (const Case &c : cases) {
+        const PersianParadigm persian(c.input, verbList(), spellings());
+        EXPECT_EQ(persian.guessed(), c.guessed) << c.input.toStdString();
+        EXPECT_EQ(persian.isGuessed(), c.guessed != PersianStems::Parts()) << c.input.toStdString();
+        EXPECT_EQ(persian.guessNote(), c.note) << c.input.toStdString();
+    }
+}
+
+// Every form of a paradigm, both polarities, and the imperatives.
+QStringList allForms(const QString &input)
+{
+    const PersianParadigm persian(input, verbList(), spellings());
+    QStringList forms;
+    for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
+        const mrk::ConjugationGrid grid = persian.grid(polarity);
+        for (int column = 0; column < mrk::TenseCount; ++column)
+            forms += grid.column(column);
+        const mrk::Imperative imperative = persian.imperative(polarity);
+        forms << imperative.singular << imperative.plural;
+    }
+    return forms;
+}
+
+TEST(PersianWriter, OddInputsStillGiveCleanWords)
+{
+    // Three words, two spaces after the first word, the verb "an" alone with its empty past
+    // stem: no joiner at a word's edge, no doubled or outer space.
+    for (const QString &input : {u"be donyâ âmadan"_s, u"dust  dâštan"_s, u"  an"_s, u"dust an"_s}) {
+        const QStringList forms = allForms(input);
+        ASSERT_EQ(forms.size(), 2 * (mrk::TenseCount * mrk::PersonCount + 2));
+        for (const QString &form : forms) {
+            const std::string shown = input.toStdString() + ": " + form.toStdString();
+            EXPECT_FALSE(form.startsWith(u' ') || form.endsWith(u' ')) << shown;
+            EXPECT_FALSE(form.contains(u"  "_s)) << shown;
+            for (const QString &word : form.split(u' '))
+                EXPECT_FALSE(word.startsWith(Zwnj) || word.endsWith(Zwnj)) << shown;
+        }
+    }
+}
+
+TEST(PersianWriter, TheVerbAnAloneHasNoLettersWhereTheLatinHasNone)
+{
+    // Its past stem is empty: the 3rd singular past is nothing, the 1st singular the ending.
+    const PersianParadigm persian(u"   an"_s, verbList(), spellings());
+    const mrk::ConjugationGrid latin = mrk::conjugateVerb(u"   an"_s, verbList());
+    EXPECT_EQ(latin.text(TenseId::SimplePast, 2), QString());
+    EXPECT_EQ(persian.form(TenseId::SimplePast, 2, Polarity::Affirmative), QString());
+    EXPECT_EQ(persian.form(TenseId::SimplePast, 0, Polarity::Affirmative), u"م"_s);
+    EXPECT_EQ(persian.form(TenseId::SimplePast, 2, Polarity::Negative), u"ن"_s);
+    EXPECT_EQ(persian.form(TenseId::PastImperfect, 2, Polarity::Affirmative), u"می"_s);
+    EXPECT_EQ(persian.form(TenseId::SimpleFuture, 2, Polarity::Affirmative), u"خواهد"_s);
+}
+
+TEST(PersianWriter, ExtraWordsOfTheVerbStandBeforeItLikeThePreverb)
+{
+    const PersianParadigm persian(u"be donyâ âmadan"_s, verbList(), spellings());
+    // The two words are guessed: be as به (a final e is ه), donyâ as دنیا.
+    EXPECT_EQ(persian.form(TenseId::SimplePast, 0, Polarity::Affirmative), u"به دنیا آمدم"_s);
+    EXPECT_EQ(persian.form(TenseId::PastProgressive, 0, Polarity::Affirmative),
+              u"داشتم به دنیا می\u200cآمدم"_s);
+    EXPECT_EQ(persian.form(TenseId::SimplePast, 2, Polarity::Negative), u"به دنیا نیامد"_s);
+    // The list has no present stem for "donyâ âmadan": "-", as in the Latin.
+    EXPECT_EQ(persian.imperative(Polarity::Affirmative).plural, u"-"_s);
+    EXPECT_EQ(persian.form(TenseId::PresentFuture, 0, Polarity::Affirmative), u"-"_s);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// The verb's page: both polarities as tables of both scripts, Persian marked as such,
+// everything escaped, a guessed spelling marked and explained.
+#include "FormsHtml.h"
+#include "KardanForms.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using mrk::FormCell;
+using mrk::FormsHtml;
+using mrk::VerbForms;
+
+namespace {
+
+QString page(const VerbForms &forms)
+{
+    const QByteArray bytes = FormsHtml::build(forms);
+    const QString text = QString::fromUtf8(bytes);
+    EXPECT_EQ(text.toUtf8(), bytes) << "not UTF-8";
+    return text;
+}
+
+qsizetype count(const QString &text, const QString &part)
+{
+    return text.count(part);
+}
+
+TEST(FormsHtml, KardanHasBothPolaritiesInBothScripts)
+{
+    const QString html = page(kardan::forms());
+
+    EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n"_s));
+    EXPECT_TRUE(html.contains(u"<meta charset=\"utf-8\">"_s));
+    EXPECT_TRUE(html.contains(u"<title>Morvelka \u2014 kardan</title>"_s));
+    EXPECT_EQ(count(html, u"<table>"_s), 2);
+    EXPECT_LT(html.indexOf(u"<h2>Affirmative</h2>"_s), html.indexOf(u"<h2>Negative</h2>"_s));
+    // A header row and fifteen rows a table; 86 forms a polarity, each in both scripts.
+    EXPECT_EQ(count(html, u"<tr>"_s), 2 * 16);
+    EXPECT_EQ(count(html, u"<div lang=\"fa-Latn\">"_s), 2 * 86);
+    EXPECT_EQ(count(html, u"<div lang=\"fa\" dir=\"rtl\">"_s), 2 * 86);
+    EXPECT_TRUE(
+        html.contains(u"<tr><th></th><th lang=\"fa-Latn\">man</th><th lang=\"fa-Latn\">to</th>"
+                      u"<th lang=\"fa-Latn\">u</th><th lang=\"fa-Latn\">mâ</th>"
+                      u"<th lang=\"fa-Latn\">šomâ</th><th lang=\"fa-Latn\">išân</th></tr>"_s));
+    EXPECT_TRUE(
+        html.contains(u"<tr><th>Imperative</th><td></td><td><div lang=\"fa-Latn\">nakon</div>"
+                      u"<div lang=\"fa\" dir=\"rtl\">نکن</div></td><td></td><td></td>"
+                      u"<td><div lang=\"fa-Latn\">nakonid</div><div lang=\"fa\" dir=\"rtl\">"
+                      u"نکنید</div></td><td></td></tr>"_s));
+    EXPECT_TRUE(
+        html.contains(u"<td><div lang=\"fa-Latn\">karde ast</div><div lang=\"fa\" dir=\"rtl\">"
+                      u"کرده است</div></td>"_s));
+    EXPECT_FALSE(html.contains(u'*'));
+    EXPECT_TRUE(html.endsWith(u"</body>\n</html>\n"_s));
+}
+
+// Nothing typed into the input box or held in a verb list can add markup to the page.
+TEST(FormsHtml, EveryTextIsEscaped)
+{
+    VerbForms forms(u"<b>dust</b> & \"dâštan\""_s);
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"a<i>m"_s, u"ب&ن"_s});
+    forms.setSpellingGuessed(u"<script>x</script>"_s);
+    const QString html = page(forms);
+
+    EXPECT_TRUE(html.contains(
+        u"<title>Morvelka \u2014 &lt;b&gt;dust&lt;/b&gt; &amp; &quot;dâštan&quot;</title>"_s));
+    EXPECT_TRUE(html.contains(u"<div lang=\"fa-Latn\">a&lt;i&gt;m</div>"_s));
+    EXPECT_TRUE(html.contains(u"<div lang=\"fa\" dir=\"rtl\">ب&amp;ن*</div>"_s));
+    EXPECT_TRUE(html.contains(u"&lt;script&gt;x&lt;/script&gt;"_s));
+    const QRegularExpression tag(u"<(/?)(b|i|script)>"_s);
+    EXPECT_FALSE(tag.match(html).hasMatch());
+}
+
+TEST(FormsHtml, GuessedSpellingIsMarkedAndExplained)
+{
+    VerbForms forms = kardan::forms();
+    forms.setCell(VerbForms::Polarity::Negative, 8, 0, FormCell{u"-"_s, u"-"_s});
+    forms.setSpellingGuessed(u"The spelling of kardan is not in the spelling list."_s);
+    const QString html = page(forms);
+
+    EXPECT_TRUE(html.contains(u"<p>* The spelling of kardan is not in the spelling list.</p>"_s));
+    EXPECT_TRUE(html.contains(u"<div lang=\"fa\" dir=\"rtl\">کردم*</div>"_s));
+    EXPECT_TRUE(html.contains(u"<div lang=\"fa\" dir=\"rtl\">-</div>"_s)) << "no mark on a \"-\"";
+    EXPECT_EQ(count(html, u"*</div>"_s), 2 * 86 - 1);
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#pragma once
+
+// The learner's table of "kardan" (to do), written out by hand from Persian grammar: past
+// stem kard (کرد), present stem kon (کن), every tense affirmative and negative, and the
+// imperative. The Persian joins می‌ and نمی‌ and the perfect endings with a zero-width
+// non-joiner (U+200C, written \u200c below).
+
+#include "VerbForms.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kardan {
+
+using mrk::FormCell;
+using mrk::VerbForms;
+
+struct Row
+{
+    std::array<const char16_t *, 6> latin;
+    std::array<const char16_t *, 6> persian;
+};
+
+// Rows in the table's order: the fourteen tenses as the main window's caption rows hold
+// them, then the imperative (2nd persons only; the other four are nullptr).
+// clang-format off
+inline const std::array<Row, 15> Affirmative{{
+    // Simple Past
+    {{u"kardam", u"kardi", u"kard", u"kardim", u"kardid", u"kardand"},
+     {u"کردم", u"کردی", u"کرد", u"کردیم", u"کردید", u"کردند"}},
+    // Past Imperfect
+    {{u"mikardam", u"mikardi", u"mikard", u"mikardim", u"mikardid", u"mikardand"},
+     {u"می\u200cکردم", u"می\u200cکردی", u"می\u200cکرد", u"می\u200cکردیم", u"می\u200cکردید", u"می\u200cکردند"}},
+    // Reported Past
+    {{u"kardeam", u"kardei", u"karde ast", u"kardeim", u"kardeid", u"kardeand"},
+     {u"کرده\u200cام", u"کرده\u200cای", u"کرده است", u"کرده\u200cایم", u"کرده\u200cاید", u"کرده\u200cاند"}},
+    // Reported Past Imperfect
+    {{u"mikardeam", u"mikardei", u"mikarde ast", u"mikardeim", u"mikardeid", u"mikardeand"},
+     {u"می\u200cکرده\u200cام", u"می\u200cکرده\u200cای", u"می\u200cکرده است", u"می\u200cکرده\u200cایم", u"می\u200cکرده\u200cاید", u"می\u200cکرده\u200cاند"}},
+    // Pluperfect
+    {{u"karde budam", u"karde budi", u"karde bud", u"karde budim", u"karde budid", u"karde budand"},
+     {u"کرده بودم", u"کرده بودی", u"کرده بود", u"کرده بودیم", u"کرده بودید", u"کرده بودند"}},
+    // Reported Pluperfect
+    {{u"karde budeam", u"karde budei", u"karde bude ast", u"karde budeim", u"karde budeid", u"karde budeand"},
+     {u"کرده بوده\u200cام", u"کرده بوده\u200cای", u"کرده بوده است", u"کرده بوده\u200cایم", u"کرده بوده\u200cاید", u"کرده بوده\u200cاند"}},
+    // Past Subjunctive
+    {{u"karde bâšam", u"karde bâši", u"karde bâšad", u"karde bâšim", u"karde bâšid", u"karde bâšand"},
+     {u"کرده باشم", u"کرده باشی", u"کرده باشد", u"کرده باشیم", u"کرده باشید", u"کرده باشند"}},
+    // Past Progressive
+    {{u"dâštam mikardam", u"dâšti mikardi", u"dâšt mikard", u"dâštim mikardim", u"dâštid mikardid", u"dâštand mikardand"},
+     {u"داشتم می\u200cکردم", u"داشتی می\u200cکردی", u"داشت می\u200cکرد", u"داشتیم می\u200cکردیم", u"داشتید می\u200cکردید", u"داشتند می\u200cکردند"}},
+    // Present-Future
+    {{u"mikonam", u"mikoni", u"mikonad", u"mikonim", u"mikonid", u"mikonand"},
+     {u"می\u200cکنم", u"می\u200cکنی", u"می\u200cکند", u"می\u200cکنیم", u"می\u200cکنید", u"می\u200cکنند"}},
+    // Present Progressive
+    {{u"dâram mikonam", u"dâri mikoni", u"dârad mikonad", u"dârim mikonim", u"dârid mikonid", u"dârand mikonand"},
+     {u"دارم می\u200cکنم", u"داری می\u200cکنی", u"دارد می\u200cکند", u"داریم می\u200cکنیم", u"دارید می\u200cکنید", u"دارند می\u200cکنند"}},
+    // Present Subjunctive
+    {{u"bekonam", u"bekoni", u"bekonad", u"bekonim", u"bekonid", u"bekonand"},
+     {u"بکنم", u"بکنی", u"بکند", u"بکنیم", u"بکنید", u"بکنند"}},
+    // Simple Present
+    {{u"konam", u"koni", u"konad", u"konim", u"konid", u"konand"},
+     {u"کنم", u"کنی", u"کند", u"کنیم", u"کنید", u"کنند"}},
+    // Simple Future
+    {{u"xâham kard", u"xâhi kard", u"xâhad kard", u"xâhim kard", u"xâhid kard", u"xâhand kard"},
+     {u"خواهم کرد", u"خواهی کرد", u"خواهد کرد", u"خواهیم کرد", u"خواهید کرد", u"خواهند کرد"}},
+    // Future Subjunctive
+    {{u"mixâham bekonam", u"mixâhi bekoni", u"mixâhad bekonad", u"mixâhim bekonim", u"mixâhid bekonid", u"mixâhand bekonand"},
+     {u"می\u200cخواهم بکنم", u"می\u200cخواهی بکنی", u"می\u200cخواهد بکند", u"می\u200cخواهیم بکنیم", u"می\u200cخواهید بکنید", u"می\u200cخواهند بکنند"}},
+    // Imperative
+    {{nullptr, u"bekon", nullptr, nullptr, u"bekonid", nullptr},
+     {nullptr, u"بکن", nullptr, nullptr, u"بکنید", nullptr}},
+}};
+
+// Persian has no negative progressive: the negative imperfect stands for it.
+inline const std::array<Row, 15> Negative{{
+    // Simple Past
+    {{u"nakardam", u"nakardi", u"nakard", u"nakardim", u"nakardid", u"nakardand"},
+     {u"نکردم", u"نکردی", u"نکرد", u"نکردیم", u"نکردید", u"نکردند"}},
+    // Past Imperfect
+    {{u"nemikardam", u"nemikardi", u"nemikard", u"nemikardim", u"nemikardid", u"nemikardand"},
+     {u"نمی\u200cکردم", u"نمی\u200cکردی", u"نمی\u200cکرد", u"نمی\u200cکردیم", u"نمی\u200cکردید", u"نمی\u200cکردند"}},
+    // Reported Past
+    {{u"nakardeam", u"nakardei", u"nakarde ast", u"nakardeim", u"nakardeid", u"nakardeand"},
+     {u"نکرده\u200cام", u"نکرده\u200cای", u"نکرده است", u"نکرده\u200cایم", u"نکرده\u200cاید", u"نکرده\u200cاند"}},
+    // Reported Past Imperfect
+    {{u"nemikardeam", u"nemikardei", u"nemikarde ast", u"nemikardeim", u"nemikardeid", u"nemikardeand"},
+     {u"نمی\u200cکرده\u200cام", u"نمی\u200cکرده\u200cای", u"نمی\u200cکرده است", u"نمی\u200cکرده\u200cایم", u"نمی\u200cکرده\u200cاید", u"نمی\u200cکرده\u200cاند"}},
+    // Pluperfect
+    {{u"nakarde budam", u"nakarde budi", u"nakarde bud", u"nakarde budim", u"nakarde budid", u"nakarde budand"},
+     {u"نکرده بودم", u"نکرده بودی", u"نکرده بود", u"نکرده بودیم", u"نکرده بودید", u"نکرده بودند"}},
+    // Reported Pluperfect
+    {{u"nakarde budeam", u"nakarde budei", u"nakarde bude ast", u"nakarde budeim", u"nakarde budeid", u"nakarde budeand"},
+     {u"نکرده بوده\u200cام", u"نکرده بوده\u200cای", u"نکرده بوده است", u"نکرده بوده\u200cایم", u"نکرده بوده\u200cاید", u"نکرده بوده\u200cاند"}},
+    // Past Subjunctive
+    {{u"nakarde bâšam", u"nakarde bâši", u"nakarde bâšad", u"nakarde bâšim", u"nakarde bâšid", u"nakarde bâšand"},
+     {u"نکرده باشم", u"نکرده باشی", u"نکرده باشد", u"نکرده باشیم", u"نکرده باشید", u"نکرده باشند"}},
+    // Past Progressive
+    {{u"nemikardam", u"nemikardi", u"nemikard", u"nemikardim", u"nemikardid", u"nemikardand"},
+     {u"نمی\u200cکردم", u"نمی\u200cکردی", u"نمی\u200cکرد", u"نمی\u200cکردیم", u"نمی\u200cکردید", u"نمی\u200cکردند"}},
+    // Present-Future
+    {{u"nemikonam", u"nemikoni", u"nemikonad", u"nemikonim", u"nemikonid", u"nemikonand"},
+     {u"نمی\u200cکنم", u"نمی\u200cکنی", u"نمی\u200cکند", u"نمی\u200cکنیم", u"نمی\u200cکنید", u"نمی\u200cکنند"}},
+    // Present Progressive
+    {{u"nemikonam", u"nemikoni", u"nemikonad", u"nemikonim", u"nemikonid", u"nemikonand"},
+     {u"نمی\u200cکنم", u"نمی\u200cکنی", u"نمی\u200cکند", u"نمی\u200cکنیم", u"نمی\u200cکنید", u"نمی\u200cکنند"}},
+    // Present Subjunctive
+    {{u"nakonam", u"nakoni", u"nakonad", u"nakonim", u"nakonid", u"nakonand"},
+     {u"نکنم", u"نکنی", u"نکند", u"نکنیم", u"نکنید", u"نکنند"}},
+    // Simple Present
+    {{u"nakonam", u"nakoni", u"nakonad", u"nakonim", u"nakonid", u"nakonand"},
+     {u"نکنم", u"نکنی", u"نکند", u"نکنیم", u"نکنید", u"نکنند"}},
+    // Simple Future
+    {{u"naxâham kard", u"naxâhi kard", u"naxâhad kard", u"naxâhim kard", u"naxâhid kard", u"naxâhand kard"},
+     {u"نخواهم کرد", u"نخواهی کرد", u"نخواهد کرد", u"نخواهیم کرد", u"نخواهید کرد", u"نخواهند کرد"}},
+    // Future Subjunctive
+    {{u"nemixâham bekonam", u"nemixâhi bekoni", u"nemixâhad bekonad", u"nemixâhim bekonim", u"nemixâhid bekonid", u"nemixâhand bekonand"},
+     {u"نمی\u200cخواهم بکنم", u"نمی\u200cخواهی بکنی", u"نمی\u200cخواهد بکند", u"نمی\u200cخواهیم بکنیم", u"نمی\u200cخواهید بکنید", u"نمی\u200cخواهند بکنند"}},
+    // Imperative
+    {{nullptr, u"nakon", nullptr, nullptr, u"nakonid", nullptr},
+     {nullptr, u"نکن", nullptr, nullptr, u"نکنید", nullptr}},
+}};
+// clang-format on
+
+// The table above as the value the Forms window and the exports take.
+inline VerbForms forms()
+{
+    VerbForms forms(QStringLiteral("kardan"));
+    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
+        const auto &rows = polarity == VerbForms::Polarity::Affirmative ? Affirmative : Negative;
+        for (int row = 0; row < VerbForms::RowCount; ++row) {
+            for (int person = 0; person < 6; ++person) {
+                const Row &r = rows[std::size_t(row)];
+                if (r.latin[std::size_t(person)] == nullptr)
+                    continue;
+                forms.setCell(polarity, row, person,
+                              FormCell{QString::fromUtf16(r.latin[std::size_t(person)]),
+                                       QString::fromUtf16(r.persian[std::size_t(person)])});
+            }
+        }
+    }
+    return forms;
+}
+
+} // namespace kardan

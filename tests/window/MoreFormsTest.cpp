@@ -1,0 +1,351 @@
+// More Forms in the main window: the button in the fourth row, the Forms window it opens
+// for the verb last conjugated, kept up to date by Conjugate, and what the Forms window
+// copies and exports of a real conjugation.
+#include "WindowFixture.h"
+
+#include "FormsExport.h"
+#include "FormsTableModel.h"
+#include "FormsWindow.h"
+#include "KardanForms.h"
+#include "MainWindowLayout.h"
+#include "MoreForms.h"
+#include "ProductTexts.h"
+#include "RecordingFileDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+// Windows-1252, as the program folder holds it.
+const QByteArray TheVerbList = "kardan,kon\r\nd\xe2\x9atan,d\xe2r\r\nraftan,row\r\n";
+// UTF-8; raftan is left out, so that its spelling is guessed.
+const QByteArray Spellings = "verb\tkardan\tکردن\tکن\n"
+                             "verb\tdâštan\tداشتن\tدار\n"
+                             "word\tdust\tدوست\n";
+
+constexpr int FooterTop = 7275; // twips
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class MoreFormsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttonStandsInTheFreeSpaceOfTheFourthRow();
+    void mainWindowsControlsStayWhereTheyWere();
+    void buttonComesAfterReloadInTheTabOrder();
+    void openingBeforeAnyConjugateAsksForOne();
+    void openingShowsTheVerbLastConjugated();
+    void nextConjugateUpdatesTheOpenWindow();
+    void closedWindowShowsTheLatestVerbWhenOpenedAgain();
+    void switchesAndCopiesOfAConjugatedVerb();
+    void exportedCsvIsTheKardanFile();
+    void exportIntoAFolderThatCannotBeWrittenSaysWhy();
+    void verbMissingFromTheSpellingFileIsMarkedGuessed();
+    void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
+
+private:
+    QPushButton *formsButton() const
+    {
+        return f->button(u"cmdForms"_s);
+    }
+    FormsWindow *forms() const
+    {
+        return f->window().moreForms().window();
+    }
+    QTableView *table() const
+    {
+        return forms()->findChild<QTableView *>(u"grdForms"_s);
+    }
+    QString cell(int row, int person, int role) const
+    {
+        return table()->model()->index(row, person).data(role).toString();
+    }
+
+    QTemporaryDir m_settings;
+    RecordingFileDialogs dialogs;
+    std::unique_ptr<WindowFixture> f;
+};
+
+void MoreFormsTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromUtf16(ProductTexts::ApplicationTitle));
+    QCoreApplication::setApplicationName(QString::fromUtf16(ProductTexts::ApplicationTitle));
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void MoreFormsTest::init()
+{
+    QSettings().clear();
+    dialogs.asked.clear();
+    dialogs.answer.reset();
+    f = std::make_unique<WindowFixture>(TheVerbList);
+    QFile spelling(QDir(f->folder()).filePath(u"spelling.txt"_s));
+    QVERIFY(spelling.open(QIODevice::WriteOnly));
+    QCOMPARE(spelling.write(Spellings), Spellings.size());
+    spelling.close();
+    QVERIFY(f->start());
+    f->window().moreForms().setFileDialogs(dialogs);
+}
+
+void MoreFormsTest::cleanup()
+{
+    f.reset();
+}
+
+void MoreFormsTest::buttonStandsInTheFreeSpaceOfTheFourthRow()
+{
+    QPushButton *button = formsButton();
+    QVERIFY(button);
+    QCOMPARE(button->text(), u"More Forms"_s);
+    QPushButton *save = f->button(u"cmdSave"_s);
+    QCOMPARE(button->size(), save->size());
+    QCOMPARE(button->font(), save->font());
+    QCOMPARE(button->y(), save->y());
+    QVERIFY(button->x() > f->tenseList(13)->geometry().right());
+    QVERIFY(button->geometry().right() < save->x());
+    QVERIFY(button->geometry().bottom() < f->label(u"lblStatus"_s)->y());
+    QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
+// The 48 controls of the design and the timer, and the room the status line grows into.
+void MoreFormsTest::mainWindowsControlsStayWhereTheyWere()
+{
+    QCOMPARE(f->window().size(), QSize(702, 508));
+    QCOMPARE(MainWindowLayout::placements().size(), 48u);
+    QVERIFY(f->timer1());
+    const QRect button = formsButton()->geometry();
+    for (const ControlPlacement &p : MainWindowLayout::placements()) {
+        const QString name = QString::fromUtf16(p.name);
+        const auto *control = f->window().findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        const QRect designed = MainWindowLayout::pixels(p);
+        // Labels size themselves to their captions, and the footer's stand one after
+        // another on their line: those keep their top (and, but in the footer, their
+        // left edge); every other control keeps its whole rectangle.
+        const bool footer = p.top == FooterTop;
+        if (qobject_cast<const QLabel *>(control) && footer)
+            QCOMPARE(control->y(), designed.y());
+        else if (qobject_cast<const QLabel *>(control))
+            QCOMPARE(control->pos(), designed.topLeft());
+        else
+            QCOMPARE(control->geometry(), designed);
+        if (p.strip < 0)
+            QVERIFY2(!control->geometry().intersects(button), qPrintable(name));
+    }
+    // The status line widens to the right from its left edge: a long message passes
+    // below the button.
+    f->window().showStatus(QString(120, u'x'));
+    QVERIFY(!f->label(u"lblStatus"_s)->geometry().intersects(button));
+}
+
+void MoreFormsTest::buttonComesAfterReloadInTheTabOrder()
+{
+    f->button(u"cmdReload"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), formsButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
+}
+
+void MoreFormsTest::openingBeforeAnyConjugateAsksForOne()
+{
+    f->type(u"kardan"_s); // typed but not conjugated
+    f->click(u"cmdForms"_s);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QCOMPARE(f->boxes.shown.first().text,
+             u"Please first hit Conjugate button to have your verb conjugated."_s);
+    QVERIFY(!forms());
+}
+
+void MoreFormsTest::openingShowsTheVerbLastConjugated()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->txtIn()->setText(u"raftan"_s); // changed after conjugating: not what was conjugated
+    f->click(u"cmdForms"_s);
+
+    QVERIFY(f->boxes.shown.isEmpty());
+    QVERIFY(forms());
+    QVERIFY(forms()->isVisible());
+    QVERIFY(forms()->isWindow());
+    QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kardan"_s);
+    QCOMPARE(forms()->forms(), kardan::forms());
+    // It blocks nothing: the main window takes the next Conjugate.
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(forms()->windowModality(), Qt::NonModal);
+}
+
+void MoreFormsTest::nextConjugateUpdatesTheOpenWindow()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+
+    QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 dust dâštan"_s);
+    QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"dust dâštam"_s);
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"دوست داشتم"_s);
+    QCOMPARE(cell(VerbForms::ImperativeRow, 1, FormsTableModel::LatinRole), u"dust dâšte bâš"_s);
+    // The main window's lists hold the same verb.
+    QCOMPARE(f->tenseList(0)->item(0)->text(), u"dust dâštam"_s);
+}
+
+void MoreFormsTest::closedWindowShowsTheLatestVerbWhenOpenedAgain()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(forms()->close()); // its close button; Esc is the Forms window's own test
+    QVERIFY(!forms()->isVisible());
+    QVERIFY(f->window().isVisible());
+
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    QCOMPARE(forms()->forms().input(), u"kardan"_s); // closed: left alone
+    f->click(u"cmdForms"_s);
+    QVERIFY(forms()->isVisible());
+    QCOMPARE(forms()->forms().input(), u"dust dâštan"_s);
+}
+
+void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
+{
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(forms()));
+
+    QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
+    QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nemidâram"_s);
+    QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست نمی\u200cدارم"_s);
+
+    // A cell, chosen with the mouse, in both scripts.
+    const QRect presentFuture = table()->visualRect(table()->model()->index(8, 0));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, presentFuture.center());
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), u"dust nemidâram / دوست نمی\u200cدارم"_s);
+
+    // Its row, in Latin alone.
+    QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optLatin"_s), Qt::LeftButton);
+    forms()->findChild<QAction *>(u"mnuCopyRow"_s)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(),
+             u"Present-Future\tdust nemidâram\tdust nemidâri\tdust nemidârad\tdust nemidârim"
+             u"\tdust nemidârid\tdust nemidârand"_s);
+}
+
+void MoreFormsTest::exportedCsvIsTheKardanFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
+                                         FormsExport::filters().at(0)};
+
+    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QVERIFY(f->boxes.shown.isEmpty());
+    const QByteArray expected = readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES)
+                                         + u"/kardan-forms.csv"_s);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readFile(folder.filePath(u"kardan.csv"_s)), expected);
+}
+
+// A folder below a regular file cannot be written, for root too.
+void MoreFormsTest::exportIntoAFolderThatCannotBeWrittenSaysWhy()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile plain(folder.filePath(u"plain"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    const QString path = folder.filePath(u"plain/kardan.html"_s);
+    dialogs.answer = FileDialogs::Choice{path, FormsExport::filters().at(1)};
+
+    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
+    QCOMPARE(f->boxes.shown.first().text,
+             u"The file \"%1\" could not be saved: %2"_s.arg(
+                 path, QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"plain"_s});
+    QCOMPARE(readFile(folder.filePath(u"plain"_s)), QByteArray());
+}
+
+void MoreFormsTest::verbMissingFromTheSpellingFileIsMarkedGuessed()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    f->click(u"cmdForms"_s);
+
+    auto *note = forms()->findChild<QLabel *>(u"lblSpelling"_s);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().startsWith(u"* The Persian spelling of the verb"_s),
+             qPrintable(note->text()));
+    QVERIFY(cell(0, 0, FormsTableModel::PersianRole).endsWith(u'*'));
+    QCOMPARE(cell(0, 0, Qt::ToolTipRole), note->text().mid(2));
+
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(note->isHidden());
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کردم"_s);
+}
+
+void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
+{
+    QVERIFY(f->conjugate(u"raftan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(forms()->forms().spellingGuessed());
+
+    QFile spelling(QDir(f->folder()).filePath(u"spelling.txt"_s));
+    QVERIFY(spelling.open(QIODevice::Append));
+    QVERIFY(spelling.write("verb\traftan\tرفتن\tرو\n") > 0);
+    spelling.close();
+    f->click(u"cmdReload"_s);
+    QVERIFY(forms()->forms().spellingGuessed()); // the forms shown stay as conjugated
+
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QVERIFY(!forms()->forms().spellingGuessed());
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
+    QCOMPARE(cell(8, 3, FormsTableModel::PersianRole), u"می\u200cرویم"_s);
+}
+
+} // namespace mrk
+
+QTEST_MAIN(mrk::MoreFormsTest)
+#include "MoreFormsTest.moc"

@@ -1,0 +1,127 @@
+#include "FormsTableModel.h"
+
+#include "FormsTsv.h"
+#include "PersonTables.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+const QString NoForm = u"-"_s;
+
+bool showsLatin(VerbForms::Script script)
+{
+    return script != VerbForms::Script::Persian;
+}
+
+bool showsPersian(VerbForms::Script script)
+{
+    return script != VerbForms::Script::Latin;
+}
+
+} // namespace
+
+FormsTableModel::FormsTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{}
+
+void FormsTableModel::setForms(VerbForms forms)
+{
+    beginResetModel();
+    m_forms = std::move(forms);
+    endResetModel();
+}
+
+void FormsTableModel::setPolarity(VerbForms::Polarity polarity)
+{
+    if (polarity == m_polarity)
+        return;
+    m_polarity = polarity;
+    allChanged();
+}
+
+void FormsTableModel::setScript(VerbForms::Script script)
+{
+    if (script == m_script)
+        return;
+    m_script = script;
+    allChanged();
+}
+
+void FormsTableModel::allChanged()
+{
+    // Every cell, keeping the selection; the view sizes its rows and columns anew.
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int FormsTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : VerbForms::RowCount;
+}
+
+int FormsTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : PersonCount;
+}
+
+QVariant FormsTableModel::data(const QModelIndex &index, int role) const
+{
+    const int row = index.row();
+    const int person = index.column();
+    if (!index.isValid() || !VerbForms::hasPerson(row, person))
+        return {};
+    const FormCell &cell = m_forms.cell(m_polarity, row, person);
+    // Until a Persian form is known, the Latin one stands in for it; a form the same in
+    // both scripts ("-") is shown once.
+    const QString latin = showsLatin(m_script) || cell.persian.isEmpty() ? cell.latin : QString();
+    const QString persian = showsPersian(m_script) && cell.persian != latin ? cell.persian
+                                                                            : QString();
+    // A guess concerns a written form; "-" stands for none.
+    const bool guessed = m_forms.spellingGuessed() && !persian.isEmpty() && persian != NoForm;
+
+    switch (role) {
+    case Qt::DisplayRole: return FormsTsv::cellText(cell, m_script);
+    case LatinRole: return latin.isEmpty() ? QVariant() : latin;
+    case PersianRole:
+        if (persian.isEmpty())
+            return {};
+        return guessed ? QString(persian + GuessMark) : persian;
+    case Qt::AccessibleTextRole: {
+        QStringList shown{latin, persian};
+        shown.removeAll(QString());
+        return QString(VerbForms::rowCaption(row) + u", "_s
+                       + PersonTables::standard().pronouns.at(std::size_t(person)) + u": "_s
+                       + shown.join(u", "_s));
+    }
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole: return guessed ? m_forms.spellingNote() : QVariant();
+    default: return {};
+    }
+}
+
+QVariant FormsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= PersonCount)
+            return {};
+        return PersonTables::standard().pronouns.at(std::size_t(section));
+    }
+    if (section < 0 || section >= VerbForms::RowCount)
+        return {};
+    return VerbForms::rowCaption(section);
+}
+
+Qt::ItemFlags FormsTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || !VerbForms::hasPerson(index.row(), index.column()))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+} // namespace mrk

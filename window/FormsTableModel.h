@@ -1,0 +1,61 @@
+#pragma once
+
+#include "VerbForms.h"
+
+#include <QAbstractTableModel>
+
+namespace mrk {
+
+// The learner's table of one verb for a view: a row for each tense and the imperative, a
+// column for each person, in the polarity and the script(s) chosen. Each cell gives its
+// Latin and its Persian line apart (LatinRole, PersianRole) for the delegate that draws
+// them, the text a copy takes as its display text, and a name that says the tense and the
+// person for screen readers.
+class FormsTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        LatinRole = Qt::UserRole + 1, // the Latin line, or nothing when it is not shown
+        PersianRole,                  // the Persian line, marked "*" when guessed
+    };
+
+    // The mark after a Persian form whose spelling was guessed.
+    static constexpr QChar GuessMark = u'*';
+
+    explicit FormsTableModel(QObject *parent = nullptr);
+
+    const VerbForms &forms() const
+    {
+        return m_forms;
+    }
+    void setForms(VerbForms forms);
+
+    VerbForms::Polarity polarity() const
+    {
+        return m_polarity;
+    }
+    void setPolarity(VerbForms::Polarity polarity);
+
+    VerbForms::Script script() const
+    {
+        return m_script;
+    }
+    void setScript(VerbForms::Script script);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    void allChanged();
+
+    VerbForms m_forms;
+    VerbForms::Polarity m_polarity = VerbForms::Polarity::Affirmative;
+    VerbForms::Script m_script = VerbForms::Script::Both;
+};
+
+} // namespace mrk

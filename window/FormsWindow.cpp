@@ -1,0 +1,350 @@
+#include "FormsWindow.h"
+
+#include "ExportFile.h"
+#include "FileDialogs.h"
+#include "FormCellDelegate.h"
+#include "FormsExport.h"
+#include "FormsTableModel.h"
+#include "FormsTsv.h"
+#include "MessageBoxes.h"
+#include "ProductTexts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+QRadioButton *makeOption(QWidget *parent, QBoxLayout *layout, const QString &name,
+                         const QString &text)
+{
+    auto *option = new QRadioButton(text, parent);
+    option->setObjectName(name);
+    option->setAccessibleName(QString(text).remove(u'&'));
+    layout->addWidget(option);
+    return option;
+}
+
+QAction *makeAction(QWidget *owner, const QString &name, const QString &text,
+                    const QKeySequence &keys)
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    // The keys work wherever the focus is inside the table, and only there.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    owner->addAction(action);
+    return action;
+}
+
+} // namespace
+
+FormsWindow::FormsWindow(MessageBoxes &messageBoxes, FileDialogs &fileDialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_messageBoxes(messageBoxes)
+    , m_fileDialogs(fileDialogs)
+{
+    setObjectName(u"frmForms"_s);
+    setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle));
+    createControls();
+    restoreGeometryFromSettings();
+}
+
+FormsWindow::~FormsWindow()
+{
+    if (isVisible())
+        saveGeometryToSettings();
+}
+
+void FormsWindow::createControls()
+{
+    auto *polarityBox = new QGroupBox(u"Polarity"_s, this);
+    polarityBox->setObjectName(u"fraPolarity"_s);
+    auto *polarityLayout = new QHBoxLayout(polarityBox);
+    m_affirmative = makeOption(polarityBox, polarityLayout, u"optAffirmative"_s, u"&Affirmative"_s);
+    m_negative = makeOption(polarityBox, polarityLayout, u"optNegative"_s, u"&Negative"_s);
+    m_affirmative->setChecked(true);
+
+    auto *scriptBox = new QGroupBox(u"Script"_s, this);
+    scriptBox->setObjectName(u"fraScript"_s);
+    auto *scriptLayout = new QHBoxLayout(scriptBox);
+    m_latin = makeOption(scriptBox, scriptLayout, u"optLatin"_s, u"&Latin"_s);
+    m_persian = makeOption(scriptBox, scriptLayout, u"optPersian"_s, u"&Persian"_s);
+    m_both = makeOption(scriptBox, scriptLayout, u"optBoth"_s, u"&Both"_s);
+    m_both->setChecked(true);
+
+    m_exportButton = new QPushButton(u"&Export\u2026"_s, this);
+    m_exportButton->setObjectName(u"cmdExport"_s);
+    m_exportButton->setAccessibleName(u"Export\u2026"_s);
+    m_exportButton->setAutoDefault(false);
+
+    m_model = new FormsTableModel(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(u"grdForms"_s);
+    m_table->setAccessibleName(u"Forms"_s);
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new FormCellDelegate(m_table));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideNone);
+    m_table->setTabKeyNavigation(false); // Tab leaves the table for the next control
+    // Rows and columns as large as their largest form: nothing is cut, the view scrolls.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->verticalHeader()->setSectionsClickable(true);
+
+    m_spellingNote = new QLabel(this);
+    m_spellingNote->setObjectName(u"lblSpelling"_s);
+    m_spellingNote->setWordWrap(true);
+    m_spellingNote->setTextFormat(Qt::PlainText);
+    m_spellingNote->hide();
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"lblExported"_s);
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *switches = new QHBoxLayout;
+    switches->addWidget(polarityBox);
+    switches->addWidget(scriptBox);
+    switches->addStretch(1);
+    switches->addWidget(m_exportButton, 0, Qt::AlignBottom);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(switches);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_spellingNote);
+    layout->addWidget(m_status);
+
+    setTabOrder(m_affirmative, m_negative);
+    setTabOrder(m_negative, m_latin);
+    setTabOrder(m_latin, m_persian);
+    setTabOrder(m_persian, m_both);
+    setTabOrder(m_both, m_exportButton);
+    setTabOrder(m_exportButton, m_table);
+    m_table->setFocus();
+
+    for (QRadioButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both})
+        option->installEventFilter(this);
+
+    connect(m_affirmative, &QRadioButton::toggled, this, &FormsWindow::polarityChosen);
+    connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
+
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(makeAction(m_table, u"mnuCopy"_s, u"Copy"_s, QKeySequence::Copy), &QAction::triggered,
+            this, &FormsWindow::copySelection);
+    connect(makeAction(m_table, u"mnuCopyRow"_s, u"Copy Row"_s, QKeySequence(u"Ctrl+Shift+R"_s)),
+            &QAction::triggered, this, &FormsWindow::copyRow);
+    connect(
+        makeAction(m_table, u"mnuCopyColumn"_s, u"Copy Column"_s, QKeySequence(u"Ctrl+Shift+C"_s)),
+        &QAction::triggered, this, &FormsWindow::copyColumn);
+    connect(makeAction(m_table, u"mnuCopyAll"_s, u"Copy All"_s, QKeySequence(u"Ctrl+Shift+A"_s)),
+            &QAction::triggered, this, &FormsWindow::copyAll);
+
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void FormsWindow::setForms(VerbForms forms)
+{
+    m_model->setForms(std::move(forms));
+    setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s
+                   + m_model->forms().input());
+    // The keyboard starts at the first form, with nothing selected yet.
+    m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    m_status->clear();
+    showSpellingNote();
+    if (!m_placed && !isVisible())
+        fitToTable();
+}
+
+const VerbForms &FormsWindow::forms() const
+{
+    return m_model->forms();
+}
+
+void FormsWindow::polarityChosen()
+{
+    m_model->setPolarity(m_affirmative->isChecked() ? VerbForms::Polarity::Affirmative
+                                                    : VerbForms::Polarity::Negative);
+}
+
+void FormsWindow::scriptChosen()
+{
+    if (m_latin->isChecked())
+        m_model->setScript(VerbForms::Script::Latin);
+    else if (m_persian->isChecked())
+        m_model->setScript(VerbForms::Script::Persian);
+    else
+        m_model->setScript(VerbForms::Script::Both);
+    showSpellingNote();
+}
+
+void FormsWindow::showSpellingNote()
+{
+    // The guess concerns the Persian forms: explained wherever they are shown.
+    const VerbForms &forms = m_model->forms();
+    const bool shown = forms.spellingGuessed() && m_model->script() != VerbForms::Script::Latin;
+    m_spellingNote->setText(
+        shown ? QString(FormsTableModel::GuessMark) + u' ' + forms.spellingNote() : QString());
+    m_spellingNote->setVisible(shown);
+}
+
+int FormsWindow::currentRow() const
+{
+    return m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+}
+
+int FormsWindow::currentPerson() const
+{
+    return m_table->currentIndex().isValid() ? m_table->currentIndex().column() : 0;
+}
+
+void FormsWindow::putOnClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void FormsWindow::copySelection()
+{
+    QList<FormPosition> positions;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedIndexes())
+        positions.append({index.row(), index.column()});
+    if (positions.isEmpty() && m_table->currentIndex().isValid())
+        positions.append({currentRow(), currentPerson()});
+    putOnClipboard(
+        FormsTsv::selection(m_model->forms(), m_model->polarity(), m_model->script(), positions));
+}
+
+void FormsWindow::copyRow()
+{
+    putOnClipboard(
+        FormsTsv::row(m_model->forms(), m_model->polarity(), m_model->script(), currentRow()));
+}
+
+void FormsWindow::copyColumn()
+{
+    putOnClipboard(FormsTsv::column(m_model->forms(), m_model->polarity(), m_model->script(),
+                                    currentPerson()));
+}
+
+void FormsWindow::copyAll()
+{
+    putOnClipboard(FormsTsv::all(m_model->forms(), m_model->polarity(), m_model->script()));
+}
+
+void FormsWindow::exportForms()
+{
+    QSettings settings;
+    QString folder = settings.value(QString::fromUtf16(ExportFolderKey)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(
+        FormsExport::suggestedName(m_model->forms().input(), FormsExport::Format::Csv));
+
+    const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
+        this, u"Export Forms"_s, suggested, FormsExport::filters());
+    if (!choice)
+        return;
+    const FormsExport::Format format = FormsExport::formatFor(choice->path, choice->filter);
+    const QString path = FormsExport::completedPath(choice->path, format);
+    const ExportFile::Result result = ExportFile::save(
+        path, FormsExport::build(m_model->forms(), format));
+    if (!result.saved) {
+        m_messageBoxes.critical(QString::fromUtf16(ProductTexts::ApplicationTitle), result.message);
+        return;
+    }
+    settings.setValue(QString::fromUtf16(ExportFolderKey), QFileInfo(path).absolutePath());
+    m_status->setText(u"Exported to %1"_s.arg(QDir::toNativeSeparators(path)));
+}
+
+void FormsWindow::hideEvent(QHideEvent *event)
+{
+    saveGeometryToSettings();
+    QWidget::hideEvent(event);
+}
+
+bool FormsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab enters a group of options at its chosen option, as on every desktop, and not at
+    // its first one, as Qt would.
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        if (option && !option->isChecked()
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            for (QRadioButton *sibling : option->parentWidget()->findChildren<QRadioButton *>()) {
+                if (sibling->isChecked()) {
+                    sibling->setFocus(reason);
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormsWindow::restoreGeometryFromSettings()
+{
+    const QByteArray saved = QSettings().value(QString::fromUtf16(GeometryKey)).toByteArray();
+    m_placed = !saved.isEmpty() && restoreGeometry(saved);
+}
+
+void FormsWindow::fitToTable()
+{
+    // The first time: as large as the whole table, within nine tenths of the screen of
+    // the window it belongs to, and centred there.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen()
+                                           : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QHeaderView *columns = m_table->horizontalHeader();
+    QHeaderView *rows = m_table->verticalHeader();
+    columns->resizeSections(QHeaderView::ResizeToContents);
+    rows->resizeSections(QHeaderView::ResizeToContents);
+    const int frame = 2 * m_table->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize table(rows->sizeHint().width() + columns->length() + frame + scrollBar,
+                      columns->sizeHint().height() + rows->length() + frame + scrollBar);
+    // The window's layout, asked with the table that large, gives the rest.
+    m_table->setMinimumSize(table);
+    QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    m_table->setMinimumSize(0, 0);
+    const QRect available = screen->availableGeometry();
+    size = size.boundedTo(available.size() * 9 / 10);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+}
+
+void FormsWindow::saveGeometryToSettings() const
+{
+    QSettings().setValue(QString::fromUtf16(GeometryKey), saveGeometry());
+}
+
+} // namespace mrk

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "VerbForms.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace mrk {
+
+class FileDialogs;
+class FormsTableModel;
+class MessageBoxes;
+
+// The learner's table of one verb in a window of its own: every tense and the imperative
+// for every person, affirmative or negative, in Latin, in Persian or in both, to read, to
+// copy into a spreadsheet and to export as CSV or as a web page. It does not block the
+// main window; Esc closes it, and it remembers its size and place.
+class FormsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Where the window keeps its size and place in the program's settings.
+    static constexpr const char16_t *GeometryKey = u"FormsWindow/geometry";
+    static constexpr const char16_t *ExportFolderKey = u"FormsWindow/exportFolder";
+
+    FormsWindow(MessageBoxes &messageBoxes, FileDialogs &fileDialogs, QWidget *parent = nullptr);
+    ~FormsWindow() override;
+
+    // Shows the forms of another verb; the switches stay as they are.
+    void setForms(VerbForms forms);
+    const VerbForms &forms() const;
+
+    // The commands of the context menu and their keys: what they put on the clipboard.
+    void copySelection();
+    void copyRow();
+    void copyColumn();
+    void copyAll();
+
+    // Export…: asks where, then writes the whole verb as CSV or HTML.
+    void exportForms();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void restoreGeometryFromSettings();
+    void fitToTable();
+    void saveGeometryToSettings() const;
+    void polarityChosen();
+    void scriptChosen();
+    void showSpellingNote();
+    void putOnClipboard(const QString &text);
+    int currentRow() const;
+    int currentPerson() const;
+
+    MessageBoxes &m_messageBoxes;
+    FileDialogs &m_fileDialogs;
+
+    FormsTableModel *m_model = nullptr;
+    QTableView *m_table = nullptr;
+    QRadioButton *m_affirmative = nullptr;
+    QRadioButton *m_negative = nullptr;
+    QRadioButton *m_latin = nullptr;
+    QRadioButton *m_persian = nullptr;
+    QRadioButton *m_both = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QLabel *m_spellingNote = nullptr;
+    QLabel *m_status = nullptr;
+    bool m_placed = false; // a size and place came from the settings
+};
+
+} // namespace mrk

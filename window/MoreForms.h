@@ -1,0 +1,63 @@
+#pragma once
+
+#include "SpellingTable.h"
+#include "VerbList.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace mrk {
+
+class FileDialogs;
+class FormsWindow;
+class MessageBoxes;
+
+// The main window's More Forms command: the Forms window for the verb last conjugated,
+// made on first use, kept up to date by each Conjugate while it is open. Its forms are
+// those of the verb list and the Persian spellings that Conjugate used: a Reload after
+// it changes them at the next Conjugate, as it does the main window's lists.
+class MoreForms : public QObject
+{
+    Q_OBJECT
+
+public:
+    // owner: the main window, which the Forms window belongs to without being blocked by
+    // it.
+    MoreForms(MessageBoxes &messageBoxes, QWidget *owner);
+    ~MoreForms() override;
+
+    // The save dialog Export… asks; by default the platform's own.
+    void setFileDialogs(FileDialogs &fileDialogs);
+
+    // Conjugate has shown the forms of input with the verb list and the spellings:
+    // remembered for More Forms, and shown at once when the Forms window is open.
+    void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings);
+
+    // More Forms: shows the Forms window for the verb last conjugated, in front; before
+    // any Conjugate, says so in a message box as Save Conjugation does.
+    void open();
+
+    // The Forms window, once it has been made.
+    FormsWindow *window() const;
+
+private:
+    void showForms();
+
+    MessageBoxes &m_messageBoxes;
+    QWidget *m_owner;
+    std::unique_ptr<FileDialogs> m_platformDialogs;
+    FileDialogs *m_fileDialogs;
+    QPointer<FormsWindow> m_window;
+
+    std::optional<QString> m_input; // as the input box held it at the last Conjugate
+    VerbList m_list;                // the verb list that Conjugate used
+    SpellingTable m_spellings;      // and the spellings
+};
+
+} // namespace mrk
