@@ -82,8 +82,8 @@ BENCHMARK(BM_ConjugateVerbCompound);
 // gives conjugateVerb as a ratio to it, which a busy host changes less than either.
 void BM_CopyFinishedForms(benchmark::State &state)
 {
-    const mrk::ConjugationGrid finished =
-        mrk::conjugateVerb(u"kardan"_s, mrk::readVerbList(makeList(1000)));
+    const mrk::ConjugationGrid finished = mrk::conjugateVerb(u"kardan"_s,
+                                                             mrk::readVerbList(makeList(1000)));
     mrk::ConjugationGrid grid;
     mrk::conjugateVerb(u"kardan"_s, mrk::readVerbList(makeList(1000)), grid);
     for (auto _ : state) {

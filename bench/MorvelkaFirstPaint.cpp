@@ -11,7 +11,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     std::unique_ptr<FirstPaint> watch;
-    return mrk::ProgramMain::run(app, [&](mrk::MainWindow &window) {
-        watch = std::make_unique<FirstPaint>(&window);
-    });
+    return mrk::ProgramMain::run(
+        app, [&](mrk::MainWindow &window) { watch = std::make_unique<FirstPaint>(&window); });
 }

@@ -32,8 +32,8 @@ QByteArray listLine(int i, int entries)
 {
     if (i == entries - 1)
         return "kardan,kon\r\n"_ba;
-    return "verb" + QByteArray::number(i).rightJustified(7, '0') + "an,stem"
-           + QByteArray::number(i) + "\r\n";
+    return "verb" + QByteArray::number(i).rightJustified(7, '0') + "an,stem" + QByteArray::number(i)
+           + "\r\n";
 }
 
 QByteArray makeList(int entries)

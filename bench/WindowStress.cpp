@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
     save->click();
     report("Save, input of 100,000 characters", double(clock.nsecsElapsed()) / 1e6, "ms");
     const QString said = boxes.shown.isEmpty()
-        ? QString()
-        : boxes.shown.last().title + u": "_s + boxes.shown.last().text;
+                             ? QString()
+                             : boxes.shown.last().title + u": "_s + boxes.shown.last().text;
     std::printf("%-44s %s\n", "Save says", qPrintable(said.left(160)));
     const bool nothingWritten = QDir(folder.path()).entryList(QDir::Files).size() == 1;
     std::printf("%-44s %12s\n", "no page written", nothingWritten ? "yes" : "NO");

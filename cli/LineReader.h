@@ -32,7 +32,7 @@ private:
 
     QIODevice *m_device;
     QByteArray m_buffer;
-    qsizetype m_start = 0; // where the unread part of m_buffer begins
+    qsizetype m_start = 0;                 // where the unread part of m_buffer begins
     mutable qsizetype m_newline = Unknown; // nextNewline(), once found
     bool m_atEnd = false;
 };

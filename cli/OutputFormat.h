@@ -18,7 +18,10 @@ public:
 
     // True when the format writes the Latin forms from the record's pieces: the runner
     // then fills those instead of the grid and the imperative, which it spares.
-    virtual bool writesFromPieces() const { return false; }
+    virtual bool writesFromPieces() const
+    {
+        return false;
+    }
 };
 
 } // namespace mrk

@@ -17,7 +17,10 @@ public:
     // Exactly this many rows in every column: rows beyond it go, missing rows come as empty
     // texts, and the texts kept can be written over in place (their room is reused).
     void setRowCount(int rows);
-    QString &cell(int column, int row) { return m_columns[std::size_t(column)][row]; }
+    QString &cell(int column, int row)
+    {
+        return m_columns[std::size_t(column)][row];
+    }
     void append(int column, const QString &text);
     void replace(int column, int row, const QString &text);
     const QString &text(int column, int row) const;
@@ -25,8 +28,14 @@ public:
     const QStringList &column(int column) const;
     bool isEmpty() const;
 
-    const QString &text(TenseId tense, int row) const { return text(columnOf(tense), row); }
-    const QStringList &column(TenseId tense) const { return column(columnOf(tense)); }
+    const QString &text(TenseId tense, int row) const
+    {
+        return text(columnOf(tense), row);
+    }
+    const QStringList &column(TenseId tense) const
+    {
+        return column(columnOf(tense));
+    }
 
     bool operator==(const ConjugationGrid &other) const = default;
 

@@ -45,16 +45,11 @@ bool takesGlidedPrefix(QChar c)
 QStringView auxiliaryText(VerbForm::Auxiliary auxiliary)
 {
     switch (auxiliary) {
-    case VerbForm::Auxiliary::Bud:
-        return u"bud";
-    case VerbForm::Auxiliary::Bash:
-        return u"bâš";
-    case VerbForm::Auxiliary::Xah:
-        return u"xâh";
-    case VerbForm::Auxiliary::Dasht:
-        return u"dâšt";
-    case VerbForm::Auxiliary::Dar:
-        return u"dâr";
+    case VerbForm::Auxiliary::Bud: return u"bud";
+    case VerbForm::Auxiliary::Bash: return u"bâš";
+    case VerbForm::Auxiliary::Xah: return u"xâh";
+    case VerbForm::Auxiliary::Dasht: return u"dâšt";
+    case VerbForm::Auxiliary::Dar: return u"dâr";
     }
     return {};
 }
@@ -109,9 +104,9 @@ const LatinWriter::Pieces &LatinWriter::table()
             set(Role::PastEnding, row, persons.pastEndings[std::size_t(row)]);
             set(Role::PresentEnding, row, persons.presentEndings[std::size_t(row)]);
         }
-        for (const auto auxiliary : {VerbForm::Auxiliary::Bud, VerbForm::Auxiliary::Bash,
-                                     VerbForm::Auxiliary::Xah, VerbForm::Auxiliary::Dasht,
-                                     VerbForm::Auxiliary::Dar})
+        for (const auto auxiliary :
+             {VerbForm::Auxiliary::Bud, VerbForm::Auxiliary::Bash, VerbForm::Auxiliary::Xah,
+              VerbForm::Auxiliary::Dasht, VerbForm::Auxiliary::Dar})
             set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
         set(Role::Copula, 0, u"ast");
         t.fixed[SpaceSlot] = u" ";
@@ -133,8 +128,7 @@ QStringView LatinWriter::fixedPiece(int piece)
 
 LatinWriter::LatinWriter(const ParadigmModel &model)
     : LatinWriter(model.preverb(), model.pastStem(), model.presentStem())
-{
-}
+{}
 
 LatinWriter::LatinWriter(const QString &preverb, const QString &pastStem,
                          const QString &presentStem)

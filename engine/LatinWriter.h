@@ -49,7 +49,10 @@ public:
         std::array<std::uint8_t, MaxPieces> pieces;
         std::uint8_t size;
 
-        std::span<const std::uint8_t> view() const { return {pieces.data(), size}; }
+        std::span<const std::uint8_t> view() const
+        {
+            return {pieces.data(), size};
+        }
     };
     static PieceRun pieces(const VerbForm &form);
     // The text of a run of pieces, written over text like write().
@@ -72,7 +75,10 @@ public:
     // which fixedPiece() gives.
     static int verbTextOf(int piece);
     static QStringView fixedPiece(int piece);
-    QStringView verbText(VerbText text) const { return m_verbTexts[std::size_t(text)]; }
+    QStringView verbText(VerbText text) const
+    {
+        return m_verbTexts[std::size_t(text)];
+    }
     QStringView piece(int index) const
     {
         const int own = verbTextOf(index);
@@ -94,7 +100,7 @@ private:
     static constexpr bool dependsOnNext(VerbForm::Role role)
     {
         return role == VerbForm::Role::Negation || role == VerbForm::Role::Subjunctive
-            || role == VerbForm::Role::PresentStem;
+               || role == VerbForm::Role::PresentStem;
     }
     static constexpr std::size_t slot(VerbForm::Role role, int key)
     {

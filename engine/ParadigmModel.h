@@ -25,22 +25,49 @@ public:
 
     // The first word of a compound verb, without the space after it; empty when the input
     // is one word. Any further spaces belong to the verb.
-    const QString &preverb() const { return m_preverb; }
-    bool hasPreverb() const { return m_hasPreverb; }
-    const QString &verb() const { return m_verb; }
-    const QString &pastStem() const { return m_pastStem; }
+    const QString &preverb() const
+    {
+        return m_preverb;
+    }
+    bool hasPreverb() const
+    {
+        return m_hasPreverb;
+    }
+    const QString &verb() const
+    {
+        return m_verb;
+    }
+    const QString &pastStem() const
+    {
+        return m_pastStem;
+    }
     // As the verb list stores it ("row", "gu", "â"), or from a suffix rule; empty when the
     // verb has no known present stem.
-    const QString &presentStem() const { return m_presentStem; }
-    bool hasPresentStem() const { return !m_presentStem.isEmpty(); }
+    const QString &presentStem() const
+    {
+        return m_presentStem;
+    }
+    bool hasPresentStem() const
+    {
+        return !m_presentStem.isEmpty();
+    }
 
     // Decided by the present stem's identity, exactly as stored:
     // the stems bâš (budan) and dâr (dâštan) take no "be" in the subjunctive and imperative;
-    bool takesNoSubjunctivePrefix() const { return m_noSubjunctivePrefix; }
+    bool takesNoSubjunctivePrefix() const
+    {
+        return m_noSubjunctivePrefix;
+    }
     // dâštan alone has no "mi" in its Present-Future (dâram), a compound of it has one;
-    bool takesNoDurativeInPresentFuture() const { return m_noDurativeInPresentFuture; }
+    bool takesNoDurativeInPresentFuture() const
+    {
+        return m_noDurativeInPresentFuture;
+    }
     // dâštan forms its imperative on its past participle (dâšte bâš).
-    bool formsImperativeOnParticiple() const { return m_imperativeOnParticiple; }
+    bool formsImperativeOnParticiple() const
+    {
+        return m_imperativeOnParticiple;
+    }
 
     // The form of a tense for a person row (0 to 5); not formed ("-") when the tense needs
     // a present stem and the verb has none. The negative of a progressive is the negative
@@ -57,7 +84,7 @@ public:
     int shape() const
     {
         return int(m_hasPreverb) | int(hasPresentStem()) << 1 | int(m_noSubjunctivePrefix) << 2
-             | int(m_noDurativeInPresentFuture) << 3 | int(m_imperativeOnParticiple) << 4;
+               | int(m_noDurativeInPresentFuture) << 3 | int(m_imperativeOnParticiple) << 4;
     }
 
 private:

@@ -11,11 +11,10 @@ namespace mrk {
 PersianParadigm::PersianParadigm(const QString &input, const VerbList &list,
                                  const SpellingTable &spellings)
     : m_model(input, list)
-    , m_writer(PersianStems::find(m_model.preverb(), m_model.verb(), m_model.presentStem(),
-                                  spellings),
-               m_model.presentStem())
-{
-}
+    , m_writer(
+          PersianStems::find(m_model.preverb(), m_model.verb(), m_model.presentStem(), spellings),
+          m_model.presentStem())
+{}
 
 QString PersianParadigm::form(TenseId tense, int row, Polarity polarity) const
 {
@@ -55,7 +54,7 @@ QString PersianParadigm::guessNote() const
         parts << u"the verb"_s;
     if (guessed() & PersianStems::Part::PresentStem)
         parts << (guessed() & PersianStems::Part::Verb ? u"its present stem"_s
-                                                        : u"the present stem"_s);
+                                                       : u"the present stem"_s);
     if (parts.isEmpty())
         return QString();
     QString named = parts.takeLast();

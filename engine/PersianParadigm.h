@@ -27,8 +27,14 @@ public:
     // The input as the input check accepted it (see ParadigmModel).
     PersianParadigm(const QString &input, const VerbList &list, const SpellingTable &spellings);
 
-    const ParadigmModel &model() const { return m_model; }
-    const PersianStems &stems() const { return m_writer.stems(); }
+    const ParadigmModel &model() const
+    {
+        return m_model;
+    }
+    const PersianStems &stems() const
+    {
+        return m_writer.stems();
+    }
 
     // The form of a tense for a person row (0 to 5); "-" where the Latin has "-".
     QString form(TenseId tense, int row, Polarity polarity) const;
@@ -40,8 +46,14 @@ public:
 
     // The spellings guessed from the Latin letters, none when the spelling file had them
     // all. A verb without a present stem has none to guess.
-    PersianStems::Parts guessed() const { return stems().guessed; }
-    bool isGuessed() const { return guessed() != PersianStems::Parts(); }
+    PersianStems::Parts guessed() const
+    {
+        return stems().guessed;
+    }
+    bool isGuessed() const
+    {
+        return guessed() != PersianStems::Parts();
+    }
     // One line to show beside a guessed paradigm, naming what was guessed: "The Persian
     // spelling of the verb and its present stem is guessed from the Latin letters." Empty
     // when nothing was.

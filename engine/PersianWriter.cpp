@@ -77,8 +77,8 @@ bool isPlain(QStringView text)
         const char16_t u = c.unicode();
         if (u < 0x80 || u == Zwnj)
             continue;
-        if (u < 0x0600 || u > 0x06FF || QChar::combiningClass(u) != 0 || u == 0x064A
-            || u == 0x0649 || u == 0x0643)
+        if (u < 0x0600 || u > 0x06FF || QChar::combiningClass(u) != 0 || u == 0x064A || u == 0x0649
+            || u == 0x0643)
             return false;
     }
     return true;
@@ -111,8 +111,7 @@ QString standardForm(const QString &text)
 PersianWriter::PersianWriter(PersianStems stems, const QString &latinPresentStem)
     : m_stems(std::move(stems))
     , m_glide(takesGlide(latinPresentStem, m_stems.presentStem))
-{
-}
+{}
 
 bool PersianWriter::takesGlide(const QString &latinPresentStem, const QString &persianPresentStem)
 {
@@ -121,7 +120,7 @@ bool PersianWriter::takesGlide(const QString &latinPresentStem, const QString &p
     const QChar latin = latinPresentStem.back();
     const QChar persian = persianPresentStem.back();
     return (latin == u'u' && persian == Vav)
-        || (latin == u'â' && (persian == Alef || persian == AlefMadda));
+           || (latin == u'â' && (persian == Alef || persian == AlefMadda));
 }
 
 QString PersianWriter::write(const VerbForm &form) const
@@ -145,8 +144,8 @@ void PersianWriter::write(const VerbForm &form, QString &text) const
             text += u' ';
         const qsizetype lettersStart = text.size();
 
-        QChar prefix;            // ب or ن, waiting for the letters it joins
-        bool nonJoiner = false;  // a zero-width non-joiner goes before the next letters
+        QChar prefix;           // ب or ن, waiting for the letters it joins
+        bool nonJoiner = false; // a zero-width non-joiner goes before the next letters
         const auto add = [&](QStringView piece) {
             if (piece.isEmpty())
                 return;

@@ -42,7 +42,10 @@ public:
     // The same, written over text, whose room is reused when it holds enough.
     void write(const VerbForm &form, QString &text) const;
 
-    const PersianStems &stems() const { return m_stems; }
+    const PersianStems &stems() const
+    {
+        return m_stems;
+    }
 
     // Whether a present stem takes the glide ی before a person ending: its Latin form ends
     // in u or â and its Persian one in the vowel letter for it (گو, آ, فرما).

@@ -40,10 +40,10 @@ const Tense &TenseCatalogue::tense(TenseId id)
 const std::array<std::span<const int>, 3> &TenseCatalogue::pageTables()
 {
     using enum TenseId;
-    static constexpr int past[] = {columnOf(SimplePast),      columnOf(PastImperfect),
-                                   columnOf(PastProgressive), columnOf(ReportedPast),
-                                   columnOf(ReportedPastImperfect), columnOf(Pluperfect),
-                                   columnOf(ReportedPluperfect), columnOf(PastSubjunctive)};
+    static constexpr int past[] = {
+        columnOf(SimplePast),         columnOf(PastImperfect),         columnOf(PastProgressive),
+        columnOf(ReportedPast),       columnOf(ReportedPastImperfect), columnOf(Pluperfect),
+        columnOf(ReportedPluperfect), columnOf(PastSubjunctive)};
     static constexpr int present[] = {columnOf(PresentFuture), columnOf(SimplePresent),
                                       columnOf(PresentProgressive), columnOf(PresentSubjunctive)};
     static constexpr int future[] = {columnOf(SimpleFuture), columnOf(FutureSubjunctive)};
@@ -61,7 +61,7 @@ const std::array<std::span<const int>, 4> &TenseCatalogue::captionRows()
         return rows;
     }();
     static const std::array<std::span<const int>, 4> rows{indices[0], indices[1], indices[2],
-                                                           indices[3]};
+                                                          indices[3]};
     return rows;
 }
 

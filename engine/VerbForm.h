@@ -88,13 +88,22 @@ public:
         std::array<Part, MaxParts> parts;
         std::uint8_t size;
 
-        std::span<const Part> view() const { return {parts.data(), size}; }
+        std::span<const Part> view() const
+        {
+            return {parts.data(), size};
+        }
         bool operator==(const Word &other) const;
     };
 
     // True when the form exists; false for a tense the verb cannot form ("-").
-    bool isFormed() const { return m_size > 0; }
-    std::span<const Word> words() const { return {m_words.data(), m_size}; }
+    bool isFormed() const
+    {
+        return m_size > 0;
+    }
+    std::span<const Word> words() const
+    {
+        return {m_words.data(), m_size};
+    }
 
     // Building: word() starts a new word, part() adds a part to the last word started.
     VerbForm &word()
@@ -111,7 +120,10 @@ public:
         last.parts[last.size++] = Part{role, static_cast<std::uint8_t>(detail)};
         return *this;
     }
-    VerbForm &part(Auxiliary auxiliary) { return part(Role::Auxiliary, int(auxiliary)); }
+    VerbForm &part(Auxiliary auxiliary)
+    {
+        return part(Role::Auxiliary, int(auxiliary));
+    }
 
     bool operator==(const VerbForm &other) const;
 

@@ -284,9 +284,8 @@ QStringList VerbList::toStringList() const
 {
     QStringList fields;
     fields.reserve(m_size);
-    forEachField([&](qsizetype, qsizetype start, qsizetype end) {
-        fields.append(decoded(start, end));
-    });
+    forEachField(
+        [&](qsizetype, qsizetype start, qsizetype end) { fields.append(decoded(start, end)); });
     return fields;
 }
 

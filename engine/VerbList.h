@@ -34,13 +34,25 @@ public:
     // it does not copy it.
     static VerbList read(const QByteArray &bytes);
 
-    qsizetype size() const { return m_size; }
-    bool isEmpty() const { return m_size == 0; }
+    qsizetype size() const
+    {
+        return m_size;
+    }
+    bool isEmpty() const
+    {
+        return m_size == 0;
+    }
 
     // Field i, decoded; 0 <= i < size(). Takes a scan of up to 31 fields.
     QString at(qsizetype i) const;
-    QString first() const { return at(0); }
-    QString last() const { return at(m_size - 1); }
+    QString first() const
+    {
+        return at(0);
+    }
+    QString last() const
+    {
+        return at(m_size - 1);
+    }
 
     QStringList toStringList() const;
     QString join(QChar separator) const;

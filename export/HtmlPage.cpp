@@ -38,7 +38,8 @@ QByteArray headerRow(std::span<const int> columns)
 {
     QByteArray row = "<tr><td class=\"tdHeader\">&nbsp;</td>"_ba;
     for (const int tense : columns)
-        row += "<td class=\"tdHeader\">"_ba + safeText(TenseCatalogue::tense(tense).header) + "</td>"_ba;
+        row += "<td class=\"tdHeader\">"_ba + safeText(TenseCatalogue::tense(tense).header)
+               + "</td>"_ba;
     return row + "</tr>"_ba;
 }
 
@@ -62,7 +63,8 @@ QByteArray HtmlPage::build(const QString &title, const ConjugationGrid &grid,
     appendLine(page, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"_ba);
     appendLine(page, "<html>"_ba);
     appendLine(page, "<head>"_ba);
-    appendLine(page, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"_ba);
+    appendLine(page,
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"_ba);
     appendLine(page, "<title>"_ba + safeText(title) + "</title>"_ba);
     appendLine(page, "<link rel=\"StyleSheet\" href=\"save.css\" type=\"text/css\">"_ba);
     appendLine(page, "</head>"_ba);

@@ -27,7 +27,8 @@ QString invalidNameMessage(const QString &inputText)
 {
     const QString fileName = shownName(PageFile::fileNameFor(inputText));
     if (inputText.isEmpty())
-        return u"The page cannot be saved under the name \"%1\": the name is empty."_s.arg(fileName);
+        return u"The page cannot be saved under the name \"%1\": the name is empty."_s.arg(
+            fileName);
     if (inputText.contains(u'/'))
         return u"The page cannot be saved under the name \"%1\": a file name cannot contain \"/\"."_s
             .arg(fileName);
@@ -67,10 +68,11 @@ PageFile::Result PageFile::save(const QString &folder, const QString &inputText,
     const QString fileName = fileNameFor(inputText);
     result.path = QDir(folder).filePath(fileName);
 
-    if (const std::optional<QString> reason = ExportFile::writeWhole(result.path, page, u"page"_s)) {
+    if (const std::optional<QString> reason = ExportFile::writeWhole(result.path, page,
+                                                                     u"page"_s)) {
         result.status = Status::WriteFailed;
-        result.message =
-            u"The page \"%1\" could not be saved: %2"_s.arg(shownName(fileName), *reason);
+        result.message = u"The page \"%1\" could not be saved: %2"_s.arg(shownName(fileName),
+                                                                         *reason);
     }
     return result;
 }

@@ -26,7 +26,7 @@ constexpr std::array<int, 3> FirstPersonLine = {11, 20, 29};
 bool isFixedLine(int line)
 {
     return (line >= 1 && line <= 4) || (line >= 6 && line <= 10) || (line >= 17 && line <= 19)
-        || (line >= 26 && line <= 28) || (line >= 35 && line <= 37);
+           || (line >= 26 && line <= 28) || (line >= 35 && line <= 37);
 }
 
 // The page's lines without their CR LF, or an empty list with the reason in error.
@@ -108,10 +108,11 @@ QString personRowFailure(const QByteArray &line, int lineNumber, std::span<const
                          const ConjugationGrid &grid, int row)
 {
     QList<QByteArray> tags = {"<tr>"_ba, "<td class=\"tdHeader\">"_ba, "</td>"_ba};
-    QList<QString> shown = {QString(), QString(), PersonTables::standard().pronouns[std::size_t(row)],
-                            QString()};
+    QList<QString> shown = {QString(), QString(),
+                            PersonTables::standard().pronouns[std::size_t(row)], QString()};
     for (const int tense : columns) {
-        tags << "<td>"_ba << "</td>"_ba;
+        tags << "<td>"_ba
+             << "</td>"_ba;
         shown << showable(grid.text(tense, row)) << QString();
     }
     tags << "</tr>"_ba;
@@ -127,7 +128,8 @@ QString personRowFailure(const QByteArray &line, int lineNumber, std::span<const
         if (!text.error.isEmpty())
             return where + text.error;
         if (text.shown != shown.at(i))
-            return where + u"shows %1 where %2 belongs"_s.arg(quoted(text.shown), quoted(shown.at(i)));
+            return where
+                   + u"shows %1 where %2 belongs"_s.arg(quoted(text.shown), quoted(shown.at(i)));
     }
     return QString();
 }
@@ -198,7 +200,8 @@ QString negativeFailure(const QString &text, const VerbList &list,
                 return where + u"empty"_s;
             const bool dash = present.isEmpty() && TenseCatalogue::tense(column).needsPresentStem;
             if (dash != (form == u"-"_s && positive == u"-"_s))
-                return where + u"%1 where the affirmative has %2"_s.arg(quoted(form), quoted(positive));
+                return where
+                       + u"%1 where the affirmative has %2"_s.arg(quoted(form), quoted(positive));
             if (!dash && form == positive)
                 return where + u"the same as the affirmative, %1"_s.arg(quoted(form));
         }
@@ -218,7 +221,8 @@ QString imperativeFailure(const QString &text, const VerbList &list, const QStri
         if (form.isEmpty())
             return u"an imperative is empty"_s;
         if ((form == u"-"_s) != present.isEmpty())
-            return u"the imperative %1 with the present stem %2"_s.arg(quoted(form), quoted(present));
+            return u"the imperative %1 with the present stem %2"_s.arg(quoted(form),
+                                                                       quoted(present));
     }
     if (!present.isEmpty()
         && (affirmative.singular == negative.singular || affirmative.plural == negative.plural))
@@ -263,9 +267,9 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
             .arg(quoted(input.text));
     }
     if (rejection.has_value())
-        return rejection->isEmpty() ? u"the input check refused %1 without a message"_s.arg(
-                                          quoted(input.text))
-                                    : QString();
+        return rejection->isEmpty()
+                   ? u"the input check refused %1 without a message"_s.arg(quoted(input.text))
+                   : QString();
 
     const ConjugationGrid grid = conjugateVerb(input.text, list);
     for (int column = 0; column < TenseCount; ++column) {
@@ -282,10 +286,11 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
     if (present.isEmpty() != dashes) {
         return present.isEmpty() ? u"no present stem, yet the present tenses hold forms"_s
                                  : u"the present stem %1, yet the present tenses hold \"-\""_s.arg(
-                                       quoted(present));
+                                     quoted(present));
     }
 
-    if (const QString failure = negativeFailure(input.text, list, grid, present); !failure.isEmpty())
+    if (const QString failure = negativeFailure(input.text, list, grid, present);
+        !failure.isEmpty())
         return failure;
     if (const QString failure = imperativeFailure(input.text, list, present); !failure.isEmpty())
         return failure;

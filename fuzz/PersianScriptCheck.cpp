@@ -24,7 +24,7 @@ QString quoted(const QString &text)
 bool isPresentationForm(char16_t c)
 {
     return ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC))
-        && QChar::decompositionTag(c) != QChar::NoDecomposition;
+           && QChar::decompositionTag(c) != QChar::NoDecomposition;
 }
 
 // One Persian form against the Latin form of the same cell and whether the model forms it.

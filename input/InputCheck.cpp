@@ -18,14 +18,10 @@ InputCheck::Verdict InputCheck::verdict(const QString &text)
 QString InputCheck::message(Verdict verdict)
 {
     switch (verdict) {
-    case Verdict::Empty:
-        return u"The input box is empty."_s;
-    case Verdict::NotAVerb:
-        return u"What you have entered is not a verb."_s;
-    case Verdict::NotInfinitive:
-        return u"Please insert infinitive form"_s;
-    case Verdict::Accepted:
-        break;
+    case Verdict::Empty: return u"The input box is empty."_s;
+    case Verdict::NotAVerb: return u"What you have entered is not a verb."_s;
+    case Verdict::NotInfinitive: return u"Please insert infinitive form"_s;
+    case Verdict::Accepted: break;
     }
     return QString();
 }

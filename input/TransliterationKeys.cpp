@@ -5,14 +5,10 @@ namespace mrk {
 char16_t TransliterationKeys::map(char16_t typed)
 {
     switch (typed) {
-    case u'1':
-        return u'\u00e2';
-    case u'2':
-        return u'\u0161';
-    case u'3':
-        return u'\u017e';
-    default:
-        return typed;
+    case u'1': return u'\u00e2';
+    case u'2': return u'\u0161';
+    case u'3': return u'\u017e';
+    default: return typed;
     }
 }
 

@@ -19,7 +19,10 @@ public:
 
     virtual ~DesktopShell() = default;
 
-    void setFailureHandler(FailureHandler handler) { m_failureHandler = std::move(handler); }
+    void setFailureHandler(FailureHandler handler)
+    {
+        m_failureHandler = std::move(handler);
+    }
 
     // A document given as a path relative to the current folder at the moment of the call.
     virtual void openDocument(const QString &relativePath) = 0;

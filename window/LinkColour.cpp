@@ -16,7 +16,7 @@ double luminance(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF())
-        + 0.0722 * channel(rgb.blueF());
+           + 0.0722 * channel(rgb.blueF());
 }
 
 } // namespace

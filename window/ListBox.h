@@ -38,8 +38,14 @@ public:
     bool isCut(int row) const;
 
     // The context menu's "Copy" (also Ctrl+C) and, when wanted, "Copy Tense".
-    QAction *copyAction() const { return m_copy; }
-    QAction *copyTenseAction() const { return m_copyTense; }
+    QAction *copyAction() const
+    {
+        return m_copy;
+    }
+    QAction *copyTenseAction() const
+    {
+        return m_copyTense;
+    }
     void addCopyTenseAction();
 
 protected:

@@ -48,7 +48,6 @@ namespace mrk {
 
 namespace {
 
-
 QString indexed(QStringView name, int index)
 {
     return name + u'(' + QString::number(index) + u')';
@@ -113,14 +112,10 @@ MainWindow::~MainWindow()
 QKeySequence MainWindow::linkShortcut(int index)
 {
     switch (index) {
-    case 0:
-        return QKeySequence(Qt::CTRL | Qt::Key_M); // M for mail; Ctrl+K deletes to the end
-    case 1:
-        return QKeySequence(Qt::Key_F1);
-    case 2:
-        return QKeySequence(Qt::SHIFT | Qt::Key_F1);
-    default:
-        return QKeySequence();
+    case 0: return QKeySequence(Qt::CTRL | Qt::Key_M); // M for mail; Ctrl+K deletes to the end
+    case 1: return QKeySequence(Qt::Key_F1);
+    case 2: return QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    default: return QKeySequence();
     }
 }
 
@@ -179,8 +174,8 @@ void MainWindow::createControls()
     for (const Tense &tense : TenseCatalogue::tenses()) {
         const auto i = static_cast<std::size_t>(tense.index);
         QWidget *strip = m_captionStrips[static_cast<std::size_t>(tense.captionRow - 1)];
-        m_tenseCaptions[i] =
-            makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption, bold);
+        m_tenseCaptions[i] = makeCaption(strip, indexed(u"lblTense", tense.index), tense.caption,
+                                         bold);
         m_tenseLists[i] = new ListBox(indexed(u"lstTense", tense.index), regular, this);
         m_tenseLists[i]->setAccessibleName(tense.caption);
         m_tenseLists[i]->addCopyTenseAction();
@@ -190,7 +185,7 @@ void MainWindow::createControls()
     m_credit = makeCaption(this, indexed(u"lblTense", 15),
                            QString::fromUtf16(ProductTexts::CreditText), regular);
     const QStringList linkTexts{QString::fromUtf16(ProductTexts::AuthorName), u"Help"_s,
-                            u"Transliteration Key"_s};
+                                u"Transliteration Key"_s};
     for (int n = 0; n < LinkCount; ++n) {
         auto *link = new LinkLabel(linkTexts.at(n), this);
         link->setObjectName(indexed(u"lblNote", n));
@@ -202,8 +197,8 @@ void MainWindow::createControls()
         auto *shortcut = new QShortcut(linkShortcut(n), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, n] { openNote(n); });
-        link->setAccessibleDescription(
-            u"Shortcut: "_s + linkShortcut(n).toString(QKeySequence::NativeText));
+        link->setAccessibleDescription(u"Shortcut: "_s
+                                       + linkShortcut(n).toString(QKeySequence::NativeText));
         m_links[static_cast<std::size_t>(n)] = link;
     }
     for (std::size_t s = 0; s < m_separators.size(); ++s) {
@@ -286,8 +281,8 @@ void MainWindow::placeFooter()
 {
     // The footer's labels stand one after another, however wide their captions turn out;
     // the credit text is followed by a space before the author's name.
-    const std::array<QLabel *, 6> footer{m_credit,    m_links[0],      m_separators[0],
-                                         m_links[1],  m_separators[1], m_links[2]};
+    const std::array<QLabel *, 6> footer{m_credit,   m_links[0],      m_separators[0],
+                                         m_links[1], m_separators[1], m_links[2]};
     int left = footer.front()->x();
     for (QLabel *label : footer) {
         label->move(left, label->y());
@@ -377,8 +372,7 @@ bool MainWindow::loadVerbList()
             u"Verblist could not be read (%1). The verb list read before is kept."_s.arg(
                 result.reason));
         return true;
-    case VerbListFile::Status::Loaded:
-        break;
+    case VerbListFile::Status::Loaded: break;
     }
     // The spellings are optional and never stop the program or show a message: a missing
     // file leaves none, and an unreadable one keeps those read before.
@@ -484,14 +478,9 @@ void MainWindow::openNote(int index)
     case 0:
         m_shell.openUrl(QUrl(u"mailto:"_s + QString::fromUtf16(ProductTexts::ContactAddress)));
         break;
-    case 1:
-        m_shell.openDocument(u"help/help.htm"_s);
-        break;
-    case 2:
-        m_shell.openDocument(u"help/transliteration key.htm"_s);
-        break;
-    default:
-        break;
+    case 1: m_shell.openDocument(u"help/help.htm"_s); break;
+    case 2: m_shell.openDocument(u"help/transliteration key.htm"_s); break;
+    default: break;
     }
 }
 

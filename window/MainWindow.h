@@ -71,10 +71,16 @@ public:
     // The Persian spellings of spelling.txt in the verb list's folder, read with the list:
     // for a PersianParadigm of the verb list's verbs. Empty when the file is missing, so
     // that every spelling is guessed.
-    const SpellingTable &spellings() const { return m_spellings; }
+    const SpellingTable &spellings() const
+    {
+        return m_spellings;
+    }
 
     // The More Forms command, with the Forms window it opens.
-    MoreForms &moreForms() { return *m_moreForms; }
+    MoreForms &moreForms()
+    {
+        return *m_moreForms;
+    }
 
 protected:
     void changeEvent(QEvent *event) override;

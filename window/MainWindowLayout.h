@@ -15,7 +15,7 @@ struct ControlPlacement
     int top;
     int width;
     int height;
-    int tab;              // the control's place in the tab order
+    int tab; // the control's place in the tab order
 };
 
 // The window's one table of positions and sizes. Everything is in twips and converted

@@ -23,7 +23,7 @@ int ProgramMain::run(QApplication &app, const std::function<void(MainWindow &)> 
     QtMessageBoxes messageBoxes;
     QtDesktopShell shell(QCoreApplication::applicationDirPath());
     MainWindow window(messageBoxes, shell, VerbListFile::defaultPath(),
-                 QCoreApplication::applicationDirPath());
+                      QCoreApplication::applicationDirPath());
     messageBoxes.setOwner(&window);
 
     // The Load event runs before the window is shown; a missing verb list ends it there.

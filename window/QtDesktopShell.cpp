@@ -21,8 +21,7 @@ public:
     Launch(QObject *parent, QString target)
         : QObject(parent)
         , target(std::move(target))
-    {
-    }
+    {}
 
     QString target;
     QProcess process;
@@ -41,8 +40,7 @@ QString foundOpener(const QString &opener)
 QtDesktopShell::QtDesktopShell(QString programFolder, QString opener)
     : m_programFolder(std::move(programFolder))
     , m_opener(std::move(opener))
-{
-}
+{}
 
 QtDesktopShell::~QtDesktopShell()
 {
@@ -60,10 +58,9 @@ void QtDesktopShell::openDocument(const QString &relativePath)
 {
     const QString path = documentPath(relativePath, m_programFolder);
     if (path.isEmpty()) {
-        reportFailure(relativePath,
-                      u"there is no such file, neither %1 nor %2"_s.arg(
-                          QDir::current().absoluteFilePath(relativePath),
-                          QDir(m_programFolder).absoluteFilePath(relativePath)));
+        reportFailure(relativePath, u"there is no such file, neither %1 nor %2"_s.arg(
+                                        QDir::current().absoluteFilePath(relativePath),
+                                        QDir(m_programFolder).absoluteFilePath(relativePath)));
         return;
     }
     launch(relativePath, path);
@@ -94,24 +91,12 @@ QString QtDesktopShell::failureReason(const QString &opener, int exitCode, const
     // xdg-open's exit statuses.
     QString reason;
     switch (exitCode) {
-    case 1:
-        reason = u"%1 did not understand the request"_s.arg(opener);
-        break;
-    case 2:
-        reason = u"the file does not exist"_s;
-        break;
-    case 3:
-        reason = u"no program is set up to open it"_s;
-        break;
-    case 4:
-        reason = u"the program that was to open it failed"_s;
-        break;
-    case 5:
-        reason = u"it may not be read"_s;
-        break;
-    default:
-        reason = u"%1 ended with exit status %2"_s.arg(opener).arg(exitCode);
-        break;
+    case 1: reason = u"%1 did not understand the request"_s.arg(opener); break;
+    case 2: reason = u"the file does not exist"_s; break;
+    case 3: reason = u"no program is set up to open it"_s; break;
+    case 4: reason = u"the program that was to open it failed"_s; break;
+    case 5: reason = u"it may not be read"_s; break;
+    default: reason = u"%1 ended with exit status %2"_s.arg(opener).arg(exitCode); break;
     }
     // Its last line of complaint, if it gave one, says more.
     const QStringList lines = QString::fromLocal8Bit(errors).split(u'\n', Qt::SkipEmptyParts);
@@ -127,9 +112,9 @@ void QtDesktopShell::launch(const QString &target, const QString &argument)
 {
     const QString opener = foundOpener(m_opener);
     if (opener.isEmpty()) {
-        reportFailure(target, u"%1, which hands files and links to the desktop's programs, is "
-                              u"not installed (it comes with the package xdg-utils)"_s
-                                  .arg(m_opener));
+        reportFailure(target,
+                      u"%1, which hands files and links to the desktop's programs, is "
+                      u"not installed (it comes with the package xdg-utils)"_s.arg(m_opener));
         return;
     }
 

@@ -15,8 +15,7 @@ class StatusAccessible : public QAccessibleWidget
 public:
     explicit StatusAccessible(QLabel *label)
         : QAccessibleWidget(label, QAccessible::StatusBar)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {

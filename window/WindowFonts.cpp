@@ -65,7 +65,7 @@ bool fitsThePrompt(const QFont &font)
 {
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(u"Verb in infinitive:"_s) <= designedWidth(u"lblTense(14)")
-        && metrics.height() <= designedHeight(u"lblTense(14)");
+           && metrics.height() <= designedHeight(u"lblTense(14)");
 }
 
 // Every tense caption within 3 % (and at least 2 pixels) of its designed width.
@@ -81,7 +81,7 @@ bool fitsTheCaptions(const QFont &font)
     return metrics.height() <= designedHeight(u"lblTense(0)");
 }
 
-template<typename Fits>
+template <typename Fits>
 std::optional<QFont> firstThatFits(bool bold, Fits fits)
 {
     for (const QString &family : standInFamilies()) {
@@ -112,8 +112,7 @@ bool registerWineTahoma()
 WindowFonts::WindowFonts(QFont regular, QFont bold)
     : m_regular(std::move(regular))
     , m_bold(std::move(bold))
-{
-}
+{}
 
 const WindowFonts &WindowFonts::standard()
 {

@@ -26,8 +26,14 @@ public:
     // The fonts chosen as if no Tahoma were installed, as on a system without fonts-wine.
     static WindowFonts withoutTahoma();
 
-    QFont regular() const { return m_regular; }
-    QFont bold() const { return m_bold; }
+    QFont regular() const
+    {
+        return m_regular;
+    }
+    QFont bold() const
+    {
+        return m_bold;
+    }
     QFont underlined() const;
 
 private:

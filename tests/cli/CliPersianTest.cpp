@@ -51,7 +51,8 @@ QJsonObject record(const QByteArray &line)
 QStringList forms(const QJsonObject &record, int tense)
 {
     QStringList out;
-    for (const QJsonValue &form : record.value(u"tenses"_s).toArray()[tense].toObject().value(u"forms"_s).toArray())
+    for (const QJsonValue &form :
+         record.value(u"tenses"_s).toArray()[tense].toObject().value(u"forms"_s).toArray())
         out.append(form.toString());
     return out;
 }
@@ -70,8 +71,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        listPath = write(u"list.csv"_s, "kardan,kon\r\n\xe2madan,\xe2\r\nx\xe2\x62idan,x\xe2\x62\r\n"
-                                        "d\xe2\x9atan,d\xe2r\r\n");
+        listPath = write(u"list.csv"_s,
+                         "kardan,kon\r\n\xe2madan,\xe2\r\nx\xe2\x62idan,x\xe2\x62\r\n"
+                         "d\xe2\x9atan,d\xe2r\r\n");
         spellingPath = write(u"spelling.txt"_s, "verb\tkardan\tکردن\tکن\n"
                                                 "verb\tâmadan\tآمدن\tآ\n"
                                                 "verb\tdâštan\tداشتن\tدار\n"
@@ -89,8 +91,8 @@ protected:
 
     QStringList persianArguments() const
     {
-        return {u"--script"_s, u"persian"_s, u"--verblist"_s, listPath, u"--spelling"_s,
-                spellingPath};
+        return {u"--script"_s, u"persian"_s,    u"--verblist"_s,
+                listPath,      u"--spelling"_s, spellingPath};
     }
 
     QTemporaryDir dir;
@@ -100,7 +102,8 @@ protected:
 
 TEST_F(CliPersian, JsonRecordsHoldTheFormsInPersianScript)
 {
-    const CliRun r = run(persianArguments() + QStringList{u"--json"_s, u"kardan"_s, u"dust dâštan"_s});
+    const CliRun r = run(persianArguments()
+                         + QStringList{u"--json"_s, u"kardan"_s, u"dust dâštan"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
     const QList<QByteArray> lines = r.out.split('\n');
@@ -110,11 +113,11 @@ TEST_F(CliPersian, JsonRecordsHoldTheFormsInPersianScript)
     // The input stays as given; nothing was guessed, so there is no "spelling" key.
     EXPECT_EQ(kardan.keys(), (QStringList{u"imperative"_s, u"input"_s, u"tenses"_s}));
     EXPECT_EQ(kardan.value(u"input"_s).toString(), u"kardan"_s);
-    EXPECT_EQ(forms(kardan, 0), (QStringList{u"کردم"_s, u"کردی"_s, u"کرد"_s, u"کردیم"_s,
-                                             u"کردید"_s, u"کردند"_s}));
-    EXPECT_EQ(forms(kardan, 2), (QStringList{persian(u"کرده+ام"), persian(u"کرده+ای"),
-                                             u"کرده است"_s, persian(u"کرده+ایم"),
-                                             persian(u"کرده+اید"), persian(u"کرده+اند")}));
+    EXPECT_EQ(forms(kardan, 0),
+              (QStringList{u"کردم"_s, u"کردی"_s, u"کرد"_s, u"کردیم"_s, u"کردید"_s, u"کردند"_s}));
+    EXPECT_EQ(forms(kardan, 2),
+              (QStringList{persian(u"کرده+ام"), persian(u"کرده+ای"), u"کرده است"_s,
+                           persian(u"کرده+ایم"), persian(u"کرده+اید"), persian(u"کرده+اند")}));
     EXPECT_EQ(forms(kardan, 8).first(), persian(u"می+کنم"));
     EXPECT_EQ(forms(kardan, 13).last(), persian(u"می+خواهند بکنند"));
     EXPECT_EQ(imperative(kardan), (QStringList{u"بکن"_s, u"بکنید"_s}));
@@ -127,7 +130,8 @@ TEST_F(CliPersian, JsonRecordsHoldTheFormsInPersianScript)
 
 TEST_F(CliPersian, NegativeIsWrittenInPersianScriptToo)
 {
-    const CliRun r = run(persianArguments() + QStringList{u"--json"_s, u"--negative"_s, u"âmadan"_s});
+    const CliRun r = run(persianArguments()
+                         + QStringList{u"--json"_s, u"--negative"_s, u"âmadan"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     const QJsonObject amadan = record(r.out.split('\n').first());
     EXPECT_EQ(forms(amadan, 0).first(), u"نیامدم"_s);
@@ -160,7 +164,7 @@ TEST_F(CliPersian, SpellingOptionReadsThatFileInsteadOfTheOneBesideTheProgram)
 {
     const QString other = write(u"other.txt"_s, "verb\txâbidan\tخوابیدن\tخواب\n");
     const CliRun r = run({u"--script"_s, u"persian"_s, u"--verblist"_s, listPath, u"--spelling"_s,
-                       other, u"--json"_s, u"xâbidan"_s});
+                          other, u"--json"_s, u"xâbidan"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     const QJsonObject xabidan = record(r.out.trimmed());
     EXPECT_FALSE(xabidan.contains(u"spelling"_s));
@@ -172,7 +176,7 @@ TEST_F(CliPersian, ASpellingFileNamedButNotReadableStopsTheRun)
 {
     const QString missing = dir.filePath(u"none.txt"_s);
     const CliRun r = run({u"--script"_s, u"persian"_s, u"--verblist"_s, listPath, u"--spelling"_s,
-                       missing, u"kardan"_s});
+                          missing, u"kardan"_s});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
@@ -180,7 +184,7 @@ TEST_F(CliPersian, ASpellingFileNamedButNotReadableStopsTheRun)
     EXPECT_TRUE(r.err.contains(missing.toUtf8()));
 
     const CliRun folder = run({u"--script"_s, u"persian"_s, u"--verblist"_s, listPath,
-                            u"--spelling"_s, dir.path(), u"kardan"_s});
+                               u"--spelling"_s, dir.path(), u"kardan"_s});
     EXPECT_EQ(folder.exitCode, 2);
 }
 
@@ -189,9 +193,10 @@ TEST_F(CliPersian, SkippedLinesOfTheSpellingFileAreNamedAndTheRunGoesOn)
     const QString path = write(u"broken.txt"_s, "verb\tkardan\tکردن\tکن\nverb kardan\n# note\n"
                                                 "word\tdust\n");
     const CliRun r = run({u"--script"_s, u"persian"_s, u"--verblist"_s, listPath, u"--spelling"_s,
-                       path, u"--json"_s, u"kardan"_s});
+                          path, u"--json"_s, u"kardan"_s});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, u"morvelka-cli: \"%1\": lines skipped, not an entry: 2, 4\n"_s.arg(path).toUtf8());
+    EXPECT_EQ(r.err,
+              u"morvelka-cli: \"%1\": lines skipped, not an entry: 2, 4\n"_s.arg(path).toUtf8());
     EXPECT_EQ(forms(record(r.out.trimmed()), 0).first(), u"کردم"_s);
 }
 
@@ -221,13 +226,13 @@ TEST_F(CliPersian, LatinIsTheDefaultAndItsOutputStaysAsItWas)
     for (const QStringList &options :
          {QStringList{}, QStringList{u"--json"_s}, QStringList{u"--negative"_s, u"--imperative"_s},
           QStringList{u"--json"_s, u"--negative"_s}}) {
-        const QStringList inputs{u"--verblist"_s, listPath, u"kardan"_s, u"xâbidan"_s,
-                                 u"dust dâštan"_s, u"raftan"_s};
+        const QStringList inputs{u"--verblist"_s, listPath,         u"kardan"_s,
+                                 u"xâbidan"_s,    u"dust dâštan"_s, u"raftan"_s};
         const CliRun plain = run(options + inputs);
         const CliRun latin = run(options + QStringList{u"--script"_s, u"latin"_s} + inputs);
         // A spelling file, even a missing one, plays no part in the Latin.
-        const CliRun withSpelling = run(options + QStringList{u"--spelling"_s, dir.filePath(u"none"_s)}
-                                     + inputs);
+        const CliRun withSpelling = run(
+            options + QStringList{u"--spelling"_s, dir.filePath(u"none"_s)} + inputs);
         EXPECT_EQ(plain.exitCode, 0);
         EXPECT_FALSE(plain.out.contains("spelling"));
         EXPECT_EQ(latin.out, plain.out) << options.join(u' ').toStdString();
@@ -260,7 +265,8 @@ TEST_F(CliPersian, TableColumnsAreAsWideAsTheirTextsShow)
     ASSERT_GT(lines.size(), 9);
     const QString caption = lines.at(2);
     QList<qsizetype> starts;
-    for (const QString &name : {u"Past Imperfect"_s, u"Reported Past"_s, u"Reported Past Imperfect"_s})
+    for (const QString &name :
+         {u"Past Imperfect"_s, u"Reported Past"_s, u"Reported Past Imperfect"_s})
         starts.append(caption.indexOf(u"  "_s + name + u' ') + 2);
     starts.last() = caption.indexOf(u"Reported Past Imperfect"_s);
     for (int person = 0; person < 6; ++person) {

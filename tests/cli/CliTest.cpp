@@ -28,8 +28,8 @@ struct CliRun
 };
 
 CliRun runCli(const QStringList &arguments, const QByteArray &input = QByteArray(),
-           const QString &program = QString::fromUtf8(MORVELKA_CLI),
-           const QString &workingDirectory = QString())
+              const QString &program = QString::fromUtf8(MORVELKA_CLI),
+              const QString &workingDirectory = QString())
 {
     QProcess process;
     if (!workingDirectory.isEmpty())
@@ -141,8 +141,14 @@ TEST_F(Cli, JsonEscapesEveryCharacterAnInputCanHold)
         const QJsonObject record = QJsonDocument::fromJson(lines[i], &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].constData();
         EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
-        EXPECT_EQ(record.value(u"tenses"_s).toArray().at(0).toObject().value(u"forms"_s)
-                      .toArray().at(2).toString(),
+        EXPECT_EQ(record.value(u"tenses"_s)
+                      .toArray()
+                      .at(0)
+                      .toObject()
+                      .value(u"forms"_s)
+                      .toArray()
+                      .at(2)
+                      .toString(),
                   mrk::conjugateVerb(inputs[i], {}).text(0, 2));
     }
     // Keys stand in the order a reader expects.
@@ -153,8 +159,8 @@ TEST_F(Cli, JsonEscapesEveryCharacterAnInputCanHold)
 
 TEST_F(Cli, RejectedInputIsReportedAndTheRunGoesOn)
 {
-    const CliRun r = runCli({u"--json"_s, u"--verblist"_s, listPath, u"raft"_s, u"kardan"_s,
-                          u"raftam"_s, QString()});
+    const CliRun r = runCli(
+        {u"--json"_s, u"--verblist"_s, listPath, u"raft"_s, u"kardan"_s, u"raftam"_s, QString()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "morvelka-cli: \"raft\": What you have entered is not a verb.\n"
                      "morvelka-cli: \"raftam\": Please insert infinitive form\n"
@@ -283,8 +289,8 @@ TEST_F(Cli, NegativeGivesEveryFormAndTheImperativeInTheNegative)
     file.write("d\xe2\x9atan,d\xe2r\r\n\xe2madan,\xe2\r\nkardan,kon\r\n");
     file.close();
 
-    const CliRun r = runCli({u"--negative"_s, u"--json"_s, u"--verblist"_s, path,
-                             u"dust dâštan"_s, u"âmadan"_s, u"kardan"_s});
+    const CliRun r = runCli({u"--negative"_s, u"--json"_s, u"--verblist"_s, path, u"dust dâštan"_s,
+                             u"âmadan"_s, u"kardan"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 4);
@@ -372,11 +378,11 @@ TEST_F(Cli, TheTableShowsTheImperativeOnlyWhenAskedAndTheNegativeInTheSameShape)
     const CliRun imperative = runCli({u"--imperative"_s, u"--verblist"_s, listPath, u"kardan"_s});
     EXPECT_EQ(imperative.exitCode, 0);
     // The tables as before, then one more group for the imperative.
-    EXPECT_EQ(imperative.out, plain.out + "\n      Imperative\nto    bekon\n"_ba
-                                  + u"šomâ  bekonid\n"_s.toUtf8());
+    EXPECT_EQ(imperative.out,
+              plain.out + "\n      Imperative\nto    bekon\n"_ba + u"šomâ  bekonid\n"_s.toUtf8());
 
-    const CliRun negative = runCli({u"--negative"_s, u"--imperative"_s, u"--verblist"_s,
-                                    listPath, u"kardan"_s});
+    const CliRun negative = runCli(
+        {u"--negative"_s, u"--imperative"_s, u"--verblist"_s, listPath, u"kardan"_s});
     const QStringList lines = QString::fromUtf8(negative.out).split(u'\n');
     const QStringList plainLines = QString::fromUtf8(plain.out).split(u'\n');
     ASSERT_EQ(lines.size(), plainLines.size() + 4);
@@ -385,7 +391,8 @@ TEST_F(Cli, TheTableShowsTheImperativeOnlyWhenAskedAndTheNegativeInTheSameShape)
     for (int line : {2, 10, 18, 26})
         EXPECT_EQ(lines[line].simplified(), plainLines[line].simplified());
     EXPECT_TRUE(lines[3].startsWith(u"man   nakardam "_s)) << lines[3].toStdString();
-    EXPECT_TRUE(lines[27].contains(u"naxâham kard"_s) && lines[27].contains(u"nemixâham bekonam"_s));
+    EXPECT_TRUE(lines[27].contains(u"naxâham kard"_s)
+                && lines[27].contains(u"nemixâham bekonam"_s));
     EXPECT_EQ(lines.mid(lines.size() - 5),
               (QStringList{QString(), u"      Imperative"_s, u"to    nakon"_s, u"šomâ  nakonid"_s,
                            QString()}));
@@ -408,9 +415,8 @@ TEST_F(Cli, HelpNamesTheDigitKeysAndEveryOption)
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(r.out.startsWith("Usage: morvelka-cli [options] [INPUT...]\n"))
             << r.out.constData();
-        for (const char *text :
-             {"--verblist <FILE>", "--json", "--literal-digits", "--negative", "--imperative",
-              "--version", "1, 2 and 3"})
+        for (const char *text : {"--verblist <FILE>", "--json", "--literal-digits", "--negative",
+                                 "--imperative", "--version", "1, 2 and 3"})
             EXPECT_TRUE(r.out.contains(text)) << text;
     }
 }

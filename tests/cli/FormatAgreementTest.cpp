@@ -186,13 +186,42 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImp
 // letters of the transliteration and of Persian script, the edges of UTF-8's two- and
 // three-byte codes, pairs and lone halves of pairs, a byte order mark.
 const char16_t Alphabet[] = {
-    u'a',      u'k',      u'r',      u'd',      u'n',      u' ',      u'~',      u'"',
-    u'\\',     u'/',      u'\0',     u'\x01',   u'\t',     u'\n',     u'\r',     u'\x1f',
-    u'\x7f',   u'\x80',   u'\u00e2', u'\u0161', u'\u017e', u'\u07ff', u'\u0800', u'\u06a9',
-    u'\u06cc', u'\u200c', u'\ufeff', u'\uffff', u'1',      u'2',      u'3',
+    u'a',
+    u'k',
+    u'r',
+    u'd',
+    u'n',
+    u' ',
+    u'~',
+    u'"',
+    u'\\',
+    u'/',
+    u'\0',
+    u'\x01',
+    u'\t',
+    u'\n',
+    u'\r',
+    u'\x1f',
+    u'\x7f',
+    u'\x80',
+    u'\u00e2',
+    u'\u0161',
+    u'\u017e',
+    u'\u07ff',
+    u'\u0800',
+    u'\u06a9',
+    u'\u06cc',
+    u'\u200c',
+    u'\ufeff',
+    u'\uffff',
+    u'1',
+    u'2',
+    u'3',
     // A combining mark, an enclosing one and the zero-width joiner, which a Persian
     // table gives no room to.
-    u'\u064e', u'\u20dd', u'\u200d',
+    u'\u064e',
+    u'\u20dd',
+    u'\u200d',
 };
 
 class Corpus

@@ -98,7 +98,8 @@ void expectWellFormed(const QString &input)
 {
     const Shipped &data = shipped();
     const PersianParadigm persian(input, data.list, data.spellings);
-    EXPECT_FALSE(persian.isGuessed()) << input.toStdString() << ": " << persian.guessNote().toStdString();
+    EXPECT_FALSE(persian.isGuessed())
+        << input.toStdString() << ": " << persian.guessNote().toStdString();
     for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
         const mrk::ConjugationGrid grid = persian.grid(polarity);
         const mrk::ConjugationGrid latin = mrk::conjugateVerb(input, data.list, polarity);
@@ -157,7 +158,7 @@ TEST(PersianFormFaults, AreFound)
     EXPECT_NE(formFault(u"می\u200c\u200cکنم"_s), QString());
     EXPECT_NE(formFault(u"می\u200c کنم"_s), QString());
     EXPECT_NE(formFault(u"کرده  است"_s), QString());
-    EXPECT_NE(formFault(u"\u0643نم"_s), QString());      // Arabic kaf
+    EXPECT_NE(formFault(u"\u0643نم"_s), QString());       // Arabic kaf
     EXPECT_NE(formFault(u"\u0627\u0653مد"_s), QString()); // not NFC
     EXPECT_NE(formFault(u"آ\u200cمد"_s), QString());      // non-joiner after آ
 }

@@ -20,9 +20,18 @@ struct Shipped
     mrk::VerbList list;
 
     // The entries, the empty field after the last CR LF left off.
-    qsizetype entryCount() const { return (list.size() - 1) / 2; }
-    QString infinitive(qsizetype entry) const { return list.at(2 * entry); }
-    QString stem(qsizetype entry) const { return list.at(2 * entry + 1); }
+    qsizetype entryCount() const
+    {
+        return (list.size() - 1) / 2;
+    }
+    QString infinitive(qsizetype entry) const
+    {
+        return list.at(2 * entry);
+    }
+    QString stem(qsizetype entry) const
+    {
+        return list.at(2 * entry + 1);
+    }
 };
 
 const Shipped &shipped()
@@ -38,7 +47,10 @@ const Shipped &shipped()
 class ShippedVerbList : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_FALSE(file.bytes.isEmpty()) << MORVELKA_VERBLIST; }
+    void SetUp() override
+    {
+        ASSERT_FALSE(file.bytes.isEmpty()) << MORVELKA_VERBLIST;
+    }
 
     const Shipped &file = shipped();
 };
@@ -144,8 +156,7 @@ void PrintTo(const Present &p, std::ostream *os)
 }
 
 class ShippedVerbForms : public testing::TestWithParam<Present>
-{
-};
+{};
 
 TEST_P(ShippedVerbForms, MatchTheGrammar)
 {
@@ -170,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"didan", u"binam", u"binad", u"bebinam", u"bebinad", u"mibinam", u"mibinad"},
         Present{u"dâdan", u"deham", u"dehad", u"bedeham", u"bedehad", u"mideham", u"midehad"},
         Present{u"zadan", u"zanam", u"zanad", u"bezanam", u"bezanad", u"mizanam", u"mizanad"},
-        Present{u"gereftan", u"giram", u"girad", u"begiram", u"begirad", u"migiram",
-                u"migirad"},
+        Present{u"gereftan", u"giram", u"girad", u"begiram", u"begirad", u"migiram", u"migirad"},
         Present{u"gozâštan", u"gozâram", u"gozârad", u"begozâram", u"begozârad", u"migozâram",
                 u"migozârad"},
         Present{u"gozaštan", u"gozaram", u"gozarad", u"begozaram", u"begozarad", u"migozaram",
@@ -185,10 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"bastan", u"bandam", u"bandad", u"bebandam", u"bebandad", u"mibandam",
                 u"mibandad"},
         Present{u"xâstan", u"xâham", u"xâhad", u"bexâham", u"bexâhad", u"mixâham", u"mixâhad"},
-        Present{u"dânestan", u"dânam", u"dânad", u"bedânam", u"bedânad", u"midânam",
-                u"midânad"},
-        Present{u"tavânestan", u"tavânam", u"tavânad", u"betavânam", u"betavânad",
-                u"mitavânam", u"mitavânad"},
+        Present{u"dânestan", u"dânam", u"dânad", u"bedânam", u"bedânad", u"midânam", u"midânad"},
+        Present{u"tavânestan", u"tavânam", u"tavânad", u"betavânam", u"betavânad", u"mitavânam",
+                u"mitavânad"},
         Present{u"foruxtan", u"forušam", u"forušad", u"beforušam", u"beforušad", u"miforušam",
                 u"miforušad"},
         Present{u"suxtan", u"suzam", u"suzad", u"besuzam", u"besuzad", u"misuzam", u"misuzad"},
@@ -197,15 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"mordan", u"miram", u"mirad", u"bemiram", u"bemirad", u"mimiram", u"mimirad"},
         Present{u"bordan", u"baram", u"barad", u"bebaram", u"bebarad", u"mibaram", u"mibarad"},
         Present{u"koštan", u"košam", u"košad", u"bekošam", u"bekošad", u"mikošam", u"mikošad"},
-        Present{u"šomordan", u"šomâram", u"šomârad", u"bešomâram", u"bešomârad",
-                u"mišomâram", u"mišomârad"},
+        Present{u"šomordan", u"šomâram", u"šomârad", u"bešomâram", u"bešomârad", u"mišomâram",
+                u"mišomârad"},
         Present{u"xoftan", u"xâbam", u"xâbad", u"bexâbam", u"bexâbad", u"mixâbam", u"mixâbad"},
         Present{u"keštan", u"kâram", u"kârad", u"bekâram", u"bekârad", u"mikâram", u"mikârad"},
         Present{u"roftan", u"rubam", u"rubad", u"berubam", u"berubad", u"mirubam", u"mirubad"},
-        Present{u"negâštan", u"negâram", u"negârad", u"benegâram", u"benegârad",
-                u"minegâram", u"minegârad"},
-        Present{u"gomârdan", u"gomâram", u"gomârad", u"begomâram", u"begomârad",
-                u"migomâram", u"migomârad"},
+        Present{u"negâštan", u"negâram", u"negârad", u"benegâram", u"benegârad", u"minegâram",
+                u"minegârad"},
+        Present{u"gomârdan", u"gomâram", u"gomârad", u"begomâram", u"begomârad", u"migomâram",
+                u"migomârad"},
         Present{u"kuštan", u"košam", u"košad", u"bekošam", u"bekošad", u"mikošam", u"mikošad"},
         Present{u"poxtan", u"pazam", u"pazad", u"bepazam", u"bepazad", u"mipazam", u"mipazad"},
         Present{u"ferestâdan", u"ferestam", u"ferestad", u"beferestam", u"beferestad",
@@ -237,20 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"rasidan", u"rasam", u"rasad", u"berasam", u"berasad", u"mirasam", u"mirasad"},
         Present{u"boridan", u"boram", u"borad", u"beboram", u"beborad", u"miboram", u"miborad"},
         Present{u"residan", u"resam", u"resad", u"beresam", u"beresad", u"miresam", u"miresad"},
-        Present{u"chakidan", u"chakam", u"chakad", u"bechakam", u"bechakad",
-                u"michakam", u"michakad"},
+        Present{u"chakidan", u"chakam", u"chakad", u"bechakam", u"bechakad", u"michakam",
+                u"michakad"},
         Present{u"sâbidan", u"sâbam", u"sâbad", u"besâbam", u"besâbad", u"misâbam", u"misâbad"},
         Present{u"tupidan", u"tupam", u"tupad", u"betupam", u"betupad", u"mitupam", u"mitupad"},
-        Present{u"pelekidan", u"pelekam", u"pelekad", u"bepelekam", u"bepelekad",
-                u"mipelekam", u"mipelekad"},
-        Present{u"qeltidan", u"qeltam", u"qeltad", u"beqeltam", u"beqeltad",
-                u"miqeltam", u"miqeltad"},
-        Present{u"terekidan", u"terekam", u"terekad", u"beterekam", u"beterekad",
-                u"miterekam", u"miterekad"},
-        Present{u"jombidan", u"jombam", u"jombad", u"bejombam", u"bejombad",
-                u"mijombam", u"mijombad"},
-        Present{u"xosbidan", u"xosbam", u"xosbad", u"bexosbam", u"bexosbad",
-                u"mixosbam", u"mixosbad"},
+        Present{u"pelekidan", u"pelekam", u"pelekad", u"bepelekam", u"bepelekad", u"mipelekam",
+                u"mipelekad"},
+        Present{u"qeltidan", u"qeltam", u"qeltad", u"beqeltam", u"beqeltad", u"miqeltam",
+                u"miqeltad"},
+        Present{u"terekidan", u"terekam", u"terekad", u"beterekam", u"beterekad", u"miterekam",
+                u"miterekad"},
+        Present{u"jombidan", u"jombam", u"jombad", u"bejombam", u"bejombad", u"mijombam",
+                u"mijombad"},
+        Present{u"xosbidan", u"xosbam", u"xosbad", u"bexosbam", u"bexosbad", u"mixosbam",
+                u"mixosbad"},
         Present{u"bal'idan", u"bal'am", u"bal'ad", u"bebal'am", u"bebal'ad", u"mibal'am",
                 u"mibal'ad"}));
 
@@ -263,14 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"šenidan", u"šenavam", u"šenavad", u"bešenavam", u"bešenavad", u"mišenavam",
                 u"mišenavad"},
         Present{u"davidan", u"davam", u"davad", u"bedavam", u"bedavad", u"midavam", u"midavad"},
-        Present{u"šenoftan", u"šenavam", u"šenavad", u"bešenavam", u"bešenavad",
-                u"mišenavam", u"mišenavad"},
-        Present{u"qonudan", u"qonavam", u"qonavad", u"beqonavam", u"beqonavad",
-                u"miqonavam", u"miqonavad"},
-        Present{u"deravidan", u"deravam", u"deravad", u"bederavam", u"bederavad",
-                u"mideravam", u"mideravad"},
-        Present{u"javidan", u"javam", u"javad", u"bejavam", u"bejavad", u"mijavam",
-                u"mijavad"}));
+        Present{u"šenoftan", u"šenavam", u"šenavad", u"bešenavam", u"bešenavad", u"mišenavam",
+                u"mišenavad"},
+        Present{u"qonudan", u"qonavam", u"qonavad", u"beqonavam", u"beqonavad", u"miqonavam",
+                u"miqonavad"},
+        Present{u"deravidan", u"deravam", u"deravad", u"bederavam", u"bederavad", u"mideravam",
+                u"mideravad"},
+        Present{u"javidan", u"javam", u"javad", u"bejavam", u"bejavad", u"mijavam", u"mijavad"}));
 
 // Stems in u and â, which take the glide y before the endings.
 INSTANTIATE_TEST_SUITE_P(
@@ -279,26 +287,23 @@ INSTANTIATE_TEST_SUITE_P(
         Present{u"goftan", u"guyam", u"guyad", u"beguyam", u"beguyad", u"miguyam", u"miguyad"},
         Present{u"šostan", u"šuyam", u"šuyad", u"bešuyam", u"bešuyad", u"mišuyam", u"mišuyad"},
         Present{u"jostan", u"juyam", u"juyad", u"bejuyam", u"bejuyad", u"mijuyam", u"mijuyad"},
-        Present{u"ruyidan", u"ruyam", u"ruyad", u"beruyam", u"beruyad", u"miruyam",
-                u"miruyad"},
-        Present{u"farmudan", u"farmâyam", u"farmâyad", u"befarmâyam", u"befarmâyad",
-                u"mifarmâyam", u"mifarmâyad"},
-        Present{u"pâyidan", u"pâyam", u"pâyad", u"bepâyam", u"bepâyad", u"mipâyam",
-                u"mipâyad"},
+        Present{u"ruyidan", u"ruyam", u"ruyad", u"beruyam", u"beruyad", u"miruyam", u"miruyad"},
+        Present{u"farmudan", u"farmâyam", u"farmâyad", u"befarmâyam", u"befarmâyad", u"mifarmâyam",
+                u"mifarmâyad"},
+        Present{u"pâyidan", u"pâyam", u"pâyad", u"bepâyam", u"bepâyad", u"mipâyam", u"mipâyad"},
         Present{u"sotudan", u"setâyam", u"setâyad", u"besetâyam", u"besetâyad", u"misetâyam",
                 u"misetâyad"},
-        Present{u"virâstan", u"virâyam", u"virâyad", u"bevirâyam", u"bevirâyad",
-                u"mivirâyam", u"mivirâyad"},
-        Present{u"sorâyidan", u"sorâyam", u"sorâyad", u"besorâyam", u"besorâyad",
-                u"misorâyam", u"misorâyad"},
-        Present{u"setudan", u"setâyam", u"setâyad", u"besetâyam", u"besetâyad",
-                u"misetâyam", u"misetâyad"},
-        Present{u"pâlâyidan", u"pâlâyam", u"pâlâyad", u"bepâlâyam", u"bepâlâyad",
-                u"mipâlâyam", u"mipâlâyad"},
+        Present{u"virâstan", u"virâyam", u"virâyad", u"bevirâyam", u"bevirâyad", u"mivirâyam",
+                u"mivirâyad"},
+        Present{u"sorâyidan", u"sorâyam", u"sorâyad", u"besorâyam", u"besorâyad", u"misorâyam",
+                u"misorâyad"},
+        Present{u"setudan", u"setâyam", u"setâyad", u"besetâyam", u"besetâyad", u"misetâyam",
+                u"misetâyad"},
+        Present{u"pâlâyidan", u"pâlâyam", u"pâlâyad", u"bepâlâyam", u"bepâlâyad", u"mipâlâyam",
+                u"mipâlâyad"},
         Present{u"namudan", u"namâyam", u"namâyad", u"benamâyam", u"benamâyad", u"minamâyam",
                 u"minamâyad"},
-        Present{u"zâdan", u"zâyam", u"zâyad", u"bezâyam", u"bezâyad", u"mizâyam",
-                u"mizâyad"}));
+        Present{u"zâdan", u"zâyam", u"zâyad", u"bezâyam", u"bezâyad", u"mizâyam", u"mizâyad"}));
 
 // Stems beginning with a vowel. Persian writes the subjunctive with the glide (biyâyam);
 // the program joins "mi" to the vowel without one (miâyam for می‌آیم).
@@ -306,60 +311,57 @@ INSTANTIATE_TEST_SUITE_P(
     VowelInitial, ShippedVerbForms,
     testing::Values(
         Present{u"âmadan", u"âyam", u"âyad", u"biyâyam", u"biyâyad", u"miâyam", u"miâyad"},
-        Present{u"âvordan", u"âvaram", u"âvarad", u"biyâvaram", u"biyâvarad",
-                u"miâvaram", u"miâvarad"},
+        Present{u"âvordan", u"âvaram", u"âvarad", u"biyâvaram", u"biyâvarad", u"miâvaram",
+                u"miâvarad"},
         Present{u"ârmidan", u"ârmam", u"ârmad", u"biyârmam", u"biyârmad", u"miârmam", u"miârmad"},
         Present{u"âvardan", u"âvaram", u"âvarad", u"biyâvaram", u"biyâvarad", u"miâvaram",
                 u"miâvarad"},
         Present{u"âmuxtan", u"âmuzam", u"âmuzad", u"biyâmuzam", u"biyâmuzad", u"miâmuzam",
                 u"miâmuzad"},
-        Present{u"âzmudan", u"âzmâyam", u"âzmâyad", u"biyâzmâyam", u"biyâzmâyad",
-                u"miâzmâyam", u"miâzmâyad"},
+        Present{u"âzmudan", u"âzmâyam", u"âzmâyad", u"biyâzmâyam", u"biyâzmâyad", u"miâzmâyam",
+                u"miâzmâyad"},
         Present{u"âfaridan", u"âfarinam", u"âfarinad", u"biyâfarinam", u"biyâfarinad",
                 u"miâfarinam", u"miâfarinad"},
-        Present{u"andâxtan", u"andâzam", u"andâzad", u"biyandâzam", u"biyandâzad",
-                u"miandâzam", u"miandâzad"},
-        Present{u"afzudan", u"afzâyam", u"afzâyad", u"biyafzâyam", u"biyafzâyad",
-                u"miafzâyam", u"miafzâyad"},
-        Present{u"oftâdan", u"oftam", u"oftad", u"biyoftam", u"biyoftad", u"mioftam",
-                u"mioftad"},
+        Present{u"andâxtan", u"andâzam", u"andâzad", u"biyandâzam", u"biyandâzad", u"miandâzam",
+                u"miandâzad"},
+        Present{u"afzudan", u"afzâyam", u"afzâyad", u"biyafzâyam", u"biyafzâyad", u"miafzâyam",
+                u"miafzâyad"},
+        Present{u"oftâdan", u"oftam", u"oftad", u"biyoftam", u"biyoftad", u"mioftam", u"mioftad"},
         // A stem in i keeps "be": beistam for بایستم.
-        Present{u"istâdan", u"istam", u"istad", u"beistam", u"beistad", u"miistam",
-                u"miistad"}));
+        Present{u"istâdan", u"istam", u"istad", u"beistam", u"beistad", u"miistam", u"miistad"}));
 
 // The -ândan and -ânidan verbs, with and without an entry.
-INSTANTIATE_TEST_SUITE_P(
-    AnSuffix, ShippedVerbForms,
-    testing::Values(
-        Present{u"resândan", u"resânam", u"resânad", u"beresânam", u"beresânad",
-                u"miresânam", u"miresânad"},
-        Present{u"šenâsândan", u"šenâsânam", u"šenâsânad", u"bešenâsânam", u"bešenâsânad",
-                u"mišenâsânam", u"mišenâsânad"},
-        Present{u"xândan", u"xânam", u"xânad", u"bexânam", u"bexânad", u"mixânam", u"mixânad"},
-        Present{u"xâbânidan", u"xâbânam", u"xâbânad", u"bexâbânam", u"bexâbânad",
-                u"mixâbânam", u"mixâbânad"}));
+INSTANTIATE_TEST_SUITE_P(AnSuffix, ShippedVerbForms,
+                         testing::Values(Present{u"resândan", u"resânam", u"resânad", u"beresânam",
+                                                 u"beresânad", u"miresânam", u"miresânad"},
+                                         Present{u"šenâsândan", u"šenâsânam", u"šenâsânad",
+                                                 u"bešenâsânam", u"bešenâsânad", u"mišenâsânam",
+                                                 u"mišenâsânad"},
+                                         Present{u"xândan", u"xânam", u"xânad", u"bexânam",
+                                                 u"bexânad", u"mixânam", u"mixânad"},
+                                         Present{u"xâbânidan", u"xâbânam", u"xâbânad", u"bexâbânam",
+                                                 u"bexâbânad", u"mixâbânam", u"mixâbânad"}));
 
 // A preverb or a prefix typed with a space is conjugated through the simple verb's entry.
 // Persian writes the prefixed verbs as one word (barmigardam) and leaves out "be" after
 // bar (bargardam); the program keeps the space and the prefix.
 INSTANTIATE_TEST_SUITE_P(
     Compound, ShippedVerbForms,
-    testing::Values(
-        Present{u"dust dâštan", u"dust dâram", u"dust dârad", u"dust dâram", u"dust dârad",
-                u"dust midâram", u"dust midârad"},
-        Present{u"negah dâštan", u"negah dâram", u"negah dârad", u"negah dâram",
-                u"negah dârad", u"negah midâram", u"negah midârad"},
-        Present{u"kâr kardan", u"kâr konam", u"kâr konad", u"kâr bekonam", u"kâr bekonad",
-                u"kâr mikonam", u"kâr mikonad"},
-        Present{u"yâd gereftan", u"yâd giram", u"yâd girad", u"yâd begiram", u"yâd begirad",
-                u"yâd migiram", u"yâd migirad"},
-        Present{u"bar gaštan", u"bar gardam", u"bar gardad", u"bar begardam", u"bar begardad",
-                u"bar migardam", u"bar migardad"},
-        Present{u"dar âmadan", u"dar âyam", u"dar âyad", u"dar biyâyam", u"dar biyâyad",
-                u"dar miâyam", u"dar miâyad"},
-        Present{u"piš raftan", u"piš ravam", u"piš ravad", u"piš beravam", u"piš beravad",
-                u"piš miravam", u"piš miravad"},
-        Present{u"bâz goftan", u"bâz guyam", u"bâz guyad", u"bâz beguyam", u"bâz beguyad",
-                u"bâz miguyam", u"bâz miguyad"}));
+    testing::Values(Present{u"dust dâštan", u"dust dâram", u"dust dârad", u"dust dâram",
+                            u"dust dârad", u"dust midâram", u"dust midârad"},
+                    Present{u"negah dâštan", u"negah dâram", u"negah dârad", u"negah dâram",
+                            u"negah dârad", u"negah midâram", u"negah midârad"},
+                    Present{u"kâr kardan", u"kâr konam", u"kâr konad", u"kâr bekonam",
+                            u"kâr bekonad", u"kâr mikonam", u"kâr mikonad"},
+                    Present{u"yâd gereftan", u"yâd giram", u"yâd girad", u"yâd begiram",
+                            u"yâd begirad", u"yâd migiram", u"yâd migirad"},
+                    Present{u"bar gaštan", u"bar gardam", u"bar gardad", u"bar begardam",
+                            u"bar begardad", u"bar migardam", u"bar migardad"},
+                    Present{u"dar âmadan", u"dar âyam", u"dar âyad", u"dar biyâyam", u"dar biyâyad",
+                            u"dar miâyam", u"dar miâyad"},
+                    Present{u"piš raftan", u"piš ravam", u"piš ravad", u"piš beravam",
+                            u"piš beravad", u"piš miravam", u"piš miravad"},
+                    Present{u"bâz goftan", u"bâz guyam", u"bâz guyad", u"bâz beguyam",
+                            u"bâz beguyad", u"bâz miguyam", u"bâz miguyad"}));
 
 } // namespace

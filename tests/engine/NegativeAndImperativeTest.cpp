@@ -17,11 +17,11 @@ namespace {
 // Stems of every kind: consonant-initial, â-, a-, o-, e- and i-initial verbs, stems ending
 // in u and â, ow stems, dâštan and budan, compounds.
 const mrk::VerbList list{
-    u"kardan"_s,   u"kon"_s,   u"âmadan"_s,  u"â"_s,      u"oftâdan"_s, u"oft"_s,
-    u"andâxtan"_s, u"andâz"_s, u"istâdan"_s, u"ist"_s,    u"estâdan"_s, u"ist"_s,
-    u"goftan"_s,   u"gu"_s,    u"raftan"_s,  u"row"_s,    u"šodan"_s,   u"šow"_s,
-    u"âzmudan"_s,  u"âzmâ"_s,  u"dâštan"_s,  u"dâr"_s,    u"budan"_s,   u"bâš"_s,
-    u"gaštan"_s,   u"gard"_s,  u"didan"_s,   u"bin"_s,    u"âvardan"_s, u"âvar"_s,
+    u"kardan"_s,   u"kon"_s,   u"âmadan"_s,  u"â"_s,   u"oftâdan"_s, u"oft"_s,
+    u"andâxtan"_s, u"andâz"_s, u"istâdan"_s, u"ist"_s, u"estâdan"_s, u"ist"_s,
+    u"goftan"_s,   u"gu"_s,    u"raftan"_s,  u"row"_s, u"šodan"_s,   u"šow"_s,
+    u"âzmudan"_s,  u"âzmâ"_s,  u"dâštan"_s,  u"dâr"_s, u"budan"_s,   u"bâš"_s,
+    u"gaštan"_s,   u"gard"_s,  u"didan"_s,   u"bin"_s, u"âvardan"_s, u"âvar"_s,
 };
 
 QStringList forms(std::initializer_list<const char16_t *> texts)
@@ -36,16 +36,16 @@ TEST(Negative, KardanWholeGrid)
 {
     using enum TenseId;
     const std::vector<std::pair<TenseId, QStringList>> expected{
-        {SimplePast, forms({u"nakardam", u"nakardi", u"nakard", u"nakardim", u"nakardid",
-                            u"nakardand"})},
+        {SimplePast,
+         forms({u"nakardam", u"nakardi", u"nakard", u"nakardim", u"nakardid", u"nakardand"})},
         {PastImperfect, forms({u"nemikardam", u"nemikardi", u"nemikard", u"nemikardim",
                                u"nemikardid", u"nemikardand"})},
-        {ReportedPast, forms({u"nakardeam", u"nakardei", u"nakarde ast", u"nakardeim",
-                              u"nakardeid", u"nakardeand"})},
+        {ReportedPast, forms({u"nakardeam", u"nakardei", u"nakarde ast", u"nakardeim", u"nakardeid",
+                              u"nakardeand"})},
         {ReportedPastImperfect, forms({u"nemikardeam", u"nemikardei", u"nemikarde ast",
                                        u"nemikardeim", u"nemikardeid", u"nemikardeand"})},
-        {Pluperfect, forms({u"nakarde budam", u"nakarde budi", u"nakarde bud",
-                            u"nakarde budim", u"nakarde budid", u"nakarde budand"})},
+        {Pluperfect, forms({u"nakarde budam", u"nakarde budi", u"nakarde bud", u"nakarde budim",
+                            u"nakarde budid", u"nakarde budand"})},
         {ReportedPluperfect, forms({u"nakarde budeam", u"nakarde budei", u"nakarde bude ast",
                                     u"nakarde budeim", u"nakarde budeid", u"nakarde budeand"})},
         {PastSubjunctive, forms({u"nakarde bâšam", u"nakarde bâši", u"nakarde bâšad",
@@ -53,20 +53,20 @@ TEST(Negative, KardanWholeGrid)
         // No negative progressive: the negative Past Imperfect stands for it.
         {PastProgressive, forms({u"nemikardam", u"nemikardi", u"nemikard", u"nemikardim",
                                  u"nemikardid", u"nemikardand"})},
-        {PresentFuture, forms({u"nemikonam", u"nemikoni", u"nemikonad", u"nemikonim",
-                               u"nemikonid", u"nemikonand"})},
+        {PresentFuture, forms({u"nemikonam", u"nemikoni", u"nemikonad", u"nemikonim", u"nemikonid",
+                               u"nemikonand"})},
         // ...and the negative Present-Future for the present one.
         {PresentProgressive, forms({u"nemikonam", u"nemikoni", u"nemikonad", u"nemikonim",
                                     u"nemikonid", u"nemikonand"})},
-        {PresentSubjunctive, forms({u"nakonam", u"nakoni", u"nakonad", u"nakonim", u"nakonid",
-                                    u"nakonand"})},
-        {SimplePresent, forms({u"nakonam", u"nakoni", u"nakonad", u"nakonim", u"nakonid",
-                               u"nakonand"})},
+        {PresentSubjunctive,
+         forms({u"nakonam", u"nakoni", u"nakonad", u"nakonim", u"nakonid", u"nakonand"})},
+        {SimplePresent,
+         forms({u"nakonam", u"nakoni", u"nakonad", u"nakonim", u"nakonid", u"nakonand"})},
         {SimpleFuture, forms({u"naxâham kard", u"naxâhi kard", u"naxâhad kard", u"naxâhim kard",
                               u"naxâhid kard", u"naxâhand kard"})},
-        {FutureSubjunctive, forms({u"nemixâham bekonam", u"nemixâhi bekoni", u"nemixâhad bekonad",
-                                   u"nemixâhim bekonim", u"nemixâhid bekonid",
-                                   u"nemixâhand bekonand"})},
+        {FutureSubjunctive,
+         forms({u"nemixâham bekonam", u"nemixâhi bekoni", u"nemixâhad bekonad",
+                u"nemixâhim bekonim", u"nemixâhid bekonid", u"nemixâhand bekonand"})},
     };
     ASSERT_EQ(expected.size(), std::size_t(mrk::TenseCount));
     const ConjugationGrid grid = conjugateVerb(u"kardan"_s, list, Polarity::Negative);
@@ -90,44 +90,43 @@ void PrintTo(const NegativeCell &c, std::ostream *os)
 }
 
 class NegativeCells : public testing::TestWithParam<NegativeCell>
-{
-};
+{};
 
 TEST_P(NegativeCells, HoldTheForm)
 {
     const NegativeCell &c = GetParam();
-    const ConjugationGrid grid =
-        conjugateVerb(QString::fromUtf16(c.input), list, Polarity::Negative);
+    const ConjugationGrid grid = conjugateVerb(QString::fromUtf16(c.input), list,
+                                               Polarity::Negative);
     ASSERT_EQ(grid.rowCount(mrk::columnOf(c.tense)), mrk::PersonCount);
     EXPECT_EQ(grid.text(c.tense, c.row), QString::fromUtf16(c.form));
 }
 
 using enum TenseId;
 
-INSTANTIATE_TEST_SUITE_P(
-    VowelInitialStems, NegativeCells,
-    testing::Values(
-        // "na" becomes "nay" before any vowel of the stem.
-        NegativeCell{u"âmadan", SimplePast, 0, u"nayâmadam"},
-        NegativeCell{u"âmadan", ReportedPast, 2, u"nayâmade ast"},
-        NegativeCell{u"âmadan", PresentSubjunctive, 0, u"nayâyam"},
-        NegativeCell{u"âmadan", SimplePresent, 2, u"nayâyad"},
-        NegativeCell{u"âmadan", PresentFuture, 0, u"nemiâyam"},
-        NegativeCell{u"âmadan", FutureSubjunctive, 0, u"nemixâham biyâyam"},
-        NegativeCell{u"oftâdan", SimplePast, 0, u"nayoftâdam"},
-        NegativeCell{u"oftâdan", PresentSubjunctive, 0, u"nayoftam"},
-        NegativeCell{u"andâxtan", SimplePast, 0, u"nayandâxtam"},
-        NegativeCell{u"andâxtan", PastSubjunctive, 2, u"nayandâxte bâšad"},
-        NegativeCell{u"andâxtan", PresentSubjunctive, 5, u"nayandâzand"},
-        NegativeCell{u"istâdan", SimplePast, 0, u"nayistâdam"},
-        NegativeCell{u"istâdan", PresentSubjunctive, 0, u"nayistam"},
-        NegativeCell{u"estâdan", SimplePast, 3, u"nayestâdim"},
-        NegativeCell{u"estâdan", Pluperfect, 0, u"nayestâde budam"},
-        NegativeCell{u"âzmudan", PresentSubjunctive, 0, u"nayâzmâyam"},
-        NegativeCell{u"âvardan", SimpleFuture, 0, u"naxâham âvard"},
-        // Before "mi" it is "ne", whatever the stem begins with.
-        NegativeCell{u"âvardan", PastImperfect, 0, u"nemiâvardam"},
-        NegativeCell{u"oftâdan", ReportedPastImperfect, 2, u"nemioftâde ast"}));
+INSTANTIATE_TEST_SUITE_P(VowelInitialStems, NegativeCells,
+                         testing::Values(
+                             // "na" becomes "nay" before any vowel of the stem.
+                             NegativeCell{u"âmadan", SimplePast, 0, u"nayâmadam"},
+                             NegativeCell{u"âmadan", ReportedPast, 2, u"nayâmade ast"},
+                             NegativeCell{u"âmadan", PresentSubjunctive, 0, u"nayâyam"},
+                             NegativeCell{u"âmadan", SimplePresent, 2, u"nayâyad"},
+                             NegativeCell{u"âmadan", PresentFuture, 0, u"nemiâyam"},
+                             NegativeCell{u"âmadan", FutureSubjunctive, 0, u"nemixâham biyâyam"},
+                             NegativeCell{u"oftâdan", SimplePast, 0, u"nayoftâdam"},
+                             NegativeCell{u"oftâdan", PresentSubjunctive, 0, u"nayoftam"},
+                             NegativeCell{u"andâxtan", SimplePast, 0, u"nayandâxtam"},
+                             NegativeCell{u"andâxtan", PastSubjunctive, 2, u"nayandâxte bâšad"},
+                             NegativeCell{u"andâxtan", PresentSubjunctive, 5, u"nayandâzand"},
+                             NegativeCell{u"istâdan", SimplePast, 0, u"nayistâdam"},
+                             NegativeCell{u"istâdan", PresentSubjunctive, 0, u"nayistam"},
+                             NegativeCell{u"estâdan", SimplePast, 3, u"nayestâdim"},
+                             NegativeCell{u"estâdan", Pluperfect, 0, u"nayestâde budam"},
+                             NegativeCell{u"âzmudan", PresentSubjunctive, 0, u"nayâzmâyam"},
+                             NegativeCell{u"âvardan", SimpleFuture, 0, u"naxâham âvard"},
+                             // Before "mi" it is "ne", whatever the stem begins with.
+                             NegativeCell{u"âvardan", PastImperfect, 0, u"nemiâvardam"},
+                             NegativeCell{u"oftâdan", ReportedPastImperfect, 2,
+                                          u"nemioftâde ast"}));
 
 INSTANTIATE_TEST_SUITE_P(
     StemsWithTheirOwnSpelling, NegativeCells,
@@ -146,21 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
         NegativeCell{u"xândan", PresentFuture, 0, u"nemixânam"},
         NegativeCell{u"xândan", PresentSubjunctive, 0, u"naxânam"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    DashtanAndBudan, NegativeCells,
-    testing::Values(
-        // dâštan alone has no "mi" in the present: "na" goes before the stem.
-        NegativeCell{u"dâštan", PresentFuture, 0, u"nadâram"},
-        NegativeCell{u"dâštan", PresentFuture, 2, u"nadârad"},
-        NegativeCell{u"dâštan", PresentProgressive, 0, u"nadâram"},
-        NegativeCell{u"dâštan", PresentSubjunctive, 0, u"nadâram"},
-        NegativeCell{u"dâštan", SimplePast, 0, u"nadâštam"},
-        NegativeCell{u"dâštan", PastProgressive, 0, u"nemidâštam"},
-        NegativeCell{u"dâštan", FutureSubjunctive, 0, u"nemixâham dâram"},
-        NegativeCell{u"budan", SimplePast, 0, u"nabudam"},
-        NegativeCell{u"budan", PresentFuture, 0, u"nemibâšam"},
-        NegativeCell{u"budan", PresentSubjunctive, 0, u"nabâšam"},
-        NegativeCell{u"budan", FutureSubjunctive, 2, u"nemixâhad bâšad"}));
+INSTANTIATE_TEST_SUITE_P(DashtanAndBudan, NegativeCells,
+                         testing::Values(
+                             // dâštan alone has no "mi" in the present: "na" goes before the stem.
+                             NegativeCell{u"dâštan", PresentFuture, 0, u"nadâram"},
+                             NegativeCell{u"dâštan", PresentFuture, 2, u"nadârad"},
+                             NegativeCell{u"dâštan", PresentProgressive, 0, u"nadâram"},
+                             NegativeCell{u"dâštan", PresentSubjunctive, 0, u"nadâram"},
+                             NegativeCell{u"dâštan", SimplePast, 0, u"nadâštam"},
+                             NegativeCell{u"dâštan", PastProgressive, 0, u"nemidâštam"},
+                             NegativeCell{u"dâštan", FutureSubjunctive, 0, u"nemixâham dâram"},
+                             NegativeCell{u"budan", SimplePast, 0, u"nabudam"},
+                             NegativeCell{u"budan", PresentFuture, 0, u"nemibâšam"},
+                             NegativeCell{u"budan", PresentSubjunctive, 0, u"nabâšam"},
+                             NegativeCell{u"budan", FutureSubjunctive, 2, u"nemixâhad bâšad"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CompoundVerbs, NegativeCells,
@@ -181,19 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
         NegativeCell{u"kâr kardan", PresentFuture, 0, u"kâr nemikonam"},
         NegativeCell{u"kâr kardan", Pluperfect, 5, u"kâr nakarde budand"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    WithoutPresentStem, NegativeCells,
-    testing::Values(NegativeCell{u"zadan", SimplePast, 0, u"nazadam"},
-                    NegativeCell{u"zadan", PastImperfect, 2, u"nemizad"},
-                    NegativeCell{u"zadan", SimpleFuture, 0, u"naxâham zad"},
-                    NegativeCell{u"zadan", PresentFuture, 0, u"-"},
-                    NegativeCell{u"zadan", PresentProgressive, 0, u"-"},
-                    NegativeCell{u"zadan", FutureSubjunctive, 5, u"-"}));
+INSTANTIATE_TEST_SUITE_P(WithoutPresentStem, NegativeCells,
+                         testing::Values(NegativeCell{u"zadan", SimplePast, 0, u"nazadam"},
+                                         NegativeCell{u"zadan", PastImperfect, 2, u"nemizad"},
+                                         NegativeCell{u"zadan", SimpleFuture, 0, u"naxâham zad"},
+                                         NegativeCell{u"zadan", PresentFuture, 0, u"-"},
+                                         NegativeCell{u"zadan", PresentProgressive, 0, u"-"},
+                                         NegativeCell{u"zadan", FutureSubjunctive, 5, u"-"}));
 
 TEST(Negative, HasDashesExactlyWhereTheAffirmativeHasThem)
 {
-    for (const QString &input : {u"kardan"_s, u"zadan"_s, u"dust dâštan"_s, u"   an"_s,
-                                 u"dust  dâštan"_s, u"xândan"_s}) {
+    for (const QString &input :
+         {u"kardan"_s, u"zadan"_s, u"dust dâštan"_s, u"   an"_s, u"dust  dâštan"_s, u"xândan"_s}) {
         SCOPED_TRACE(input.toStdString());
         const ConjugationGrid affirmative = conjugateVerb(input, list);
         const ConjugationGrid negative = conjugateVerb(input, list, Polarity::Negative);
@@ -232,8 +229,7 @@ void PrintTo(const ImperativeCase &c, std::ostream *os)
 }
 
 class Imperatives : public testing::TestWithParam<ImperativeCase>
-{
-};
+{};
 
 TEST_P(Imperatives, AreTheseForms)
 {
@@ -263,14 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
         ImperativeCase{u"xândan", u"bexân", u"bexânid", u"naxân", u"naxânid"},
         ImperativeCase{u"budan", u"bâš", u"bâšid", u"nabâš", u"nabâšid"},
         // dâštan: the participle and the imperative of budan.
-        ImperativeCase{u"dâštan", u"dâšte bâš", u"dâšte bâšid", u"nadâšte bâš",
-                       u"nadâšte bâšid"},
-        ImperativeCase{u"dust dâštan", u"dust dâšte bâš", u"dust dâšte bâšid",
-                       u"dust nadâšte bâš", u"dust nadâšte bâšid"},
+        ImperativeCase{u"dâštan", u"dâšte bâš", u"dâšte bâšid", u"nadâšte bâš", u"nadâšte bâšid"},
+        ImperativeCase{u"dust dâštan", u"dust dâšte bâš", u"dust dâšte bâšid", u"dust nadâšte bâš",
+                       u"dust nadâšte bâšid"},
         ImperativeCase{u"bar gaštan", u"bar begard", u"bar begardid", u"bar nagard",
                        u"bar nagardid"},
-        ImperativeCase{u"Kâr Kardan", u"kâr bekon", u"kâr bekonid", u"kâr nakon",
-                       u"kâr nakonid"},
+        ImperativeCase{u"Kâr Kardan", u"kâr bekon", u"kâr bekonid", u"kâr nakon", u"kâr nakonid"},
         ImperativeCase{u"zadan", u"-", u"-", u"-", u"-"}));
 
 } // namespace

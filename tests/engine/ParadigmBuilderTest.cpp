@@ -11,11 +11,11 @@ using mrk::ConjugationGrid;
 
 namespace {
 
-const mrk::VerbList list{u"kardan"_s, u"kon"_s,     u"dâštan"_s,  u"dâr"_s,  u"âvardan"_s,
-                         u"âvar"_s,   u"budan"_s,   u"bâš"_s,     u"raftan"_s, u"row"_s,
-                         u"andâxtan"_s, u"andâz"_s, u"oftâdan"_s, u"oft"_s, u"afkandan"_s,
-                         u"afkan"_s,  u"negah dâštan"_s, u"negahdâr"_s, u"âmadan"_s, u"â"_s,
-                         u"estâdan"_s, u"ist"_s};
+const mrk::VerbList list{
+    u"kardan"_s,  u"kon"_s, u"dâštan"_s,   u"dâr"_s,   u"âvardan"_s,      u"âvar"_s,
+    u"budan"_s,   u"bâš"_s, u"raftan"_s,   u"row"_s,   u"andâxtan"_s,     u"andâz"_s,
+    u"oftâdan"_s, u"oft"_s, u"afkandan"_s, u"afkan"_s, u"negah dâštan"_s, u"negahdâr"_s,
+    u"âmadan"_s,  u"â"_s,   u"estâdan"_s,  u"ist"_s};
 
 QStringList forms(std::initializer_list<const char16_t *> texts)
 {
@@ -31,12 +31,12 @@ TEST(ParadigmBuilder, KardanWholeGrid)
         forms({u"kardam", u"kardi", u"kard", u"kardim", u"kardid", u"kardand"}),
         forms({u"mikardam", u"mikardi", u"mikard", u"mikardim", u"mikardid", u"mikardand"}),
         forms({u"kardeam", u"kardei", u"karde ast", u"kardeim", u"kardeid", u"kardeand"}),
-        forms({u"mikardeam", u"mikardei", u"mikarde ast", u"mikardeim", u"mikardeid",
-               u"mikardeand"}),
+        forms(
+            {u"mikardeam", u"mikardei", u"mikarde ast", u"mikardeim", u"mikardeid", u"mikardeand"}),
         forms({u"karde budam", u"karde budi", u"karde bud", u"karde budim", u"karde budid",
                u"karde budand"}),
-        forms({u"karde budeam", u"karde budei", u"karde bude ast", u"karde budeim",
-               u"karde budeid", u"karde budeand"}),
+        forms({u"karde budeam", u"karde budei", u"karde bude ast", u"karde budeim", u"karde budeid",
+               u"karde budeand"}),
         forms({u"karde bâšam", u"karde bâši", u"karde bâšad", u"karde bâšim", u"karde bâšid",
                u"karde bâšand"}),
         forms({u"dâštam mikardam", u"dâšti mikardi", u"dâšt mikard", u"dâštim mikardim",
@@ -85,8 +85,7 @@ void PrintTo(const Cell &c, std::ostream *os)
 }
 
 class Cells : public testing::TestWithParam<Cell>
-{
-};
+{};
 
 TEST_P(Cells, HoldTheForm)
 {
@@ -96,26 +95,25 @@ TEST_P(Cells, HoldTheForm)
     EXPECT_EQ(grid.text(c.column, c.row), QString::fromUtf16(c.form));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CompoundVerb, Cells,
-    testing::Values(Cell{u"dust dâštan", 0, 0, u"dust dâštam"},
-                    Cell{u"dust dâštan", 0, 2, u"dust dâšt"},
-                    Cell{u"dust dâštan", 2, 0, u"dust dâšteam"},
-                    Cell{u"dust dâštan", 2, 2, u"dust dâšte ast"},
-                    Cell{u"dust dâštan", 7, 0, u"dâštam dust midâštam"},
-                    Cell{u"dust dâštan", 7, 2, u"dâšt dust midâšt"},
-                    Cell{u"dust dâštan", 8, 0, u"dust midâram"},
-                    Cell{u"dust dâštan", 8, 2, u"dust midârad"},
-                    Cell{u"dust dâštan", 9, 0, u"dâram dust midâram"},
-                    Cell{u"dust dâštan", 9, 2, u"dârad dust midârad"},
-                    Cell{u"dust dâštan", 10, 0, u"dust dâram"},
-                    Cell{u"dust dâštan", 10, 2, u"dust dârad"},
-                    Cell{u"dust dâštan", 11, 0, u"dust dâram"},
-                    Cell{u"dust dâštan", 11, 2, u"dust dârad"},
-                    Cell{u"dust dâštan", 12, 0, u"dust xâham dâšt"},
-                    Cell{u"dust dâštan", 12, 2, u"dust xâhad dâšt"},
-                    Cell{u"dust dâštan", 13, 0, u"mixâham dust dâram"},
-                    Cell{u"dust dâštan", 13, 2, u"mixâhad dust dârad"}));
+INSTANTIATE_TEST_SUITE_P(CompoundVerb, Cells,
+                         testing::Values(Cell{u"dust dâštan", 0, 0, u"dust dâštam"},
+                                         Cell{u"dust dâštan", 0, 2, u"dust dâšt"},
+                                         Cell{u"dust dâštan", 2, 0, u"dust dâšteam"},
+                                         Cell{u"dust dâštan", 2, 2, u"dust dâšte ast"},
+                                         Cell{u"dust dâštan", 7, 0, u"dâštam dust midâštam"},
+                                         Cell{u"dust dâštan", 7, 2, u"dâšt dust midâšt"},
+                                         Cell{u"dust dâštan", 8, 0, u"dust midâram"},
+                                         Cell{u"dust dâštan", 8, 2, u"dust midârad"},
+                                         Cell{u"dust dâštan", 9, 0, u"dâram dust midâram"},
+                                         Cell{u"dust dâštan", 9, 2, u"dârad dust midârad"},
+                                         Cell{u"dust dâštan", 10, 0, u"dust dâram"},
+                                         Cell{u"dust dâštan", 10, 2, u"dust dârad"},
+                                         Cell{u"dust dâštan", 11, 0, u"dust dâram"},
+                                         Cell{u"dust dâštan", 11, 2, u"dust dârad"},
+                                         Cell{u"dust dâštan", 12, 0, u"dust xâham dâšt"},
+                                         Cell{u"dust dâštan", 12, 2, u"dust xâhad dâšt"},
+                                         Cell{u"dust dâštan", 13, 0, u"mixâham dust dâram"},
+                                         Cell{u"dust dâštan", 13, 2, u"mixâhad dust dârad"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SpecialStems, Cells,
@@ -140,18 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
         Cell{u"negah dâštan", 0, 0, u"negah dâštam"}, Cell{u"raftan", 10, 0, u"beravam"},
         Cell{u"raftan", 8, 2, u"miravad"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OddInputs, Cells,
-    testing::Values(
-        // Several spaces after the first word stay in the verb and its stems.
-        Cell{u"dust  dâštan", 0, 0, u"dust  dâštam"}, Cell{u"dust  dâštan", 1, 0, u"dust mi dâštam"},
-        Cell{u"dust  dâštan", 12, 0, u"dust xâham  dâšt"}, Cell{u"dust  dâštan", 8, 0, u"-"},
-        // Three words: only the first word and its space are the preverb.
-        Cell{u"be donyâ âmadan", 0, 0, u"be donyâ âmadam"},
-        Cell{u"be donyâ âmadan", 7, 0, u"dâštam be midonyâ âmadam"},
-        // The bare ending "an" after leading spaces.
-        Cell{u"   an", 0, 0, u"am"}, Cell{u"   an", 0, 2, u""}, Cell{u"   an", 7, 0, u"dâštam miam"},
-        Cell{u"   an", 12, 0, u"xâham "}, Cell{u"   an", 10, 0, u"-"}));
+INSTANTIATE_TEST_SUITE_P(OddInputs, Cells,
+                         testing::Values(
+                             // Several spaces after the first word stay in the verb and its stems.
+                             Cell{u"dust  dâštan", 0, 0, u"dust  dâštam"},
+                             Cell{u"dust  dâštan", 1, 0, u"dust mi dâštam"},
+                             Cell{u"dust  dâštan", 12, 0, u"dust xâham  dâšt"},
+                             Cell{u"dust  dâštan", 8, 0, u"-"},
+                             // Three words: only the first word and its space are the preverb.
+                             Cell{u"be donyâ âmadan", 0, 0, u"be donyâ âmadam"},
+                             Cell{u"be donyâ âmadan", 7, 0, u"dâštam be midonyâ âmadam"},
+                             // The bare ending "an" after leading spaces.
+                             Cell{u"   an", 0, 0, u"am"}, Cell{u"   an", 0, 2, u""},
+                             Cell{u"   an", 7, 0, u"dâštam miam"}, Cell{u"   an", 12, 0, u"xâham "},
+                             Cell{u"   an", 10, 0, u"-"}));
 
 TEST(ParadigmBuilder, NormalisesLeadingSpacesAndCapitals)
 {
@@ -184,8 +184,9 @@ TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubj
                 EXPECT_EQ(grid.text(13, row), u"-"_s);
                 continue;
             }
-            const QString prefix =
-                u"mixâh"_s + mrk::PersonTables::standard().presentEndings[std::size_t(row)] + u' ';
+            const QString prefix = u"mixâh"_s
+                                   + mrk::PersonTables::standard().presentEndings[std::size_t(row)]
+                                   + u' ';
             EXPECT_EQ(grid.text(13, row), prefix + subjunctive);
         }
     }

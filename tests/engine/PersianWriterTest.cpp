@@ -2,9 +2,9 @@
 // negative, with the imperative, against tables written from grammar
 // (fixtures/persian-paradigms.txt); then the writer's promises about the glide, joiners,
 // spaces, standard letters and what it says was guessed.
+#include "PersianWriter.h"
 #include "ParadigmBuilder.h"
 #include "PersianParadigm.h"
-#include "PersianWriter.h"
 #include "PersonTables.h"
 #include "SpellingTable.h"
 #include "TenseCatalogue.h"
@@ -89,7 +89,8 @@ QList<Paradigm> readParadigms()
             const QStringList head = line.mid(3).split(u" | "_s);
             Paradigm p;
             p.verb = head.value(0);
-            p.polarity = head.value(1) == u"negative"_s ? Polarity::Negative : Polarity::Affirmative;
+            p.polarity = head.value(1) == u"negative"_s ? Polarity::Negative
+                                                        : Polarity::Affirmative;
             paradigms.append(p);
             continue;
         }
@@ -144,17 +145,16 @@ TEST_P(PersianParadigmTest, IsWrittenAsGrammarHasIt)
     EXPECT_EQ(written.plural, imperative.at(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixture, PersianParadigmTest, testing::Range(0, ParadigmCount),
-                         [](const auto &info) {
-                             if (info.param >= paradigms().size())
-                                 return std::to_string(info.param);
-                             const Paradigm &p = paradigms().at(info.param);
-                             QString name = p.verb;
-                             name.replace(u' ', u'_').replace(u"â"_s, u"aa"_s).replace(u"š"_s, u"sh"_s);
-                             name += p.polarity == Polarity::Negative ? u"_negative"_s
-                                                                      : u"_affirmative"_s;
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, PersianParadigmTest, testing::Range(0, ParadigmCount), [](const auto &info) {
+        if (info.param >= paradigms().size())
+            return std::to_string(info.param);
+        const Paradigm &p = paradigms().at(info.param);
+        QString name = p.verb;
+        name.replace(u' ', u'_').replace(u"â"_s, u"aa"_s).replace(u"š"_s, u"sh"_s);
+        name += p.polarity == Polarity::Negative ? u"_negative"_s : u"_affirmative"_s;
+        return name.toStdString();
+    });
 
 TEST(PersianParadigm, FormIsTheGridsCell)
 {
@@ -173,14 +173,15 @@ struct GlideCase
 TEST(PersianWriter, TakesTheGlideAfterAFinalVowelLetterOfUOrA)
 {
     const GlideCase cases[] = {
-        {u"gu", u"گو", true},       {u"â", u"آ", true},       {u"farmâ", u"فرما", true},
-        {u"row", u"رو", false},     {u"šow", u"شو", false},   {u"kon", u"کن", false},
-        {u"gu", u"گوی", false},     {u"zi", u"زی", false},    {u"", u"", false},
+        {u"gu", u"گو", true},     {u"â", u"آ", true},     {u"farmâ", u"فرما", true},
+        {u"row", u"رو", false},   {u"šow", u"شو", false}, {u"kon", u"کن", false},
+        {u"gu", u"گوی", false},   {u"zi", u"زی", false},  {u"", u"", false},
         {u"âzmâ", u"آزما", true},
     };
     for (const GlideCase &c : cases) {
-        EXPECT_EQ(PersianWriter::takesGlide(QString::fromUtf16(c.latin), QString::fromUtf16(c.persian)),
-                  c.glide)
+        EXPECT_EQ(
+            PersianWriter::takesGlide(QString::fromUtf16(c.latin), QString::fromUtf16(c.persian)),
+            c.glide)
             << QString::fromUtf16(c.latin).toStdString();
     }
 }
@@ -193,12 +194,13 @@ TEST(PersianWriter, WritesStandardLettersWhateverItIsGiven)
     const auto simplePast = [&](const QString &pastStem) {
         PersianStems stems;
         stems.pastStem = pastStem;
-        return PersianWriter(stems, QString()).write(model.form(TenseId::SimplePast, 0, Polarity::Affirmative));
+        return PersianWriter(stems, QString())
+            .write(model.form(TenseId::SimplePast, 0, Polarity::Affirmative));
     };
-    EXPECT_EQ(simplePast(u"\u0643رد"_s), u"کردم"_s);         // Arabic kaf
-    EXPECT_EQ(simplePast(u"\u0627\u0653مد"_s), u"آمدم"_s);   // alef and madda, not composed
-    EXPECT_EQ(simplePast(u"\uFEE9\uFEEE"_s), u"هوم"_s);      // presentation forms
-    EXPECT_EQ(simplePast(u"خ\u064Aر"_s), u"خیرم"_s);          // Arabic yeh
+    EXPECT_EQ(simplePast(u"\u0643رد"_s), u"کردم"_s);       // Arabic kaf
+    EXPECT_EQ(simplePast(u"\u0627\u0653مد"_s), u"آمدم"_s); // alef and madda, not composed
+    EXPECT_EQ(simplePast(u"\uFEE9\uFEEE"_s), u"هوم"_s);    // presentation forms
+    EXPECT_EQ(simplePast(u"خ\u064Aر"_s), u"خیرم"_s);       // Arabic yeh
 }
 
 TEST(PersianParadigm, SaysWhatWasGuessed)
@@ -218,7 +220,8 @@ TEST(PersianParadigm, SaysWhatWasGuessed)
          u"The Persian spelling of the verb and its present stem is guessed from the Latin letters."_s},
         {u"xub kardan"_s, PersianStems::Part::Preverb,
          u"The Persian spelling of the word before the verb is guessed from the Latin letters."_s},
-        {u"xub neveštan"_s, PersianStems::Part::Preverb | PersianStems::Part::Verb | PersianStems::Part::PresentStem,
+        {u"xub neveštan"_s,
+         PersianStems::Part::Preverb | PersianStems::Part::Verb | PersianStems::Part::PresentStem,
          u"The Persian spelling of the word before the verb, the verb and its present stem is "
          u"guessed from the Latin letters."_s},
         {u"be donyâ kardan"_s, PersianStems::Part::Preverb,
@@ -255,7 +258,8 @@ TEST(PersianWriter, OddInputsStillGiveCleanWords)
 {
     // Three words, two spaces after the first word, the verb "an" alone with its empty past
     // stem: no joiner at a word's edge, no doubled or outer space.
-    for (const QString &input : {u"be donyâ âmadan"_s, u"dust  dâštan"_s, u"  an"_s, u"dust an"_s}) {
+    for (const QString &input :
+         {u"be donyâ âmadan"_s, u"dust  dâštan"_s, u"  an"_s, u"dust an"_s}) {
         const QStringList forms = allForms(input);
         ASSERT_EQ(forms.size(), 2 * (mrk::TenseCount * mrk::PersonCount + 2));
         for (const QString &form : forms) {

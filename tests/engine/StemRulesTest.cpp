@@ -21,8 +21,7 @@ void PrintTo(const StemCase &c, std::ostream *os)
 }
 
 class PresentStem : public testing::TestWithParam<StemCase>
-{
-};
+{};
 
 TEST_P(PresentStem, FromListOrSuffixRules)
 {
@@ -30,8 +29,8 @@ TEST_P(PresentStem, FromListOrSuffixRules)
     EXPECT_EQ(mrk::presentStem(c.verb, c.list), c.expected);
 }
 
-const mrk::VerbList sample{u"raftan"_s, u"row"_s, u"šodan"_s, u"šow"_s, u"goftan"_s, u"gu"_s,
-                           u"âmadan"_s, u"â"_s, u"dâštan"_s, u"dâr"_s};
+const mrk::VerbList sample{u"raftan"_s, u"row"_s,    u"šodan"_s, u"šow"_s,    u"goftan"_s,
+                           u"gu"_s,     u"âmadan"_s, u"â"_s,     u"dâštan"_s, u"dâr"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, PresentStem,
@@ -46,26 +45,29 @@ INSTANTIATE_TEST_SUITE_P(
         StemCase{"no_entry_no_rule", u"kardan"_s, sample, QString()},
         StemCase{"empty_list_suffix_rule", u"xândan"_s, {}, u"xân"_s},
         StemCase{"empty_list_no_rule", u"raftan"_s, {}, QString()},
-        StemCase{"first_entry_wins", u"xâstan"_s,
-                 {u"xâstan"_s, u"xâh"_s, u"xâstan"_s, u"xiz"_s}, u"xâh"_s},
+        StemCase{"first_entry_wins",
+                 u"xâstan"_s,
+                 {u"xâstan"_s, u"xâh"_s, u"xâstan"_s, u"xiz"_s},
+                 u"xâh"_s},
         StemCase{"empty_stem_means_none", u"kardan"_s, {u"kardan"_s, QString()}, QString()},
-        StemCase{"empty_stem_beats_suffix_rule", u"xândan"_s, {u"xândan"_s, QString()},
-                 QString()},
+        StemCase{"empty_stem_beats_suffix_rule", u"xândan"_s, {u"xândan"_s, QString()}, QString()},
         StemCase{"entry_beats_suffix_rule", u"xândan"_s, {u"xândan"_s, u"xun"_s}, u"xun"_s},
-        StemCase{"capitalised_entry_never_matches", u"raftan"_s, {u"Raftan"_s, u"row"_s},
-                 QString()},
-        StemCase{"entry_with_space_never_matches", u"raftan"_s, {u"raftan "_s, u"row"_s},
-                 QString()},
-        StemCase{"odd_index_is_no_hit", u"kardan"_s,
-                 {u"x"_s, u"kardan"_s, u"kon"_s, u"y"_s}, QString()},
+        StemCase{
+            "capitalised_entry_never_matches", u"raftan"_s, {u"Raftan"_s, u"row"_s}, QString()},
+        StemCase{
+            "entry_with_space_never_matches", u"raftan"_s, {u"raftan "_s, u"row"_s}, QString()},
+        StemCase{
+            "odd_index_is_no_hit", u"kardan"_s, {u"x"_s, u"kardan"_s, u"kon"_s, u"y"_s}, QString()},
         StemCase{"stem_exactly_ow", u"owan"_s, {u"owan"_s, u"ow"_s}, u"av"_s},
         StemCase{"capital_U_no_glide", u"guan"_s, {u"guan"_s, u"gU"_s}, u"gU"_s},
         StemCase{"capital_long_a_no_glide", u"âan"_s, {u"âan"_s, u"Â"_s}, u"Â"_s},
         StemCase{"stem_keeps_its_space", u"kardan"_s, {u"kardan"_s, u" kon"_s}, u" kon"_s},
         StemCase{"bare_andan", u"ândan"_s, {}, u"ân"_s},
         StemCase{"bare_anidan", u"ânidan"_s, {}, u"ân"_s},
-        StemCase{"hit_on_last_field_of_odd_list", u"kardan"_s,
-                 {u"raftan"_s, u"row"_s, u"kardan"_s}, QString()},
+        StemCase{"hit_on_last_field_of_odd_list",
+                 u"kardan"_s,
+                 {u"raftan"_s, u"row"_s, u"kardan"_s},
+                 QString()},
         StemCase{"hit_on_last_field_skips_suffix_rule", u"xândan"_s, {u"xândan"_s}, QString()}),
     [](const testing::TestParamInfo<StemCase> &info) { return std::string(info.param.name); });
 

@@ -17,8 +17,8 @@ using Aux = VerbForm::Auxiliary;
 
 namespace {
 
-const mrk::VerbList list{u"dâštan"_s, u"dâr"_s, u"budan"_s, u"bâš"_s, u"negahdâštan"_s,
-                         u"negahdâr"_s, u"kardan"_s, u"kon"_s};
+const mrk::VerbList list{u"dâštan"_s,      u"dâr"_s,      u"budan"_s,  u"bâš"_s,
+                         u"negahdâštan"_s, u"negahdâr"_s, u"kardan"_s, u"kon"_s};
 
 TEST(ParadigmModel, SplitsThePreverbAndKeepsTheStemsAsStored)
 {
@@ -41,11 +41,10 @@ TEST(ParadigmModel, RecordsWhatTheStemsIdentityDecides)
         QString input;
         bool noSubjunctivePrefix, noDurativeInPresentFuture, imperativeOnParticiple;
     };
-    for (const Case &c : {Case{u"dâštan"_s, true, true, true},
-                          Case{u"dust dâštan"_s, true, false, true},
-                          Case{u"budan"_s, true, false, false},
-                          Case{u"negahdâštan"_s, false, false, false},
-                          Case{u"kardan"_s, false, false, false}}) {
+    for (const Case &c :
+         {Case{u"dâštan"_s, true, true, true}, Case{u"dust dâštan"_s, true, false, true},
+          Case{u"budan"_s, true, false, false}, Case{u"negahdâštan"_s, false, false, false},
+          Case{u"kardan"_s, false, false, false}}) {
         SCOPED_TRACE(c.input.toStdString());
         const ParadigmModel model(c.input, list);
         EXPECT_EQ(model.takesNoSubjunctivePrefix(), c.noSubjunctivePrefix);
@@ -99,9 +98,9 @@ TEST(ParadigmModel, BuildsFormsFromWordsOfTypedParts)
                       {part(Role::Durative), part(Role::PastStem), part(Role::PastEnding, 0)}}));
     EXPECT_EQ(kardan.imperative(GrammaticalNumber::Singular, Polarity::Affirmative),
               formOf({{part(Role::Subjunctive), part(Role::PresentStem)}}));
-    EXPECT_EQ(kardan.imperative(GrammaticalNumber::Plural, Polarity::Negative),
-              formOf({{part(Role::Negation), part(Role::PresentStem),
-                       part(Role::PresentEnding, 4)}}));
+    EXPECT_EQ(
+        kardan.imperative(GrammaticalNumber::Plural, Polarity::Negative),
+        formOf({{part(Role::Negation), part(Role::PresentStem), part(Role::PresentEnding, 4)}}));
 
     const ParadigmModel zadan(u"zadan"_s, list);
     EXPECT_FALSE(zadan.form(TenseId::SimplePresent, 0, Polarity::Affirmative).isFormed());
@@ -125,8 +124,7 @@ void PrintTo(const Spelling &c, std::ostream *os)
 }
 
 class LatinSpelling : public testing::TestWithParam<Spelling>
-{
-};
+{};
 
 TEST_P(LatinSpelling, WritesTheForm)
 {
@@ -136,10 +134,10 @@ TEST_P(LatinSpelling, WritesTheForm)
 }
 
 const VerbForm negativePast = formOf({{part(Role::Negation), part(Role::PastStem)}});
-const VerbForm negativePresent =
-    formOf({{part(Role::Negation), part(Role::PresentStem), part(Role::PresentEnding, 0)}});
-const VerbForm subjunctive =
-    formOf({{part(Role::Subjunctive), part(Role::PresentStem), part(Role::PresentEnding, 0)}});
+const VerbForm negativePresent = formOf(
+    {{part(Role::Negation), part(Role::PresentStem), part(Role::PresentEnding, 0)}});
+const VerbForm subjunctive = formOf(
+    {{part(Role::Subjunctive), part(Role::PresentStem), part(Role::PresentEnding, 0)}});
 const VerbForm bareImperative = formOf({{part(Role::Subjunctive), part(Role::PresentStem)}});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,10 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         Spelling{"nay_before_o", u"oftâd"_s, {}, negativePast, u"nayoftâd"_s},
         Spelling{"nay_before_u", u"uft"_s, {}, negativePast, u"nayuft"_s},
         Spelling{"na_before_capital", u"Âmad"_s, {}, negativePast, u"naÂmad"_s},
-        Spelling{"ne_before_mi", u"âmad"_s, {},
+        Spelling{"ne_before_mi",
+                 u"âmad"_s,
+                 {},
                  formOf({{part(Role::Negation), part(Role::Durative), part(Role::PastStem)}}),
                  u"nemiâmad"_s},
-        Spelling{"na_before_xah", u"kard"_s, {},
+        Spelling{"na_before_xah",
+                 u"kard"_s,
+                 {},
                  formOf({{part(Role::Negation), aux(Aux::Xah), part(Role::PresentEnding, 2)},
                          {part(Role::PastStem)}}),
                  u"naxâhad kard"_s},
@@ -175,24 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Words, LatinSpelling,
-    testing::Values(
-        Spelling{"one_space_between_words", u"kard"_s, {},
-                 formOf({{part(Role::Preverb)},
-                         {part(Role::PastStem), part(Role::Participle)},
-                         {aux(Aux::Bud), part(Role::Participle)},
-                         {part(Role::Copula)}}),
-                 u"bar karde bude ast"_s},
-        Spelling{"empty_stem_leaves_its_space", QString(), {},
-                 formOf({{aux(Aux::Xah), part(Role::PresentEnding, 0)}, {part(Role::PastStem)}}),
-                 u"xâham "_s},
-        Spelling{"past_third_singular_has_no_ending", u"kard"_s, {},
-                 formOf({{part(Role::PastStem), part(Role::PastEnding, 2)}}), u"kard"_s},
-        Spelling{"auxiliaries", u"x"_s, {},
-                 formOf({{aux(Aux::Dasht), part(Role::PastEnding, 5)},
-                         {aux(Aux::Dar), part(Role::PresentEnding, 1)},
-                         {aux(Aux::Bash), part(Role::PresentEnding, 3)}}),
-                 u"dâštand dâri bâšim"_s},
-        Spelling{"not_formed", u"kard"_s, {}, VerbForm(), u"-"_s}),
+    testing::Values(Spelling{"one_space_between_words",
+                             u"kard"_s,
+                             {},
+                             formOf({{part(Role::Preverb)},
+                                     {part(Role::PastStem), part(Role::Participle)},
+                                     {aux(Aux::Bud), part(Role::Participle)},
+                                     {part(Role::Copula)}}),
+                             u"bar karde bude ast"_s},
+                    Spelling{"empty_stem_leaves_its_space",
+                             QString(),
+                             {},
+                             formOf({{aux(Aux::Xah), part(Role::PresentEnding, 0)},
+                                     {part(Role::PastStem)}}),
+                             u"xâham "_s},
+                    Spelling{"past_third_singular_has_no_ending",
+                             u"kard"_s,
+                             {},
+                             formOf({{part(Role::PastStem), part(Role::PastEnding, 2)}}),
+                             u"kard"_s},
+                    Spelling{"auxiliaries",
+                             u"x"_s,
+                             {},
+                             formOf({{aux(Aux::Dasht), part(Role::PastEnding, 5)},
+                                     {aux(Aux::Dar), part(Role::PresentEnding, 1)},
+                                     {aux(Aux::Bash), part(Role::PresentEnding, 3)}}),
+                             u"dâštand dâri bâšim"_s},
+                    Spelling{"not_formed", u"kard"_s, {}, VerbForm(), u"-"_s}),
     [](const testing::TestParamInfo<Spelling> &info) { return std::string(info.param.name); });
 
 TEST(LatinWriter, WritesOverATextWithRoomToSpare)

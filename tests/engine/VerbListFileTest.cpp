@@ -1,6 +1,6 @@
 // The verb list file on disk: found, missing, or there but unreadable.
-#include "StemRules.h"
 #include "VerbListFile.h"
+#include "StemRules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // How the bytes of a verb list file read, including the forms that depart from one
 // entry a line.
-#include "StemRules.h"
 #include "VerbList.h"
+#include "StemRules.h"
 #include "Windows1252.h"
 
 #include <QStringDecoder>
@@ -29,8 +29,7 @@ void PrintTo(const ReadCase &c, std::ostream *os)
 }
 
 class ReadVerbList : public testing::TestWithParam<ReadCase>
-{
-};
+{};
 
 TEST_P(ReadVerbList, GivesTheseFields)
 {
@@ -40,17 +39,22 @@ TEST_P(ReadVerbList, GivesTheseFields)
 INSTANTIATE_TEST_SUITE_P(
     Departures, ReadVerbList,
     testing::Values(
-        ReadCase{"crlf_after_last_line", "raftan,row\r\nkardan,kon\r\n"_ba,
+        ReadCase{"crlf_after_last_line",
+                 "raftan,row\r\nkardan,kon\r\n"_ba,
                  {u"raftan"_s, u"row"_s, u"kardan"_s, u"kon"_s, u""_s}},
-        ReadCase{"no_crlf_after_last_line", "raftan,row\r\nkardan,kon"_ba,
+        ReadCase{"no_crlf_after_last_line",
+                 "raftan,row\r\nkardan,kon"_ba,
                  {u"raftan"_s, u"row"_s, u"kardan"_s, u"kon"_s}},
         ReadCase{"nothing_after_comma", "kardan,\r\n"_ba, {u"kardan"_s, u""_s, u""_s}},
-        ReadCase{"blank_line", "raftan,row\r\n\r\nkardan,kon"_ba,
+        ReadCase{"blank_line",
+                 "raftan,row\r\n\r\nkardan,kon"_ba,
                  {u"raftan"_s, u"row"_s, u""_s, u"kardan"_s, u"kon"_s}},
         ReadCase{"three_fields", "a,b,c\r\nd,e"_ba, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
-        ReadCase{"bare_lf_stays_in_field", "raftan,row\nkardan,kon"_ba,
+        ReadCase{"bare_lf_stays_in_field",
+                 "raftan,row\nkardan,kon"_ba,
                  {u"raftan"_s, u"row\nkardan"_s, u"kon"_s}},
-        ReadCase{"bare_cr_stays_in_field", "raftan,row\rkardan,kon"_ba,
+        ReadCase{"bare_cr_stays_in_field",
+                 "raftan,row\rkardan,kon"_ba,
                  {u"raftan"_s, u"row\rkardan"_s, u"kon"_s}},
         ReadCase{"cr_cr_lf_keeps_first_cr", "a,b\r\r\nc"_ba, {u"a"_s, u"b\r"_s, u"c"_s}},
         ReadCase{"lf_cr_is_no_pair", "a,b\n\rc"_ba, {u"a"_s, u"b\n\rc"_s}},
@@ -58,13 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"capitals_kept", "Raftan,Row"_ba, {u"Raftan"_s, u"Row"_s}},
         ReadCase{"quotes_are_characters", "\"a\",\"b\""_ba, {u"\"a\""_s, u"\"b\""_s}},
         ReadCase{"leading_and_double_comma", ",a,,b,"_ba, {u""_s, u"a"_s, u""_s, u"b"_s, u""_s}},
-        ReadCase{"empty_file", ""_ba, {}},
-        ReadCase{"only_crlf", "\r\n"_ba, {u""_s, u""_s}},
-        ReadCase{"windows_1252_letters", "d\xe2\x9atan,d\xe2r\r\n"_ba,
-                 {u"dâštan"_s, u"dâr"_s, u""_s}},
-        ReadCase{"utf8_reads_as_other_characters", "d\xc3\xa2\xc5\xa1tan"_ba,
-                 {u"dÃ¢Å¡tan"_s}},
-        ReadCase{"nul_byte_is_a_character", QByteArray("a\0b,c", 5),
+        ReadCase{"empty_file", ""_ba, {}}, ReadCase{"only_crlf", "\r\n"_ba, {u""_s, u""_s}},
+        ReadCase{
+            "windows_1252_letters", "d\xe2\x9atan,d\xe2r\r\n"_ba, {u"dâštan"_s, u"dâr"_s, u""_s}},
+        ReadCase{"utf8_reads_as_other_characters", "d\xc3\xa2\xc5\xa1tan"_ba, {u"dÃ¢Å¡tan"_s}},
+        ReadCase{"nul_byte_is_a_character",
+                 QByteArray("a\0b,c", 5),
                  {QStringView(u"a\0b", 3).toString(), u"c"_s}}),
     [](const testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
 
@@ -156,8 +159,7 @@ class ListMaker
 public:
     explicit ListMaker(unsigned seed)
         : m_random(seed)
-    {
-    }
+    {}
 
     QByteArray list()
     {
@@ -179,15 +181,15 @@ public:
 
     QByteArray word()
     {
-        static const char *const words[] = {"raftan", "row", "kardan", "kon", "goftan", "gu",
-                                            "d\xe2\x9atan", "d\xe2r", "x\xe2ndan", "an", "ow",
-                                            "Raftan", "raftan ", "\x81\x8d", "\x80\x9f", ""};
+        static const char *const words[] = {
+            "raftan",    "row", "kardan", "kon",    "goftan",  "gu",       "d\xe2\x9atan", "d\xe2r",
+            "x\xe2ndan", "an",  "ow",     "Raftan", "raftan ", "\x81\x8d", "\x80\x9f",     ""};
         if (chance(70))
             return QByteArray(words[pick(0, int(std::size(words)) - 1)]);
         QByteArray random;
         for (int n = pick(0, 8); n > 0; --n) {
-            static const char letters[] = {'a', 'n', 'r', ' ', '\r', '\n', '\0', '\x80',
-                                           '\x8a', '\x9a', '\x9d', '\x9f', '\xe2', '\xff'};
+            static const char letters[] = {'a',    'n',    'r',    ' ',    '\r',   '\n',   '\0',
+                                           '\x80', '\x8a', '\x9a', '\x9d', '\x9f', '\xe2', '\xff'};
             random += letters[pick(0, int(std::size(letters)) - 1)];
         }
         return random;
@@ -197,24 +199,16 @@ public:
     // Windows-1252 lacks, or a comma or CR LF pair that no field can hold.
     QString verbLike(const QStringList &fields)
     {
-        QString verb = fields.isEmpty() || chance(20)
-                           ? mrk::Windows1252::decode(word())
-                           : fields.at(pick(0, int(fields.size()) - 1));
+        QString verb = fields.isEmpty() || chance(20) ? mrk::Windows1252::decode(word())
+                                                      : fields.at(pick(0, int(fields.size()) - 1));
         switch (pick(0, 9)) {
-        case 0:
-            verb += u'n';
-            break;
-        case 1:
-            verb.chop(1);
-            break;
+        case 0: verb += u'n'; break;
+        case 1: verb.chop(1); break;
         case 2:
             verb += u"\u0634"_s; // ش
             break;
-        case 3:
-            verb.insert(0, chance(50) ? u","_s : u"\r\n"_s);
-            break;
-        default:
-            break;
+        case 3: verb.insert(0, chance(50) ? u","_s : u"\r\n"_s); break;
+        default: break;
         }
         return verb;
     }
@@ -228,8 +222,14 @@ private:
         return QByteArray(ends[pick(0, int(std::size(ends)) - 1)]);
     }
 
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    bool chance(int percent) { return pick(1, 100) <= percent; }
+    int pick(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_random);
+    }
+    bool chance(int percent)
+    {
+        return pick(1, 100) <= percent;
+    }
 
     std::mt19937 m_random;
 };
@@ -320,14 +320,16 @@ TEST(VerbList, ManyFieldsReadBackInOrder)
 
 TEST(Windows1252, EncodesWhatItHoldsAndReferencesTheRest)
 {
-    EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"dâšt žâ"_s), "d\xe2\x9at \x9e\xe2"_ba);
+    EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"dâšt žâ"_s),
+              "d\xe2\x9at \x9e\xe2"_ba);
     EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"ش"_s), "&#1588;"_ba);
     EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"a😀b"_s), "a&#128512;b"_ba);
     EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"€"_s), "\x80"_ba);
     EXPECT_EQ(mrk::Windows1252::byteFor(0x0161), 0x9A);
     // What the undefined bytes read as is written as a reference, never as those bytes.
     EXPECT_EQ(mrk::Windows1252::byteFor(0x0081), -1);
-    EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"\u0081\u009d"_s), "&#129;&#157;"_ba);
+    EXPECT_EQ(mrk::Windows1252::encodeWithCharacterReferences(u"\u0081\u009d"_s),
+              "&#129;&#157;"_ba);
     EXPECT_EQ(mrk::Windows1252::byteFor(0x0634), -1);
     EXPECT_EQ(mrk::Windows1252::byteFor(0x008A), -1); // 0x8A is Š, so U+008A has no byte
 }

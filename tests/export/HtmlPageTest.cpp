@@ -32,12 +32,12 @@ QString line(const QStringList &lines, int number)
 
 TEST(HtmlPage, XandanPageIsTheKeptPageByteForByte)
 {
-    const QByteArray expected =
-        pagetext::readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES) + u"/xandan.htm"_s);
+    const QByteArray expected = pagetext::readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES)
+                                                   + u"/xandan.htm"_s);
     ASSERT_FALSE(expected.isEmpty());
 
-    const QByteArray page =
-        HtmlPage::build(u"xândan"_s, mrk::conjugateVerb(u"xândan"_s, {}), pronouns());
+    const QByteArray page = HtmlPage::build(u"xândan"_s, mrk::conjugateVerb(u"xândan"_s, {}),
+                                            pronouns());
 
     // Compared as a whole; GoogleTest shows the differing lines of the two.
     EXPECT_EQ(page.toStdString(), expected.toStdString());
@@ -45,21 +45,23 @@ TEST(HtmlPage, XandanPageIsTheKeptPageByteForByte)
 
 TEST(HtmlPage, VerbWithoutPresentStemShowsDashesAndStillFormsTheSimpleFuture)
 {
-    const QStringList lines =
-        pagetext::lines(HtmlPage::build(u"kardan"_s, mrk::conjugateVerb(u"kardan"_s, {}), pronouns()));
+    const QStringList lines = pagetext::lines(
+        HtmlPage::build(u"kardan"_s, mrk::conjugateVerb(u"kardan"_s, {}), pronouns()));
     ASSERT_EQ(lines.size(), 37);
     EXPECT_EQ(line(lines, 5), u"<title>kardan</title>"_s);
 
     for (int person = 0; person < mrk::PersonCount; ++person) {
         const QStringList present = pagetext::cells(line(lines, HeaderLines[1] + 1 + person));
-        EXPECT_EQ(present, (QStringList{pronouns()[std::size_t(person)], u"-"_s, u"-"_s, u"-"_s, u"-"_s}));
+        EXPECT_EQ(present,
+                  (QStringList{pronouns()[std::size_t(person)], u"-"_s, u"-"_s, u"-"_s, u"-"_s}));
     }
 
-    const QStringList simpleFuture{u"xâham kard"_s, u"xâhi kard"_s, u"xâhad kard"_s,
+    const QStringList simpleFuture{u"xâham kard"_s, u"xâhi kard"_s,  u"xâhad kard"_s,
                                    u"xâhim kard"_s, u"xâhid kard"_s, u"xâhand kard"_s};
     for (int person = 0; person < mrk::PersonCount; ++person) {
         const QStringList future = pagetext::cells(line(lines, HeaderLines[2] + 1 + person));
-        EXPECT_EQ(future, (QStringList{pronouns()[std::size_t(person)], simpleFuture.at(person), u"-"_s}));
+        EXPECT_EQ(future,
+                  (QStringList{pronouns()[std::size_t(person)], simpleFuture.at(person), u"-"_s}));
     }
 
     // The past tenses do not need the present stem.
@@ -79,10 +81,17 @@ TEST(HtmlPage, ColumnsFollowTheirHeadersInThePageOrder)
 
     using Column = std::pair<QString, int>; // header text, tense written under it
     const std::vector<std::vector<Column>> tables{
-        {{u"Simple Past"_s, 0}, {u"Past Imperfect"_s, 1}, {u"Past Progressive"_s, 7},
-         {u"Reported Past (RP)"_s, 2}, {u"RP Imperfect"_s, 3}, {u"Pluperfect"_s, 4},
-         {u"Reported Pluperfect"_s, 5}, {u"Past Subjunctive"_s, 6}},
-        {{u"Present-Future"_s, 8}, {u"Simple Present"_s, 11}, {u"Present Progressive"_s, 9},
+        {{u"Simple Past"_s, 0},
+         {u"Past Imperfect"_s, 1},
+         {u"Past Progressive"_s, 7},
+         {u"Reported Past (RP)"_s, 2},
+         {u"RP Imperfect"_s, 3},
+         {u"Pluperfect"_s, 4},
+         {u"Reported Pluperfect"_s, 5},
+         {u"Past Subjunctive"_s, 6}},
+        {{u"Present-Future"_s, 8},
+         {u"Simple Present"_s, 11},
+         {u"Present Progressive"_s, 9},
          {u"Present Subjunctive"_s, 10}},
         {{u"Simple Future"_s, 12}, {u"Future Subjunctive"_s, 13}},
     };
@@ -146,17 +155,16 @@ TEST_P(HtmlPageSafeForms, TitleAndCellsAreWrittenSafely)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, HtmlPageSafeForms,
-    testing::Values(
-        SafeFormCase{"OrdinaryInputUnchanged", u"dust dâštan"_s, u"dust dâštan"_s},
-        SafeFormCase{"CodePageLettersUnchanged", u"šž€ éü"_s, u"šž€ éü"_s},
-        SafeFormCase{"Script", u"<script>alert(1)</script>"_s,
-                     u"&lt;script&gt;alert(1)&lt;/script&gt;"_s},
-        SafeFormCase{"Ampersands", u"a & b &amp;"_s, u"a &amp; b &amp;amp;"_s},
-        SafeFormCase{"QuotesStayAsTheyAre", u"\"q\" 'a'"_s, u"\"q\" 'a'"_s},
-        SafeFormCase{"ArabicShin", u"ش"_s, u"&#1588;"_s},
-        SafeFormCase{"OutsideBasicPlane", u"x\U0001F600y"_s, u"x&#128512;y"_s},
-        SafeFormCase{"MarkupAroundArabic", u"<ش&>"_s, u"&lt;&#1588;&amp;&gt;"_s},
-        SafeFormCase{"LineBreaksKeepOneRowALine", u"a\r\nb"_s, u"a&#13;&#10;b"_s}));
+    testing::Values(SafeFormCase{"OrdinaryInputUnchanged", u"dust dâštan"_s, u"dust dâštan"_s},
+                    SafeFormCase{"CodePageLettersUnchanged", u"šž€ éü"_s, u"šž€ éü"_s},
+                    SafeFormCase{"Script", u"<script>alert(1)</script>"_s,
+                                 u"&lt;script&gt;alert(1)&lt;/script&gt;"_s},
+                    SafeFormCase{"Ampersands", u"a & b &amp;"_s, u"a &amp; b &amp;amp;"_s},
+                    SafeFormCase{"QuotesStayAsTheyAre", u"\"q\" 'a'"_s, u"\"q\" 'a'"_s},
+                    SafeFormCase{"ArabicShin", u"ش"_s, u"&#1588;"_s},
+                    SafeFormCase{"OutsideBasicPlane", u"x\U0001F600y"_s, u"x&#128512;y"_s},
+                    SafeFormCase{"MarkupAroundArabic", u"<ش&>"_s, u"&lt;&#1588;&amp;&gt;"_s},
+                    SafeFormCase{"LineBreaksKeepOneRowALine", u"a\r\nb"_s, u"a&#13;&#10;b"_s}));
 
 // Characters the code page lacks are written in plain ASCII, so the page's declared
 // windows-1252 stays true; characters it has are single bytes.

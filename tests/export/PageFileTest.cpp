@@ -39,8 +39,8 @@ QString systemReason(int error)
 // Every entry of a folder, hidden ones included, sorted by name.
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -62,8 +62,14 @@ protected:
         m_folder = m_root.filePath(u"program"_s);
     }
 
-    QString root() const { return m_root.path(); }
-    const QString &folder() const { return m_folder; }
+    QString root() const
+    {
+        return m_root.path();
+    }
+    const QString &folder() const
+    {
+        return m_folder;
+    }
 
 private:
     QTemporaryDir m_root;
@@ -106,7 +112,8 @@ TEST_P(PageFileNames, SavesUnderTheTextAsTypedInTheFolder)
 // "." and ".." only name folders on their own; with ".htm" they are ordinary names.
 INSTANTIATE_TEST_SUITE_P(
     Names, PageFileNames,
-    testing::Values(AcceptedName{"Verb", u"xândan"_s}, AcceptedName{"CompoundVerb", u"dust dâštan"_s},
+    testing::Values(AcceptedName{"Verb", u"xândan"_s},
+                    AcceptedName{"CompoundVerb", u"dust dâštan"_s},
                     AcceptedName{"CapitalsAndLeadingSpaces", u"  Dust Dâštan"_s},
                     AcceptedName{"Dot", u"."_s}, AcceptedName{"DotDot", u".."_s},
                     AcceptedName{"Backslash", u"a\\b"_s}, AcceptedName{"Markup", u"<i>"_s},
@@ -187,14 +194,14 @@ TEST_P(PageFileRefusedNames, RefusedWithAMessageAndNothingWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PageFileRefusedNames,
-    testing::Values(
-        RefusedName{"IntoASubfolder", u"sub/xândan"_s, u"\"/\""_s},
-        RefusedName{"UpOneFolder", u"../xândan"_s, u"\"/\""_s},
-        RefusedName{"AbsolutePath", u"@ROOT@/xândan"_s, u"\"/\""_s},
-        RefusedName{"TrailingSlash", u"sub/"_s, u"\"/\""_s},
-        RefusedName{"SlashAlone", u"/"_s, u"\"/\""_s},
-        RefusedName{"NullCharacter", u"xân"_s + QChar(u'\0') + u"dan"_s, u"null character"_s},
-        RefusedName{"Empty", QString(), u"empty"_s}));
+    testing::Values(RefusedName{"IntoASubfolder", u"sub/xândan"_s, u"\"/\""_s},
+                    RefusedName{"UpOneFolder", u"../xândan"_s, u"\"/\""_s},
+                    RefusedName{"AbsolutePath", u"@ROOT@/xândan"_s, u"\"/\""_s},
+                    RefusedName{"TrailingSlash", u"sub/"_s, u"\"/\""_s},
+                    RefusedName{"SlashAlone", u"/"_s, u"\"/\""_s},
+                    RefusedName{"NullCharacter", u"xân"_s + QChar(u'\0') + u"dan"_s,
+                                u"null character"_s},
+                    RefusedName{"Empty", QString(), u"empty"_s}));
 
 // --- Writes that fail --------------------------------------------------------------
 

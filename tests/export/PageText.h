@@ -48,8 +48,8 @@ inline QStringList cells(const QString &row)
     const QString headerCell = u"<td class=\"tdHeader\">"_s;
     const QString plainCell = u"<td>"_s;
     EXPECT_TRUE(row.startsWith(open) && row.endsWith(close)) << row.toStdString();
-    QStringList parts = row.mid(open.size(), row.size() - open.size() - close.size())
-                            .split(u"</td>"_s);
+    QStringList parts =
+        row.mid(open.size(), row.size() - open.size() - close.size()).split(u"</td>"_s);
     EXPECT_TRUE(parts.last().isEmpty()) << row.toStdString();
     parts.removeLast();
     const bool headerRow = row.startsWith(open + headerCell + u"&nbsp;"_s);

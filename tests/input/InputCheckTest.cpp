@@ -22,8 +22,7 @@ void PrintTo(const CheckCase &c, std::ostream *os)
 }
 
 class Check : public testing::TestWithParam<CheckCase>
-{
-};
+{};
 
 TEST_P(Check, GivesVerdict)
 {

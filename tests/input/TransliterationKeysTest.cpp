@@ -15,8 +15,8 @@ TEST(TransliterationKeys, DigitsOneToThreeGiveThePrecomposedLetters)
 
 TEST(TransliterationKeys, EverythingElsePassesUnchanged)
 {
-    for (char16_t c : {u'0', u'4', u'5', u'9', u'a', u'A', u'\b', u'\r', u' ', u'\u00e2',
-                       u'\u0661', u'\uff11'})
+    for (char16_t c :
+         {u'0', u'4', u'5', u'9', u'a', u'A', u'\b', u'\r', u' ', u'\u00e2', u'\u0661', u'\uff11'})
         EXPECT_EQ(TransliterationKeys::map(c), c) << int(c);
 }
 

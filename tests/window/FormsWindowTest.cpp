@@ -21,11 +21,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
@@ -445,7 +445,8 @@ void FormsWindowTest::cellsAreNamedByTenseAndPerson()
     const QList<QAccessibleInterface *> columnHeaders = cell->columnHeaderCells();
     const auto deleteHeaders = qScopeGuard([&] {
         for (QAccessibleInterface *header : rowHeaders + columnHeaders)
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
     });
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);

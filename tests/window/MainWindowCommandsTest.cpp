@@ -71,19 +71,19 @@ void MainWindowCommandsTest::cleanup()
 void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("verb");        // what the keys type
-    QTest::addColumn<QString>("simplePast");  // "I went", "I read"...: lstTense(0), row 0
-    QTest::addColumn<QString>("present");     // "I go", "I read"...: lstTense(8), row 0
+    QTest::addColumn<QString>("verb");       // what the keys type
+    QTest::addColumn<QString>("simplePast"); // "I went", "I read"...: lstTense(0), row 0
+    QTest::addColumn<QString>("present");    // "I go", "I read"...: lstTense(8), row 0
 
     QTest::newRow("suffix rule") << u"x1ndan"_s << u"x\u00e2ndan"_s << u"x\u00e2ndam"_s
                                  << u"mix\u00e2nam"_s;
-    QTest::newRow("from the verb list") << u"raftan"_s << u"raftan"_s << u"raftam"_s
-                                        << u"miravam"_s;
+    QTest::newRow("from the verb list")
+        << u"raftan"_s << u"raftan"_s << u"raftam"_s << u"miravam"_s;
     QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s
                                    << u"dust d\u00e2\u0161tam"_s << u"dust mid\u00e2ram"_s;
     QTest::newRow("no present stem") << u"goftan"_s << u"goftan"_s << u"goftam"_s << u"-"_s;
-    QTest::newRow("capitals and spaces") << u"  Raftan"_s << u"  Raftan"_s << u"raftam"_s
-                                         << u"miravam"_s;
+    QTest::newRow("capitals and spaces")
+        << u"  Raftan"_s << u"  Raftan"_s << u"raftam"_s << u"miravam"_s;
 }
 
 void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
@@ -132,8 +132,8 @@ void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data(
     QTest::addColumn<QString>("message");
 
     QTest::newRow("empty") << QString() << u"The input box is empty."_s;
-    QTest::newRow("four characters ending in an") << u"xxan"_s
-                                                   << u"What you have entered is not a verb."_s;
+    QTest::newRow("four characters ending in an")
+        << u"xxan"_s << u"What you have entered is not a verb."_s;
     QTest::newRow("one to four spaces") << u"    "_s << u"What you have entered is not a verb."_s;
     QTest::newRow("a conjugated form") << u"raftam"_s << u"Please insert infinitive form"_s;
     QTest::newRow("trailing space") << u"zadan "_s << u"Please insert infinitive form"_s;

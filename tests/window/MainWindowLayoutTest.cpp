@@ -97,8 +97,8 @@ void MainWindowLayoutTest::statusLineIsEmptyWhileTheLoadCountdownRuns()
 
 void MainWindowLayoutTest::pronounListsHoldTheirPronouns()
 {
-    const QStringList pronouns{u" man"_s, u" to"_s, u" u"_s, u" m\u00e2"_s, u" \u0161om\u00e2"_s,
-                               u" i\u0161\u00e2n"_s};
+    const QStringList pronouns{
+        u" man"_s, u" to"_s, u" u"_s, u" m\u00e2"_s, u" \u0161om\u00e2"_s, u" i\u0161\u00e2n"_s};
     for (int r = 0; r < 4; ++r) {
         const QListWidget *subjects = f->list(u"lstSubject(%1)"_s.arg(r));
         QStringList items;
@@ -120,7 +120,7 @@ void MainWindowLayoutTest::windowIsFixedAt702By508WithoutMaximize()
 
     // Centred on the screen it opens on.
     const QPoint offCentre = f->window().frameGeometry().center()
-        - f->window().screen()->availableGeometry().center();
+                             - f->window().screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4,
              qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
 }
@@ -197,12 +197,12 @@ void MainWindowLayoutTest::everyListShowsSixRowsWithoutScrollBar()
 void MainWindowLayoutTest::tabLeadsThroughTheControlsInOrder()
 {
     const QStringList expected{
-        u"txtIn"_s,        u"cmdConjugate"_s,  u"lstSubject(0)"_s, u"lstTense(0)"_s,
-        u"lstTense(1)"_s,  u"lstTense(2)"_s,   u"lstTense(3)"_s,   u"lstSubject(1)"_s,
-        u"lstTense(4)"_s,  u"lstTense(5)"_s,   u"lstTense(6)"_s,   u"lstTense(7)"_s,
+        u"txtIn"_s,         u"cmdConjugate"_s, u"lstSubject(0)"_s, u"lstTense(0)"_s,
+        u"lstTense(1)"_s,   u"lstTense(2)"_s,  u"lstTense(3)"_s,   u"lstSubject(1)"_s,
+        u"lstTense(4)"_s,   u"lstTense(5)"_s,  u"lstTense(6)"_s,   u"lstTense(7)"_s,
         u"lstSubject(2)"_s, u"lstTense(8)"_s,  u"lstTense(9)"_s,   u"lstTense(10)"_s,
-        u"lstTense(11)"_s, u"cmdSave"_s,       u"lstSubject(3)"_s, u"lstTense(12)"_s,
-        u"cmdReload"_s,    u"cmdForms"_s,      u"lstTense(13)"_s,  u"txtIn"_s,
+        u"lstTense(11)"_s,  u"cmdSave"_s,      u"lstSubject(3)"_s, u"lstTense(12)"_s,
+        u"cmdReload"_s,     u"cmdForms"_s,     u"lstTense(13)"_s,  u"txtIn"_s,
     };
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -245,9 +245,10 @@ void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt_data()
     QTest::addColumn<QString>("status"); // what the command leaves in the status line
     QTest::addColumn<QString>("box");    // the message box it shows, if any
 
-    const QString conjugateFirst = u"Please first hit Conjugate button to have your verb conjugated."_s;
-    for (const auto &[key, name] : {std::pair{int(Qt::Key_Return), "Enter"},
-                                    std::pair{int(Qt::Key_Enter), "keypad Enter"}}) {
+    const QString conjugateFirst =
+        u"Please first hit Conjugate button to have your verb conjugated."_s;
+    for (const auto &[key, name] :
+         {std::pair{int(Qt::Key_Return), "Enter"}, std::pair{int(Qt::Key_Enter), "keypad Enter"}}) {
         QTest::addRow("%s on Conjugate", name)
             << u"cmdConjugate"_s << key << u"Conjugating finished! "_s << QString();
         QTest::addRow("%s on Save", name) << u"cmdSave"_s << key << QString() << conjugateFirst;
@@ -265,8 +266,8 @@ void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt()
 
     f->type(u"x1ndan"_s);
     f->button(button)->setFocus();
-    const Qt::KeyboardModifiers modifiers =
-        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                 : Qt::NoModifier;
     QTest::keyClick(f->button(button), Qt::Key(key), modifiers);
 
     QCOMPARE(f->status(), status);
@@ -373,7 +374,7 @@ void MainWindowLayoutTest::linkContrast()
 
 void MainWindowLayoutTest::footerLabelsStandOneAfterAnother()
 {
-    const QStringList order{u"lblTense(15)"_s, u"lblNote(0)"_s, u"lblTense(16)"_s,
+    const QStringList order{u"lblTense(15)"_s, u"lblNote(0)"_s,   u"lblTense(16)"_s,
                             u"lblNote(1)"_s,   u"lblTense(17)"_s, u"lblNote(2)"_s};
     QCOMPARE(f->label(order.first())->pos(), QPoint(10, 485));
     for (qsizetype i = 1; i < order.size(); ++i) {

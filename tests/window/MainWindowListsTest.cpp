@@ -208,8 +208,8 @@ void MainWindowListsTest::rowsTellTheirPersonToAssistiveTools()
     QCOMPARE(simplePast->child(5)->text(QAccessible::Name),
              u"i\u0161\u00e2n: dust d\u00e2\u0161tand"_s);
 
-    QAccessibleInterface *persons =
-        QAccessible::queryAccessibleInterface(f->list(u"lstSubject(0)"_s));
+    QAccessibleInterface *persons = QAccessible::queryAccessibleInterface(
+        f->list(u"lstSubject(0)"_s));
     QCOMPARE(persons->child(0)->text(QAccessible::Name), u"man"_s);
     QCOMPARE(persons->child(4)->text(QAccessible::Name), u"\u0161om\u00e2"_s);
 }

@@ -108,12 +108,12 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText_data()
     QTest::addColumn<QString>("verb");       // what was conjugated
 
     QTest::newRow("as conjugated") << u"x1ndan"_s << u"x\u00e2ndan"_s << u"x\u00e2ndan"_s;
-    QTest::newRow("compound verb") << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s
-                                   << u"dust d\u00e2\u0161tan"_s;
+    QTest::newRow("compound verb")
+        << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s << u"dust d\u00e2\u0161tan"_s;
     // The page is read back from the lists: a changed box names and titles it, while the
     // forms stay those shown.
-    QTest::newRow("input changed after conjugating") << u"x1ndan"_s << u" Raftan"_s
-                                                     << u"x\u00e2ndan"_s;
+    QTest::newRow("input changed after conjugating")
+        << u"x1ndan"_s << u" Raftan"_s << u"x\u00e2ndan"_s;
 }
 
 void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()

@@ -29,7 +29,10 @@ private slots:
 
 private:
     void writeSpellings(const QByteArray &bytes) const;
-    QString spellingPath() const { return QDir(f->folder()).filePath(u"spelling.txt"_s); }
+    QString spellingPath() const
+    {
+        return QDir(f->folder()).filePath(u"spelling.txt"_s);
+    }
     // The Simple Past, 1st person singular, as the window's list and spellings give it.
     QString persianSimplePast(const QString &input) const
     {

@@ -69,8 +69,8 @@ QString QtDesktopShellTest::writeOpener(const QByteArray &body) const
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    file.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + m_work.filePath(u"opened"_s).toUtf8()
-               + "'\n" + body);
+    file.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + m_work.filePath(u"opened"_s).toUtf8() + "'\n"
+               + body);
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
@@ -96,7 +96,9 @@ void QtDesktopShellTest::helpPageOpensFromTheCurrentFolderFirst()
     writeFile(QDir(m_current).filePath(page));
     writeFile(QDir(m_program).filePath(page));
     QtDesktopShell shell(m_program, writeOpener("exit 0\n"));
-    shell.setFailureHandler([this](const QString &t, const QString &r) { m_failures.append({t, r}); });
+    shell.setFailureHandler([this](const QString &t, const QString &r) {
+        m_failures.append({t, r});
+    });
 
     shell.openDocument(page);
 
@@ -108,7 +110,9 @@ void QtDesktopShellTest::missingHelpPageFallsBackToTheProgramFolder()
 {
     writeFile(QDir(m_program).filePath(u"help/help.htm"_s));
     QtDesktopShell shell(m_program, writeOpener("exit 0\n"));
-    shell.setFailureHandler([this](const QString &t, const QString &r) { m_failures.append({t, r}); });
+    shell.setFailureHandler([this](const QString &t, const QString &r) {
+        m_failures.append({t, r});
+    });
 
     shell.openDocument(u"help/help.htm"_s);
 
@@ -119,7 +123,9 @@ void QtDesktopShellTest::missingHelpPageFallsBackToTheProgramFolder()
 void QtDesktopShellTest::helpPageInNeitherFolderFails()
 {
     QtDesktopShell shell(m_program, writeOpener("exit 0\n"));
-    shell.setFailureHandler([this](const QString &t, const QString &r) { m_failures.append({t, r}); });
+    shell.setFailureHandler([this](const QString &t, const QString &r) {
+        m_failures.append({t, r});
+    });
 
     shell.openDocument(u"help/help.htm"_s);
 
@@ -133,22 +139,28 @@ void QtDesktopShellTest::helpPageInNeitherFolderFails()
 void QtDesktopShellTest::missingOpenerIsNamed()
 {
     QtDesktopShell shell(m_program, m_work.filePath(u"no-such-opener"_s));
-    shell.setFailureHandler([this](const QString &t, const QString &r) { m_failures.append({t, r}); });
+    shell.setFailureHandler([this](const QString &t, const QString &r) {
+        m_failures.append({t, r});
+    });
 
     shell.openUrl(QUrl(u"mailto:morvelka@example.org"_s));
 
     QCOMPARE(m_failures.size(), 1);
     QCOMPARE(m_failures.first().target, u"mailto:morvelka@example.org"_s);
-    QVERIFY2(m_failures.first().reason.contains(u"is not installed (it comes with the package xdg-utils)"_s),
+    QVERIFY2(m_failures.first().reason.contains(
+                 u"is not installed (it comes with the package xdg-utils)"_s),
              qPrintable(m_failures.first().reason));
 }
 
 void QtDesktopShellTest::failingOpenerIsReportedWithItsComplaint()
 {
     // What xdg-open says and does on a desktop with no mail program.
-    QtDesktopShell shell(m_program, writeOpener(
-        "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"));
-    shell.setFailureHandler([this](const QString &t, const QString &r) { m_failures.append({t, r}); });
+    QtDesktopShell shell(
+        m_program,
+        writeOpener("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"));
+    shell.setFailureHandler([this](const QString &t, const QString &r) {
+        m_failures.append({t, r});
+    });
 
     shell.openUrl(QUrl(u"mailto:morvelka@example.org"_s));
     QVERIFY(m_failures.isEmpty()); // the call does not wait for the opener
@@ -167,15 +179,19 @@ void QtDesktopShellTest::failureReasons_data()
     QTest::addColumn<QByteArray>("errors");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("file missing") << 2 << QByteArray("xdg-open: file '/x' does not exist\n")
-                                  << u"the file does not exist (xdg-open: file '/x' does not exist)"_s;
-    QTest::newRow("action failed, silently") << 4 << QByteArray()
-                                             << u"the program that was to open it failed"_s;
+    QTest::newRow("file missing")
+        << 2 << QByteArray("xdg-open: file '/x' does not exist\n")
+        << u"the file does not exist (xdg-open: file '/x' does not exist)"_s;
+    QTest::newRow("action failed, silently")
+        << 4 << QByteArray() << u"the program that was to open it failed"_s;
     QTest::newRow("syntax, help hint skipped")
-        << 1 << QByteArray("xdg-open: unexpected argument 'b'\nTry 'xdg-open --help' for more information.\n")
+        << 1
+        << QByteArray(
+               "xdg-open: unexpected argument 'b'\nTry 'xdg-open --help' for more information.\n")
         << u"xdg-open did not understand the request (xdg-open: unexpected argument 'b')"_s;
     QTest::newRow("no read permission") << 5 << QByteArray() << u"it may not be read"_s;
-    QTest::newRow("anything else") << 127 << QByteArray() << u"xdg-open ended with exit status 127"_s;
+    QTest::newRow("anything else")
+        << 127 << QByteArray() << u"xdg-open ended with exit status 127"_s;
 }
 
 void QtDesktopShellTest::failureReasons()

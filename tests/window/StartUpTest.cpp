@@ -31,11 +31,11 @@ private:
     };
 
     // Copies the program into a fresh folder, lets `prepare` fill the folder, runs it.
-    template<typename Prepare>
+    template <typename Prepare>
     Run runProgram(Prepare prepare);
 };
 
-template<typename Prepare>
+template <typename Prepare>
 StartUpTest::Run StartUpTest::runProgram(Prepare prepare)
 {
     Run run;

@@ -34,8 +34,14 @@ public:
     // Constructs, loads and shows the window; false when the load ended the program.
     bool start();
 
-    MainWindow &window() { return *m_window; }
-    QString folder() const { return m_folder.path(); }
+    MainWindow &window()
+    {
+        return *m_window;
+    }
+    QString folder() const
+    {
+        return m_folder.path();
+    }
     QString verbListPath() const;
     void writeVerbList(const QByteArray &bytes) const;
 

@@ -82,10 +82,10 @@ void WindowFontsTest::boldLooksBold()
     // Wine's Tahoma bold file passes the line above and still draws regular strokes.
     const QString caption = TenseCatalogue::tense(3).caption;
     const double ratio = inkPerPixel(fonts.bold(), caption) / inkPerPixel(fonts.regular(), caption);
-    QVERIFY2(ratio > 1.25, qPrintable(u"%1 bold against %2: %3 times the ink"_s.arg(
-                              QFontInfo(fonts.bold()).family(),
-                              QFontInfo(fonts.regular()).family())
-                                         .arg(ratio)));
+    QVERIFY2(ratio > 1.25, qPrintable(u"%1 bold against %2: %3 times the ink"_s
+                                          .arg(QFontInfo(fonts.bold()).family(),
+                                               QFontInfo(fonts.regular()).family())
+                                          .arg(ratio)));
 }
 
 void WindowFontsTest::captionsKeepTheirDesignedWidths()
@@ -96,7 +96,8 @@ void WindowFontsTest::captionsKeepTheirDesignedWidths()
         const int width = metrics.horizontalAdvance(tense.caption);
         // Within 5 %, at least 3 pixels: the captions stand where the design has them.
         QVERIFY2(std::abs(width - designed) <= std::max(3, designed / 20),
-                 qPrintable(u"%1: %2 pixels, designed %3"_s.arg(tense.caption).arg(width).arg(designed)));
+                 qPrintable(
+                     u"%1: %2 pixels, designed %3"_s.arg(tense.caption).arg(width).arg(designed)));
     }
 }
 
@@ -113,7 +114,8 @@ void WindowFontsTest::withoutTahomaThePromptEndsBeforeTheInputBox()
     const QFontMetrics metrics(prompt->font());
     const int colonEnd = prompt->x() + metrics.horizontalAdvance(prompt->text());
     QVERIFY2(colonEnd <= f.txtIn()->x(),
-             qPrintable(u"the colon ends at %1, the box starts at %2"_s.arg(colonEnd).arg(f.txtIn()->x())));
+             qPrintable(u"the colon ends at %1, the box starts at %2"_s.arg(colonEnd).arg(
+                 f.txtIn()->x())));
     QVERIFY(prompt->height() <= MainWindowLayout::pixels(195));
 
     // The lists still show their six rows whole.
