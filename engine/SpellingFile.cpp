@@ -1,51 +1,20 @@
 #include "SpellingFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-
 namespace mrk {
 
 QString SpellingFile::defaultPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(FileName));
+    return DataFile::besideProgram(FileName);
 }
 
 SpellingFile::Result SpellingFile::load(const QString &path)
 {
+    const DataFile::Contents contents = DataFile::read(path);
     Result result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.reason = qt_error_string(ENOENT);
-        return result;
-    }
-    if (info.isDir()) {
-        result.reason = qt_error_string(EISDIR);
-        return result;
-    }
-    if (!info.isFile()) {
-        // A pipe or a device is no spelling file; opening one could block the program.
-        result.reason = QCoreApplication::translate("SpellingFile", "Not an ordinary file");
-        return result;
-    }
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = Status::Unreadable;
-        result.reason = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = Status::Unreadable;
-        result.reason = file.errorString();
-        return result;
-    }
-    result.status = Status::Loaded;
-    result.table = readSpellingTable(bytes);
+    result.status = contents.status;
+    result.reason = contents.reason;
+    if (contents.status == Status::Loaded)
+        result.table = readSpellingTable(contents.bytes);
     return result;
 }
 

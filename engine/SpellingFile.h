@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFile.h"
+
 #include "SpellingTable.h"
 
 #include <QString>
@@ -11,11 +13,7 @@ namespace mrk {
 class SpellingFile
 {
 public:
-    enum class Status {
-        Loaded,
-        Missing,    // no ordinary file at the path (nothing there, a folder, a device...)
-        Unreadable, // an ordinary file that could not be opened or read
-    };
+    using Status = DataFile::Status;
 
     struct Result
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFile.h"
+
 #include "VerbList.h"
 
 #include <QString>
@@ -10,11 +12,7 @@ namespace mrk {
 class VerbListFile
 {
 public:
-    enum class Status {
-        Loaded,
-        Missing,    // no ordinary file at the path (nothing there, a folder, a device...)
-        Unreadable, // an ordinary file that could not be opened or read
-    };
+    using Status = DataFile::Status;
 
     struct Result
     {
