@@ -1,5 +1,6 @@
 #include "WindowFonts.h"
 
+#include "FaceSizeSearch.h"
 #include "MainWindowLayout.h"
 #include "TenseCatalogue.h"
 
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -20,12 +22,29 @@ namespace {
 // The sizes a stand-in face is tried at, largest first.
 constexpr double FallbackSizes[] = {WindowFonts::PointSize, 8.0, 7.5, 7.0};
 
-// Sans faces that come with most Linux desktops: Liberation Sans (fonts-liberation2),
-// metric-compatible with Arial, and DejaVu Sans (fonts-dejavu-core), Verdana's build.
-const QStringList &standInFamilies()
+// A face that may stand in, and the size to try it at first where its widths are known.
+struct StandIn
 {
-    static const QStringList families{u"Liberation Sans"_s, u"DejaVu Sans"_s};
-    return families;
+    QString family;
+    std::optional<double> start;
+};
+
+// Sans faces that come with most Linux desktops: Liberation Sans (fonts-liberation2),
+// metric-compatible with Arial, and DejaVu Sans (fonts-dejavu-core), built on Bitstream
+// Vera with Verdana's proportions. Liberation Sans stands in best for the regular face.
+// Tahoma is a narrow Verdana: DejaVu Sans Bold at 7.5 pt keeps the bold captions' widths.
+const std::array<StandIn, 2> &regularStandIns()
+{
+    static const std::array<StandIn, 2> faces{
+        {{u"Liberation Sans"_s, std::nullopt}, {u"DejaVu Sans"_s, std::nullopt}}};
+    return faces;
+}
+
+const std::array<StandIn, 2> &boldStandIns()
+{
+    static const std::array<StandIn, 2> faces{
+        {{u"DejaVu Sans"_s, 7.5}, {u"Liberation Sans"_s, std::nullopt}}};
+    return faces;
 }
 
 bool isInstalled(const QString &family)
@@ -59,39 +78,60 @@ int designedHeight(QStringView name)
     return 0;
 }
 
+using Verdict = FaceSizeSearch::Verdict;
+
 // The prompt "Verb in infinitive:" must end before the input box, in its designed width,
-// and one line must fit the labels' designed height.
-bool fitsThePrompt(const QFont &font)
+// and one line must fit the labels' designed height. Any size small enough will do, so the
+// largest is wanted and no size is predicted.
+FaceSizeSearch::Measurement measureThePrompt(const QFont &font)
 {
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(u"Verb in infinitive:"_s) <= designedWidth(u"lblTense(14)")
-           && metrics.height() <= designedHeight(u"lblTense(14)");
+    const bool fits = metrics.horizontalAdvance(u"Verb in infinitive:"_s)
+                          <= designedWidth(u"lblTense(14)")
+                      && metrics.height() <= designedHeight(u"lblTense(14)");
+    return {fits ? Verdict::Fits : Verdict::TooWide, std::nullopt};
 }
 
-// Every tense caption within 3 % (and at least 2 pixels) of its designed width.
-bool fitsTheCaptions(const QFont &font)
+// Every tense caption within 3 % (and at least 2 pixels) of its designed width, and one
+// line within the captions' height.
+FaceSizeSearch::Measurement measureTheCaptions(const QFont &font)
 {
     const QFontMetrics metrics(font);
+    bool tooWide = metrics.height() > designedHeight(u"lblTense(0)");
+    bool tooNarrow = false;
+    int designedTotal = 0;
+    int measuredTotal = 0;
     for (const Tense &tense : TenseCatalogue::tenses()) {
         const int designed = designedWidth(u"lblTense(%1)"_s.arg(tense.index));
+        const int width = metrics.horizontalAdvance(tense.caption);
         const int slack = std::max(2, designed * 3 / 100);
-        if (std::abs(metrics.horizontalAdvance(tense.caption) - designed) > slack)
-            return false;
+        tooWide = tooWide || width > designed + slack;
+        tooNarrow = tooNarrow || width < designed - slack;
+        designedTotal += designed;
+        measuredTotal += width;
     }
-    return metrics.height() <= designedHeight(u"lblTense(0)");
+    // One caption too narrow rules out every smaller size, even where another is too wide.
+    const Verdict verdict = tooNarrow ? Verdict::TooNarrow
+                            : tooWide ? Verdict::TooWide
+                                      : Verdict::Fits;
+    std::optional<double> predicted;
+    if (measuredTotal > 0)
+        predicted = font.pointSizeF() * designedTotal / measuredTotal;
+    return {verdict, predicted};
 }
 
-template <typename Fits>
-std::optional<QFont> firstThatFits(bool bold, Fits fits)
+// The first installed face, in the order given, with a size that fits.
+std::optional<QFont> firstThatFits(const std::array<StandIn, 2> &faces, bool bold,
+                                   FaceSizeSearch::Measurement (*measure)(const QFont &))
 {
-    for (const QString &family : standInFamilies()) {
-        if (!isInstalled(family))
+    for (const StandIn &face : faces) {
+        if (!isInstalled(face.family))
             continue;
-        for (double points : FallbackSizes) {
-            const QFont font = sized(family, points, bold);
-            if (fits(font))
-                return font;
-        }
+        const std::optional<double> points = FaceSizeSearch::find(
+            FallbackSizes, [&](double size) { return measure(sized(face.family, size, bold)); },
+            face.start);
+        if (points)
+            return sized(face.family, *points, bold);
     }
     return std::nullopt;
 }
@@ -136,13 +176,14 @@ WindowFonts WindowFonts::choose(bool mayUseTahoma)
     QFont regular;
     if (mayUseTahoma && registerWineTahoma())
         regular = sized(tahoma, PointSize);
-    else if (std::optional<QFont> standIn = firstThatFits(false, fitsThePrompt))
+    else if (std::optional<QFont> standIn = firstThatFits(regularStandIns(), false,
+                                                          measureThePrompt))
         regular = *standIn;
     else
         regular = sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), PointSize);
 
     // Without a bold face of the right widths, Qt emboldens the regular face's outlines.
-    QFont bold = firstThatFits(true, fitsTheCaptions).value_or(regular);
+    QFont bold = firstThatFits(boldStandIns(), true, measureTheCaptions).value_or(regular);
     bold.setBold(true);
     return WindowFonts(regular, bold);
 }
