@@ -1,6 +1,8 @@
 #include "SpellingTable.h"
 
 #include <QStringDecoder>
+#include <QStringTokenizer>
+#include <QVarLengthArray>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,8 +17,9 @@ bool isPresentationForm(char16_t c)
 
 // The letters Arabic keyboards give for ی and ک, and the presentation forms some
 // editors and PDF copies leave behind, become the Persian letters.
-QString persianField(QString text)
+QString persianField(QStringView field)
 {
+    QString text = field.toString();
     for (const QChar c : std::as_const(text)) {
         if (isPresentationForm(c.unicode())) {
             text = text.normalized(QString::NormalizationForm_KC);
@@ -49,7 +52,7 @@ bool isBlank(QByteArrayView line)
 
 // A field is usable when it holds something and starts and ends with a letter rather
 // than white space: " کن" would put a space inside every form built on it.
-bool isUsableField(const QString &field)
+bool isUsableField(QStringView field)
 {
     return !field.isEmpty() && !field.front().isSpace() && !field.back().isSpace();
 }
@@ -91,9 +94,12 @@ SpellingTable readSpellingTable(QByteArrayView bytes)
 
         decoder.resetState();
         const QString text = decoder(line);
-        const QStringList fields = text.split(u'\t');
+        // Views into the line: only what the table keeps becomes a string of its own.
+        QVarLengthArray<QStringView, 5> fields;
+        for (const QStringView field : QStringTokenizer(text, u'\t'))
+            fields.append(field);
         bool usable = !decoder.hasError();
-        const QString &kind = fields.front();
+        const QStringView kind = fields.front();
         if (usable && kind == u"verb"_s && (fields.size() == 3 || fields.size() == 4)) {
             usable = isUsableField(fields[1]) && isUsableField(fields[2])
                      && (fields.size() == 3 || fields[3].isEmpty() || isUsableField(fields[3]));
@@ -101,7 +107,7 @@ SpellingTable readSpellingTable(QByteArrayView bytes)
             // The past stem is the infinitive less its ن: without one there is none.
             usable = usable && infinitive.endsWith(u'ن');
             if (usable) {
-                const QString key = fields[1].normalized(QString::NormalizationForm_C);
+                const QString key = fields[1].toString().normalized(QString::NormalizationForm_C);
                 if (!table.m_verbs.contains(key)) {
                     const QString stem = fields.size() == 4 ? persianField(fields[3]) : QString();
                     table.m_verbs.insert(key, VerbSpelling{infinitive, stem});
@@ -110,7 +116,7 @@ SpellingTable readSpellingTable(QByteArrayView bytes)
         } else if (usable && kind == u"word"_s && fields.size() == 3) {
             usable = isUsableField(fields[1]) && isUsableField(fields[2]);
             if (usable) {
-                const QString key = fields[1].normalized(QString::NormalizationForm_C);
+                const QString key = fields[1].toString().normalized(QString::NormalizationForm_C);
                 if (!table.m_words.contains(key))
                     table.m_words.insert(key, persianField(fields[2]));
             }
