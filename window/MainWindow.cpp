@@ -26,6 +26,7 @@
 #include "WindowPlacement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -133,7 +134,14 @@ void MainWindow::createControls()
     const QString prompt = u"Verb in infinitive:"_s;
     m_prompt = makeCaption(this, indexed(u"lblTense", 14), prompt, regular);
 
+    // A line edit lays its text out once in the application's font before it takes its
+    // own, and loading that face alone (with the faces it falls back on) costs a tenth of
+    // the start-up. With the window's font as the application's for that moment, no face
+    // is loaded that the window does not show.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(regular);
     m_input = new TransliterationLineEdit(u"Text1"_s, this);
+    QApplication::setFont(applicationFont);
     m_input->setObjectName(u"txtIn"_s);
     m_input->setFont(regular);
     m_input->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own

@@ -6,6 +6,7 @@
 #include "TenseCatalogue.h"
 #include "WindowFonts.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -65,6 +66,7 @@ private slots:
     void boldLooksBold();
     void captionsKeepTheirDesignedWidths();
     void withoutTahomaThePromptEndsBeforeTheInputBox();
+    void dialogsKeepTheDesktopsFont();
 };
 
 void WindowFontsTest::boldLooksBold_data()
@@ -125,6 +127,19 @@ void WindowFontsTest::withoutTahomaThePromptEndsBeforeTheInputBox()
         QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(5))),
                  qPrintable(name));
     }
+}
+
+// Message boxes, menus and the Forms window are set in the desktop's font; only the main
+// window's own controls take the window's faces.
+void WindowFontsTest::dialogsKeepTheDesktopsFont()
+{
+    const QFont desktop = QApplication::font();
+    QVERIFY(QFontInfo(desktop).family() != QFontInfo(WindowFonts::standard().regular()).family()
+            || desktop.pointSizeF() != WindowFonts::standard().regular().pointSizeF());
+    WindowFixture f;
+    QVERIFY(f.start());
+    QCOMPARE(QApplication::font(), desktop);
+    QCOMPARE(f.txtIn()->font(), WindowFonts::standard().regular());
 }
 
 } // namespace mrk
