@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -137,7 +138,7 @@ void MainWindow::createControls()
     // A line edit lays its text out once in the application's font before it takes its
     // own, and loading that face alone (with the faces it falls back on) costs a tenth of
     // the start-up. With the window's font as the application's for that moment, no face
-    // is loaded that the window does not show.
+    // is loaded that the window does not show; event() keeps following the desktop's font.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(regular);
     m_input = new TransliterationLineEdit(u"Text1"_s, this);
@@ -263,6 +264,15 @@ void MainWindow::applyColours()
         colours.setColor(QPalette::WindowText, window.color(QPalette::Shadow));
         separator->setPalette(colours);
     }
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Qt follows the desktop's font only in applications that never set one, and the input
+    // box was made with the application's font set for a moment: follow it here instead.
+    if (event->type() == QEvent::ThemeChange)
+        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    return QWidget::event(event);
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -83,6 +83,7 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "WindowFonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -140,6 +141,15 @@ void WindowFontsTest::dialogsKeepTheDesktopsFont()
     QVERIFY(f.start());
     QCOMPARE(QApplication::font(), desktop);
     QCOMPARE(f.txtIn()->font(), WindowFonts::standard().regular());
+
+    // A change of desktop theme brings its font to the application, as Qt does for any
+    // application that never sets one.
+    QApplication::setFont(WindowFonts::standard().bold());
+    QEvent themeChange(QEvent::ThemeChange);
+    QApplication::sendEvent(&f.window(), &themeChange);
+    QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QCOMPARE(f.txtIn()->font(), WindowFonts::standard().regular());
+    QApplication::setFont(desktop);
 }
 
 } // namespace mrk
