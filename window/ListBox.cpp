@@ -73,6 +73,40 @@ void ListBox::clearRows()
     updateActions();
 }
 
+int ListBox::rowCount() const
+{
+    return count();
+}
+
+QString ListBox::rowText(int row) const
+{
+    const QListWidgetItem *entry = item(row);
+    return entry ? entry->text() : QString();
+}
+
+QString ListBox::rowToolTip(int row) const
+{
+    const QListWidgetItem *entry = item(row);
+    return entry ? entry->toolTip() : QString();
+}
+
+QRect ListBox::rowRect(int row) const
+{
+    const QListWidgetItem *entry = item(row);
+    return entry ? visualItemRect(entry).translated(viewport()->pos()) : QRect();
+}
+
+int ListBox::currentRow() const
+{
+    return QListWidget::currentRow();
+}
+
+int ListBox::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
 QString ListBox::copiedText() const
 {
     const QListWidgetItem *row = currentItem();

@@ -29,6 +29,17 @@ public:
     void setRows(const QList<Row> &rows);
     void clearRows();
 
+    int rowCount() const;
+    // The text the row shows; empty for a row that does not exist.
+    QString rowText(int row) const;
+    // What hovering over the row shows: its whole text when it is cut, else nothing.
+    QString rowToolTip(int row) const;
+    // Where the row stands, in the list's own coordinates.
+    QRect rowRect(int row) const;
+    // The row that has the keyboard focus, and the selected row; -1 for none.
+    int currentRow() const;
+    int selectedRow() const;
+
     // What Copy puts on the clipboard: the current row's text; empty when there is none.
     QString copiedText() const;
     // Every row's copied text, one a line.
