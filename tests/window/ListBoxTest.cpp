@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -108,8 +109,7 @@ QPoint pointOn(const ListBox *list, int row)
 void click(ListBox *list, QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = {})
 {
-    QWidget *target = list->childAt(at) ? list->childAt(at) : list;
-    QTest::mouseClick(target, button, modifiers, target->mapFrom(list, at));
+    QTest::mouseClick(list, button, modifiers, at);
 }
 
 } // namespace
@@ -127,6 +127,7 @@ private slots:
     void typingChoosesTheRowThatBeginsSo();
     void aClickChoosesTheRowUnderThePointer();
     void draggingCarriesTheSelection();
+    void everyCopyKeyCopiesTheCopiedText();
     void focusComesBackToTheSelectedRow();
     void rowsArePaintedFromThePalette();
     void rowsAreTheListsAccessibleChildren();
@@ -242,19 +243,32 @@ void ListBoxTest::aClickChoosesTheRowUnderThePointer()
 void ListBoxTest::draggingCarriesTheSelection()
 {
     ListBox *list = w->list;
-    QPoint from = pointOn(list, 1);
-    QPoint to = pointOn(list, 4);
-    QWidget *target = list->childAt(from) ? list->childAt(from) : list;
-    from = target->mapFrom(list, from);
-    to = target->mapFrom(list, to);
-    QTest::mousePress(target, Qt::LeftButton, {}, from);
+    const QPoint from = pointOn(list, 1);
+    const QPoint to = pointOn(list, 4);
+    QTest::mousePress(list, Qt::LeftButton, {}, from);
     QCOMPARE(list->selectedRow(), 1);
-    QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+    QMouseEvent move(QEvent::MouseMove, to, list->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      {});
-    QApplication::sendEvent(target, &move);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+    QApplication::sendEvent(list, &move);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, to);
     QCOMPARE(list->currentRow(), 4);
     QCOMPARE(list->selectedRow(), 4);
+}
+
+void ListBoxTest::everyCopyKeyCopiesTheCopiedText()
+{
+    // Pronouns are shown after a space and copied without it, with any of the platform's
+    // copy keys.
+    ListBox *list = w->list;
+    list->setRows({{u" man"_s, u"man"_s, u"man"_s}, {u" to"_s, u"to"_s, u"to"_s}});
+    click(list, pointOn(list, 1));
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Copy);
+    QVERIFY(!keys.isEmpty());
+    for (const QKeySequence &key : keys) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(list, key);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"to"_s);
+    }
 }
 
 void ListBoxTest::focusComesBackToTheSelectedRow()
@@ -358,6 +372,15 @@ void ListBoxTest::rowsAreTheListsAccessibleChildren()
     w->before->setFocus(Qt::TabFocusReason);
     QVERIFY(!iface->child(1)->state().focused);
     QVERIFY(iface->child(1)->state().selected);
+
+    // New rows are new children.
+    list->setRows(
+        {{u"budam"_s, u"budam"_s, u"man: budam"_s}, {u"budi"_s, u"budi"_s, u"to: budi"_s}});
+    QCOMPARE(iface->childCount(), 2);
+    QCOMPARE(iface->child(1)->text(QAccessible::Name), u"to: budi"_s);
+    QVERIFY(!iface->child(1)->state().selected);
+    list->clearRows();
+    QCOMPARE(iface->childCount(), 0);
 }
 
 } // namespace mrk

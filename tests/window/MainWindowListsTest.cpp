@@ -44,16 +44,14 @@ QString tooltipOver(ListBox *list, int row)
 {
     const QPoint at = list->rowRect(row).center();
     QHelpEvent event(QEvent::ToolTip, at, list->mapToGlobal(at));
-    QApplication::sendEvent(list->childAt(at) ? list->childAt(at) : list, &event);
+    QApplication::sendEvent(list, &event);
     return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-// A click on the middle of the row, where the pointer is over it.
+// A click on the middle of the row.
 void clickRow(ListBox *list, int row, Qt::MouseButton button)
 {
-    QPoint at = list->rowRect(row).center();
-    QWidget *target = list->childAt(at) ? list->childAt(at) : list;
-    QTest::mouseClick(target, button, {}, target->mapFrom(list, at));
+    QTest::mouseClick(list, button, {}, list->rowRect(row).center());
 }
 
 } // namespace
