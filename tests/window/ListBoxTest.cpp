@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
