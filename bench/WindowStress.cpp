@@ -1,5 +1,6 @@
 // The window under load: a verb list of 1,000,000 entries, an input of 100,000 characters
 // and 1,000 Conjugate commands in a row. Prints its figures, one a line.
+#include "ListBox.h"
 #include "MainWindow.h"
 #include "RecordingDesktopShell.h"
 #include "RecordingMessageBoxes.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     auto *conjugate = window.findChild<QPushButton *>(u"cmdConjugate"_s);
     auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
     auto *reload = window.findChild<QPushButton *>(u"cmdReload"_s);
-    auto *present = window.findChild<QListWidget *>(u"lstTense(8)"_s);
+    auto *present = window.findChild<mrk::ListBox *>(u"lstTense(8)"_s);
 
     clock.restart();
     reload->click();
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     clock.restart();
     conjugate->click();
     report("Conjugate, stem in the last entry", double(clock.nsecsElapsed()) / 1e6, "ms");
-    const bool found = present->count() == 6 && present->item(0)->text() == u"mikonam"_s;
+    const bool found = present->rowCount() == 6 && present->rowText(0) == u"mikonam"_s;
     std::printf("%-44s %12s\n", "last entry found", found ? "yes" : "NO");
 
     txtIn->setText(QString(99998, u'x') + u"an"_s);

@@ -34,7 +34,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -423,9 +422,9 @@ ConjugationGrid MainWindow::shownGrid() const
 {
     ConjugationGrid grid;
     for (int column = 0; column < TenseCount; ++column) {
-        const QListWidget *list = m_tenseLists[static_cast<std::size_t>(column)];
-        for (int row = 0; row < list->count(); ++row)
-            grid.append(column, list->item(row)->text());
+        const ListBox *list = m_tenseLists[static_cast<std::size_t>(column)];
+        for (int row = 0; row < list->rowCount(); ++row)
+            grid.append(column, list->rowText(row));
     }
     return grid;
 }
@@ -455,7 +454,7 @@ void MainWindow::save()
         return;
     }
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
-    if (m_tenseLists[0]->count() == 0) {
+    if (m_tenseLists[0]->rowCount() == 0) {
         m_messageBoxes.critical(
             title, u"Please first hit Conjugate button to have your verb conjugated."_s);
         return;

@@ -1,5 +1,8 @@
 #include "WindowAccessibility.h"
 
+#include "ListBox.h"
+#include "ListBoxAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -31,6 +34,8 @@ QAccessibleInterface *factory(const QString &key, QObject *object)
         return nullptr;
     if (key == u"mrk::MainWindow"_s)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (key == u"mrk::ListBox"_s)
+        return new ListBoxAccessible(static_cast<ListBox *>(object));
     if (key == u"mrk::StatusLabel"_s)
         return new StatusAccessible(static_cast<QLabel *>(object));
     return nullptr;

@@ -2,6 +2,7 @@
 // line, Reload Verblist and the footer links.
 #include "WindowFixture.h"
 
+#include "ListBox.h"
 #include "ParadigmBuilder.h"
 #include "QtDesktopShell.h"
 #include "VerbList.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,8 +100,8 @@ void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
     // The lists show the engine's grid of the text as typed, person 1 at the top.
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
     QCOMPARE(f->shown(), conjugateVerb(verb, list));
-    QCOMPARE(f->tenseList(0)->item(0)->text(), simplePast);
-    QCOMPARE(f->tenseList(8)->item(0)->text(), present);
+    QCOMPARE(f->tenseList(0)->rowText(0), simplePast);
+    QCOMPARE(f->tenseList(8)->rowText(0), present);
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
     QVERIFY(f->timer1()->isActive());
     QCOMPARE(f->txtIn()->text(), verb); // the box keeps the text as typed
@@ -123,7 +123,7 @@ void MainWindowCommandsTest::inputBoxHasNoLengthLimit()
     QCOMPARE(f->txtIn()->text().size(), verb.size());
     f->click(u"cmdConjugate"_s);
     QVERIFY(f->boxes.shown.isEmpty());
-    QCOMPARE(f->tenseList(0)->item(0)->text(), verb.chopped(2) + u"am"_s);
+    QCOMPARE(f->tenseList(0)->rowText(0), verb.chopped(2) + u"am"_s);
 }
 
 void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data()
@@ -166,7 +166,7 @@ void MainWindowCommandsTest::focusReturnsToTheInputBoxAfterAnAcceptedCheck()
     f->type(u"zadan"_s);
     f->button(u"cmdConjugate"_s)->setFocus(); // as a click or Tab would leave it
     QTest::keyClick(f->button(u"cmdConjugate"_s), Qt::Key_Space);
-    QCOMPARE(f->tenseList(0)->count(), 6);
+    QCOMPARE(f->tenseList(0)->rowCount(), 6);
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
 }
 
@@ -216,7 +216,7 @@ void MainWindowCommandsTest::directCaptionLeavesTheTimerAlone()
 void MainWindowCommandsTest::reloadTakesInTheEditedList()
 {
     QVERIFY(f->conjugate(u"goftan"_s));
-    QCOMPARE(f->tenseList(11)->item(0)->text(), u"-"_s); // no present stem known yet
+    QCOMPARE(f->tenseList(11)->rowText(0), u"-"_s); // no present stem known yet
     const ConjugationGrid before = f->shown();
 
     const QByteArray edited = WindowFixture::standardVerbList() + "goftan,gu\r\n";
@@ -231,7 +231,7 @@ void MainWindowCommandsTest::reloadTakesInTheEditedList()
     f->click(u"cmdConjugate"_s);
     const ConjugationGrid after = conjugateVerb(u"goftan"_s, readVerbList(edited));
     QCOMPARE(f->shown(), after);
-    QVERIFY(f->tenseList(11)->item(0)->text() != u"-"_s);
+    QVERIFY(f->tenseList(11)->rowText(0) != u"-"_s);
 
     // A removed entry is gone just as well.
     f->writeVerbList(QByteArray());

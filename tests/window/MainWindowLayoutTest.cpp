@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "LinkColour.h"
+#include "ListBox.h"
 #include "ParadigmBuilder.h"
 #include "ProductTexts.h"
 #include "TenseCatalogue.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -76,7 +76,7 @@ void MainWindowLayoutTest::opensEmptyWithTheFocusInTheInputBox()
     QCOMPARE(f->txtIn()->text(), QString()); // the design text "Text1" is gone
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
     for (int i = 0; i < TenseCount; ++i)
-        QCOMPARE(f->tenseList(i)->count(), 0);
+        QCOMPARE(f->tenseList(i)->rowCount(), 0);
     QCOMPARE(f->label(u"lblNote(0)"_s)->toolTip(),
              u" Feel free to send me your comments, suggestions and corrections "_s);
     QVERIFY(f->boxes.shown.isEmpty());
@@ -100,10 +100,10 @@ void MainWindowLayoutTest::pronounListsHoldTheirPronouns()
     const QStringList pronouns{
         u" man"_s, u" to"_s, u" u"_s, u" m\u00e2"_s, u" \u0161om\u00e2"_s, u" i\u0161\u00e2n"_s};
     for (int r = 0; r < 4; ++r) {
-        const QListWidget *subjects = f->list(u"lstSubject(%1)"_s.arg(r));
+        const ListBox *subjects = f->list(u"lstSubject(%1)"_s.arg(r));
         QStringList items;
-        for (int row = 0; row < subjects->count(); ++row)
-            items.append(subjects->item(row)->text());
+        for (int row = 0; row < subjects->rowCount(); ++row)
+            items.append(subjects->rowText(row));
         QCOMPARE(items, pronouns);
         QVERIFY(subjects->font().bold());
     }
@@ -157,7 +157,7 @@ void MainWindowLayoutTest::captionsStartAboveTheLeftEdgeOfTheirLists()
 {
     for (const Tense &tense : TenseCatalogue::tenses()) {
         const QLabel *caption = f->label(u"lblTense(%1)"_s.arg(tense.index));
-        const QListWidget *list = f->tenseList(tense.index);
+        const ListBox *list = f->tenseList(tense.index);
         QVERIFY(caption);
         QCOMPARE(caption->text(), tense.caption);
         QCOMPARE(caption->parentWidget()->objectName(),
@@ -179,18 +179,19 @@ void MainWindowLayoutTest::everyListShowsSixRowsWithoutScrollBar()
     f->type(u"dust d12tan"_s);
     f->click(u"cmdConjugate"_s);
 
-    QList<QListWidget *> lists;
+    QList<ListBox *> lists;
     for (int i = 0; i < TenseCount; ++i)
         lists.append(f->tenseList(i));
     for (int r = 0; r < 4; ++r)
         lists.append(f->list(u"lstSubject(%1)"_s.arg(r)));
-    for (QListWidget *list : lists) {
-        QCOMPARE(list->count(), 6);
-        QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(list->verticalScrollBar()->maximum(), 0); // nothing to scroll to
-        const QRect sixth = list->visualItemRect(list->item(5));
-        QVERIFY2(list->viewport()->rect().contains(sixth), qPrintable(list->objectName()));
-        QVERIFY(list->visualItemRect(list->item(0)).bottom() < sixth.top());
+    for (ListBox *list : lists) {
+        QCOMPARE(list->rowCount(), 6);
+        // No scroll bar shows, and all six rows stand inside the frame: nothing to scroll to.
+        for (const QScrollBar *bar : list->findChildren<QScrollBar *>())
+            QVERIFY2(!bar->isVisible(), qPrintable(list->objectName()));
+        const QRect sixth = list->rowRect(5);
+        QVERIFY2(list->contentsRect().contains(sixth), qPrintable(list->objectName()));
+        QVERIFY(list->rowRect(0).bottom() < sixth.top());
     }
 }
 
@@ -231,7 +232,7 @@ void MainWindowLayoutTest::enterAndEscStartNothing()
     auto *target = f->window().findChild<QWidget *>(focused);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
-    QCOMPARE(f->tenseList(0)->count(), 0);
+    QCOMPARE(f->tenseList(0)->rowCount(), 0);
     QVERIFY(f->boxes.shown.isEmpty());
     QCOMPARE(f->status(), QString());
     QVERIFY(f->endRequests.isEmpty());
@@ -274,7 +275,7 @@ void MainWindowLayoutTest::enterOnAFocusedButtonPressesIt()
     QCOMPARE(f->boxes.shown.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
         QCOMPARE(f->boxes.shown.first().text, box);
-    QCOMPARE(f->tenseList(0)->count(), button == u"cmdConjugate"_s ? 6 : 0);
+    QCOMPARE(f->tenseList(0)->rowCount(), button == u"cmdConjugate"_s ? 6 : 0);
 }
 
 void MainWindowLayoutTest::noButtonIsTheDefault()

@@ -2,13 +2,14 @@
 // tense or the whole conjugation, and what assistive tools are told about their rows.
 #include "WindowFixture.h"
 
+#include "ListBox.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -39,12 +40,18 @@ QStringList actionTexts(QWidget *list)
 
 // What hovering over a row shows: the tooltip's text, empty when the list shows none (the
 // help event is then left unaccepted, and any tooltip still up goes away).
-QString tooltipOver(QListWidget *list, int row)
+QString tooltipOver(ListBox *list, int row)
 {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &event);
+    const QPoint at = list->rowRect(row).center();
+    QHelpEvent event(QEvent::ToolTip, at, list->mapToGlobal(at));
+    QApplication::sendEvent(list, &event);
     return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A click on the middle of the row.
+void clickRow(ListBox *list, int row, Qt::MouseButton button)
+{
+    QTest::mouseClick(list, button, {}, list->rowRect(row).center());
 }
 
 } // namespace
@@ -89,39 +96,37 @@ void MainWindowListsTest::cutFormsShowTheirWholeTextOnHover()
     QVERIFY(f->conjugate(u"ejten1bn1paziri d12tan"_s));
     // The Past Progressive puts its helping verb first and runs past the list's edge.
     const QString cut = u"d\u00e2\u0161tam ejten\u00e2bn\u00e2paziri mid\u00e2\u0161tam"_s;
-    QListWidget *progressive = f->tenseList(7);
-    QCOMPARE(progressive->item(0)->text(), cut);
-    QCOMPARE(progressive->item(0)->toolTip(), cut);
+    ListBox *progressive = f->tenseList(7);
+    QCOMPARE(progressive->rowText(0), cut);
+    QCOMPARE(progressive->rowToolTip(0), cut);
     QCOMPARE(tooltipOver(progressive, 0), cut);
 
     // The Simple Past fits: no tooltip, as on every other control.
-    QListWidget *simplePast = f->tenseList(0);
-    QCOMPARE(simplePast->item(0)->text(), u"ejten\u00e2bn\u00e2paziri d\u00e2\u0161tam"_s);
-    QCOMPARE(simplePast->item(0)->toolTip(), QString());
+    ListBox *simplePast = f->tenseList(0);
+    QCOMPARE(simplePast->rowText(0), u"ejten\u00e2bn\u00e2paziri d\u00e2\u0161tam"_s);
+    QCOMPARE(simplePast->rowToolTip(0), QString());
     QCOMPARE(tooltipOver(simplePast, 0), QString());
     QCOMPARE(tooltipOver(f->list(u"lstSubject(0)"_s), 5), QString());
 
     // A short verb afterwards leaves no tooltip behind.
     QVERIFY(f->conjugate(u"raftan"_s));
-    QCOMPARE(progressive->item(0)->toolTip(), QString());
+    QCOMPARE(progressive->rowToolTip(0), QString());
     QCOMPARE(tooltipOver(progressive, 0), QString());
 }
 
 void MainWindowListsTest::ctrlCCopiesTheSelectedForm()
 {
     QVERIFY(f->conjugate(u"raftan"_s));
-    QListWidget *imperfect = f->tenseList(1);
-    QTest::mouseClick(imperfect->viewport(), Qt::LeftButton, {},
-                      imperfect->visualItemRect(imperfect->item(2)).center());
+    ListBox *imperfect = f->tenseList(1);
+    clickRow(imperfect, 2, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), imperfect);
 
     QTest::keySequence(imperfect, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"miraft"_s);
 
     // A pronoun is copied without the space it is shown after.
-    QListWidget *persons = f->list(u"lstSubject(1)"_s);
-    QTest::mouseClick(persons->viewport(), Qt::LeftButton, {},
-                      persons->visualItemRect(persons->item(4)).center());
+    ListBox *persons = f->list(u"lstSubject(1)"_s);
+    clickRow(persons, 4, Qt::LeftButton);
     QTest::keySequence(persons, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"\u0161om\u00e2"_s);
 }
@@ -129,12 +134,12 @@ void MainWindowListsTest::ctrlCCopiesTheSelectedForm()
 void MainWindowListsTest::everyListHasItsCopyMenu()
 {
     for (int i = 0; i < TenseCount; ++i) {
-        QListWidget *list = f->tenseList(i);
+        ListBox *list = f->tenseList(i);
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(actionTexts(list), (QStringList{u"Copy"_s, u"Copy Tense"_s, u"Copy All"_s}));
     }
     for (int r = 0; r < 4; ++r) {
-        QListWidget *list = f->list(u"lstSubject(%1)"_s.arg(r));
+        ListBox *list = f->list(u"lstSubject(%1)"_s.arg(r));
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(actionTexts(list), (QStringList{u"Copy"_s, u"Copy All"_s}));
     }
@@ -143,10 +148,9 @@ void MainWindowListsTest::everyListHasItsCopyMenu()
 void MainWindowListsTest::copyCopiesTheRowItActsOn()
 {
     QVERIFY(f->conjugate(u"raftan"_s));
-    QListWidget *future = f->tenseList(13);
+    ListBox *future = f->tenseList(13);
     // A right click makes the row under the pointer the one the menu acts on.
-    QTest::mouseClick(future->viewport(), Qt::RightButton, {},
-                      future->visualItemRect(future->item(3)).center());
+    clickRow(future, 3, Qt::RightButton);
     QVERIFY(action(future, u"Copy"_s)->isEnabled());
     action(future, u"Copy"_s)->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"mix\u00e2him beravim"_s);
@@ -187,7 +191,7 @@ void MainWindowListsTest::copyAllCopiesTheConjugationAsATable()
 
 void MainWindowListsTest::nothingToCopyBeforeAConjugation()
 {
-    QListWidget *list = f->tenseList(0);
+    ListBox *list = f->tenseList(0);
     QVERIFY(!action(list, u"Copy"_s)->isEnabled());
     QVERIFY(!action(list, u"Copy Tense"_s)->isEnabled());
     QVERIFY(!action(list, u"Copy All"_s)->isEnabled());
@@ -225,12 +229,12 @@ void MainWindowListsTest::onlyTheFocusedListHasAFocusedRow()
     QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
 
     QStringList focusedRows;
-    QList<QListWidget *> lists;
+    QList<ListBox *> lists;
     for (int i = 0; i < TenseCount; ++i)
         lists.append(f->tenseList(i));
     for (int r = 0; r < 4; ++r)
         lists.append(f->list(u"lstSubject(%1)"_s.arg(r)));
-    for (QListWidget *list : lists) {
+    for (ListBox *list : lists) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         for (int row = 0; row < iface->childCount(); ++row) {
             if (iface->child(row)->state().focused)

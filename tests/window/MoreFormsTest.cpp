@@ -7,6 +7,7 @@
 #include "FormsTableModel.h"
 #include "FormsWindow.h"
 #include "KardanForms.h"
+#include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MoreForms.h"
 #include "ProductTexts.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -224,7 +224,7 @@ void MoreFormsTest::nextConjugateUpdatesTheOpenWindow()
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"دوست داشتم"_s);
     QCOMPARE(cell(VerbForms::ImperativeRow, 1, FormsTableModel::LatinRole), u"dust dâšte bâš"_s);
     // The main window's lists hold the same verb.
-    QCOMPARE(f->tenseList(0)->item(0)->text(), u"dust dâštam"_s);
+    QCOMPARE(f->tenseList(0)->rowText(0), u"dust dâštam"_s);
 }
 
 void MoreFormsTest::closedWindowShowsTheLatestVerbWhenOpenedAgain()

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "ListBox.h"
 #include "PersonTables.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -63,12 +63,12 @@ QPushButton *WindowFixture::button(const QString &name) const
     return m_window->findChild<QPushButton *>(name);
 }
 
-QListWidget *WindowFixture::list(const QString &name) const
+ListBox *WindowFixture::list(const QString &name) const
 {
-    return m_window->findChild<QListWidget *>(name);
+    return m_window->findChild<ListBox *>(name);
 }
 
-QListWidget *WindowFixture::tenseList(int index) const
+ListBox *WindowFixture::tenseList(int index) const
 {
     return list(u"lstTense(%1)"_s.arg(index));
 }
@@ -104,7 +104,7 @@ bool WindowFixture::conjugate(const QString &keys) const
     type(keys);
     click(u"cmdConjugate"_s);
     for (int column = 0; column < TenseCount; ++column) {
-        if (tenseList(column)->count() != PersonCount)
+        if (tenseList(column)->rowCount() != PersonCount)
             return false;
     }
     return true;
@@ -125,9 +125,9 @@ ConjugationGrid WindowFixture::shown() const
 {
     ConjugationGrid grid;
     for (int column = 0; column < TenseCount; ++column) {
-        const QListWidget *l = tenseList(column);
-        for (int row = 0; row < l->count(); ++row)
-            grid.append(column, l->item(row)->text());
+        const ListBox *l = tenseList(column);
+        for (int row = 0; row < l->rowCount(); ++row)
+            grid.append(column, l->rowText(row));
     }
     return grid;
 }

@@ -13,12 +13,13 @@
 #include <memory>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QLineEdit;
 class QTimer;
 
 namespace mrk {
+
+class ListBox;
 
 // A real window, shown offscreen, on a verb list in a temporary program folder, with
 // recording fakes for its message boxes and the desktop shell.
@@ -47,8 +48,8 @@ public:
 
     QLineEdit *txtIn() const;
     QPushButton *button(const QString &name) const;
-    QListWidget *list(const QString &name) const;
-    QListWidget *tenseList(int index) const;
+    ListBox *list(const QString &name) const;
+    ListBox *tenseList(int index) const;
     QLabel *label(const QString &name) const;
     QTimer *timer1() const;
     QString status() const;

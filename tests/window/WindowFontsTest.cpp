@@ -2,6 +2,7 @@
 // for Tahoma that keeps the prompt clear of the input box.
 #include "WindowFixture.h"
 
+#include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "TenseCatalogue.h"
 #include "WindowFonts.h"
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QTest>
 
@@ -124,9 +124,8 @@ void WindowFontsTest::withoutTahomaThePromptEndsBeforeTheInputBox()
     // The lists still show their six rows whole.
     QVERIFY(f.conjugate(u"dust d12tan"_s));
     for (const QString &name : {u"lstTense(0)"_s, u"lstSubject(0)"_s}) {
-        const QListWidget *list = f.list(name);
-        QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(5))),
-                 qPrintable(name));
+        const ListBox *list = f.list(name);
+        QVERIFY2(list->contentsRect().contains(list->rowRect(5)), qPrintable(name));
     }
 }
 

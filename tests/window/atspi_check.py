@@ -170,6 +170,31 @@ def main():
         check(len(visited) == 18, f"one round of Tab reached {len(visited)} lists, not 18")
         check(box.getState().contains(pyatspi.STATE_FOCUSED),
               "one round of Tab did not lead back to the input box")
+
+        # A key in a list moves the focused row and selects it, and the screen reader hears
+        # of both. Three Tabs lead from the input box to the Simple Past.
+        row_events = []
+
+        def row_changed(event):
+            if event.source is not None and event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
+                row_events.append((str(event.type), event.source.name, event.detail1))
+        pyatspi.Registry.registerEventListener(row_changed, "object:state-changed:focused",
+                                               "object:state-changed:selected")
+        for _ in range(3):
+            subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=20)
+        if check(wait_for(lambda: simple_past.getState().contains(pyatspi.STATE_FOCUSED), 5),
+                 "three Tabs from the input box did not reach the Simple Past"):
+            subprocess.run(["xdotool", "key", "Down"], check=True, timeout=20)
+            second = "to: dust d\u00e2\u0161ti"
+            for change in ("focused", "selected"):
+                check(wait_for(lambda: ("object:state-changed:" + change, second, 1) in row_events, 5),
+                      f"Down: no {change} event for the second row: {row_events!r}")
+            states = simple_past[1].getState()
+            check(states.contains(pyatspi.STATE_FOCUSED) and states.contains(pyatspi.STATE_SELECTED),
+                  "Down: the second row is not focused and selected")
+            first = simple_past[0].getState()
+            check(not first.contains(pyatspi.STATE_FOCUSED) and not first.contains(pyatspi.STATE_SELECTED),
+                  "Down: the first row is still focused or selected")
     finally:
         process.terminate()
         process.wait(10)
