@@ -37,6 +37,9 @@ figure() { echo "$1 $2" >>"$figures"; }
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
+# No session bus: without an address, every Qt program would start one of its own (D-Bus
+# autolaunch), and that daemon's start-up and CPU time would be counted as the program's.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # The first-paint build reads verblist.csv (and spelling.txt) beside itself, like the program.
 program="$work/program"
@@ -45,10 +48,14 @@ cp "$build/bench/morvelka_firstpaint" "$build/dist/verblist.csv" "$program/"
 [ -f "$build/dist/spelling.txt" ] && cp "$build/dist/spelling.txt" "$program/"
 
 echo "Start-up to the first paint (hyperfine, valgrind)..."
-hyperfine -N --warmup 3 --runs 30 --export-json "$work/startup.json" \
-    -n morvelka "$program/morvelka_firstpaint" \
-    -n minimal "$build/bench/minimal_window" \
-    -n minimal-text "$build/bench/minimal_window --text" >/dev/null
+# Three rounds of the three programs in turn, so that a host that slows down for a while
+# slows all three alike; the wall times are the medians of all 60 runs of each.
+for round in 1 2 3; do
+    hyperfine -N --warmup 3 --runs 20 --export-json "$work/startup-$round.json" \
+        -n morvelka "$program/morvelka_firstpaint" \
+        -n minimal "$build/bench/minimal_window" \
+        -n minimal-text "$build/bench/minimal_window --text" >/dev/null
+done
 
 peak_kib() { # the median of five runs' peak resident memory
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done | sort -n | sed -n 3p
@@ -149,9 +156,12 @@ def benchmarks(name):
 def ns(table, name):
     return table[name]
 
-start = results("startup.json")
-def wall(name): return start[name]["mean"] * 1e3
-def cpu(name): return (start[name]["user"] + start[name]["system"]) * 1e3
+rounds = [results(f"startup-{r}.json") for r in (1, 2, 3)]
+def wall(name): # the median of every run, in milliseconds
+    times = sorted(t for r in rounds for t in r[name]["times"])
+    return times[len(times) // 2] * 1e3
+def cpu(name): # user and system time, the mean over the rounds
+    return sum(r[name]["user"] + r[name]["system"] for r in rounds) / len(rounds) * 1e3
 cli = results("cli.json")["cli"]
 big = results("big.json")
 engine = benchmarks("engine.json")
@@ -190,7 +200,7 @@ rows = [
     ("  window start-up", f"{big['big']['mean'] * 1e3:.0f} ms", ""),
     ("  morvelka-cli finding the last entry", f"{big['cli-big']['mean'] * 1e3:.0f} ms", ""),
     ("Goal 4: start-up to the first paint", "", ""),
-    ("  wall time, morvelka / empty / with text", f"{wall(m):.1f} / {wall(s):.1f} / {wall(t):.1f} ms", ""),
+    ("  wall time (median), morvelka / empty / with text", f"{wall(m):.1f} / {wall(s):.1f} / {wall(t):.1f} ms", ""),
     ("  wall-time ratio to the empty window", f"{wall(m) / wall(s):.2f}", f"<= 1.2, {verdict(wall(m) / wall(s) <= 1.2)}"),
     ("  wall-time ratio to the window with text", f"{wall(m) / wall(t):.2f}", f"<= 1.2, {verdict(wall(m) / wall(t) <= 1.2)}"),
     ("  CPU time, morvelka / empty / with text", f"{cpu(m):.1f} / {cpu(s):.1f} / {cpu(t):.1f} ms", ""),
