@@ -3,6 +3,8 @@
 #include "SpellingTable.h"
 #include "SpellingFile.h"
 
+#include "TestFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 using namespace Qt::Literals::StringLiterals;
 using mrk::SpellingFile;
 using mrk::SpellingTable;
+using mrk::tests::writeFile;
 
 namespace {
 
@@ -184,13 +187,6 @@ TEST(ReadSpellingTable, NoBytesNoEntries)
         EXPECT_TRUE(table.isEmpty()) << bytes.toStdString();
         EXPECT_TRUE(table.skippedLines().isEmpty()) << bytes.toStdString();
     }
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 TEST(SpellingFile, LoadsAnOrdinaryFile)

@@ -2,6 +2,8 @@
 #include "VerbListFile.h"
 #include "StemRules.h"
 
+#include "TestFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,15 +16,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using mrk::VerbListFile;
+using mrk::tests::writeFile;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 TEST(VerbListFile, LoadsAnOrdinaryFile)
 {

@@ -5,6 +5,8 @@
 #include "KardanForms.h"
 #include "PageText.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,27 +23,12 @@
 using namespace Qt::Literals::StringLiterals;
 using mrk::ExportFile;
 using mrk::FormsExport;
+using mrk::tests::entries;
+using mrk::tests::systemReason;
+using mrk::tests::writeFile;
 using Format = mrk::FormsExport::Format;
 
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 TEST(FormsExport, DialogOffersCsvThenHtml)
 {

@@ -7,6 +7,8 @@
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +24,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using mrk::PageFile;
+using mrk::tests::entries;
+using mrk::tests::systemReason;
+using mrk::tests::writeFile;
 
 namespace {
 
@@ -29,25 +34,6 @@ QByteArray pageFor(const QString &text)
 {
     return mrk::HtmlPage::build(text, mrk::conjugateVerb(text, {}),
                                 mrk::PersonTables::standard().pronouns);
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Every entry of a folder, hidden ones included, sorted by name.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // A temporary root holding the program's folder, so that a page written anywhere but
