@@ -280,15 +280,9 @@ void ListBox::selectAlone(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
-    // The selection is emptied first, then the row selected.
-    const int before = m_selected;
-    m_selected = -1;
-    updateRow(before);
-    tellAssistiveTools(this, QAccessible::SelectionRemove, before);
-    m_selected = row;
-    updateRow(row);
-    tellAssistiveTools(this, QAccessible::SelectionAdd, row);
-    updateActions();
+    // The selection is emptied first, then the row selected, even when it was selected.
+    select(-1);
+    select(row);
 }
 
 void ListBox::updateActions()

@@ -83,6 +83,15 @@ QRect MainWindowLayout::pixels(const ControlPlacement &p)
     return QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height));
 }
 
+QRect MainWindowLayout::designedRect(QStringView name)
+{
+    for (const ControlPlacement &p : placements()) {
+        if (name == p.name)
+            return pixels(p);
+    }
+    return QRect();
+}
+
 QSize MainWindowLayout::clientSize()
 {
     return QSize(pixels(ClientWidthTwips), pixels(ClientHeightTwips));

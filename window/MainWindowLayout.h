@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QStringView>
 
 #include <span>
 
@@ -37,6 +38,9 @@ public:
 
     static int pixels(int twips);
     static QRect pixels(const ControlPlacement &placement);
+    // Where the named control of the table stands, in pixels; an empty rectangle for a
+    // name the table does not have.
+    static QRect designedRect(QStringView name);
     static QSize clientSize();
 };
 

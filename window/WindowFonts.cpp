@@ -60,24 +60,6 @@ QFont sized(const QString &family, double points, bool bold = false)
     return font;
 }
 
-int designedWidth(QStringView name)
-{
-    for (const ControlPlacement &p : MainWindowLayout::placements()) {
-        if (name == p.name)
-            return MainWindowLayout::pixels(p.width);
-    }
-    return 0;
-}
-
-int designedHeight(QStringView name)
-{
-    for (const ControlPlacement &p : MainWindowLayout::placements()) {
-        if (name == p.name)
-            return MainWindowLayout::pixels(p.height);
-    }
-    return 0;
-}
-
 using Verdict = FaceSizeSearch::Verdict;
 
 // The prompt "Verb in infinitive:" must end before the input box, in its designed width,
@@ -87,8 +69,9 @@ FaceSizeSearch::Measurement measureThePrompt(const QFont &font)
 {
     const QFontMetrics metrics(font);
     const bool fits = metrics.horizontalAdvance(u"Verb in infinitive:"_s)
-                          <= designedWidth(u"lblTense(14)")
-                      && metrics.height() <= designedHeight(u"lblTense(14)");
+                          <= MainWindowLayout::designedRect(u"lblTense(14)").width()
+                      && metrics.height()
+                             <= MainWindowLayout::designedRect(u"lblTense(14)").height();
     return {fits ? Verdict::Fits : Verdict::TooWide, std::nullopt};
 }
 
@@ -97,12 +80,13 @@ FaceSizeSearch::Measurement measureThePrompt(const QFont &font)
 FaceSizeSearch::Measurement measureTheCaptions(const QFont &font)
 {
     const QFontMetrics metrics(font);
-    bool tooWide = metrics.height() > designedHeight(u"lblTense(0)");
+    bool tooWide = metrics.height() > MainWindowLayout::designedRect(u"lblTense(0)").height();
     bool tooNarrow = false;
     int designedTotal = 0;
     int measuredTotal = 0;
     for (const Tense &tense : TenseCatalogue::tenses()) {
-        const int designed = designedWidth(u"lblTense(%1)"_s.arg(tense.index));
+        const int designed =
+            MainWindowLayout::designedRect(u"lblTense(%1)"_s.arg(tense.index)).width();
         const int width = metrics.horizontalAdvance(tense.caption);
         const int slack = std::max(2, designed * 3 / 100);
         tooWide = tooWide || width > designed + slack;

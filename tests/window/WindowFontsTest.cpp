@@ -47,15 +47,6 @@ double inkPerPixel(const QFont &font, const QString &text)
     return ink / 255 / metrics.horizontalAdvance(text);
 }
 
-int designedWidth(const QString &name)
-{
-    for (const ControlPlacement &p : MainWindowLayout::placements()) {
-        if (name == QStringView(p.name))
-            return MainWindowLayout::pixels(p.width);
-    }
-    return -1;
-}
-
 } // namespace
 
 class WindowFontsTest : public QObject
@@ -95,7 +86,8 @@ void WindowFontsTest::captionsKeepTheirDesignedWidths()
 {
     const QFontMetrics metrics(WindowFonts::standard().bold());
     for (const Tense &tense : TenseCatalogue::tenses()) {
-        const int designed = designedWidth(u"lblTense(%1)"_s.arg(tense.index));
+        const int designed =
+            MainWindowLayout::designedRect(u"lblTense(%1)"_s.arg(tense.index)).width();
         const int width = metrics.horizontalAdvance(tense.caption);
         // Within 5 %, at least 3 pixels: the captions stand where the design has them.
         QVERIFY2(std::abs(width - designed) <= std::max(3, designed / 20),
