@@ -31,7 +31,7 @@ need() {
 
 build="${MORVELKA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMORVELKA_FUZZ=ON -DMORVELKA_BUILD_WINDOW=OFF -DMORVELKA_BUILD_TESTS=OFF \
+    -DMORVELKA_FUZZ=ON -DMORVELKA_WERROR=ON -DMORVELKA_BUILD_WINDOW=OFF -DMORVELKA_BUILD_TESTS=OFF \
     -DMORVELKA_BUILD_BENCH=OFF >/dev/null
 targets=(fuzz_verblist fuzz_conjugate_page fuzz_persian_script)
 cmake --build "$build" -j "$MORVELKA_JOBS" --target "${targets[@]}"

@@ -16,7 +16,7 @@ source "$root/scripts/deps.sh"
 source "$root/scripts/build-config.sh"
 morvelka_install_deps build print
 
-build="${MORVELKA_BUILD_DIR:-$root/build}"
+build=$(morvelka_build_dir "$root")
 morvelka_configure_programs "$root" "$build" >/dev/null
 cmake --build "$build" -j "$MORVELKA_JOBS" --target morvelka-cli >/dev/null
 

@@ -20,7 +20,7 @@ if [ -z "${MORVELKA_SCREENSHOT_DISPLAY:-}" ]; then
     # shellcheck source=build-config.sh
     source "$root/scripts/build-config.sh"
     morvelka_install_deps build window screenshot
-    build="${MORVELKA_BUILD_DIR:-$root/build}"
+    build=$(morvelka_build_dir "$root")
     morvelka_configure_programs "$root" "$build" >/dev/null
     cmake --build "$build" -j "$MORVELKA_JOBS" --target morvelka >/dev/null
     export MORVELKA_SCREENSHOT_DISPLAY=1 MORVELKA_PROGRAM="$build/dist/morvelka"

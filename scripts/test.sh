@@ -12,18 +12,15 @@ source "$root/scripts/build-config.sh"
 
 if [ "${1:-}" = "--sanitize" ]; then
     morvelka_install_deps build window tests
-    build="${MORVELKA_BUILD_DIR:-$root/build-asan}"
-    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELKA_WERROR=ON
-            -DMORVELKA_BUILD_TESTS=ON -DMORVELKA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags"
-            "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+    build=$(morvelka_build_dir "$root" asan)
+    config=("${MORVELKA_SANITIZE_CONFIG[@]}" -DMORVELKA_BUILD_TESTS=ON)
     # Any report, a leak included, ends the test with a failure.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     # The benchmark programs are compiled too, so that a change that breaks them shows here.
     morvelka_install_deps build window tests benchmark
-    build="${MORVELKA_BUILD_DIR:-$root/build}"
+    build=$(morvelka_build_dir "$root")
     config=("${MORVELKA_BUILD_CONFIG[@]}" -DMORVELKA_BUILD_TESTS=ON -DMORVELKA_BUILD_BENCH=ON)
 fi
 
