@@ -6,6 +6,7 @@
 #include "FormsExport.h"
 #include "FormsTableModel.h"
 #include "KardanForms.h"
+#include "PersianFont.h"
 #include "ProductTexts.h"
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +68,9 @@ private slots:
     void formsAreNeverCut_data();
     void formsAreNeverCut();
     void smallWindowScrolls();
+    void hugeFormIsCutWithTheWholeInItsTooltip();
+    void shownPartEndsAfterItsLength_data();
+    void shownPartEndsAfterItsLength();
     void guessedSpellingIsMarkedAndExplained();
     void contextMenuHoldsTheFourCopies();
     void copiesPutTheTableOnTheClipboard_data();
@@ -296,6 +301,56 @@ void FormsWindowTest::smallWindowScrolls()
     QCoreApplication::processEvents();
     QVERIFY(table()->horizontalScrollBar()->maximum() > 0);
     QVERIFY(table()->verticalScrollBar()->maximum() > 0);
+}
+
+// A spelling file's field of 100,000 letters: the cell shows and measures its start only,
+// so that the window opens at once, and the tooltip gives the form whole.
+void FormsWindowTest::hugeFormIsCutWithTheWholeInItsTooltip()
+{
+    QString huge;
+    for (int i = 0; i < 50000; ++i)
+        huge += u"کر"_s;
+    VerbForms forms = kardan::forms();
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"kardam"_s, huge});
+    w->setForms(forms);
+    show();
+
+    const QFont persian = PersianFont::beside(table()->font());
+    const int shownWidth = QFontMetrics(persian).horizontalAdvance(
+        FormsTableModel::shownPart(huge));
+    QVERIFY(table()->columnWidth(0) >= shownWidth);
+    QVERIFY(table()->columnWidth(0)
+            < QFontMetrics(persian).horizontalAdvance(huge.left(2 * FormsTableModel::ShownLength)));
+    QCOMPARE(cellData(0, 0, FormsTableModel::PersianRole), huge);
+    QCOMPARE(cellData(0, 0, Qt::ToolTipRole), huge);
+    QVERIFY(cellData(0, 1, Qt::ToolTipRole).isEmpty()); // a form of its usual length
+
+    // The Latin line is cut alike.
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0,
+                  FormCell{QString(100000, u'k'), u"کردم"_s});
+    w->setForms(forms);
+    QCOMPARE(cellData(0, 0, Qt::ToolTipRole), QString(100000, u'k'));
+}
+
+void FormsWindowTest::shownPartEndsAfterItsLength_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const qsizetype length = FormsTableModel::ShownLength;
+    const QString ellipsis = u"\u2026"_s;
+    QTest::newRow("short") << u"kardam"_s << u"kardam"_s;
+    QTest::newRow("as long as shown") << QString(length, u'k') << QString(length, u'k');
+    QTest::newRow("one more") << QString(length + 1, u'k') << QString(length, u'k') + ellipsis;
+    // U+1D400 is two UTF-16 units: never cut between them.
+    const QString wide = QString(length - 1, u'k') + QString::fromUcs4(U"\U0001D400") + u"k"_s;
+    QTest::newRow("letter across the end") << wide << QString(length - 1, u'k') + ellipsis;
+}
+
+void FormsWindowTest::shownPartEndsAfterItsLength()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(FormsTableModel::shownPart(line), shown);
 }
 
 void FormsWindowTest::guessedSpellingIsMarkedAndExplained()
