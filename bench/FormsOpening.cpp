@@ -105,8 +105,10 @@ int main(int argc, char *argv[])
 
     const mrk::VerbList list = mrk::readVerbList("kardan,kon\r\n");
     QByteArray spellingFile = "verb\tkardan\t";
-    spellingFile += longSpelling > 0 ? QByteArray(longSpelling / 2, ' ').replace(" ", "کر")
-                                     : QByteArray("کردن");
+    // A spelling of the infinitive, its past stem ending in "د" and the infinitive in "ن".
+    spellingFile += longSpelling > 2
+                        ? QByteArray((longSpelling - 2) / 2, ' ').replace(" ", "کر") + "دن"
+                        : QByteArray("کردن");
     spellingFile += "\tکن\n";
     const mrk::SpellingTable spellings = mrk::readSpellingTable(spellingFile);
 
@@ -129,6 +131,16 @@ int main(int argc, char *argv[])
     } else {
         size = openAndPaint(&moreForms, nullptr);
     }
-    std::printf("%dx%d\n", size.width(), size.height());
+    // The window's size and its longest form, to see that the long spelling was used.
+    qsizetype longest = 0;
+    const mrk::VerbForms &forms = moreForms.window()->forms();
+    for (int row = 0; row < mrk::VerbForms::RowCount; ++row) {
+        for (int person = 0; person < mrk::PersonCount; ++person)
+            longest = std::max(
+                longest,
+                forms.cell(mrk::VerbForms::Polarity::Affirmative, row, person).persian.size());
+    }
+    std::printf("%dx%d, longest form %lld letters\n", size.width(), size.height(),
+                static_cast<long long>(longest));
     return 0;
 }
