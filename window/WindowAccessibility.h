@@ -3,8 +3,8 @@
 namespace mrk {
 
 // What assistive tools are told about the windows beyond Qt's defaults: the main window and
-// the Forms window are frames (a plain QWidget would be a "filler"), and the status line is a status bar named
-// by its message.
+// the Forms window are frames (a plain QWidget would be a "filler"), and the status line is
+// a status bar named by its message.
 class WindowAccessibility
 {
 public:
