@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,6 +57,23 @@ std::optional<QString> ExportFile::writeWhole(const QString &path, const QByteAr
     if (failedStep.isEmpty())
         return std::nullopt;
     return reasonFor(file, failedStep);
+}
+
+std::optional<QString> ExportFile::replaceQuestion(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (file.isSymLink()) {
+        // QSaveFile writes the file the link ends at, through any links between.
+        const QString target = file.canonicalFilePath().isEmpty()
+                                   ? QFileInfo(file.symLinkTarget()).absoluteFilePath()
+                                   : file.canonicalFilePath();
+        return u"\"%1\" is a link to \"%2\". Do you want to replace \"%2\"?"_s.arg(
+            shown, QDir::toNativeSeparators(target));
+    }
+    if (!file.exists())
+        return std::nullopt;
+    return u"\"%1\" already exists. Do you want to replace it?"_s.arg(shown);
 }
 
 ExportFile::Result ExportFile::save(const QString &path, const QByteArray &bytes)

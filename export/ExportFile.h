@@ -21,6 +21,11 @@ public:
 
     static Result save(const QString &path, const QByteArray &bytes);
 
+    // The question to ask before writing to path: nothing when no file is there. A
+    // symbolic link is followed, and the question names the file it points to, which is
+    // the one replaced.
+    static std::optional<QString> replaceQuestion(const QString &path);
+
     // Writes bytes to path whole or not at all; the reason it failed (the system's, or the
     // failed step in our words, which call the file by what, "file" or "page"), or nothing
     // once the file is in place. The saved page is written through it too.

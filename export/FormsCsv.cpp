@@ -15,6 +15,15 @@ const QString NoForm = u"-"_s;
 
 QString FormsCsv::field(const QString &text)
 {
+    // A spreadsheet reads a field that starts with one of these as a formula, or as the
+    // start of one: such a field is written after a single quotation mark, the sign that
+    // spreadsheets take for "text", and quoted.
+    static const QString FormulaStarts = u"=+-@\t\r"_s + QChar(u'\0');
+    if (!text.isEmpty() && FormulaStarts.contains(text.front())) {
+        QString quoted = u'\'' + text;
+        quoted.replace(u'"', u"\"\""_s);
+        return u'"' + quoted + u'"';
+    }
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r')
         && !text.contains(u'\n'))
         return text;
@@ -23,12 +32,18 @@ QString FormsCsv::field(const QString &text)
     return u'"' + quoted + u'"';
 }
 
+QString FormsCsv::header()
+{
+    return u"verb,polarity,tense,person,latin,persian,spelling\r\n"_s;
+}
+
 QByteArray FormsCsv::build(const VerbForms &forms)
 {
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
+    const QString verb = field(forms.input());
 
-    QString text = u"polarity,tense,person,latin,persian,spelling\r\n"_s;
+    QString text = header();
     for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
         const QString polarityName = VerbForms::polarityName(polarity);
         for (int row = 0; row < VerbForms::RowCount; ++row) {
@@ -39,7 +54,8 @@ QByteArray FormsCsv::build(const VerbForms &forms)
                 const FormCell &cell = forms.cell(polarity, row, person);
                 if (cell.latin == NoForm)
                     continue;
-                const QStringList record{polarityName,
+                const QStringList record{verb,
+                                         polarityName,
                                          tense,
                                          field(pronouns.at(std::size_t(person))),
                                          field(cell.latin),

@@ -4,7 +4,9 @@
 #   and one that shows a line of text: wall time, CPU time, instructions, peak memory;
 #   morvelka-cli --json on 100,000 inputs from standard input into a pipe;
 #   the paradigm builder and the JSON writer, in time and in instructions a paradigm;
-#   the verb list at 1,000,000 entries: lookup, peak memory, the window under load.
+#   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
+#   More Forms to the Forms window's first paint against a plain QTableView of the same 90
+#   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time.
 # Times move with a busy host; ratios and callgrind's instruction counts move much less.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -72,6 +74,20 @@ instructions() {
 figure ir_morvelka "$(instructions "$program/morvelka_firstpaint")"
 figure ir_minimal "$(instructions "$build/bench/minimal_window")"
 figure ir_text "$(instructions "$build/bench/minimal_window" --text)"
+
+echo "More Forms to the Forms window's first paint (valgrind, hyperfine)..."
+# In a home of its own: the window's settings (its remembered size) are the test mode's.
+mkdir -p "$work/home"
+opening() { # instructions from More Forms to the first paint, nothing before or after
+    HOME="$work/home" valgrind --tool=callgrind --toggle-collect='*openAndPaint*' \
+        --callgrind-out-file="$work/opening.out" "$build/bench/forms_opening" "$@" >/dev/null 2>&1
+    sed -n 's/^summary: *//p' "$work/opening.out"
+}
+figure ir_forms "$(opening)"
+figure ir_plain_table "$(opening --plain)"
+HOME="$work/home" hyperfine -N --warmup 1 --runs 5 --export-json "$work/long.json" \
+    -n long-100k "$build/bench/forms_opening --long 100000" \
+    -n long-2m "$build/bench/forms_opening --long 2000000" >/dev/null
 
 echo "morvelka-cli --json on 100,000 inputs..."
 python3 - "$work/inputs.txt" <<'PY'
@@ -164,6 +180,7 @@ def cpu(name): # user and system time, the mean over the rounds
     return sum(r[name]["user"] + r[name]["system"] for r in rounds) / len(rounds) * 1e3
 cli = results("cli.json")["cli"]
 big = results("big.json")
+long_forms = results("long.json")
 engine = benchmarks("engine.json")
 clibench = benchmarks("clibench.json")
 lookup = benchmarks("verblist.json")
@@ -214,6 +231,10 @@ rows = [
     ("  peak memory, morvelka / empty / with text", f"{mib(fig['mem_morvelka']):.1f} / {mib(fig['mem_minimal']):.1f} / {mib(fig['mem_text']):.1f} MiB", ""),
     ("  memory ratio to the empty window", f"{fig['mem_morvelka'] / fig['mem_minimal']:.2f}", f"<= 1.2, {verdict(fig['mem_morvelka'] / fig['mem_minimal'] <= 1.2)}"),
     ("  memory ratio to the window with text", f"{fig['mem_morvelka'] / fig['mem_text']:.2f}", f"<= 1.2, {verdict(fig['mem_morvelka'] / fig['mem_text'] <= 1.2)}"),
+    ("Goal 5: More Forms to the Forms window's first paint", "", ""),
+    ("  instructions, Forms window / plain QTableView", f"{fig['ir_forms'] / 1e6:.0f} / {fig['ir_plain_table'] / 1e6:.0f} M", ""),
+    ("  instructions ratio to the plain table", f"{fig['ir_forms'] / fig['ir_plain_table']:.2f}", f"<= 1.5, {verdict(fig['ir_forms'] / fig['ir_plain_table'] <= 1.5)}"),
+    ("  a spelling of 100,000 / 2,000,000 letters", f"{long_forms['long-100k']['mean'] * 1e3:.0f} / {long_forms['long-2m']['mean'] * 1e3:.0f} ms", "whole program, start to first paint"),
     ("Other figures", "", ""),
     ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
     ("  page writer, one page", f"{ns(engine, 'BM_HtmlPage') / 1e3:.1f} us", ""),

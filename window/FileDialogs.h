@@ -9,8 +9,9 @@ class QWidget;
 
 namespace mrk {
 
-// The save dialog, behind which Export… asks where to write. The program shows a real
-// QFileDialog; tests record what was asked and answer for the user.
+// The file dialogs behind which Export… asks where to write, Add to a Deck… which deck to
+// add to, and both whether to replace a file. The program shows a real QFileDialog and
+// QMessageBox; tests record what was asked and answer for the user.
 class FileDialogs
 {
 public:
@@ -26,6 +27,14 @@ public:
     virtual std::optional<Choice> saveFile(QWidget *parent, const QString &caption,
                                            const QString &suggestedPath,
                                            const QStringList &filters) = 0;
+
+    // Returns the file the user chose to open, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> openFile(QWidget *parent, const QString &caption,
+                                            const QString &folder, const QStringList &filters) = 0;
+
+    // Asks the question (whether to replace a file); true when the user said yes.
+    virtual bool confirmReplace(QWidget *parent, const QString &caption,
+                                const QString &question) = 0;
 };
 
 } // namespace mrk

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 namespace mrk {
 
@@ -15,31 +17,77 @@ namespace {
 constexpr int Margin = 4;    // around the lines, inside the cell
 constexpr int LineSpace = 2; // between the Latin and the Persian line
 
-struct Lines
+} // namespace
+
+struct FormCellDelegate::Lines
 {
-    QString latin;
+    QString latin; // as shown: cut after FormsTableModel::ShownLength characters
     QString persian;
     QFont latinFont;
     QFont persianFont;
+    int latinLineHeight;
+    int persianLineHeight;
 
     int latinHeight() const
     {
-        return latin.isEmpty() ? 0 : QFontMetrics(latinFont).height();
+        return latin.isEmpty() ? 0 : latinLineHeight;
     }
     int persianHeight() const
     {
-        return persian.isEmpty() ? 0 : QFontMetrics(persianFont).height();
+        return persian.isEmpty() ? 0 : persianLineHeight;
     }
 };
 
-Lines linesOf(const QStyleOptionViewItem &option, const QModelIndex &index)
+FormCellDelegate::Lines FormCellDelegate::linesOf(const QStyleOptionViewItem &option,
+                                                  const QModelIndex &index) const
 {
-    return {index.data(FormsTableModel::LatinRole).toString(),
-            index.data(FormsTableModel::PersianRole).toString(), option.font,
-            PersianFont::beside(option.font)};
+    if (!m_fontsKnown || option.font != m_latinFont
+        || m_latinLayouts.size() + m_persianLayouts.size() > MaxKept) {
+        // Lines laid out in another font do not hold; and the lines of many verbs are
+        // let go of.
+        m_fontsKnown = true;
+        m_latinFont = option.font;
+        m_persianFont = PersianFont::beside(option.font);
+        m_latinLineHeight = QFontMetrics(m_latinFont).height();
+        m_persianLineHeight = QFontMetrics(m_persianFont).height();
+        m_latinLayouts.clear();
+        m_persianLayouts.clear();
+    }
+    return {FormsTableModel::shownPart(index.data(FormsTableModel::LatinRole).toString()),
+            FormsTableModel::shownPart(index.data(FormsTableModel::PersianRole).toString()),
+            m_latinFont,
+            m_persianFont,
+            m_latinLineHeight,
+            m_persianLineHeight};
 }
 
-} // namespace
+const QTextLayout &
+FormCellDelegate::laidOut(const QString &line, const QFont &font, Qt::LayoutDirection direction,
+                          QHash<QString, std::shared_ptr<QTextLayout>> &kept) const
+{
+    const auto known = kept.constFind(line);
+    if (known != kept.cend())
+        return **known;
+    // One line as wide as its text, its glyphs from the left edge whatever its direction:
+    // the cell places it.
+    auto layout = std::make_shared<QTextLayout>(line, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine first = layout->createLine();
+    if (first.isValid())
+        first.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return **kept.insert(line, std::move(layout));
+}
+
+int FormCellDelegate::widthOf(const QTextLayout &layout)
+{
+    return layout.lineCount() > 0 ? qCeil(layout.lineAt(0).naturalTextWidth()) : 0;
+}
 
 void FormCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
@@ -62,21 +110,15 @@ void FormCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     int top = inner.top();
     if (!lines.latin.isEmpty()) {
-        painter->setFont(lines.latinFont);
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setTextDirection(Qt::LeftToRight);
-        layout.setWrapMode(QTextOption::NoWrap);
-        painter->drawText(QRectF(inner.left(), top, inner.width(), lines.latinHeight()),
-                          lines.latin, layout);
+        const QTextLayout &latin = laidOut(lines.latin, lines.latinFont, Qt::LeftToRight,
+                                           m_latinLayouts);
+        latin.draw(painter, QPointF(inner.left(), top));
         top += lines.latinHeight() + LineSpace;
     }
     if (!lines.persian.isEmpty()) {
-        painter->setFont(lines.persianFont);
-        QTextOption layout(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        layout.setTextDirection(Qt::RightToLeft);
-        layout.setWrapMode(QTextOption::NoWrap);
-        painter->drawText(QRectF(inner.left(), top, inner.width(), lines.persianHeight()),
-                          lines.persian, layout);
+        const QTextLayout &persian = laidOut(lines.persian, lines.persianFont, Qt::RightToLeft,
+                                             m_persianLayouts);
+        persian.draw(painter, QPointF(inner.right() + 1 - widthOf(persian), top));
     }
     painter->restore();
 }
@@ -87,11 +129,12 @@ QSize FormCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     int width = 0;
     int height = 0;
     if (!lines.latin.isEmpty()) {
-        width = QFontMetrics(lines.latinFont).horizontalAdvance(lines.latin);
+        width = widthOf(laidOut(lines.latin, lines.latinFont, Qt::LeftToRight, m_latinLayouts));
         height = lines.latinHeight();
     }
     if (!lines.persian.isEmpty()) {
-        width = std::max(width, QFontMetrics(lines.persianFont).horizontalAdvance(lines.persian));
+        width = std::max(width, widthOf(laidOut(lines.persian, lines.persianFont, Qt::RightToLeft,
+                                                m_persianLayouts)));
         height += (height > 0 ? LineSpace : 0) + lines.persianHeight();
     }
     return QSize(width + 2 * Margin + 1, height + 2 * Margin);

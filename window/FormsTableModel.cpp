@@ -58,6 +58,17 @@ void FormsTableModel::allChanged()
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+QString FormsTableModel::shownPart(const QString &line)
+{
+    if (line.size() <= ShownLength)
+        return line;
+    // Never between the two halves of a letter beyond the Basic Multilingual Plane.
+    qsizetype cut = ShownLength;
+    if (line.at(cut - 1).isHighSurrogate())
+        --cut;
+    return line.left(cut) + u'\u2026';
+}
+
 int FormsTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : VerbForms::RowCount;
@@ -97,8 +108,18 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
                        + PersonTables::standard().pronouns.at(std::size_t(person)) + u": "_s
                        + shown.join(u", "_s));
     }
-    case Qt::AccessibleDescriptionRole:
-    case Qt::ToolTipRole: return guessed ? m_forms.spellingNote() : QVariant();
+    case Qt::AccessibleDescriptionRole: return guessed ? m_forms.spellingNote() : QVariant();
+    case Qt::ToolTipRole: {
+        // A cut form is given whole, then what was guessed.
+        QStringList tip;
+        for (const QString &line : {latin, persian}) {
+            if (line.size() > ShownLength)
+                tip.append(line);
+        }
+        if (guessed)
+            tip.append(m_forms.spellingNote());
+        return tip.isEmpty() ? QVariant() : tip.join(u'\n');
+    }
     default: return {};
     }
 }

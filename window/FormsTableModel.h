@@ -24,6 +24,13 @@ public:
     // The mark after a Persian form whose spelling was guessed.
     static constexpr QChar GuessMark = u'*';
 
+    // The characters of a line that a cell shows and measures: a longer line (a spelling
+    // file's field can be millions long) is cut there and ends in "…", and the tooltip
+    // gives it whole.
+    static constexpr qsizetype ShownLength = 200;
+    // The line as its cell shows it.
+    static QString shownPart(const QString &line);
+
     explicit FormsTableModel(QObject *parent = nullptr);
 
     const VerbForms &forms() const

@@ -1,17 +1,21 @@
 #include "FormsWindow.h"
 
 #include "ExportFile.h"
+#include "ExportFolder.h"
 #include "FileDialogs.h"
 #include "FormCellDelegate.h"
+#include "FormsDeck.h"
 #include "FormsExport.h"
 #include "FormsTableModel.h"
 #include "FormsTsv.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
+#include "WindowAccessibility.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -25,7 +29,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,6 +45,8 @@ QRadioButton *makeOption(QWidget *parent, QBoxLayout *layout, const QString &nam
     auto *option = new QRadioButton(text, parent);
     option->setObjectName(name);
     option->setAccessibleName(QString(text).remove(u'&'));
+    // Never narrower than its text: a window made small scrolls its table instead.
+    option->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->addWidget(option);
     return option;
 }
@@ -65,6 +70,7 @@ FormsWindow::FormsWindow(MessageBoxes &messageBoxes, FileDialogs &fileDialogs, Q
     , m_messageBoxes(messageBoxes)
     , m_fileDialogs(fileDialogs)
 {
+    WindowAccessibility::install();
     setObjectName(u"frmForms"_s);
     setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle));
     createControls();
@@ -98,6 +104,10 @@ void FormsWindow::createControls()
     m_exportButton->setObjectName(u"cmdExport"_s);
     m_exportButton->setAccessibleName(u"Export\u2026"_s);
     m_exportButton->setAutoDefault(false);
+    m_deckButton = new QPushButton(u"Add to a &deck\u2026"_s, this);
+    m_deckButton->setObjectName(u"cmdAddToDeck"_s);
+    m_deckButton->setAccessibleName(u"Add to a deck\u2026"_s);
+    m_deckButton->setAutoDefault(false);
 
     m_model = new FormsTableModel(this);
     m_table = new QTableView(this);
@@ -132,6 +142,7 @@ void FormsWindow::createControls()
     switches->addWidget(scriptBox);
     switches->addStretch(1);
     switches->addWidget(m_exportButton, 0, Qt::AlignBottom);
+    switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
     layout->addWidget(m_table, 1);
@@ -143,7 +154,8 @@ void FormsWindow::createControls()
     setTabOrder(m_latin, m_persian);
     setTabOrder(m_persian, m_both);
     setTabOrder(m_both, m_exportButton);
-    setTabOrder(m_exportButton, m_table);
+    setTabOrder(m_exportButton, m_deckButton);
+    setTabOrder(m_deckButton, m_table);
     m_table->setFocus();
 
     for (QRadioButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both})
@@ -153,6 +165,7 @@ void FormsWindow::createControls()
     connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
+    connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
 
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(makeAction(m_table, u"mnuCopy"_s, u"Copy"_s, QKeySequence::Copy), &QAction::triggered,
@@ -181,6 +194,8 @@ void FormsWindow::setForms(VerbForms forms)
     showSpellingNote();
     if (!m_placed && !isVisible())
         fitToTable();
+    else
+        widenToTable();
 }
 
 const VerbForms &FormsWindow::forms() const
@@ -192,6 +207,7 @@ void FormsWindow::polarityChosen()
 {
     m_model->setPolarity(m_affirmative->isChecked() ? VerbForms::Polarity::Affirmative
                                                     : VerbForms::Polarity::Negative);
+    widenToTable();
 }
 
 void FormsWindow::scriptChosen()
@@ -203,6 +219,7 @@ void FormsWindow::scriptChosen()
     else
         m_model->setScript(VerbForms::Script::Both);
     showSpellingNote();
+    widenToTable();
 }
 
 void FormsWindow::showSpellingNote()
@@ -213,6 +230,23 @@ void FormsWindow::showSpellingNote()
     m_spellingNote->setText(
         shown ? QString(FormsTableModel::GuessMark) + u' ' + forms.spellingNote() : QString());
     m_spellingNote->setVisible(shown);
+    keepEverythingWhole();
+}
+
+void FormsWindow::keepEverythingWhole()
+{
+    // The layout's own minimum counts the note as one line; at the narrowest width it
+    // takes more, and the switches above it would be squeezed. The window's minimum is
+    // that width and the height with the note as tall as it is there.
+    const QSize least = layout()->totalMinimumSize();
+    int height = least.height();
+    if (!m_spellingNote->isHidden()) {
+        const QMargins margins = layout()->contentsMargins();
+        const int noteWidth = least.width() - margins.left() - margins.right();
+        height += std::max(0, m_spellingNote->heightForWidth(noteWidth)
+                                  - m_spellingNote->minimumSizeHint().height());
+    }
+    setMinimumSize(least.width(), height);
 }
 
 int FormsWindow::currentRow() const
@@ -258,36 +292,89 @@ void FormsWindow::copyAll()
     putOnClipboard(FormsTsv::all(m_model->forms(), m_model->polarity(), m_model->script()));
 }
 
+QString FormsWindow::exportFolder() const
+{
+    return ExportFolder::chosen(QSettings().value(QString::fromUtf16(ExportFolderKey)).toString());
+}
+
+void FormsWindow::rememberExportFolder(const QString &file) const
+{
+    QSettings().setValue(QString::fromUtf16(ExportFolderKey), QFileInfo(file).absolutePath());
+}
+
 void FormsWindow::exportForms()
 {
-    QSettings settings;
-    QString folder = settings.value(QString::fromUtf16(ExportFolderKey)).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(
-        FormsExport::suggestedName(m_model->forms().input(), FormsExport::Format::Csv));
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const QString suggested = QDir(exportFolder())
+                                  .filePath(FormsExport::suggestedName(m_model->forms().input(),
+                                                                       FormsExport::Format::Csv));
 
     const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
         this, u"Export Forms"_s, suggested, FormsExport::filters());
     if (!choice)
         return;
     const FormsExport::Format format = FormsExport::formatFor(choice->path, choice->filter);
+    // The name the file is written under, its suffix added: the one to ask about.
     const QString path = FormsExport::completedPath(choice->path, format);
+    if (const std::optional<QString> question = ExportFile::replaceQuestion(path)) {
+        if (!m_fileDialogs.confirmReplace(this, title, *question))
+            return;
+    }
     const ExportFile::Result result = ExportFile::save(
         path, FormsExport::build(m_model->forms(), format));
     if (!result.saved) {
-        m_messageBoxes.critical(QString::fromUtf16(ProductTexts::ApplicationTitle), result.message);
+        m_messageBoxes.critical(title, result.message);
         return;
     }
-    settings.setValue(QString::fromUtf16(ExportFolderKey), QFileInfo(path).absolutePath());
+    rememberExportFolder(path);
     m_status->setText(u"Exported to %1"_s.arg(QDir::toNativeSeparators(path)));
+}
+
+void FormsWindow::addToDeck()
+{
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const std::optional<QString> chosen = m_fileDialogs.openFile(
+        this, u"Add to a Deck"_s, exportFolder(), {FormsExport::filters().first()});
+    if (!chosen)
+        return;
+    const QString path = *chosen;
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason = QFileInfo(path).isDir() ? u"It is a folder."_s : file.errorString();
+        m_messageBoxes.critical(title,
+                                u"The deck \"%1\" could not be read: %2"_s.arg(shown, reason));
+        return;
+    }
+    const QByteArray deck = file.readAll();
+    file.close();
+
+    const FormsDeck::Result result = FormsDeck::add(deck, m_model->forms());
+    if (!result.added) {
+        m_messageBoxes.critical(
+            title, u"\"%1\" is not a deck of Morvelka's: %2"_s.arg(shown, result.reason));
+        return;
+    }
+    if (result.newRecords > 0) {
+        if (const std::optional<QString> failed = ExportFile::writeWhole(path, result.deck,
+                                                                         u"deck"_s)) {
+            m_messageBoxes.critical(
+                title, u"The deck \"%1\" could not be saved: %2"_s.arg(shown, *failed));
+            return;
+        }
+    }
+    rememberExportFolder(path);
+    m_status->setText(result.newRecords > 0 ? u"Added %1 forms of %2 to %3"_s.arg(result.newRecords)
+                                                  .arg(m_model->forms().input(), shown)
+                                            : u"%1 holds every form of %2 already"_s.arg(
+                                                shown, m_model->forms().input()));
 }
 
 void FormsWindow::hideEvent(QHideEvent *event)
 {
+    // Shown again, in this run or the next, where the user left it.
     saveGeometryToSettings();
+    m_placed = true;
     QWidget::hideEvent(event);
 }
 
@@ -317,14 +404,10 @@ void FormsWindow::restoreGeometryFromSettings()
     m_placed = !saved.isEmpty() && restoreGeometry(saved);
 }
 
-void FormsWindow::fitToTable()
+QSize FormsWindow::fittedSize() const
 {
-    // The first time: as large as the whole table, within nine tenths of the screen of
-    // the window it belongs to, and centred there.
-    const QScreen *screen = parentWidget() ? parentWidget()->screen()
-                                           : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
+    // As large as the whole table: the window's layout, asked with the table that large,
+    // gives the rest.
     QHeaderView *columns = m_table->horizontalHeader();
     QHeaderView *rows = m_table->verticalHeader();
     columns->resizeSections(QHeaderView::ResizeToContents);
@@ -333,13 +416,50 @@ void FormsWindow::fitToTable()
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize table(rows->sizeHint().width() + columns->length() + frame + scrollBar,
                       columns->sizeHint().height() + rows->length() + frame + scrollBar);
-    // The window's layout, asked with the table that large, gives the rest.
+    const QSize minimum = m_table->minimumSize();
     m_table->setMinimumSize(table);
-    QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
-    m_table->setMinimumSize(0, 0);
+    const QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    m_table->setMinimumSize(minimum);
+    return size;
+}
+
+void FormsWindow::fitToTable()
+{
+    // The first time: as large as the whole table, within nine tenths of the screen of
+    // the window it belongs to, and centred there.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen()
+                                           : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
     const QRect available = screen->availableGeometry();
-    size = size.boundedTo(available.size() * 9 / 10);
+    const QSize fitted = fittedSize();
+    m_tableWidth = fitted.width();
+    const QSize size = fitted.boundedTo(available.size() * 9 / 10);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+}
+
+void FormsWindow::widenToTable()
+{
+    // A table grown wider (the negative, a longer verb) widens the window as far as nine
+    // tenths of its screen, moving it left where its right edge would leave the screen.
+    // It never narrows, and a width the user chose stays until the table grows.
+    const int needed = fittedSize().width();
+    const bool grown = m_tableWidth > 0 && needed > m_tableWidth;
+    m_tableWidth = needed;
+    const QScreen *screen = this->screen();
+    if (!grown || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int width = std::min(needed, available.width() * 9 / 10);
+    if (width <= this->width())
+        return;
+    QRect frame = geometry();
+    frame.setWidth(width);
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.left() < available.left())
+        frame.moveLeft(available.left());
+    setGeometry(frame);
 }
 
 void FormsWindow::saveGeometryToSettings() const

@@ -18,8 +18,10 @@ class MessageBoxes;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
 // for every person, affirmative or negative, in Latin, in Persian or in both, to read, to
-// copy into a spreadsheet and to export as CSV or as a web page. It does not block the
-// main window; Esc closes it, and it remembers its size and place.
+// copy into a spreadsheet, to export as CSV or as a web page, and to add to a flashcard
+// deck. It does not block the main window; Esc closes it. It remembers its size and place,
+// within a run and from one run to the next, is never made too small for its switches, and
+// grows to a wider table (the negative, a longer verb) while the screen has room.
 class FormsWindow : public QWidget
 {
     Q_OBJECT
@@ -42,8 +44,12 @@ public:
     void copyColumn();
     void copyAll();
 
-    // Export…: asks where, then writes the whole verb as CSV or HTML.
+    // Export…: asks where, then writes the whole verb as CSV or HTML, after asking before
+    // it replaces a file.
     void exportForms();
+    // Add to a Deck…: asks for a CSV that Export… wrote, then adds the verb's records that
+    // it does not hold yet.
+    void addToDeck();
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -53,10 +59,15 @@ private:
     void createControls();
     void restoreGeometryFromSettings();
     void fitToTable();
+    QSize fittedSize() const;
+    void widenToTable();
+    QString exportFolder() const;
+    void rememberExportFolder(const QString &file) const;
     void saveGeometryToSettings() const;
     void polarityChosen();
     void scriptChosen();
     void showSpellingNote();
+    void keepEverythingWhole();
     void putOnClipboard(const QString &text);
     int currentRow() const;
     int currentPerson() const;
@@ -72,9 +83,11 @@ private:
     QRadioButton *m_persian = nullptr;
     QRadioButton *m_both = nullptr;
     QPushButton *m_exportButton = nullptr;
+    QPushButton *m_deckButton = nullptr;
     QLabel *m_spellingNote = nullptr;
     QLabel *m_status = nullptr;
-    bool m_placed = false; // a size and place came from the settings
+    int m_tableWidth = 0;  // the window's width that shows the whole table, at the last look
+    bool m_placed = false; // a size and place came from the settings or from the user
 };
 
 } // namespace mrk

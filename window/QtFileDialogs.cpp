@@ -1,6 +1,7 @@
 #include "QtFileDialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,8 +28,10 @@ std::optional<FileDialogs::Choice> QtFileDialogs::saveFile(QWidget *parent, cons
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.selectFile(suggestedPath);
-    // A name typed without a suffix gets the chosen type's, before the dialog asks
-    // whether to replace a file of that name.
+    // A name typed without a suffix gets the chosen type's. Whether to replace a file is
+    // asked by the export, of the name it writes in the end: the dialog would ask of the
+    // name as typed, and not say where a link points.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(suffixOf(filters.value(0)));
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
@@ -36,6 +39,25 @@ std::optional<FileDialogs::Choice> QtFileDialogs::saveFile(QWidget *parent, cons
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return Choice{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+}
+
+std::optional<QString> QtFileDialogs::openFile(QWidget *parent, const QString &caption,
+                                               const QString &folder, const QStringList &filters)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+bool QtFileDialogs::confirmReplace(QWidget *parent, const QString &caption, const QString &question)
+{
+    return QMessageBox::question(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 } // namespace mrk

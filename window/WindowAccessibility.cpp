@@ -32,7 +32,7 @@ QAccessibleInterface *factory(const QString &key, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (key == u"mrk::MainWindow"_s)
+    if (key == u"mrk::MainWindow"_s || key == u"mrk::FormsWindow"_s)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (key == u"mrk::ListBox"_s)
         return new ListBoxAccessible(static_cast<ListBox *>(object));

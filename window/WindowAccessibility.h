@@ -2,9 +2,9 @@
 
 namespace mrk {
 
-// What assistive tools are told about the window beyond Qt's defaults: the main window is a
-// frame (a plain QWidget would be a "filler"), and the status line is a status bar named
-// by its message.
+// What assistive tools are told about the windows beyond Qt's defaults: the main window and
+// the Forms window are frames (a plain QWidget would be a "filler"), and the status line is
+// a status bar named by its message.
 class WindowAccessibility
 {
 public:

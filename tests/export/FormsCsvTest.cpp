@@ -55,6 +55,40 @@ TEST(FormsCsv, FieldsAreQuotedOnlyWhenRfc4180AsksForIt)
         EXPECT_EQ(FormsCsv::field(text), field) << text.toStdString();
 }
 
+// A spreadsheet opening the file runs no formula of a hostile verb list or spelling file:
+// a field that would start one is kept as text behind a single quotation mark.
+TEST(FormsCsv, FieldThatWouldStartAFormulaIsKeptAsText)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"=HYPERLINK(\"http://evil.example/\")&am"_s,
+         u"\"'=HYPERLINK(\"\"http://evil.example/\"\")&am\""_s},
+        {u"@SUM(1)"_s, u"\"'@SUM(1)\""_s},
+        {u"+1"_s, u"\"'+1\""_s},
+        {u"-2+3"_s, u"\"'-2+3\""_s},
+        {u"\tcmd"_s, u"\"'\tcmd\""_s},
+        {u"\rcmd"_s, u"\"'\rcmd\""_s},
+        {QString(QChar(u'\0')) + u"x"_s, u"\"'"_s + QChar(u'\0') + u"x\""_s},
+        {u"=a,b"_s, u"\"'=a,b\""_s},
+        // Only at the start: within a field they are plain letters.
+        {u"mi-kardam=@"_s, u"mi-kardam=@"_s},
+    };
+    for (const auto &[text, field] : cases)
+        EXPECT_EQ(FormsCsv::field(text), field) << text.toStdString();
+}
+
+// The verb leads every record, so that the records of a hostile input are made harmless
+// too; a form that really begins with "-" reads right after the quotation mark.
+TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
+{
+    VerbForms forms = withoutForms(u"=HYPERLINK(\"http://evil.example/\")&an"_s);
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"-kardam"_s, u"@SUM(1)"_s});
+
+    EXPECT_EQ(FormsCsv::build(forms),
+              "verb,polarity,tense,person,latin,persian,spelling\r\n"
+              "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,Simple Past,man,"
+              "\"'-kardam\",\"'@SUM(1)\",known\r\n"_ba);
+}
+
 // A verb without a present stem has no present forms: no card is made of a "-".
 TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
 {
@@ -64,11 +98,11 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "polarity,tense,person,latin,persian,spelling\r\n"
-              "affirmative,Simple Past,u,kard,کرد,known\r\n"
-              "negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
+              "verb,polarity,tense,person,latin,persian,spelling\r\n"
+              "kardan,affirmative,Simple Past,u,kard,کرد,known\r\n"
+              "kardan,negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "polarity,tense,person,latin,persian,spelling\r\n"_ba);
+              "verb,polarity,tense,person,latin,persian,spelling\r\n"_ba);
 }
 
 TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
@@ -79,9 +113,10 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
                   FormCell{u"nazarmid"_s, u"نزرمید"_s});
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
-    EXPECT_EQ(FormsCsv::build(forms), "polarity,tense,person,latin,persian,spelling\r\n"
-                                      "affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
-                                      "negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+    EXPECT_EQ(FormsCsv::build(forms),
+              "verb,polarity,tense,person,latin,persian,spelling\r\n"
+              "zarmidan,affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
+              "zarmidan,negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "FormsExport.h"
 #include "FormsTableModel.h"
 #include "KardanForms.h"
+#include "PersianFont.h"
 #include "ProductTexts.h"
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
@@ -17,6 +18,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +68,9 @@ private slots:
     void formsAreNeverCut_data();
     void formsAreNeverCut();
     void smallWindowScrolls();
+    void hugeFormIsCutWithTheWholeInItsTooltip();
+    void shownPartEndsAfterItsLength_data();
+    void shownPartEndsAfterItsLength();
     void guessedSpellingIsMarkedAndExplained();
     void contextMenuHoldsTheFourCopies();
     void copiesPutTheTableOnTheClipboard_data();
@@ -76,10 +82,19 @@ private slots:
     void everyControlIsReachedByTab();
     void escapeCloses();
     void sizeAndPlaceAreRemembered();
+    void smallestWindowCutsNoSwitch();
+    void widensWhenTheTableGrows_data();
+    void widensWhenTheTableGrows();
+    void windowIsAFrameForScreenReaders();
     void exportWritesTheChosenFormat_data();
     void exportWritesTheChosenFormat();
     void cancelledExportWritesNothing();
     void failedExportSaysWhy();
+    void exportSuggestsAFolderThatIsThere();
+    void exportAsksBeforeReplacingTheFileItWrites_data();
+    void exportAsksBeforeReplacingTheFileItWrites();
+    void addToDeckAddsTheVerbOnce();
+    void addToDeckLeavesAFileThatIsNotADeck();
 
 private:
     QTableView *table() const
@@ -126,6 +141,9 @@ void FormsWindowTest::init()
     boxes.shown.clear();
     dialogs.asked.clear();
     dialogs.answer.reset();
+    dialogs.openAnswer.reset();
+    dialogs.questions.clear();
+    dialogs.replace = false;
     w = std::make_unique<FormsWindow>(boxes, dialogs);
     w->setForms(kardan::forms());
 }
@@ -283,6 +301,56 @@ void FormsWindowTest::smallWindowScrolls()
     QCoreApplication::processEvents();
     QVERIFY(table()->horizontalScrollBar()->maximum() > 0);
     QVERIFY(table()->verticalScrollBar()->maximum() > 0);
+}
+
+// A spelling file's field of 100,000 letters: the cell shows and measures its start only,
+// so that the window opens at once, and the tooltip gives the form whole.
+void FormsWindowTest::hugeFormIsCutWithTheWholeInItsTooltip()
+{
+    QString huge;
+    for (int i = 0; i < 50000; ++i)
+        huge += u"کر"_s;
+    VerbForms forms = kardan::forms();
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"kardam"_s, huge});
+    w->setForms(forms);
+    show();
+
+    const QFont persian = PersianFont::beside(table()->font());
+    const int shownWidth = QFontMetrics(persian).horizontalAdvance(
+        FormsTableModel::shownPart(huge));
+    QVERIFY(table()->columnWidth(0) >= shownWidth);
+    QVERIFY(table()->columnWidth(0)
+            < QFontMetrics(persian).horizontalAdvance(huge.left(2 * FormsTableModel::ShownLength)));
+    QCOMPARE(cellData(0, 0, FormsTableModel::PersianRole), huge);
+    QCOMPARE(cellData(0, 0, Qt::ToolTipRole), huge);
+    QVERIFY(cellData(0, 1, Qt::ToolTipRole).isEmpty()); // a form of its usual length
+
+    // The Latin line is cut alike.
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0,
+                  FormCell{QString(100000, u'k'), u"کردم"_s});
+    w->setForms(forms);
+    QCOMPARE(cellData(0, 0, Qt::ToolTipRole), QString(100000, u'k'));
+}
+
+void FormsWindowTest::shownPartEndsAfterItsLength_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const qsizetype length = FormsTableModel::ShownLength;
+    const QString ellipsis = u"\u2026"_s;
+    QTest::newRow("short") << u"kardam"_s << u"kardam"_s;
+    QTest::newRow("as long as shown") << QString(length, u'k') << QString(length, u'k');
+    QTest::newRow("one more") << QString(length + 1, u'k') << QString(length, u'k') + ellipsis;
+    // U+1D400 is two UTF-16 units: never cut between them.
+    const QString wide = QString(length - 1, u'k') + QString::fromUcs4(U"\U0001D400") + u"k"_s;
+    QTest::newRow("letter across the end") << wide << QString(length - 1, u'k') + ellipsis;
+}
+
+void FormsWindowTest::shownPartEndsAfterItsLength()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(FormsTableModel::shownPart(line), shown);
 }
 
 void FormsWindowTest::guessedSpellingIsMarkedAndExplained()
@@ -466,7 +534,9 @@ void FormsWindowTest::everyControlIsReachedByTab()
         reached.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(reached,
-             (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"cmdExport"_s, u"grdForms"_s}));
+             (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -508,6 +578,78 @@ void FormsWindowTest::sizeAndPlaceAreRemembered()
     FormsWindow again(boxes, dialogs);
     again.setForms(kardan::forms());
     QCOMPARE(again.geometry(), chosen);
+
+    // The same window closed and opened again in the run, as More Forms does.
+    w->setForms(VerbForms(u"raftan"_s));
+    w->show();
+    QCOMPARE(w->geometry(), chosen);
+}
+
+// The switches and the buttons stay whole however small the window is made: the table
+// scrolls instead.
+void FormsWindowTest::smallestWindowCutsNoSwitch()
+{
+    // The note of a guessed spelling takes more lines as the window narrows.
+    VerbForms forms = kardan::forms();
+    forms.setSpellingGuessed(u"The stem of kardan is not in the spelling list, so its Persian "
+                             "spelling was guessed from its letters; a guess can be wrong."_s);
+    w->setForms(forms);
+    show();
+    w->resize(300, 200);
+    QCoreApplication::processEvents();
+    QVERIFY(w->width() > 300);
+    for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optLatin"_s,
+                                u"optPersian"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
+        auto *control = w->findChild<QWidget *>(name);
+        QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
+        const QRect inWindow(control->mapTo(w.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(w->rect().contains(inWindow), qPrintable(name));
+        const QRect inParent = control->geometry();
+        QVERIFY2(control->parentWidget()->rect().contains(inParent), qPrintable(name));
+    }
+}
+
+void FormsWindowTest::widensWhenTheTableGrows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Negative") << u"optNegative"_s;
+    QTest::newRow("both scripts") << u"optBoth"_s;
+    QTest::newRow("a longer verb") << u"verb"_s;
+}
+
+void FormsWindowTest::widensWhenTheTableGrows()
+{
+    QFETCH(QString, change);
+    show();
+    QTest::mouseClick(option(u"optLatin"_s), Qt::LeftButton);
+    w->resize(w->minimumWidth(), w->height());
+    QCoreApplication::processEvents();
+    const int before = w->width();
+
+    if (change == u"verb"_s) {
+        VerbForms forms = kardan::forms();
+        forms.setCell(VerbForms::Polarity::Affirmative, 9, 5,
+                      FormCell{u"dârand ejtenâbnâpaziri midârand"_s, u"دارند"_s});
+        w->setForms(forms);
+    } else {
+        QTest::mouseClick(option(change), Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+
+    QVERIFY2(w->width() > before, qPrintable(u"%1 to %2"_s.arg(before).arg(w->width())));
+    const QRect available = w->screen()->availableGeometry();
+    QVERIFY(available.contains(w->geometry()));
+    // The whole table shows, unless nine tenths of the screen are not enough.
+    QVERIFY(table()->horizontalScrollBar()->maximum() == 0
+            || w->width() >= available.width() * 9 / 10);
+}
+
+void FormsWindowTest::windowIsAFrameForScreenReaders()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
 }
 
 void FormsWindowTest::exportWritesTheChosenFormat_data()
@@ -586,6 +728,159 @@ void FormsWindowTest::failedExportSaysWhy()
     QCOMPARE(boxes.shown.first().text,
              u"The file \"%1\" could not be saved: %2"_s.arg(path, systemReason(ENOTDIR)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"plain"_s});
+    QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
+}
+
+} // namespace mrk
+
+namespace mrk {
+
+// With no export remembered and no documents folder, the home folder: a path that can be
+// written as it is, never one relative to the program's folder or one that is not there.
+void FormsWindowTest::exportSuggestsAFolderThatIsThere()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(u".config"_s).toLocal8Bit());
+    show();
+    auto *exportButton = w->findChild<QPushButton *>(u"cmdExport"_s);
+
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(dialogs.asked.last().suggestedPath, home.filePath(u"kardan.csv"_s));
+
+    QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(dialogs.asked.last().suggestedPath, home.filePath(u"Documents/kardan.csv"_s));
+
+    // A remembered folder that has gone since.
+    QSettings().setValue(QString::fromUtf16(FormsWindow::ExportFolderKey),
+                         home.filePath(u"gone"_s));
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(dialogs.asked.last().suggestedPath, home.filePath(u"Documents/kardan.csv"_s));
+}
+
+void FormsWindowTest::exportAsksBeforeReplacingTheFileItWrites_data()
+{
+    QTest::addColumn<QString>("typed"); // as typed in the dialog, the CSV type chosen
+    QTest::addColumn<QString>("there"); // the file there already, or a link to it
+    QTest::addColumn<QString>("named"); // the file the question names
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("suffix added, kept")
+        << u"notes.txt"_s << u"notes.txt.csv"_s << u"notes.txt.csv"_s << false;
+    QTest::newRow("suffix added, replaced")
+        << u"notes.txt"_s << u"notes.txt.csv"_s << u"notes.txt.csv"_s << true;
+    QTest::newRow("link, kept") << u"link.csv"_s << u"real/deck.csv"_s << u"real/deck.csv"_s
+                                << false;
+    QTest::newRow("link, replaced")
+        << u"link.csv"_s << u"real/deck.csv"_s << u"real/deck.csv"_s << true;
+}
+
+void FormsWindowTest::exportAsksBeforeReplacingTheFileItWrites()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, there);
+    QFETCH(QString, named);
+    QFETCH(bool, replace);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(u"real"_s));
+    QFile older(folder.filePath(there));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    if (typed == u"link.csv"_s)
+        QVERIFY(QFile::link(folder.filePath(there), folder.filePath(typed)));
+    show();
+    dialogs.answer = FileDialogs::Choice{folder.filePath(typed), FormsExport::filters().at(0)};
+    dialogs.replace = replace;
+
+    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    QCOMPARE(dialogs.questions.first().caption, u"Morvelka"_s);
+    QVERIFY2(dialogs.questions.first().text.contains(u'"' + folder.filePath(named) + u'"'),
+             qPrintable(dialogs.questions.first().text));
+    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), replace ? FormsCsv::build(kardan::forms()) : "older"_ba);
+    QCOMPARE(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty(), !replace);
+    if (typed == u"link.csv"_s)
+        QVERIFY(QFileInfo(folder.filePath(typed)).isSymLink()); // the link stays a link
+}
+
+void FormsWindowTest::addToDeckAddsTheVerbOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"persian.csv"_s);
+    const QByteArray raftam = "raftan,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
+    const QByteArray kardam = "kardan,affirmative,Simple Past,man,kardam,کردم,known\r\n";
+    const QByteArray header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
+    QFile deck(path);
+    QVERIFY(deck.open(QIODevice::WriteOnly));
+    const QByteArray before = header + raftam + kardam;
+    deck.write(before);
+    deck.close();
+    show();
+    dialogs.openAnswer = path;
+    auto *add = w->findChild<QPushButton *>(u"cmdAddToDeck"_s);
+    QCOMPARE(add->text(), u"Add to a &deck\u2026"_s);
+
+    QTest::mouseClick(add, Qt::LeftButton);
+
+    QCOMPARE(dialogs.asked.size(), 1);
+    QCOMPARE(dialogs.asked.first().filters, QStringList{FormsExport::filters().first()});
+    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(deck.open(QIODevice::ReadOnly));
+    const QByteArray added = deck.readAll();
+    deck.close();
+    QVERIFY(added.startsWith(before));
+    // Every record of kardan's file, and kardam once.
+    const QByteArray kardan = FormsCsv::build(kardan::forms()).mid(header.size());
+    QCOMPARE(added.mid(header.size() + raftam.size()), kardan);
+    QCOMPARE(w->findChild<QLabel *>(u"lblExported"_s)->text(),
+             u"Added %1 forms of kardan to %2"_s.arg(kardan.count("\r\n") - 1).arg(path));
+
+    // Again: nothing is added, and the file is not written.
+    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(deck.open(QIODevice::ReadOnly));
+    QCOMPARE(deck.readAll(), added);
+    QCOMPARE(w->findChild<QLabel *>(u"lblExported"_s)->text(),
+             u"%1 holds every form of kardan already"_s.arg(path));
+    QVERIFY(boxes.shown.isEmpty());
+}
+
+void FormsWindowTest::addToDeckLeavesAFileThatIsNotADeck()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"notes.csv"_s);
+    QFile notes(path);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("Front,Back\r\nkardam,I did\r\n");
+    notes.close();
+    show();
+    dialogs.openAnswer = path;
+
+    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdAddToDeck"_s), Qt::LeftButton);
+
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.first().text.startsWith(u"\"%1\" is not a deck of Morvelka's"_s.arg(path)),
+             qPrintable(boxes.shown.first().text));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), "Front,Back\r\nkardam,I did\r\n"_ba);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"notes.csv"_s});
     QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
 }
 

@@ -1,0 +1,103 @@
+// Add to a Deck…: a verb's records added to a CSV that Export… wrote, each record once.
+#include "FormsDeck.h"
+#include "FormsCsv.h"
+#include "KardanForms.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using mrk::FormCell;
+using mrk::FormsDeck;
+using mrk::VerbForms;
+
+namespace {
+
+const QByteArray Header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
+
+// Two forms of raftan and nothing else: a verb's records, small enough to write out.
+VerbForms raftan()
+{
+    VerbForms forms(u"raftan"_s);
+    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
+        for (int row = 0; row < VerbForms::RowCount; ++row) {
+            for (int person = 0; person < mrk::PersonCount; ++person) {
+                if (VerbForms::hasPerson(row, person))
+                    forms.setCell(polarity, row, person, FormCell{u"-"_s, u"-"_s});
+            }
+        }
+    }
+    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"raftam"_s, u"رفتم"_s});
+    forms.setCell(VerbForms::Polarity::Negative, 0, 0, FormCell{u"naraftam"_s, u"نرفتم"_s});
+    return forms;
+}
+
+const QByteArray RaftamRecord = "raftan,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
+const QByteArray NaraftamRecord = "raftan,negative,Simple Past,man,naraftam,نرفتم,known\r\n";
+const QByteArray KardamRecord = "kardan,affirmative,Simple Past,man,kardam,کردم,known\r\n";
+// A record of a form with a line break, whose CR LF is inside its quotes.
+const QByteArray QuotedRecord = "xândan,affirmative,Simple Past,man,\"two\r\nlines\",x,known\r\n";
+
+TEST(FormsDeck, RecordsAreAddedAfterTheOnesThere)
+{
+    const QByteArray deck = Header + KardamRecord + QuotedRecord;
+    const FormsDeck::Result r = FormsDeck::add(deck, raftan());
+    ASSERT_TRUE(r.added) << r.reason.toStdString();
+    EXPECT_EQ(r.newRecords, 2);
+    EXPECT_EQ(r.deck, deck + RaftamRecord + NaraftamRecord);
+}
+
+TEST(FormsDeck, RecordsAlreadyThereAreNotAddedAgain)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray deck;
+        QByteArray expected;
+        int added;
+    } cases[] = {
+        {"one of the two there", Header + NaraftamRecord + KardamRecord,
+         Header + NaraftamRecord + KardamRecord + RaftamRecord, 1},
+        {"both there", Header + RaftamRecord + KardamRecord + NaraftamRecord,
+         Header + RaftamRecord + KardamRecord + NaraftamRecord, 0},
+        {"the header alone", Header, Header + RaftamRecord + NaraftamRecord, 2},
+        // The last record without its line end gets one, and is found there.
+        {"no line end at the end", Header + RaftamRecord.chopped(2),
+         Header + RaftamRecord + NaraftamRecord, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormsDeck::Result r = FormsDeck::add(c.deck, raftan());
+        ASSERT_TRUE(r.added) << r.reason.toStdString();
+        EXPECT_EQ(r.newRecords, c.added);
+        EXPECT_EQ(r.deck, c.expected);
+    }
+
+    // A whole verb added twice is there once.
+    const FormsDeck::Result once = FormsDeck::add(Header, kardan::forms());
+    const FormsDeck::Result twice = FormsDeck::add(once.deck, kardan::forms());
+    EXPECT_EQ(once.newRecords, 2 * (14 * 6 + 2)); // fourteen tenses, two imperatives
+    EXPECT_EQ(twice.newRecords, 0);
+    EXPECT_EQ(twice.deck, once.deck);
+}
+
+TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
+{
+    const QByteArray notDecks[] = {
+        QByteArray(),
+        "polarity,tense,person,latin,persian,spelling\r\n" // the header without the verb
+        "affirmative,Simple Past,man,kardam,کردم,known\r\n",
+        "verb,polarity,tense,person,latin,persian,spelling\n",               // a bare LF
+        "\xef\xbb\xbfverb,polarity,tense,person,latin,persian,spelling\r\n", // a BOM
+        "Front,Back\r\nkardam,I did\r\n",
+    };
+    for (const QByteArray &deck : notDecks) {
+        SCOPED_TRACE(deck.toStdString());
+        const FormsDeck::Result r = FormsDeck::add(deck, raftan());
+        EXPECT_FALSE(r.added);
+        EXPECT_TRUE(r.deck.isEmpty());
+        EXPECT_EQ(r.reason, u"It does not start with the line \"verb,polarity,tense,person,"
+                            "latin,persian,spelling\" that Morvelka's CSV starts with."_s);
+    }
+}
+
+} // namespace
