@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""Writes verblist.csv, the verb list that ships beside the program, and spelling.txt, the
-Persian spelling of its verbs and of the words typed before them, from the tables below.
+"""Writes verblist.csv, the verb list that ships beside the program, spelling.txt, the
+Persian spelling of its verbs and of the words typed before them, and grammar.txt, what
+the written and spoken registers and the passive do from verb to verb, from the tables
+below.
 
-    python3 data/make_verblist.py           # rewrite data/verblist.csv and data/spelling.txt
-    python3 data/make_verblist.py --check   # exit 1 when either is not what the tables give
+    python3 data/make_verblist.py           # rewrite the three files in data/
+    python3 data/make_verblist.py --check   # exit 1 when one is not what the tables give
 
-Both files ship and stay committed; edit the tables here, run the script, and commit all
-three. The tables are also the place to read what an entry means: each row of the verb
+The files ship and stay committed; edit the tables here, run the script, and commit all
+four. The tables are also the place to read what an entry means: each row of the verb
 table is
 
-    infinitive   Persian infinitive   stored present stem   Persian present stem   meaning
+    infinitive   Persian infinitive   stored present stem   Persian present stem
+    transitivity   meaning
 
-and each row of the word table a word typed before a verb (dust in dust dâštan, bar in
-bar gaštan) and its Persian spelling.
+each row of the whole input table the same for a verb typed with the words before it
+(bar xâstan), each row of the word table a word typed before a verb (dust in dust dâštan,
+bar in bar gaštan) and its Persian spelling, and the grammar tables after them say what
+their lines of grammar.txt mean; its header describes each kind of line.
 
 How a stem is stored, so that the program's stem rules give the right one:
   - a present stem in -av is stored with "ow": raftan row (rav), šodan šow (šav);
@@ -31,7 +36,9 @@ What stays out:
     typed with a space (bar gaštan) and conjugated through the simple verb; an entry
     would put "mi" before the prefix;
   - a second verb with the same infinitive (xâstan "to rise", stem xiz): only the first
-    entry for an infinitive is ever found, so a second one could only mislead;
+    entry for an infinitive is ever found, so a second one could only mislead. The
+    whole input table lists it with the words it comes with (bar xâstan), which the
+    window never looks up: it reads bar xâstan as bar before xâstan;
   - defective verbs with a 3rd person alone (bâyestan, šâyestan, hastan): an entry would
     show five persons that Persian does not have;
   - causatives in -ânidan: the program derives their stem by rule (xâbânidan: xâbân).
@@ -1016,16 +1023,18 @@ ta'alloq tamâyol tars tasmim tavajjoh tavaqqo' vojud xabar xoš
 # verb, negah midâram, bar midâram برمی‌دارم, negah dâram, negah dâr, with a passive.
 DASHTAN_HOLD = """
 'aziz arzâni bar bâz dariq dur e'lâm ebrâz ersâl gerâmi mahfuz ma'ruz ma'zur mašqul
-mo'âf moqarrar negah negâh nahân pâs penhân pušide ravâ sarafrâz taqdim var vâ
+mo'âf moqarrar negah negâh nahân pâs penhân pušide ravâ taqdim var vâ
 """
 # A word before dâštan that neither list holds: the compound means "to have", as nearly
 # every new noun with dâštan does (ehtiyâj dâštan, niyâz dâštan).
 DASHTAN_DEFAULT = "have"
 
-# Stative verbs: no progressive (dâram miravam has none of dâram midânam). dâštan and
-# budan, and dânestan "to know" and tavânestan "can", which Lazard (1992), Mahootian (1997)
-# and Windfuhr and Perry (2009) give with the simple forms alone: the progressive of
-# dâštan + mi- describes an action under way, which a state or an ability is not.
+# Stative verbs: no progressive forms. dâštan and budan, and dânestan "to know" and
+# tavânestan "can": Persian says dâram miravam "I am going" but not dâram midânam. The
+# progressive with dâštan is for an action under way, which a state or an ability is not,
+# as the grammars of Lazard (1992), Mahootian (1997) and Windfuhr and Perry (2009) describe
+# it; xâstan "to want" is left out, since speech says dâštam mixâstam beravam "I was about
+# to go".
 STATIVE = "budan dâštan dânestan tavânestan"
 
 # Spoken (Tehrani colloquial) present stems that differ from the written ones, and their
@@ -1091,11 +1100,11 @@ xoškândan     xoškun     خشکون
 """
 # Verbs that keep the written stem in speech where a learner might look for a change:
 # kon, zan, kan and šekan have a and o before n, not â (mikonam, mizanam, mišekanam); bin,
-# gir, xor, pors, keš, gard, xâb, šenâs and nâm stay as they are written; budan keeps
-# bâš (bâšam) and dâštan dâr (dâram).
+# gir, xor, pors, keš, gard and xâb stay as they are written (mibinam, migiram); budan
+# keeps bâš (bâšam) and dâštan dâr (dâram).
 SPOKEN_KEEPS = """
-budan dâštan didan gaštan gereftan kandan kardan kešidan nâmidan porsidan šekastan
-šenâxtan xâbidan xordan zadan
+budan dâštan didan gaštan gereftan kandan kardan kešidan porsidan šekastan xâbidan
+xordan zadan
 """
 # Spoken 2nd person singular imperatives that the spoken stem does not give by rule. The
 # negative takes na- for be-, bo- or bi-: naro, našo, nagu, nade, nayâ, nayâr.
