@@ -1435,6 +1435,9 @@ SPELLING_HEADER = """\
 #   word<TAB>word as typed<TAB>Persian spelling
 # The present stem is written as verblist.csv stores it: without the glide ی after a
 # final vowel (goftan گو, âmadan آ) and with و for ow (raftan رو).
+# A verb typed with the words before it has a line of its own where the verb alone is
+# spelt otherwise (bar xâstan برخاستن, stem خیز, beside xâstan خواستن); the window reads
+# such an input as the words before the verb, and finds the verb's own line.
 """
 
 
