@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""Writes verblist.csv, the verb list that ships beside the program, and spelling.txt, the
-Persian spelling of its verbs and of the words typed before them, from the tables below.
+"""Writes verblist.csv, the verb list that ships beside the program, spelling.txt, the
+Persian spelling of its verbs and of the words typed before them, and grammar.txt, what
+the written and spoken registers and the passive do from verb to verb, from the tables
+below.
 
-    python3 data/make_verblist.py           # rewrite data/verblist.csv and data/spelling.txt
-    python3 data/make_verblist.py --check   # exit 1 when either is not what the tables give
+    python3 data/make_verblist.py           # rewrite the three files in data/
+    python3 data/make_verblist.py --check   # exit 1 when one is not what the tables give
 
-Both files ship and stay committed; edit the tables here, run the script, and commit all
-three. The tables are also the place to read what an entry means: each row of the verb
+The files ship and stay committed; edit the tables here, run the script, and commit all
+four. The tables are also the place to read what an entry means: each row of the verb
 table is
 
-    infinitive   Persian infinitive   stored present stem   Persian present stem   meaning
+    infinitive   Persian infinitive   stored present stem   Persian present stem
+    transitivity   meaning
 
-and each row of the word table a word typed before a verb (dust in dust dâštan, bar in
-bar gaštan) and its Persian spelling.
+each row of the whole input table the same for a verb typed with the words before it
+(bar xâstan), each row of the word table a word typed before a verb (dust in dust dâštan,
+bar in bar gaštan) and its Persian spelling, and the grammar tables after them say what
+their lines of grammar.txt mean; its header describes each kind of line.
 
 How a stem is stored, so that the program's stem rules give the right one:
   - a present stem in -av is stored with "ow": raftan row (rav), šodan šow (šav);
@@ -31,7 +36,9 @@ What stays out:
     typed with a space (bar gaštan) and conjugated through the simple verb; an entry
     would put "mi" before the prefix;
   - a second verb with the same infinitive (xâstan "to rise", stem xiz): only the first
-    entry for an infinitive is ever found, so a second one could only mislead;
+    entry for an infinitive is ever found, so a second one could only mislead. The
+    whole input table lists it with the words it comes with (bar xâstan), which the
+    window never looks up: it reads bar xâstan as bar before xâstan;
   - defective verbs with a 3rd person alone (bâyestan, šâyestan, hastan): an entry would
     show five persons that Persian does not have;
   - causatives in -ânidan: the program derives their stem by rule (xâbânidan: xâbân).
@@ -50,397 +57,401 @@ without the glide ی after a final vowel (گو, آ, فرما, not گوی, آی, 
 ow (رو, شو).
 """
 
+import re
 import sys
 import unicodedata
 from pathlib import Path
 
-# infinitive, Persian infinitive, stored present stem, Persian present stem, meaning
+# infinitive, Persian infinitive, stored present stem, Persian present stem, transitivity,
+# meaning. Transitivity, from the meaning: tr takes a direct object and has a passive
+# (neveštan: nevešte šod), in takes none and has no passive (raftan), both is used either
+# way (šekastan: the glass broke, he broke the glass) and has a passive.
 VERBS = """
-afgandan      افگندن      afgan     افگن      to throw, to cast
-afkandan      افکندن      afkan     افکن      to throw, to cast
-afrâštan      افراشتن     afrâz     افراز     to raise, to hoist
-afrâxtan      افراختن     afrâz     افراز     to raise, to hoist
-afruxtan      افروختن     afruz     افروز     to kindle, to light
-afsordan      افسردن      afsor     افسر      to freeze, to wither
-afšândan      افشاندن     afšân     افشان     to scatter, to sprinkle
-afšordan      افشردن      afšâr     افشار     to press, to squeeze
-afzudan       افزودن      afzâ      افزا      to add, to increase
-anbâštan      انباشتن     anbâr     انبار     to heap up, to fill
-andâxtan      انداختن     andâz     انداز     to throw
-andišidan     اندیشیدن    andiš     اندیش     to think, to ponder
-andudan       اندودن      andâ      اندا      to coat, to plaster
-anduxtan      اندوختن     anduz     اندوز     to save up, to gather
-angixtan      انگیختن     angiz     انگیز     to stir up, to arouse
-anjâmidan     انجامیدن    anjâm     انجام     to lead to, to end in
-arzidan       ارزیدن      arz       ارز       to be worth
-âfaridan      آفریدن      âfarin    آفرین     to create
-âgandan       آگندن       âgan      آگن       to fill, to stuff
-âgâhândan     آگاهاندن    âgâhân    آگاهان    to inform
-âhanjidan     آهنجیدن     âhanj     آهنج      to draw (a sword)
-âhixtan       آهیختن      âhanj     آهنج      to draw (a sword)
-âkandan       آکندن       âkan      آکن       to fill, to stuff
-âludan        آلودن       âlâ       آلا       to soil, to pollute
-âmadan        آمدن        â         آ         to come
-âmâsidan      آماسیدن     âmâs      آماس      to swell
-âmixtan       آمیختن      âmiz      آمیز      to mix, to mingle
-âmorzidan     آمرزیدن     âmorz     آمرز      to forgive (of God)
-âmuxtan       آموختن      âmuz      آموز      to learn, to teach
-âqâzidan      آغازیدن     âqâz      آغاز      to begin
-ârâmidan      آرامیدن     ârâm      آرام      to rest, to calm down
-ârâstan       آراستن      ârâ       آرا       to adorn, to arrange
-ârmidan       آرمیدن      ârm       آرم       to rest, to repose
-âsâyidan      آساییدن     âsâ       آسا       to rest
-âsudan        آسودن       âsâ       آسا       to rest
-âšâmidan      آشامیدن     âšâm      آشام      to drink
-âšoftan       آشفتن       âšub      آشوب      to disturb, to be upset
-âšubidan      آشوبیدن     âšub      آشوب      to be agitated
-âvardan       آوردن       âvar      آور       to bring
-âvixtan       آویختن      âviz      آویز      to hang
-âvordan       آوردن       âvar      آور       to bring
-âzmudan       آزمودن      âzmâ      آزما      to test, to try
-âzordan       آزردن       âzâr      آزار      to hurt, to offend
-bal'idan      بلعیدن      bal'      بلع       to swallow
-bastan        بستن        band      بند       to tie, to close
-baxšidan      بخشیدن      baxš      بخش       to give, to forgive
-baxšudan      بخشودن      baxšâ     بخشا      to forgive, to pardon
-bâftan        بافتن       bâf       باف       to weave, to knit
-bâlândan      بالاندن     bâlân     بالان     to make grow
-bâlidan       بالیدن      bâl       بال       to grow, to take pride
-bârândan      باراندن     bârân     باران     to make rain, to shower
-bâridan       باریدن      bâr       بار       to rain
-bâxtan        باختن       bâz       باز       to lose (a game)
-bixtan        بیختن       biz       بیز       to sift
-bordan        بردن        bar       بر        to carry, to take away
-boridan       بریدن       bor       بر        to cut
-budan         بودن        bâš       باش       to be
-busidan       بوسیدن      bus       بوس       to kiss
-buyidan       بوییدن      bu        بو        to smell, to sniff
-chakândan     چکاندن      chakân    چکان      to pull (a trigger), to drip
-chakidan      چکیدن       chak      چک        to drip
-chamidan      چمیدن       cham      چم        to strut
-chapândan     چپاندن      chapân    چپان      to cram in
-chapidan      چپیدن       chap      چپ        to cram in
-charândan     چراندن      charân    چران      to graze (a flock)
-charbidan     چربیدن      charb     چرب       to outweigh, to prevail
-charidan      چریدن       char      چر        to graze
-charxândan    چرخاندن     charxân   چرخان     to turn, to spin
-charxidan     چرخیدن      charx     چرخ       to turn, to revolve
-chasbândan    چسباندن     chasbân   چسبان     to stick, to glue
-chasbidan     چسبیدن      chasb     چسب       to stick, to adhere
-chaspidan     چسپیدن      chasp     چسپ       to stick, to adhere
-chašândan     چشاندن      chašân    چشان      to let taste
-chašidan      چشیدن       chaš      چش        to taste
-châpidan      چاپیدن      châp      چاپ       to plunder
-châyidan      چاییدن      châ       چا        to catch a cold
-chekândan     چکاندن      chekân    چکان      to pull (a trigger), to drip
-chekidan      چکیدن       chek      چک        to drip
-chelândan     چلاندن      chelân    چلان      to wring, to squeeze
-chidan        چیدن        chin      چین       to pick, to arrange
-damândan      دماندن      damân     دمان      to make sprout, to blow into
-damidan       دمیدن       dam       دم        to blow, to breathe
-daridan       دریدن       dar       در        to tear
-davândan      دواندن      davân     دوان      to make run
-davidan       دویدن       dow       دو        to run
-dâdan         دادن        deh       ده        to give
-dânestan      دانستن      dân       دان       to know
-dâštan        داشتن       dâr       دار       to have
-derafšidan    درفشیدن     derafš    درفش      to glitter
-deravidan     درویدن      derow     درو       to reap, to mow
-deraxšidan    درخشیدن     deraxš    درخش      to shine
-didan         دیدن        bin       بین       to see
-dozdidan      دزدیدن      dozd      دزد       to steal
-dušidan       دوشیدن      duš       دوش       to milk
-duxtan        دوختن       duz       دوز       to sew
-engâštan      انگاشتن     engâr     انگار     to suppose, to imagine
-fahmândan     فهماندن     fahmân    فهمان     to make understand
-fahmidan      فهمیدن      fahm      فهم       to understand
-farâmušidan   فراموشیدن   farâmuš   فراموش    to forget
-farhixtan     فرهیختن     farhanj   فرهنج     to educate, to refine
-fariftan      فریفتن      farib     فریب      to deceive
-farmudan      فرمودن      farmâ     فرما      to command, to deign
-farsudan      فرسودن      farsâ     فرسا      to wear out
-ferestâdan    فرستادن     ferest    فرست      to send
-fešândan      فشاندن      fešân     فشان      to scatter, to sprinkle
-fešordan      فشردن       fešâr     فشار      to press, to squeeze
-foruxtan      فروختن      foruš     فروش      to sell
-gandidan      گندیدن      gand      گند       to rot
-gardândan     گرداندن     gardân    گردان     to turn, to manage
-gardidan      گردیدن      gard      گرد       to turn, to become, to stroll
-gaštan        گشتن        gard      گرد       to turn, to become, to wander
-gazidan       گزیدن       gaz       گز        to bite, to sting
-geravidan     گرویدن      gerow     گرو       to incline to, to convert
-gerâyidan     گراییدن     gerâ      گرا       to incline, to tend
-gereftan      گرفتن       gir       گیر       to take, to get
-geristan      گریستن      gery      گری       to weep
-geryândan     گریاندن     geryân    گریان     to make cry
-godâxtan      گداختن      godâz     گداز      to melt
-goftan        گفتن        gu        گو        to say
-gomârdan      گماردن      gomâr     گمار      to appoint, to assign
-gomâštan      گماشتن      gomâr     گمار      to appoint
-gonjândan     گنجاندن     gonjân    گنجان     to fit in, to include
-gonjidan      گنجیدن      gonj      گنج       to fit, to be contained
-gorixtan      گریختن      goriz     گریز      to flee
-gorizândan    گریزاندن    gorizân   گریزان    to put to flight
-gosastan      گسستن       gosal     گسل       to break off, to sever
-gosixtan      گسیختن      gosal     گسل       to break off, to tear apart
-gostardan     گستردن      gostar    گستر      to spread
-gošâdan       گشادن       gošâ      گشا       to open
-gošudan       گشودن       gošâ      گشا       to open
-gozarândan    گذراندن     gozarân   گذران     to spend (time), to pass
-gozaštan      گذشتن       gozar     گذر       to pass
-gozârdan      گزاردن      gozâr     گزار      to perform, to pay (thanks)
-gozâštan      گذاشتن      gozâr     گذار      to put, to let
-gozidan       گزیدن       gozin     گزین      to choose
-guzidan       گوزیدن      guz       گوز       to break wind
-harâsândan    هراساندن    harâsân   هراسان    to frighten
-harâsidan     هراسیدن     harâs     هراس      to fear
-heštan        هشتن        hel       هل        to leave, to let
-istâdan       ایستادن     ist       ایست      to stand, to stop
-jahândan      جهاندن      jahân     جهان      to make jump
-jahidan       جهیدن       jah       جه        to jump
-jangidan      جنگیدن      jang      جنگ       to fight
-jastan        جستن        jah       جه        to jump, to leap
-javidan       جویدن       jow       جو        to chew
-jombidan      جنبیدن      jomb      جنب       to move, to stir
-jonbândan     جنباندن     jonbân    جنبان     to move, to shake
-jonbidan      جنبیدن      jonb      جنب       to move, to stir
-jostan        جستن        ju        جو        to seek, to search
-jušândan      جوشاندن     jušân     جوشان     to boil
-jušidan       جوشیدن      juš       جوش       to boil
-juyidan       جوییدن      ju        جو        to seek, to search
-kafidan       کفیدن       kaf       کف        to split, to crack
-kandan        کندن        kan       کن        to dig, to pull out
-kapidan       کپیدن       kap       کپ        to hole up, to lie down to sleep
-kardan        کردن        kon       کن        to do, to make
-kâftan        کافتن       kâf       کاف       to split, to cleave
-kâhidan       کاهیدن      kâh       کاه       to decrease, to diminish
-kâstan        کاستن       kâh       کاه       to decrease, to diminish
-kâštan        کاشتن       kâr       کار       to sow, to plant
-kâvidan       کاویدن      kâv       کاو       to dig, to explore
-kešândan      کشاندن      kešân     کشان      to drag, to draw along
-kešidan       کشیدن       keš       کش        to pull, to draw, to smoke
-keštan        کشتن        kâr       کار       to sow, to plant
-koštan        کشتن        koš       کش        to kill
-kubidan       کوبیدن      kub       کوب       to pound, to beat
-kuchândan     کوچاندن     kuchân    کوچان     to move (people), to relocate
-kuchidan      کوچیدن      kuch      کوچ       to migrate
-kuftan        کوفتن       kub       کوب       to pound, to beat
-kušidan       کوشیدن      kuš       کوش       to strive, to try
-kuštan        کشتن        koš       کش        to kill
-lamidan       لمیدن       lam       لم        to recline, to lounge
-langidan      لنگیدن      lang      لنگ       to limp
-laqzândan     لغزاندن     laqzân    لغزان     to make slip
-laqzidan      لغزیدن      laqz      لغز       to slip, to slide
-larzândan     لرزاندن     larzân    لرزان     to shake, to make tremble
-larzidan      لرزیدن      larz      لرز       to tremble, to shake
-lâfidan       لافیدن      lâf       لاف       to boast
-lisidan       لیسیدن      lis       لیس       to lick
-lulidan       لولیدن      lul       لول       to wriggle, to writhe
-mâlidan       مالیدن      mâl       مال       to rub
-mândan        ماندن       mân       مان       to stay, to remain
-mânestan      مانستن      mân       مان       to resemble
-mâsidan       ماسیدن      mâs       ماس       to curdle, to set
-mekidan       مکیدن       mek       مک        to suck
-mirândan      میراندن     mirân     میران     to kill, to deaden
-mordan        مردن        mir       میر       to die
-muyidan       موییدن      mu        مو        to mourn, to lament
-nahâdan       نهادن       neh       نه        to put, to place
-nahibidan     نهیبیدن     nahib     نهیب      to shout at, to scare
-namudan       نمودن       namâ      نما       to show, to do, to seem
-navardidan    نوردیدن     navard    نورد      to travel through, to roll up
-navâxtan      نواختن      navâz     نواز      to play (an instrument), to caress
-nâlidan       نالیدن      nâl       نال       to moan, to lament
-nâmidan       نامیدن      nâm       نام       to name, to call
-nâzidan       نازیدن      nâz       ناز       to take pride
-negaristan    نگریستن     negar     نگر       to look, to regard
-negâštan      نگاشتن      negâr     نگار      to write, to paint
-nehâdan       نهادن       neh       نه        to put, to place
-nekuhidan     نکوهیدن     nekuh     نکوه      to blame, to reproach
-nemudan       نمودن       namâ      نما       to show, to do, to seem
-nešastan      نشستن       nešin     نشین      to sit
-nešândan      نشاندن      nešân     نشان      to seat, to plant
-neveštan      نوشتن       nevis     نویس      to write
-niyušidan     نیوشیدن     niyuš     نیوش      to listen
-nušândan      نوشاندن     nušân     نوشان     to give to drink
-nušidan       نوشیدن      nuš       نوش       to drink
-oftâdan       افتادن      oft       افت       to fall
-parastidan    پرستیدن     parast    پرست      to worship
-parâkandan    پراکندن     parâkan   پراکن     to scatter, to disperse
-parândan      پراندن      parân     پران      to make fly, to scare off
-pardâxtan     پرداختن     pardâz    پرداز     to pay, to deal with
-parhixtan     پرهیختن     parhiz    پرهیز     to abstain, to avoid
-parhizidan    پرهیزیدن    parhiz    پرهیز     to abstain, to avoid
-paridan       پریدن       par       پر        to fly, to jump
-parišidan     پریشیدن     pariš     پریش      to scatter, to be troubled
-parvardan     پروردن      parvar    پرور      to raise, to nurture
-parvaridan    پروریدن     parvar    پرور      to raise, to nurture
-pasandidan    پسندیدن     pasand    پسند      to like, to approve
-paziroftan    پذیرفتن     pazir     پذیر      to accept
-pažmordan     پژمردن      pažmor    پژمر      to wither, to fade
-pažuhidan     پژوهیدن     pažuh     پژوه      to research, to investigate
-pâlâyidan     پالاییدن    pâlâ      پالا      to filter, to refine
-pâludan       پالودن      pâlâ      پالا      to filter, to purify
-pâšidan       پاشیدن      pâš       پاش       to scatter, to spray
-pâyidan       پاییدن      pâ        پا        to watch, to guard, to last
-pelekidan     پلکیدن      pelek     پلک       to hang about, to loiter
-pendâštan     پنداشتن     pendâr    پندار     to suppose, to think
-peymudan      پیمودن      peymâ     پیما      to measure, to traverse
-peyvastan     پیوستن      peyvand   پیوند     to join
-pichândan     پیچاندن     pichân    پیچان     to twist, to wrap
-pichidan      پیچیدن      pich      پیچ       to twist, to turn
-pirâstan      پیراستن     pirâ      پیرا      to trim, to adorn
-pokidan       پکیدن       pok       پک        to burst, to split (with laughter)
-porsidan      پرسیدن      pors      پرس       to ask
-poxtan        پختن        paz       پز        to cook
-pusândan      پوساندن     pusân     پوسان     to let rot
-pusidan       پوسیدن      pus       پوس       to rot, to decay
-pušândan      پوشاندن     pušân     پوشان     to cover, to dress
-pušidan       پوشیدن      puš       پوش       to wear, to put on
-puyidan       پوییدن      pu        پو        to run, to roam
-qaltândan     غلتاندن     qaltân    غلتان     to roll
-qaltidan      غلتیدن      qalt      غلت       to roll
-qâpidan       قاپیدن      qâp       قاپ       to snatch
-qeltândan     غلتاندن     qeltân    غلتان     to roll
-qeltidan      غلتیدن      qelt      غلت       to roll
-qonudan       غنودن       qonow     غنو       to doze, to rest
-qorridan      غریدن       qorr      غر        to roar, to growl
-raftan        رفتن        row       رو        to go
-rahândan      رهاندن      rahân     رهان      to free, to rescue
-rahidan       رهیدن       rah       ره        to escape, to be freed
-ramândan      رماندن      ramân     رمان      to scare away
-ramidan       رمیدن       ram       رم        to shy, to take fright
-ranjândan     رنجاندن     ranjân    رنجان     to offend, to hurt
-ranjidan      رنجیدن      ranj      رنج       to be offended, to suffer
-raqsândan     رقصاندن     raqsân    رقصان     to make dance
-raqsidan      رقصیدن      raqs      رقص       to dance
-rasândan      رساندن      rasân     رسان      to deliver, to bring to
-rasidan       رسیدن       ras       رس        to arrive, to reach
-rastan        رستن        rah       ره        to escape, to be saved
-raxšidan      رخشیدن      raxš      رخش       to shine, to sparkle
-razmidan      رزمیدن      razm      رزم       to fight, to do battle
-rândan        راندن       rân       ران       to drive
-resândan      رساندن      resân     رسان      to deliver, to bring to
-residan       رسیدن       res       رس        to arrive, to reach
-reštan        رشتن        ris       ریس       to spin (thread)
-risidan       ریسیدن      ris       ریس       to spin (thread)
-rixtan        ریختن       riz       ریز       to pour, to spill
-robudan       ربودن       robâ      ربا       to snatch, to kidnap
-roftan        روفتن       rub       روب       to sweep
-rombidan      رمبیدن      romb      رمب       to collapse, to cave in
-rostan        رستن        ru        رو        to grow, to sprout
-rubidan       روبیدن      rub       روب       to sweep
-ruftan        روفتن       rub       روب       to sweep
-ruyândan      رویاندن     ruyân     رویان     to grow (plants)
-ruyidan       روییدن      ru        رو        to grow, to sprout
-sanjidan      سنجیدن      sanj      سنج       to weigh, to measure
-sarâyidan     سراییدن     sarâ      سرا       to sing, to compose
-sâbidan       سابیدن      sâb       ساب       to rub, to grate
-sâxtan        ساختن       sâz       ساز       to build, to make
-sâyidan       ساییدن      sâ        سا        to rub, to grind
-sepordan      سپردن       sepâr     سپار      to entrust, to hand over
-sereštan      سرشتن       sereš     سرش       to knead, to mould
-setadan       ستدن        setân     ستان      to take, to seize
-setândan      ستاندن      setân     ستان      to take, to seize
-setizidan     ستیزیدن     setiz     ستیز      to quarrel, to fight
-setudan       ستودن       setâ      ستا       to praise
-sezidan       سزیدن       sez       سز        to befit, to deserve
-softan        سفتن        sonb      سنب       to pierce, to bore
-sorândan      سراندن      sorân     سران      to slide, to push along
-sorâyidan     سراییدن     sorâ      سرا       to sing, to compose
-sorfidan      سرفیدن      sorf      سرف       to cough
-soridan       سریدن       sor       سر        to slide, to slip
-sorudan       سرودن       sorâ      سرا       to compose, to sing
-sotudan       ستودن       setâ      ستا       to praise
-sudan         سودن        sâ        سا        to rub, to grind
-suxtan        سوختن       suz       سوز       to burn
-suzândan      سوزاندن     suzân     سوزان     to burn (something)
-šekanjidan    شکنجیدن     šekanj    شکنج      to pinch, to torment
-šekastan      شکستن       šekan     شکن       to break
-šekâftan      شکافتن      šekâf     شکاف      to split, to cleave
-šekibidan     شکیبیدن     šekib     شکیب      to be patient
-šekoftan      شکفتن       šekof     شکف       to blossom, to open
-šekufândan    شکوفاندن    šekufân   شکوفان    to make blossom
-šekufidan     شکوفیدن     šekuf     شکوف      to blossom
-šemordan      شمردن       šemâr     شمار      to count
-šenavândan    شنواندن     šenavân   شنوان     to make hear
-šenâsândan    شناساندن    šenâsân   شناسان    to introduce, to make known
-šenâxtan      شناختن      šenâs     شناس      to know, to recognize
-šenidan       شنیدن       šenow     شنو       to hear
-šenoftan      شنفتن       šenow     شنو       to hear
-šenudan       شنودن       šenow     شنو       to hear
-šetâbidan     شتابیدن     šetâb     شتاب      to hurry
-šetâftan      شتافتن      šetâb     شتاب      to hurry, to hasten
-šodan         شدن         šow       شو        to become
-šomordan      شمردن       šomâr     شمار      to count
-šostan        شستن        šu        شو        to wash
-šurândan      شوراندن     šurân     شوران     to stir up, to incite
-šuridan       شوریدن      šur       شور       to rebel, to rise up
-tafsidan      تفسیدن      tafs      تفس       to get hot
-talabidan     طلبیدن      talab     طلب       to ask for, to summon
-tamargidan    تمرگیدن     tamarg    تمرگ      to plonk oneself down, to stay put
-tanidan       تنیدن       tan       تن        to spin, to weave (a web)
-tapândan      تپاندن      tapân     تپان      to cram in
-tapidan       تپیدن       tap       تپ        to throb, to beat
-tarakândan    ترکاندن     tarakân   ترکان     to burst, to blow up
-tarakidan     ترکیدن      tarak     ترک       to burst, to crack
-tarâšidan     تراشیدن     tarâš     تراش      to shave, to carve
-tarâvidan     تراویدن     tarâv     تراو      to ooze, to seep
-tarsândan     ترساندن     tarsân    ترسان     to frighten
-tarsidan      ترسیدن      tars      ترس       to fear, to be afraid
-tavânestan    توانستن     tavân     توان      can, to be able
-tâbândan      تاباندن     tâbân     تابان     to shine on, to twist
-tâbidan       تابیدن      tâb       تاب       to shine, to twist
-tâftan        تافتن       tâb       تاب       to shine, to twist, to turn away
-tâxtan        تاختن       tâz       تاز       to gallop, to attack
-tâzândan      تازاندن     tâzân     تازان     to drive fast, to spur on
-tâzidan       تازیدن      tâz       تاز       to gallop, to attack
-tekândan      تکاندن      tekân     تکان      to shake
-terekidan     ترکیدن      terek     ترک       to burst, to crack
-torošidan     ترشیدن      toroš     ترش       to turn sour
-toršidan      ترشیدن      torš      ترش       to turn sour
-tupidan       توپیدن      tup       توپ       to scold, to snap at
-tuxtan        توختن       tuz       توز       to take (revenge), to pay off
-varzidan      ورزیدن      varz      ورز       to practise, to exercise
-vazidan       وزیدن       vaz       وز        to blow (of the wind)
-virâstan      ویراستن     virâ      ویرا      to edit, to correct
-xalidan       خلیدن       xal       خل        to prick
-xamândan      خماندن      xamân     خمان      to bend
-xamidan       خمیدن       xam       خم        to bend, to stoop
-xandândan     خنداندن     xandân    خندان     to make laugh
-xandidan      خندیدن      xand      خند       to laugh
-xarâmidan     خرامیدن     xarâm     خرام      to walk gracefully
-xarâšidan     خراشیدن     xarâš     خراش      to scratch
-xaridan       خریدن       xar       خر        to buy
-xazidan       خزیدن       xaz       خز        to crawl, to creep
-xâbândan      خواباندن    xâbân     خوابان    to put to sleep
-xâbidan       خوابیدن     xâb       خواب      to sleep
-xândan        خواندن      xân       خوان      to read, to sing
-xârândan      خاراندن     xârân     خاران     to scratch
-xâridan       خاریدن      xâr       خار       to itch, to scratch
-xâstan        خواستن      xâh       خواه      to want
-xâyidan       خاییدن      xâ        خا        to chew, to bite
-xisândan      خیساندن     xisân     خیسان     to soak, to wet
-xisidan       خیسیدن      xis       خیس       to get wet, to soak
-xizândan      خیزاندن     xizân     خیزان     to raise, to make rise
-xizidan       خیزیدن      xiz       خیز       to rise, to crawl
-xoftan        خفتن        xâb       خواب      to sleep (classical stem xosb)
-xorândan      خوراندن     xorân     خوران     to feed
-xordan        خوردن       xor       خور       to eat
-xorušidan     خروشیدن     xoruš     خروش      to roar, to cry out
-xosbidan      خسبیدن      xosb      خسب       to sleep
-xoškândan     خشکاندن     xoškân    خشکان     to dry
-xoškidan      خشکیدن      xošk      خشک       to dry up
-yâftan        یافتن       yâb       یاب       to find
-yârestan      یارستن      yâr       یار       to dare
-yâzidan       یازیدن      yâz       یاز       to reach out, to stretch
-zadan         زدن         zan       زن        to hit, to strike
-zâdan         زادن        zâ        زا        to give birth
-zâridan       زاریدن      zâr       زار       to wail, to lament
-zâyândan      زایاندن     zâyân     زایان     to deliver (a baby)
-zâyidan       زاییدن      zâ        زا        to give birth
-zibidan       زیبیدن      zib       زیب       to suit, to become (someone)
-zistan        زیستن       ziy       زی        to live
-zodudan       زدودن       zodâ      زدا       to wipe off, to remove
+afgandan      افگندن      afgan     افگن      tr    to throw, to cast
+afkandan      افکندن      afkan     افکن      tr    to throw, to cast
+afrâštan      افراشتن     afrâz     افراز     tr    to raise, to hoist
+afrâxtan      افراختن     afrâz     افراز     tr    to raise, to hoist
+afruxtan      افروختن     afruz     افروز     tr    to kindle, to light
+afsordan      افسردن      afsor     افسر      in    to freeze, to wither
+afšândan      افشاندن     afšân     افشان     tr    to scatter, to sprinkle
+afšordan      افشردن      afšâr     افشار     tr    to press, to squeeze
+afzudan       افزودن      afzâ      افزا      tr    to add, to increase
+anbâštan      انباشتن     anbâr     انبار     tr    to heap up, to fill
+andâxtan      انداختن     andâz     انداز     tr    to throw
+andišidan     اندیشیدن    andiš     اندیش     in    to think, to ponder
+andudan       اندودن      andâ      اندا      tr    to coat, to plaster
+anduxtan      اندوختن     anduz     اندوز     tr    to save up, to gather
+angixtan      انگیختن     angiz     انگیز     tr    to stir up, to arouse
+anjâmidan     انجامیدن    anjâm     انجام     in    to lead to, to end in
+arzidan       ارزیدن      arz       ارز       in    to be worth
+âfaridan      آفریدن      âfarin    آفرین     tr    to create
+âgandan       آگندن       âgan      آگن       tr    to fill, to stuff
+âgâhândan     آگاهاندن    âgâhân    آگاهان    tr    to inform
+âhanjidan     آهنجیدن     âhanj     آهنج      tr    to draw (a sword)
+âhixtan       آهیختن      âhanj     آهنج      tr    to draw (a sword)
+âkandan       آکندن       âkan      آکن       tr    to fill, to stuff
+âludan        آلودن       âlâ       آلا       tr    to soil, to pollute
+âmadan        آمدن        â         آ         in    to come
+âmâsidan      آماسیدن     âmâs      آماس      in    to swell
+âmixtan       آمیختن      âmiz      آمیز      both  to mix, to mingle
+âmorzidan     آمرزیدن     âmorz     آمرز      tr    to forgive (of God)
+âmuxtan       آموختن      âmuz      آموز      tr    to learn, to teach
+âqâzidan      آغازیدن     âqâz      آغاز      both  to begin
+ârâmidan      آرامیدن     ârâm      آرام      in    to rest, to calm down
+ârâstan       آراستن      ârâ       آرا       tr    to adorn, to arrange
+ârmidan       آرمیدن      ârm       آرم       in    to rest, to repose
+âsâyidan      آساییدن     âsâ       آسا       in    to rest
+âsudan        آسودن       âsâ       آسا       in    to rest
+âšâmidan      آشامیدن     âšâm      آشام      tr    to drink
+âšoftan       آشفتن       âšub      آشوب      both  to disturb, to be upset
+âšubidan      آشوبیدن     âšub      آشوب      in    to be agitated
+âvardan       آوردن       âvar      آور       tr    to bring
+âvixtan       آویختن      âviz      آویز      both  to hang
+âvordan       آوردن       âvar      آور       tr    to bring
+âzmudan       آزمودن      âzmâ      آزما      tr    to test, to try
+âzordan       آزردن       âzâr      آزار      tr    to hurt, to offend
+bal'idan      بلعیدن      bal'      بلع       tr    to swallow
+bastan        بستن        band      بند       tr    to tie, to close
+baxšidan      بخشیدن      baxš      بخش       tr    to give, to forgive
+baxšudan      بخشودن      baxšâ     بخشا      tr    to forgive, to pardon
+bâftan        بافتن       bâf       باف       tr    to weave, to knit
+bâlândan      بالاندن     bâlân     بالان     tr    to make grow
+bâlidan       بالیدن      bâl       بال       in    to grow, to take pride
+bârândan      باراندن     bârân     باران     tr    to make rain, to shower
+bâridan       باریدن      bâr       بار       in    to rain
+bâxtan        باختن       bâz       باز       tr    to lose (a game)
+bixtan        بیختن       biz       بیز       tr    to sift
+bordan        بردن        bar       بر        tr    to carry, to take away
+boridan       بریدن       bor       بر        tr    to cut
+budan         بودن        bâš       باش       in    to be
+busidan       بوسیدن      bus       بوس       tr    to kiss
+buyidan       بوییدن      bu        بو        tr    to smell, to sniff
+chakândan     چکاندن      chakân    چکان      tr    to pull (a trigger), to drip
+chakidan      چکیدن       chak      چک        in    to drip
+chamidan      چمیدن       cham      چم        in    to strut
+chapândan     چپاندن      chapân    چپان      tr    to cram in
+chapidan      چپیدن       chap      چپ        in    to cram in
+charândan     چراندن      charân    چران      tr    to graze (a flock)
+charbidan     چربیدن      charb     چرب       in    to outweigh, to prevail
+charidan      چریدن       char      چر        both  to graze
+charxândan    چرخاندن     charxân   چرخان     tr    to turn, to spin
+charxidan     چرخیدن      charx     چرخ       in    to turn, to revolve
+chasbândan    چسباندن     chasbân   چسبان     tr    to stick, to glue
+chasbidan     چسبیدن      chasb     چسب       in    to stick, to adhere
+chaspidan     چسپیدن      chasp     چسپ       in    to stick, to adhere
+chašândan     چشاندن      chašân    چشان      tr    to let taste
+chašidan      چشیدن       chaš      چش        tr    to taste
+châpidan      چاپیدن      châp      چاپ       tr    to plunder
+châyidan      چاییدن      châ       چا        in    to catch a cold
+chekândan     چکاندن      chekân    چکان      tr    to pull (a trigger), to drip
+chekidan      چکیدن       chek      چک        in    to drip
+chelândan     چلاندن      chelân    چلان      tr    to wring, to squeeze
+chidan        چیدن        chin      چین       tr    to pick, to arrange
+damândan      دماندن      damân     دمان      tr    to make sprout, to blow into
+damidan       دمیدن       dam       دم        in    to blow, to breathe
+daridan       دریدن       dar       در        tr    to tear
+davândan      دواندن      davân     دوان      tr    to make run
+davidan       دویدن       dow       دو        in    to run
+dâdan         دادن        deh       ده        tr    to give
+dânestan      دانستن      dân       دان       tr    to know
+dâštan        داشتن       dâr       دار       tr    to have
+derafšidan    درفشیدن     derafš    درفش      in    to glitter
+deravidan     درویدن      derow     درو       tr    to reap, to mow
+deraxšidan    درخشیدن     deraxš    درخش      in    to shine
+didan         دیدن        bin       بین       tr    to see
+dozdidan      دزدیدن      dozd      دزد       tr    to steal
+dušidan       دوشیدن      duš       دوش       tr    to milk
+duxtan        دوختن       duz       دوز       tr    to sew
+engâštan      انگاشتن     engâr     انگار     tr    to suppose, to imagine
+fahmândan     فهماندن     fahmân    فهمان     tr    to make understand
+fahmidan      فهمیدن      fahm      فهم       tr    to understand
+farâmušidan   فراموشیدن   farâmuš   فراموش    tr    to forget
+farhixtan     فرهیختن     farhanj   فرهنج     tr    to educate, to refine
+fariftan      فریفتن      farib     فریب      tr    to deceive
+farmudan      فرمودن      farmâ     فرما      tr    to command, to deign
+farsudan      فرسودن      farsâ     فرسا      both  to wear out
+ferestâdan    فرستادن     ferest    فرست      tr    to send
+fešândan      فشاندن      fešân     فشان      tr    to scatter, to sprinkle
+fešordan      فشردن       fešâr     فشار      tr    to press, to squeeze
+foruxtan      فروختن      foruš     فروش      tr    to sell
+gandidan      گندیدن      gand      گند       in    to rot
+gardândan     گرداندن     gardân    گردان     tr    to turn, to manage
+gardidan      گردیدن      gard      گرد       in    to turn, to become, to stroll
+gaštan        گشتن        gard      گرد       both  to turn, to become, to wander
+gazidan       گزیدن       gaz       گز        tr    to bite, to sting
+geravidan     گرویدن      gerow     گرو       in    to incline to, to convert
+gerâyidan     گراییدن     gerâ      گرا       in    to incline, to tend
+gereftan      گرفتن       gir       گیر       tr    to take, to get
+geristan      گریستن      gery      گری       in    to weep
+geryândan     گریاندن     geryân    گریان     tr    to make cry
+godâxtan      گداختن      godâz     گداز      both  to melt
+goftan        گفتن        gu        گو        tr    to say
+gomârdan      گماردن      gomâr     گمار      tr    to appoint, to assign
+gomâštan      گماشتن      gomâr     گمار      tr    to appoint
+gonjândan     گنجاندن     gonjân    گنجان     tr    to fit in, to include
+gonjidan      گنجیدن      gonj      گنج       in    to fit, to be contained
+gorixtan      گریختن      goriz     گریز      in    to flee
+gorizândan    گریزاندن    gorizân   گریزان    tr    to put to flight
+gosastan      گسستن       gosal     گسل       both  to break off, to sever
+gosixtan      گسیختن      gosal     گسل       both  to break off, to tear apart
+gostardan     گستردن      gostar    گستر      tr    to spread
+gošâdan       گشادن       gošâ      گشا       tr    to open
+gošudan       گشودن       gošâ      گشا       tr    to open
+gozarândan    گذراندن     gozarân   گذران     tr    to spend (time), to pass
+gozaštan      گذشتن       gozar     گذر       in    to pass
+gozârdan      گزاردن      gozâr     گزار      tr    to perform, to pay (thanks)
+gozâštan      گذاشتن      gozâr     گذار      tr    to put, to let
+gozidan       گزیدن       gozin     گزین      tr    to choose
+guzidan       گوزیدن      guz       گوز       in    to break wind
+harâsândan    هراساندن    harâsân   هراسان    tr    to frighten
+harâsidan     هراسیدن     harâs     هراس      in    to fear
+heštan        هشتن        hel       هل        tr    to leave, to let
+istâdan       ایستادن     ist       ایست      in    to stand, to stop
+jahândan      جهاندن      jahân     جهان      tr    to make jump
+jahidan       جهیدن       jah       جه        in    to jump
+jangidan      جنگیدن      jang      جنگ       in    to fight
+jastan        جستن        jah       جه        in    to jump, to leap
+javidan       جویدن       jow       جو        tr    to chew
+jombidan      جنبیدن      jomb      جنب       in    to move, to stir
+jonbândan     جنباندن     jonbân    جنبان     tr    to move, to shake
+jonbidan      جنبیدن      jonb      جنب       in    to move, to stir
+jostan        جستن        ju        جو        tr    to seek, to search
+jušândan      جوشاندن     jušân     جوشان     tr    to boil
+jušidan       جوشیدن      juš       جوش       in    to boil
+juyidan       جوییدن      ju        جو        tr    to seek, to search
+kafidan       کفیدن       kaf       کف        in    to split, to crack
+kandan        کندن        kan       کن        tr    to dig, to pull out
+kapidan       کپیدن       kap       کپ        in    to hole up, to lie down to sleep
+kardan        کردن        kon       کن        tr    to do, to make
+kâftan        کافتن       kâf       کاف       tr    to split, to cleave
+kâhidan       کاهیدن      kâh       کاه       in    to decrease, to diminish
+kâstan        کاستن       kâh       کاه       both  to decrease, to diminish
+kâštan        کاشتن       kâr       کار       tr    to sow, to plant
+kâvidan       کاویدن      kâv       کاو       tr    to dig, to explore
+kešândan      کشاندن      kešân     کشان      tr    to drag, to draw along
+kešidan       کشیدن       keš       کش        tr    to pull, to draw, to smoke
+keštan        کشتن        kâr       کار       tr    to sow, to plant
+koštan        کشتن        koš       کش        tr    to kill
+kubidan       کوبیدن      kub       کوب       tr    to pound, to beat
+kuchândan     کوچاندن     kuchân    کوچان     tr    to move (people), to relocate
+kuchidan      کوچیدن      kuch      کوچ       in    to migrate
+kuftan        کوفتن       kub       کوب       tr    to pound, to beat
+kušidan       کوشیدن      kuš       کوش       in    to strive, to try
+kuštan        کشتن        koš       کش        tr    to kill
+lamidan       لمیدن       lam       لم        in    to recline, to lounge
+langidan      لنگیدن      lang      لنگ       in    to limp
+laqzândan     لغزاندن     laqzân    لغزان     tr    to make slip
+laqzidan      لغزیدن      laqz      لغز       in    to slip, to slide
+larzândan     لرزاندن     larzân    لرزان     tr    to shake, to make tremble
+larzidan      لرزیدن      larz      لرز       in    to tremble, to shake
+lâfidan       لافیدن      lâf       لاف       in    to boast
+lisidan       لیسیدن      lis       لیس       tr    to lick
+lulidan       لولیدن      lul       لول       in    to wriggle, to writhe
+mâlidan       مالیدن      mâl       مال       tr    to rub
+mândan        ماندن       mân       مان       in    to stay, to remain
+mânestan      مانستن      mân       مان       in    to resemble
+mâsidan       ماسیدن      mâs       ماس       in    to curdle, to set
+mekidan       مکیدن       mek       مک        tr    to suck
+mirândan      میراندن     mirân     میران     tr    to kill, to deaden
+mordan        مردن        mir       میر       in    to die
+muyidan       موییدن      mu        مو        in    to mourn, to lament
+nahâdan       نهادن       neh       نه        tr    to put, to place
+nahibidan     نهیبیدن     nahib     نهیب      tr    to shout at, to scare
+namudan       نمودن       namâ      نما       both  to show, to do, to seem
+navardidan    نوردیدن     navard    نورد      tr    to travel through, to roll up
+navâxtan      نواختن      navâz     نواز      tr    to play (an instrument), to caress
+nâlidan       نالیدن      nâl       نال       in    to moan, to lament
+nâmidan       نامیدن      nâm       نام       tr    to name, to call
+nâzidan       نازیدن      nâz       ناز       in    to take pride
+negaristan    نگریستن     negar     نگر       in    to look, to regard
+negâštan      نگاشتن      negâr     نگار      tr    to write, to paint
+nehâdan       نهادن       neh       نه        tr    to put, to place
+nekuhidan     نکوهیدن     nekuh     نکوه      tr    to blame, to reproach
+nemudan       نمودن       namâ      نما       both  to show, to do, to seem
+nešastan      نشستن       nešin     نشین      in    to sit
+nešândan      نشاندن      nešân     نشان      tr    to seat, to plant
+neveštan      نوشتن       nevis     نویس      tr    to write
+niyušidan     نیوشیدن     niyuš     نیوش      tr    to listen
+nušândan      نوشاندن     nušân     نوشان     tr    to give to drink
+nušidan       نوشیدن      nuš       نوش       tr    to drink
+oftâdan       افتادن      oft       افت       in    to fall
+parastidan    پرستیدن     parast    پرست      tr    to worship
+parâkandan    پراکندن     parâkan   پراکن     tr    to scatter, to disperse
+parândan      پراندن      parân     پران      tr    to make fly, to scare off
+pardâxtan     پرداختن     pardâz    پرداز     both  to pay, to deal with
+parhixtan     پرهیختن     parhiz    پرهیز     in    to abstain, to avoid
+parhizidan    پرهیزیدن    parhiz    پرهیز     in    to abstain, to avoid
+paridan       پریدن       par       پر        in    to fly, to jump
+parišidan     پریشیدن     pariš     پریش      in    to scatter, to be troubled
+parvardan     پروردن      parvar    پرور      tr    to raise, to nurture
+parvaridan    پروریدن     parvar    پرور      tr    to raise, to nurture
+pasandidan    پسندیدن     pasand    پسند      tr    to like, to approve
+paziroftan    پذیرفتن     pazir     پذیر      tr    to accept
+pažmordan     پژمردن      pažmor    پژمر      in    to wither, to fade
+pažuhidan     پژوهیدن     pažuh     پژوه      tr    to research, to investigate
+pâlâyidan     پالاییدن    pâlâ      پالا      tr    to filter, to refine
+pâludan       پالودن      pâlâ      پالا      tr    to filter, to purify
+pâšidan       پاشیدن      pâš       پاش       both  to scatter, to spray
+pâyidan       پاییدن      pâ        پا        both  to watch, to guard, to last
+pelekidan     پلکیدن      pelek     پلک       in    to hang about, to loiter
+pendâštan     پنداشتن     pendâr    پندار     tr    to suppose, to think
+peymudan      پیمودن      peymâ     پیما      tr    to measure, to traverse
+peyvastan     پیوستن      peyvand   پیوند     in    to join
+pichândan     پیچاندن     pichân    پیچان     tr    to twist, to wrap
+pichidan      پیچیدن      pich      پیچ       both  to twist, to turn
+pirâstan      پیراستن     pirâ      پیرا      tr    to trim, to adorn
+pokidan       پکیدن       pok       پک        in    to burst, to split (with laughter)
+porsidan      پرسیدن      pors      پرس       tr    to ask
+poxtan        پختن        paz       پز        both  to cook
+pusândan      پوساندن     pusân     پوسان     tr    to let rot
+pusidan       پوسیدن      pus       پوس       in    to rot, to decay
+pušândan      پوشاندن     pušân     پوشان     tr    to cover, to dress
+pušidan       پوشیدن      puš       پوش       tr    to wear, to put on
+puyidan       پوییدن      pu        پو        in    to run, to roam
+qaltândan     غلتاندن     qaltân    غلتان     tr    to roll
+qaltidan      غلتیدن      qalt      غلت       in    to roll
+qâpidan       قاپیدن      qâp       قاپ       tr    to snatch
+qeltândan     غلتاندن     qeltân    غلتان     tr    to roll
+qeltidan      غلتیدن      qelt      غلت       in    to roll
+qonudan       غنودن       qonow     غنو       in    to doze, to rest
+qorridan      غریدن       qorr      غر        in    to roar, to growl
+raftan        رفتن        row       رو        in    to go
+rahândan      رهاندن      rahân     رهان      tr    to free, to rescue
+rahidan       رهیدن       rah       ره        in    to escape, to be freed
+ramândan      رماندن      ramân     رمان      tr    to scare away
+ramidan       رمیدن       ram       رم        in    to shy, to take fright
+ranjândan     رنجاندن     ranjân    رنجان     tr    to offend, to hurt
+ranjidan      رنجیدن      ranj      رنج       in    to be offended, to suffer
+raqsândan     رقصاندن     raqsân    رقصان     tr    to make dance
+raqsidan      رقصیدن      raqs      رقص       in    to dance
+rasândan      رساندن      rasân     رسان      tr    to deliver, to bring to
+rasidan       رسیدن       ras       رس        in    to arrive, to reach
+rastan        رستن        rah       ره        in    to escape, to be saved
+raxšidan      رخشیدن      raxš      رخش       in    to shine, to sparkle
+razmidan      رزمیدن      razm      رزم       in    to fight, to do battle
+rândan        راندن       rân       ران       both  to drive
+resândan      رساندن      resân     رسان      tr    to deliver, to bring to
+residan       رسیدن       res       رس        in    to arrive, to reach
+reštan        رشتن        ris       ریس       tr    to spin (thread)
+risidan       ریسیدن      ris       ریس       tr    to spin (thread)
+rixtan        ریختن       riz       ریز       both  to pour, to spill
+robudan       ربودن       robâ      ربا       tr    to snatch, to kidnap
+roftan        روفتن       rub       روب       tr    to sweep
+rombidan      رمبیدن      romb      رمب       in    to collapse, to cave in
+rostan        رستن        ru        رو        in    to grow, to sprout
+rubidan       روبیدن      rub       روب       tr    to sweep
+ruftan        روفتن       rub       روب       tr    to sweep
+ruyândan      رویاندن     ruyân     رویان     tr    to grow (plants)
+ruyidan       روییدن      ru        رو        in    to grow, to sprout
+sanjidan      سنجیدن      sanj      سنج       tr    to weigh, to measure
+sarâyidan     سراییدن     sarâ      سرا       tr    to sing, to compose
+sâbidan       سابیدن      sâb       ساب       tr    to rub, to grate
+sâxtan        ساختن       sâz       ساز       both  to build, to make
+sâyidan       ساییدن      sâ        سا        tr    to rub, to grind
+sepordan      سپردن       sepâr     سپار      tr    to entrust, to hand over
+sereštan      سرشتن       sereš     سرش       tr    to knead, to mould
+setadan       ستدن        setân     ستان      tr    to take, to seize
+setândan      ستاندن      setân     ستان      tr    to take, to seize
+setizidan     ستیزیدن     setiz     ستیز      in    to quarrel, to fight
+setudan       ستودن       setâ      ستا       tr    to praise
+sezidan       سزیدن       sez       سز        in    to befit, to deserve
+softan        سفتن        sonb      سنب       tr    to pierce, to bore
+sorândan      سراندن      sorân     سران      tr    to slide, to push along
+sorâyidan     سراییدن     sorâ      سرا       tr    to sing, to compose
+sorfidan      سرفیدن      sorf      سرف       in    to cough
+soridan       سریدن       sor       سر        in    to slide, to slip
+sorudan       سرودن       sorâ      سرا       tr    to compose, to sing
+sotudan       ستودن       setâ      ستا       tr    to praise
+sudan         سودن        sâ        سا        tr    to rub, to grind
+suxtan        سوختن       suz       سوز       both  to burn
+suzândan      سوزاندن     suzân     سوزان     tr    to burn (something)
+šekanjidan    شکنجیدن     šekanj    شکنج      tr    to pinch, to torment
+šekastan      شکستن       šekan     شکن       both  to break
+šekâftan      شکافتن      šekâf     شکاف      tr    to split, to cleave
+šekibidan     شکیبیدن     šekib     شکیب      in    to be patient
+šekoftan      شکفتن       šekof     شکف       in    to blossom, to open
+šekufândan    شکوفاندن    šekufân   شکوفان    tr    to make blossom
+šekufidan     شکوفیدن     šekuf     شکوف      in    to blossom
+šemordan      شمردن       šemâr     شمار      tr    to count
+šenavândan    شنواندن     šenavân   شنوان     tr    to make hear
+šenâsândan    شناساندن    šenâsân   شناسان    tr    to introduce, to make known
+šenâxtan      شناختن      šenâs     شناس      tr    to know, to recognize
+šenidan       شنیدن       šenow     شنو       tr    to hear
+šenoftan      شنفتن       šenow     شنو       tr    to hear
+šenudan       شنودن       šenow     شنو       tr    to hear
+šetâbidan     شتابیدن     šetâb     شتاب      in    to hurry
+šetâftan      شتافتن      šetâb     شتاب      in    to hurry, to hasten
+šodan         شدن         šow       شو        in    to become
+šomordan      شمردن       šomâr     شمار      tr    to count
+šostan        شستن        šu        شو        tr    to wash
+šurândan      شوراندن     šurân     شوران     tr    to stir up, to incite
+šuridan       شوریدن      šur       شور       in    to rebel, to rise up
+tafsidan      تفسیدن      tafs      تفس       in    to get hot
+talabidan     طلبیدن      talab     طلب       tr    to ask for, to summon
+tamargidan    تمرگیدن     tamarg    تمرگ      in    to plonk oneself down, to stay put
+tanidan       تنیدن       tan       تن        tr    to spin, to weave (a web)
+tapândan      تپاندن      tapân     تپان      tr    to cram in
+tapidan       تپیدن       tap       تپ        in    to throb, to beat
+tarakândan    ترکاندن     tarakân   ترکان     tr    to burst, to blow up
+tarakidan     ترکیدن      tarak     ترک       in    to burst, to crack
+tarâšidan     تراشیدن     tarâš     تراش      tr    to shave, to carve
+tarâvidan     تراویدن     tarâv     تراو      in    to ooze, to seep
+tarsândan     ترساندن     tarsân    ترسان     tr    to frighten
+tarsidan      ترسیدن      tars      ترس       in    to fear, to be afraid
+tavânestan    توانستن     tavân     توان      in    can, to be able
+tâbândan      تاباندن     tâbân     تابان     tr    to shine on, to twist
+tâbidan       تابیدن      tâb       تاب       both  to shine, to twist
+tâftan        تافتن       tâb       تاب       both  to shine, to twist, to turn away
+tâxtan        تاختن       tâz       تاز       in    to gallop, to attack
+tâzândan      تازاندن     tâzân     تازان     tr    to drive fast, to spur on
+tâzidan       تازیدن      tâz       تاز       in    to gallop, to attack
+tekândan      تکاندن      tekân     تکان      tr    to shake
+terekidan     ترکیدن      terek     ترک       in    to burst, to crack
+torošidan     ترشیدن      toroš     ترش       in    to turn sour
+toršidan      ترشیدن      torš      ترش       in    to turn sour
+tupidan       توپیدن      tup       توپ       in    to scold, to snap at
+tuxtan        توختن       tuz       توز       tr    to take (revenge), to pay off
+varzidan      ورزیدن      varz      ورز       tr    to practise, to exercise
+vazidan       وزیدن       vaz       وز        in    to blow (of the wind)
+virâstan      ویراستن     virâ      ویرا      tr    to edit, to correct
+xalidan       خلیدن       xal       خل        in    to prick
+xamândan      خماندن      xamân     خمان      tr    to bend
+xamidan       خمیدن       xam       خم        in    to bend, to stoop
+xandândan     خنداندن     xandân    خندان     tr    to make laugh
+xandidan      خندیدن      xand      خند       in    to laugh
+xarâmidan     خرامیدن     xarâm     خرام      in    to walk gracefully
+xarâšidan     خراشیدن     xarâš     خراش      tr    to scratch
+xaridan       خریدن       xar       خر        tr    to buy
+xazidan       خزیدن       xaz       خز        in    to crawl, to creep
+xâbândan      خواباندن    xâbân     خوابان    tr    to put to sleep
+xâbidan       خوابیدن     xâb       خواب      in    to sleep
+xândan        خواندن      xân       خوان      tr    to read, to sing
+xârândan      خاراندن     xârân     خاران     tr    to scratch
+xâridan       خاریدن      xâr       خار       both  to itch, to scratch
+xâstan        خواستن      xâh       خواه      tr    to want
+xâyidan       خاییدن      xâ        خا        tr    to chew, to bite
+xisândan      خیساندن     xisân     خیسان     tr    to soak, to wet
+xisidan       خیسیدن      xis       خیس       in    to get wet, to soak
+xizândan      خیزاندن     xizân     خیزان     tr    to raise, to make rise
+xizidan       خیزیدن      xiz       خیز       in    to rise, to crawl
+xoftan        خفتن        xâb       خواب      in    to sleep (classical stem xosb)
+xorândan      خوراندن     xorân     خوران     tr    to feed
+xordan        خوردن       xor       خور       tr    to eat
+xorušidan     خروشیدن     xoruš     خروش      in    to roar, to cry out
+xosbidan      خسبیدن      xosb      خسب       in    to sleep
+xoškândan     خشکاندن     xoškân    خشکان     tr    to dry
+xoškidan      خشکیدن      xošk      خشک       in    to dry up
+yâftan        یافتن       yâb       یاب       tr    to find
+yârestan      یارستن      yâr       یار       in    to dare
+yâzidan       یازیدن      yâz       یاز       in    to reach out, to stretch
+zadan         زدن         zan       زن        tr    to hit, to strike
+zâdan         زادن        zâ        زا        both  to give birth
+zâridan       زاریدن      zâr       زار       in    to wail, to lament
+zâyândan      زایاندن     zâyân     زایان     tr    to deliver (a baby)
+zâyidan       زاییدن      zâ        زا        both  to give birth
+zibidan       زیبیدن      zib       زیب       in    to suit, to become (someone)
+zistan        زیستن       ziy       زی        in    to live
+zodudan       زدودن       zodâ      زدا       tr    to wipe off, to remove
 """
 
 # word typed before a verb, its Persian spelling
@@ -938,6 +949,188 @@ ziyâd         زیاد
 zur           زور
 """
 
+# Verbs typed with the words before them, where the verb alone is spelt otherwise: the Latin
+# writes خواستن "to want" and خاستن "to rise" alike as xâstan, and گذاردن "to put" and
+# گزاردن "to perform" alike as gozârdan. The window looks the verb up alone and never finds
+# these; a lookup of the whole input finds them first. Columns as in VERBS but separated by
+# two spaces or more; one space separates the words. The Persian infinitive is written as a
+# whole, a preverb joined to the verb (برخاستن); the present stem is the verb's own, with
+# no word before it (xiz خیز), as verblist.csv stores every stem.
+WHOLE_INPUTS = """
+bar xâstan           برخاستن         xiz      خیز      in    to rise, to get up
+be pâ xâstan         به پا خاستن     xiz      خیز      in    to rise up, to stand up
+az jâ bar xâstan     از جا برخاستن   xiz      خیز      in    to get up from one's seat
+kenâr gozârdan       کنار گذاردن     gozâr    گذار     tr    to put aside
+be namâyeš gozârdan  به نمایش گذاردن  gozâr    گذار     tr    to show, to put on show
+be ejrâ gozârdan     به اجرا گذاردن  gozâr    گذار     tr    to carry out, to stage
+bonyân gozârdan      بنیان گذاردن    gozâr    گذار     tr    to found
+nâm gozârdan         نام گذاردن      gozâr    گذار     tr    to name
+ta'sir gozârdan      تأثیر گذاردن    gozâr    گذار     in    to have an effect on
+ehterâm gozârdan     احترام گذاردن   gozâr    گذار     in    to show respect
+qadam gozârdan       قدم گذاردن      gozâr    گذار     in    to set foot
+"""
+
+TRANSITIVITY = {"tr": "transitive", "in": "intransitive", "both": "both"}
+
+# The grammar that depends on the word, written to grammar.txt. Sources: Gilbert Lazard,
+# A Grammar of Contemporary Persian (tr. S. A. Lyon, Mazda, 1992); Shahrzad Mahootian,
+# Persian (Routledge Descriptive Grammars, 1997); Gernot Windfuhr and John R. Perry,
+# "Persian and Tajik", in G. Windfuhr (ed.), The Iranian Languages (Routledge, 2009); the
+# Academy of Persian Language and Literature's Dastur-e xatt-e fârsi for the spelling.
+
+# Preverbs, written joined to the verb in Persian script (برگشتم، برمی‌گردم، برنگشتم), and
+# whether the subjunctive and imperative be- drops after them in the written register
+# (bar gardam برگردم, bar gard برگرد) or stays. farâ and foru are heard both ways (فرا
+# بگیرد, فراگیرد); the written register takes the form without be-, as for the other five:
+# it is the one that goes with the joined spelling (فراگیرد, فرورود), where فرابگیرد is not
+# written.
+PREVERBS = """
+bar    بر     drop-be
+bâz    باز    drop-be
+dar    در     drop-be
+farâ   فرا    drop-be
+foru   فرو    drop-be
+var    ور     drop-be
+vâ     وا     drop-be
+"""
+
+# A preverb before one verb, where that verb takes it otherwise than the line above says:
+# keep-be, dar biyâyam دربیایم, bar biyâvaram بربیاورم; apart, the word is no preverb there
+# but a word of its own (bâz kardan "to open": باز کردم, as before any compound).
+PREVERB_VERBS = """
+bar    âmadan     keep-be
+bar    âvardan    keep-be
+bar    âvordan    keep-be
+dar    âmadan     keep-be
+dar    âvardan    keep-be
+dar    âvordan    keep-be
+bâz    budan      apart
+bâz    gozâštan   apart
+bâz    kardan     apart
+bâz    šodan      apart
+"""
+
+# The words before dâštan whose compound means "to have" something (a state): it is
+# conjugated as dâštan is, dust dâram with no mi, dust dâštam, dust dâšte bâšam, no
+# progressive, and has no passive.
+DASHTAN_HAVE = """
+'ajale 'alâqe 'aqide arzeš ahammiyat âgâhi bastegi bâvar dard dust e'tebâr e'temâd
+e'teqâd edâme ehtiyâj ejâze entezâr ertebât eštehâ ettelâ' extelâf farq haqq hozur
+hosele jâ kâr ma'ni moškel nafrat niyâz omid qarâr qasd šabâhat šak tab tafâvot
+ta'alloq tamâyol tars tasmim tavajjoh tavaqqo' vojud xabar xoš
+"""
+# The words before dâštan whose compound means "to hold, to keep" something: a regular
+# verb, negah midâram, bar midâram برمی‌دارم, negah dâram, negah dâr, with a passive.
+DASHTAN_HOLD = """
+'aziz arzâni bar bâz dariq dur e'lâm ebrâz ersâl gerâmi mahfuz ma'ruz ma'zur mašqul
+mo'âf moqarrar negah negâh nahân pâs penhân pušide ravâ taqdim var vâ
+"""
+# A word before dâštan that neither list holds: the compound means "to have", as nearly
+# every new noun with dâštan does (ehtiyâj dâštan, niyâz dâštan).
+DASHTAN_DEFAULT = "have"
+
+# Stative verbs: no progressive forms. dâštan and budan, and dânestan "to know" and
+# tavânestan "can": Persian says dâram miravam "I am going" but not dâram midânam. The
+# progressive with dâštan is for an action under way, which a state or an ability is not,
+# as the grammars of Lazard (1992), Mahootian (1997) and Windfuhr and Perry (2009) describe
+# it; xâstan "to want" is left out, since speech says dâštam mixâstam beravam "I was about
+# to go".
+STATIVE = "budan dâštan dânestan tavânestan"
+
+# Spoken (Tehrani colloquial) present stems that differ from the written ones, and their
+# Persian. A stem is written as it is said before an ending: miram, migam, mixâm, mizâram.
+# Before a nasal, ân and âm become un and um in the verbs that speech uses (xun, mun, dun,
+# tun, run), the -ândan causatives included (tarsun).
+SPOKEN_STEMS = """
+raftan        r          ر
+goftan        g          گ
+šodan         š          ش
+dâdan         d          د
+xâstan        xâ         خوا
+tavânestan    tun        تون
+dânestan      dun        دون
+xândan        xun        خون
+mândan        mun        مون
+rândan        run        رون
+nešastan      šin        شین
+gozâštan      zâr        ذار
+âmadan        â          آ
+âvardan       âr         آر
+âvordan       âr         آر
+andâxtan      ndâz       نداز
+šostan        šur        شور
+charxândan    charxun    چرخون
+chasbândan    chasbun    چسبون
+chekândan     chekun     چکون
+chapândan     chapun     چپون
+chelândan     chelun     چلون
+charândan     charun     چرون
+davândan      davun      دوون
+fahmândan     fahmun     فهمون
+gardândan     gardun     گردون
+gonjândan     gonjun     گنجون
+gozarândan    gozarun    گذرون
+jonbândan     jonbun     جنبون
+jušândan      jušun      جوشون
+kešândan      kešun      کشون
+kuchândan     kuchun     کوچون
+larzândan     larzun     لرزون
+nešândan      nešun      نشون
+parândan      parun      پرون
+pichândan     pichun     پیچون
+pušândan      pušun      پوشون
+qaltândan     qaltun     غلتون
+qeltândan     qeltun     غلتون
+ranjândan     ranjun     رنجون
+raqsândan     raqsun     رقصون
+rasândan      rasun      رسون
+resândan      resun      رسون
+sorândan      sorun      سرون
+suzândan      suzun      سوزون
+tapândan      tapun      تپون
+tarakândan    tarakun    ترکون
+tarsândan     tarsun     ترسون
+tekândan      tekun      تکون
+xandândan     xandun     خندون
+xâbândan      xâbun      خوابون
+xârândan      xârun      خارون
+xisândan      xisun      خیسون
+xorândan      xorun      خورون
+xoškândan     xoškun     خشکون
+"""
+# Verbs that keep the written stem in speech where a learner might look for a change:
+# kon, zan, kan and šekan have a and o before n, not â (mikonam, mizanam, mišekanam); bin,
+# gir, xor, pors, keš, gard and xâb stay as they are written (mibinam, migiram); budan
+# keeps bâš (bâšam) and dâštan dâr (dâram).
+SPOKEN_KEEPS = """
+budan dâštan didan gaštan gereftan kandan kardan kešidan porsidan šekastan xâbidan
+xordan zadan
+"""
+# Spoken 2nd person singular imperatives that the spoken stem does not give by rule. The
+# negative takes na- for be-, bo- or bi-: naro, našo, nagu, nade, nayâ, nayâr.
+SPOKEN_IMPERATIVES = """
+raftan     boro     برو
+šodan      bošo     بشو
+goftan     begu     بگو
+dâdan      bede     بده
+âmadan     biyâ     بیا
+âvardan    biyâr    بیار
+âvordan    biyâr    بیار
+"""
+# The spoken be- of the subjunctive and imperative is bo- before a stem whose first vowel
+# is o (bokon, boxor, bokoš, bobor): these lines say so where it is so, and name the verbs
+# with such a stem that keep be- (bepors, befruš). Both are heard for most of them; be- in
+# careful speech.
+SPOKEN_PREFIXES = """
+boridan    bo
+kardan     bo
+koštan     bo
+kuštan     bo
+xordan     bo
+foruxtan   be
+porsidan   be
+"""
+
 # The program's letters, in the order the list is sorted: ch counts as one letter after b;
 # w stands only in the diphthong ow.
 ALPHABET = ["'", "a", "â", "b", "ch", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
@@ -962,8 +1155,9 @@ def letters(word):
     return out
 
 
-def sort_key(word):
-    return [ALPHABET.index(letter) for letter in letters(word)]
+def sort_key(text):
+    """Letter by letter; the space between the words of a whole input comes first."""
+    return [[ALPHABET.index(letter) for letter in letters(word)] for word in text.split(" ")]
 
 
 # The letters of Persian words in the standard orthography: the 32 letters of the
@@ -1003,12 +1197,17 @@ def table(text, fields, what):
 
 
 def entries():
-    """(infinitive, stem, Persian infinitive, Persian stem) of every verb, sorted."""
+    """(infinitive, stem, Persian infinitive, Persian stem, transitivity) of every verb and
+    every whole input, sorted."""
     rows = []
     seen = set()
-    for infinitive, fa_infinitive, stem, fa_stem, _meaning in table(VERBS, 5, "verb table"):
+    for infinitive, fa_infinitive, stem, fa_stem, transitivity, _meaning in table(
+            VERBS, 6, "verb table"):
         letters(infinitive)
         letters(stem)
+        if transitivity not in TRANSITIVITY:
+            raise ValueError(f"{infinitive!r}: transitivity {transitivity!r} is none of "
+                             f"{', '.join(TRANSITIVITY)}")
         if not infinitive.endswith("an") or infinitive != infinitive.lower():
             raise ValueError(f"{infinitive!r}: not a lower-case infinitive")
         if infinitive in seen:
@@ -1026,7 +1225,8 @@ def entries():
         if final is not None and fa_stem[-1] not in final:
             raise ValueError(f"{infinitive!r}: {fa_stem} should end in {final[0]}, as {stem} "
                              f"is stored")
-        rows.append((infinitive, stem, fa_infinitive, fa_stem))
+        rows.append((infinitive, stem, fa_infinitive, fa_stem, transitivity))
+    rows += whole_inputs(seen)
     rows.sort(key=lambda row: sort_key(row[0]))
     return rows
 
@@ -1048,8 +1248,181 @@ def words():
     return rows
 
 
+def columns(text, fields, what):
+    """The rows of a table whose columns are separated by two spaces or more."""
+    rows = []
+    for number, line in enumerate(text.strip().splitlines(), 1):
+        parts = re.split(r" {2,}", line.strip(), maxsplit=fields - 1)
+        if len(parts) != fields:
+            raise ValueError(f"{what} line {number}: want {fields} fields: {line!r}")
+        rows.append(parts)
+    return rows
+
+
+def whole_inputs(verbs):
+    """The rows of WHOLE_INPUTS as entries() gives them; verbs are the simple infinitives."""
+    rows = []
+    seen = set()
+    for whole, fa_whole, stem, fa_stem, transitivity, _meaning in columns(
+            WHOLE_INPUTS, 6, "whole input table"):
+        words = whole.split(" ")
+        for word in words:
+            letters(word)
+        letters(stem)
+        if "" in words or whole != whole.lower() or len(words) < 2:
+            raise ValueError(f"{whole!r}: not lower-case words before an infinitive")
+        if words[-1] not in verbs:
+            raise ValueError(f"{whole!r}: {words[-1]} is not a verb of the verb table")
+        if whole in seen:
+            raise ValueError(f"{whole!r}: listed twice")
+        seen.add(whole)
+        if transitivity not in TRANSITIVITY:
+            raise ValueError(f"{whole!r}: transitivity {transitivity!r}")
+        fa_words = fa_whole.split(" ")
+        for word in fa_words + [fa_stem]:
+            persian(word, whole)
+        ending = {"dan": "دن", "tan": "تن"}[whole[-3:]]
+        if not fa_whole.endswith(ending) or "" in fa_words:
+            raise ValueError(f"{whole!r}: {fa_whole} does not end in -dan or -tan as the Latin")
+        rows.append((whole, stem, fa_whole, fa_stem, transitivity))
+    return rows
+
+
+def words_of(text, what, allowed=None):
+    """The words of a list separated by white space, each once, in the transliteration."""
+    out = text.split()
+    for word in out:
+        letters(word)
+        if allowed is not None and word not in allowed:
+            raise ValueError(f"{what}: {word!r} is not a verb of the verb table")
+    twice = sorted({word for word in out if out.count(word) > 1})
+    if twice:
+        raise ValueError(f"{what}: {', '.join(twice)} listed twice")
+    return out
+
+
+def grammar():
+    """The lines of grammar.txt after its header, as lists of fields, checked."""
+    infinitives = {row[0] for row in entries()}
+    simple = {infinitive for infinitive in infinitives if " " not in infinitive}
+    lines = []
+
+    preverbs = {}
+    for latin, fa_latin, rule in table(PREVERBS, 3, "preverb table"):
+        letters(latin)
+        persian(fa_latin, latin)
+        if rule not in ("drop-be", "keep-be") or latin in preverbs:
+            raise ValueError(f"preverb {latin!r}: {rule!r} twice or not drop-be or keep-be")
+        preverbs[latin] = rule
+        lines.append(["preverb", latin, fa_latin, rule])
+    pairs = set()
+    for preverb, verb, rule in table(PREVERB_VERBS, 3, "preverb and verb table"):
+        if preverb not in preverbs or verb not in simple or (preverb, verb) in pairs:
+            raise ValueError(f"{preverb} {verb}: no such preverb or verb, or listed twice")
+        if rule not in ("drop-be", "keep-be", "apart") or rule == preverbs[preverb]:
+            raise ValueError(f"{preverb} {verb}: {rule!r} says nothing the preverb does not")
+        pairs.add((preverb, verb))
+        lines.append(["preverb-verb", preverb, verb, rule])
+
+    have = words_of(DASHTAN_HAVE, "have table")
+    hold = words_of(DASHTAN_HOLD, "hold table")
+    both = sorted(set(have) & set(hold))
+    if both:
+        raise ValueError(f"{', '.join(both)}: both a have and a hold compound")
+    lines += [["have", word] for word in sorted(have, key=sort_key)]
+    lines += [["hold", word] for word in sorted(hold, key=sort_key)]
+    lines += [["stative", verb] for verb in words_of(STATIVE, "stative table", simple)]
+
+    lines += [["transitivity", infinitive, TRANSITIVITY[transitivity]]
+              for infinitive, _, _, _, transitivity in entries()]
+
+    spoken = set()
+    for verb, stem, fa_stem in table(SPOKEN_STEMS, 3, "spoken stem table"):
+        words_of(verb, "spoken stem table", simple)
+        letters(stem)
+        persian(fa_stem, verb)
+        if verb in spoken:
+            raise ValueError(f"{verb!r}: two spoken stems")
+        spoken.add(verb)
+        lines.append(["spoken-stem", verb, stem, fa_stem])
+    for verb in words_of(SPOKEN_KEEPS, "spoken keeps table", simple):
+        if verb in spoken:
+            raise ValueError(f"{verb!r}: has a spoken stem and keeps the written one")
+        lines.append(["spoken-keeps", verb])
+    imperatives = set()
+    for verb, form, fa_form in table(SPOKEN_IMPERATIVES, 3, "spoken imperative table"):
+        words_of(verb, "spoken imperative table", simple)
+        letters(form)
+        persian(fa_form, verb)
+        if verb in imperatives or not form.startswith("b"):
+            raise ValueError(f"{verb!r}: two spoken imperatives, or one without be- or bo-")
+        imperatives.add(verb)
+        lines.append(["spoken-imperative", verb, form, fa_form])
+    prefixed = set()
+    for verb, prefix in table(SPOKEN_PREFIXES, 2, "spoken prefix table"):
+        words_of(verb, "spoken prefix table", simple)
+        if prefix not in ("be", "bo") or verb in prefixed:
+            raise ValueError(f"{verb!r}: prefix {prefix!r} twice or not be or bo")
+        prefixed.add(verb)
+        lines.append(["spoken-prefix", verb, prefix])
+    return lines
+
+
+GRAMMAR_HEADER = f"""\
+# Morvelka's grammar of the word: what the written and spoken registers and the passive
+# do differently from verb to verb. You may edit this file and add lines of your own. It
+# is UTF-8 text, one entry a line, the fields separated by one tab; lines that start with
+# # and blank lines are skipped. The first line for a key wins. A verb is named by its
+# infinitive as typed, as in verblist.csv; a whole input (bar xâstan) by all its words.
+#
+#   preverb<TAB>bar<TAB>بر<TAB>drop-be
+#       A preverb, its Persian spelling (written joined to the verb: برگشتم، برمی‌گردم) and
+#       whether the subjunctive and imperative be- drops after it in the written register
+#       (drop-be: bar gardam برگردم, bar gard برگرد) or stays (keep-be).
+#   preverb-verb<TAB>dar<TAB>âmadan<TAB>keep-be
+#       The same for one preverb before one verb (dar biyâyam دربیایم); apart: there the
+#       word is no preverb but a word of its own (bâz kardan: باز کردم).
+#   have<TAB>dust        hold<TAB>negah
+#       A word before dâštan. have: the compound means "to have" and is conjugated as
+#       dâštan alone is (dust dâram, dust dâštam, dust dâšte bâšam, imperative dust dâšte
+#       bâš, no progressive, no passive). hold: "to hold, to keep", a regular verb
+#       (negah midâram, bar midâram برمی‌دارم, negah dâram, negah dâr). A word with no line
+#       is taken as {DASHTAN_DEFAULT}.
+#   stative<TAB>dânestan
+#       A verb with no progressive forms (dâštan, budan, dânestan, tavânestan).
+#   transitivity<TAB>neveštan<TAB>transitive
+#       transitive, intransitive, or both (šekastan: used either way). A transitive verb
+#       and one used both ways have a passive (nevešte šod); an intransitive one has none.
+#       dâštan and its "have" compounds have none either. A verb with no line is taken as
+#       transitive, its passive a guess.
+#   spoken-stem<TAB>raftan<TAB>r<TAB>ر
+#       The present stem of the spoken (Tehrani colloquial) register where it differs from
+#       the written one, as said before an ending (miram, mixâm, mitunam) and as written
+#       in Persian script. A stem that begins with a vowel takes the glide y after mi-, be-
+#       and na-, and is then written with یا joined to the prefix: miyâm میام, biyâr بیار.
+#   spoken-keeps<TAB>kardan
+#       A verb whose spoken present stem is the written one (mikonam), named where a
+#       learner might look for a change.
+#   spoken-imperative<TAB>raftan<TAB>boro<TAB>برو
+#       A spoken 2nd person singular imperative that the spoken stem does not give by
+#       rule. Its negative takes na- for be-, bo- or bi-: naro, nayâ.
+#   spoken-prefix<TAB>kardan<TAB>bo
+#       The spoken subjunctive and imperative prefix, be or bo. Without a line it is bo
+#       before a stem whose first vowel is o (bokon, boxor) and be before any other.
+#
+# Where the rules come from: Gilbert Lazard, A Grammar of Contemporary Persian (1992);
+# Shahrzad Mahootian, Persian (1997); G. Windfuhr and J. R. Perry, "Persian and Tajik",
+# in The Iranian Languages (2009); for the spelling of preverbs, the Academy of Persian
+# Language and Literature's Dastur-e xatt-e fârsi.
+"""
+
+
+def grammar_bytes():
+    return (GRAMMAR_HEADER + "".join("\t".join(line) + "\n" for line in grammar())).encode()
+
+
 def csv_bytes():
-    text = "".join(f"{infinitive},{stem}\r\n" for infinitive, stem, _, _ in entries())
+    text = "".join(f"{infinitive},{stem}\r\n" for infinitive, stem, *_ in entries())
     return text.encode("cp1252")
 
 
@@ -1062,24 +1435,28 @@ SPELLING_HEADER = """\
 #   word<TAB>word as typed<TAB>Persian spelling
 # The present stem is written as verblist.csv stores it: without the glide ی after a
 # final vowel (goftan گو, âmadan آ) and with و for ow (raftan رو).
+# A verb typed with the words before it has a line of its own where the verb alone is
+# spelt otherwise (bar xâstan برخاستن, stem خیز, beside xâstan خواستن); the window reads
+# such an input as the words before the verb, and finds the verb's own line.
 """
 
 
 def spelling_bytes():
     lines = [f"verb\t{infinitive}\t{fa_infinitive}\t{fa_stem}\n"
-             for infinitive, _, fa_infinitive, fa_stem in entries()]
+             for infinitive, _, fa_infinitive, fa_stem, _ in entries()]
     lines += [f"word\t{word}\t{fa_word}\n" for word, fa_word in words()]
     return (SPELLING_HEADER + "".join(lines)).encode("utf-8")
 
 
 def main(argv):
     folder = Path(__file__).resolve().parent
-    wanted = {folder / "verblist.csv": csv_bytes(), folder / "spelling.txt": spelling_bytes()}
+    wanted = {folder / "verblist.csv": csv_bytes(), folder / "spelling.txt": spelling_bytes(),
+              folder / "grammar.txt": grammar_bytes()}
     if argv[1:] == ["--check"]:
         stale = [path for path, data in wanted.items()
                  if not path.exists() or path.read_bytes() != data]
         for path in stale:
-            print(f"{path} is not what {Path(__file__).name} writes; run it and commit both",
+            print(f"{path} is not what {Path(__file__).name} writes; run it and commit them",
                   file=sys.stderr)
         return 1 if stale else 0
     if argv[1:]:
@@ -1089,6 +1466,7 @@ def main(argv):
         path.write_bytes(data)
     print(f"{folder / 'verblist.csv'}: {len(entries())} entries")
     print(f"{folder / 'spelling.txt'}: {len(entries())} verbs, {len(words())} words")
+    print(f"{folder / 'grammar.txt'}: {len(grammar())} lines")
     return 0
 
 

@@ -29,21 +29,43 @@ struct Shipped
 {
     mrk::VerbList list;
     mrk::SpellingTable spellings;
-    QStringList words; // the Latin words of the spelling file's word lines
+    QStringList words;       // the Latin words of the spelling file's word lines
+    QStringList wholeInputs; // the verbs typed with the words before them (bar xâstan)
+    // The files less their whole inputs' lines.
+    mrk::VerbList listWithoutWholeInputs;
+    mrk::SpellingTable spellingsWithoutWholeInputs;
 };
 
 const Shipped &shipped()
 {
     static const Shipped data = [] {
         const QByteArray spellingBytes = readAll(MORVELKA_SPELLING);
+        const QByteArray listBytes = readAll(MORVELKA_VERBLIST);
         QStringList words;
+        QStringList wholeInputs;
+        QByteArray spellingsWithout;
         for (const QByteArray &line : spellingBytes.split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split('\t');
             if (fields.size() == 3 && fields.at(0) == "word")
                 words.append(QString::fromUtf8(fields.at(1)));
+            const bool whole = fields.size() > 1 && fields.at(0) == "verb"
+                               && fields.at(1).contains(' ');
+            if (whole)
+                wholeInputs.append(QString::fromUtf8(fields.at(1)));
+            else
+                spellingsWithout.append(line).append('\n');
         }
-        return Shipped{mrk::readVerbList(readAll(MORVELKA_VERBLIST)),
-                       mrk::readSpellingTable(spellingBytes), words};
+        QByteArray listWithout;
+        for (const QByteArray &line : listBytes.split('\n')) {
+            if (!line.isEmpty() && !line.left(line.indexOf(',')).contains(' '))
+                listWithout.append(line).append('\n');
+        }
+        return Shipped{mrk::readVerbList(listBytes),
+                       mrk::readSpellingTable(spellingBytes),
+                       words,
+                       wholeInputs,
+                       mrk::readVerbList(listWithout),
+                       mrk::readSpellingTable(spellingsWithout)};
     }();
     return data;
 }
@@ -136,8 +158,33 @@ protected:
 TEST_F(ShippedPersianForms, EveryVerbOfTheListIsWellFormedPersian)
 {
     const mrk::VerbList &list = shipped().list;
-    for (qsizetype i = 0; i + 1 < list.size(); i += 2)
-        expectWellFormed(list.at(i));
+    for (qsizetype i = 0; i + 1 < list.size(); i += 2) {
+        // A whole input is written as its words before the verb give it (see below).
+        if (!list.at(i).contains(u' '))
+            expectWellFormed(list.at(i));
+    }
+}
+
+TEST_F(ShippedPersianForms, WholeInputsLeaveTheWindowsPersianAsItWas)
+{
+    // The spelling of "bar xâstan" as a whole is there for the registers that look the
+    // whole input up; this reading takes bar before the verb xâstan, as it always did.
+    const Shipped &data = shipped();
+    ASSERT_FALSE(data.wholeInputs.isEmpty());
+    for (const QString &input : data.wholeInputs) {
+        SCOPED_TRACE(input.toStdString());
+        const PersianParadigm shown(input, data.list, data.spellings);
+        const PersianParadigm before(input, data.listWithoutWholeInputs,
+                                     data.spellingsWithoutWholeInputs);
+        EXPECT_EQ(shown.guessNote(), before.guessNote());
+        for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
+            const mrk::ConjugationGrid grid = shown.grid(polarity);
+            const mrk::ConjugationGrid gridBefore = before.grid(polarity);
+            for (int column = 0; column < mrk::TenseCount; ++column)
+                EXPECT_EQ(grid.column(column), gridBefore.column(column));
+            EXPECT_TRUE(shown.imperative(polarity) == before.imperative(polarity));
+        }
+    }
 }
 
 TEST_F(ShippedPersianForms, EveryWordOfTheSpellingFileStandsWellBeforeAVerb)

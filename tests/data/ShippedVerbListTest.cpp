@@ -108,11 +108,49 @@ TEST_F(ShippedVerbList, EveryEntryIsALowerCaseInfinitiveAndAStem)
         SCOPED_TRACE(u"%1,%2"_s.arg(verb, present).toStdString());
         EXPECT_TRUE(verb.endsWith(u"an"_s));
         EXPECT_EQ(verb, verb.toLower());
-        EXPECT_FALSE(verb.contains(u' ')) << "an infinitive with a space is never found";
-        EXPECT_TRUE(isTransliteration(verb));
+        // A whole input (bar xâstan) is words, one space apart, before a listed verb.
+        const QStringList words = verb.split(u' ');
+        for (const QString &word : words)
+            EXPECT_TRUE(isTransliteration(word)) << "not words one space apart";
+        if (words.size() > 1) {
+            EXPECT_TRUE(file.list.storedStem(words.last()).has_value()) << "no such verb";
+        }
         EXPECT_TRUE(isTransliteration(present)) << "stem empty or not in the transliteration";
         // What a learner types is what the list holds: the input check lets it through.
         EXPECT_FALSE(mrk::InputCheck::rejection(verb).has_value());
+    }
+}
+
+// The list less its whole inputs, the entries whose infinitive holds a space.
+mrk::VerbList withoutWholeInputs(const QByteArray &bytes)
+{
+    QByteArray kept;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (!line.isEmpty() && !line.left(line.indexOf(',')).contains(' '))
+            kept.append(line).append('\n');
+    }
+    return mrk::readVerbList(kept);
+}
+
+TEST_F(ShippedVerbList, WholeInputsLeaveTheWindowsFormsAsTheyWere)
+{
+    // The window reads "bar xâstan" as bar before xâstan, whose entry it finds; the entry
+    // of the whole input is there for the other registers alone.
+    const mrk::VerbList without = withoutWholeInputs(file.bytes);
+    ASSERT_LT(without.size(), file.list.size()) << "no whole input listed";
+    for (qsizetype e = 0; e < file.entryCount(); ++e) {
+        const QString &verb = file.infinitive(e);
+        if (!verb.contains(u' '))
+            continue;
+        SCOPED_TRACE(verb.toStdString());
+        for (const auto polarity : {mrk::Polarity::Affirmative, mrk::Polarity::Negative}) {
+            const mrk::ConjugationGrid shown = mrk::conjugateVerb(verb, file.list, polarity);
+            const mrk::ConjugationGrid before = mrk::conjugateVerb(verb, without, polarity);
+            for (int column = 0; column < mrk::TenseCount; ++column)
+                EXPECT_EQ(shown.column(column), before.column(column));
+            EXPECT_TRUE(mrk::imperativeOf(verb, file.list, polarity)
+                        == mrk::imperativeOf(verb, without, polarity));
+        }
     }
 }
 
@@ -134,6 +172,9 @@ TEST_F(ShippedVerbList, NoInfinitiveIsListedTwice)
 TEST_F(ShippedVerbList, EveryListedVerbGetsAllFourteenTenses)
 {
     for (qsizetype e = 0; e < file.entryCount(); ++e) {
+        // A whole input gets what its words before the verb give (see above).
+        if (file.infinitive(e).contains(u' '))
+            continue;
         const mrk::ConjugationGrid grid = mrk::conjugateVerb(file.infinitive(e), file.list);
         for (int column : mrk::TenseCatalogue::presentStemTenses())
             EXPECT_NE(grid.text(column, 0), u"-"_s) << file.infinitive(e).toStdString();

@@ -83,6 +83,12 @@ def spelling_pattern(latin):
     return re.compile(f"{ZWNJ}?".join(p for p in pieces if p))
 
 
+def whole_pattern(latin):
+    """The spellings of a verb typed with the words before it (bar xâstan): each word as
+    the key allows, apart or, a preverb, joined to the next (برخاستن)."""
+    return re.compile(" ?".join(spelling_pattern(word).pattern for word in latin.split(" ")))
+
+
 def persian_faults(word):
     faults = []
     if unicodedata.normalize("NFC", word) != word:
@@ -161,14 +167,14 @@ def check(spelling_data, csv_data):
         faults.append("the verb lines are not in the order of verblist.csv")
 
     for verb, fa_verb, fa_stem in spelling.verbs:
-        for word in (fa_verb, fa_stem):
+        for word in fa_verb.split(" ") + [fa_stem]:
             faults += [f"{verb}: {word}: {fault}" for fault in persian_faults(word)]
         # The Persian past stem is the infinitive less ن, ending in the d or t of the Latin.
         ending = {"dan": "دن", "tan": "تن"}.get(verb[-3:])
         if ending is None or not fa_verb.endswith(ending):
             faults.append(f"{verb}: {fa_verb} does not end in the {verb[-3:]} of the Latin")
         reading = OTHER_READING.get(verb, verb)
-        if not spelling_pattern(reading).fullmatch(fa_verb):
+        if not whole_pattern(reading).fullmatch(fa_verb):
             faults.append(f"{verb}: {fa_verb} is not a spelling of {reading}")
         stem = stems.get(verb)
         if stem is None:
@@ -209,6 +215,9 @@ KNOWN_VERBS = [
     ("šostan", "شستن", "شو"), ("koštan", "کشتن", "کش"), ("residan", "رسیدن", "رس"),
     ("šomordan", "شمردن", "شمار"), ("virâstan", "ویراستن", "ویرا"),
     ("ârmidan", "آرمیدن", "آرم"), ("xoftan", "خفتن", "خواب"), ("bal'idan", "بلعیدن", "بلع"),
+    # Whole inputs, where the verb alone is spelt otherwise (xâstan خواستن, gozârdan گزاردن).
+    ("bar xâstan", "برخاستن", "خیز"), ("be pâ xâstan", "به پا خاستن", "خیز"),
+    ("kenâr gozârdan", "کنار گذاردن", "گذار"),
 ]
 KNOWN_WORDS = [
     ("dust", "دوست"), ("kâr", "کار"), ("bâz", "باز"), ("bar", "بر"), ("dar", "در"),
@@ -296,6 +305,16 @@ class CheckerFinds(unittest.TestCase):
             with self.subTest(name):
                 found = self.faults(text)
                 self.assertTrue(any(fault in f for f in found), found)
+
+    def test_whole_inputs_are_spelt_word_by_word(self):
+        csv = CSV + b"bar kardan,kon\r\ndust kardan,kon\r\n"
+        good = GOOD.replace("word", "verb\tbar kardan\tبرکردن\tکن\n"
+                                    "verb\tdust kardan\tدوست کردن\tکن\nword", 1)
+        self.assertEqual(self.faults(good, csv), [])
+        found = self.faults(good.replace("دوست کردن", "دست کردن"), csv)
+        self.assertTrue(any("not a spelling of dust kardan" in f for f in found), found)
+        found = self.faults(good.replace("دوست کردن", "دوست  کردن"), csv)
+        self.assertTrue(any("not a spelling of dust kardan" in f for f in found), found)
 
     def test_regular_stems_follow_the_infinitive(self):
         csv = CSV + b"porsidan,pors\r\n"

@@ -1,0 +1,21 @@
+#include "GrammarFile.h"
+
+namespace mrk {
+
+QString GrammarFile::defaultPath()
+{
+    return DataFile::besideProgram(FileName);
+}
+
+GrammarFile::Result GrammarFile::load(const QString &path)
+{
+    const DataFile::Contents contents = DataFile::read(path);
+    Result result;
+    result.status = contents.status;
+    result.reason = contents.reason;
+    if (contents.status == Status::Loaded)
+        result.table = readGrammarTable(contents.bytes);
+    return result;
+}
+
+} // namespace mrk

@@ -1,0 +1,273 @@
+#include "GrammarTable.h"
+
+#include <QStringDecoder>
+#include <QStringTokenizer>
+#include <QVarLengthArray>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+constexpr char16_t Zwnj = 0x200C;
+
+bool isPresentationForm(char16_t c)
+{
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+// The letters Arabic keyboards give for ی and ک, and the presentation forms some editors
+// and PDF copies leave behind, become the Persian letters.
+QString persianField(QStringView field)
+{
+    QString text = field.toString();
+    for (const QChar c : std::as_const(text)) {
+        if (isPresentationForm(c.unicode())) {
+            text = text.normalized(QString::NormalizationForm_KC);
+            break;
+        }
+    }
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case 0x064A: // Arabic yeh
+        case 0x0649: // Arabic alef maksura
+            c = QChar(0x06CC);
+            break;
+        case 0x0643: // Arabic kaf
+            c = QChar(0x06A9);
+            break;
+        default: break;
+        }
+    }
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString latinField(QStringView field)
+{
+    return field.toString().normalized(QString::NormalizationForm_C);
+}
+
+bool isBlank(QByteArrayView line)
+{
+    for (const char c : line) {
+        if (c != ' ' && c != '\t')
+            return false;
+    }
+    return true;
+}
+
+// A field is usable when it holds something, starts and ends with a letter rather than
+// white space, and holds no invisible format character but the ZWNJ: a bidi control or a
+// zero-width joiner would change how a form shows without showing itself.
+bool isUsableField(QStringView field)
+{
+    if (field.isEmpty() || field.front().isSpace() || field.back().isSpace())
+        return false;
+    for (const QChar c : field) {
+        if (c.category() == QChar::Other_Format && c.unicode() != Zwnj)
+            return false;
+    }
+    return true;
+}
+
+std::optional<PreverbRule> preverbRuleNamed(QStringView value, bool apartAllowed)
+{
+    if (value == u"drop-be")
+        return PreverbRule::DropsBe;
+    if (value == u"keep-be")
+        return PreverbRule::KeepsBe;
+    if (apartAllowed && value == u"apart")
+        return PreverbRule::Apart;
+    return std::nullopt;
+}
+
+std::optional<Transitivity> transitivityNamed(QStringView value)
+{
+    if (value == u"transitive")
+        return Transitivity::Transitive;
+    if (value == u"intransitive")
+        return Transitivity::Intransitive;
+    if (value == u"both")
+        return Transitivity::Both;
+    return std::nullopt;
+}
+
+std::optional<SpokenPrefix> prefixNamed(QStringView value)
+{
+    if (value == u"be")
+        return SpokenPrefix::Be;
+    if (value == u"bo")
+        return SpokenPrefix::Bo;
+    return std::nullopt;
+}
+
+template <typename Value>
+void insertFirst(QHash<QString, Value> &hash, const QString &key, Value value)
+{
+    if (!hash.contains(key))
+        hash.insert(key, std::move(value));
+}
+
+template <typename Value>
+const Value *find(const QHash<QString, Value> &hash, const QString &key)
+{
+    const auto it = hash.constFind(key);
+    return it == hash.cend() ? nullptr : &it.value();
+}
+
+} // namespace
+
+QString GrammarTable::pairKey(const QString &preverb, const QString &verb)
+{
+    return preverb + u'\t' + verb;
+}
+
+const Preverb *GrammarTable::preverb(const QString &latin) const
+{
+    return find(m_preverbs, latin);
+}
+
+std::optional<PreverbRule> GrammarTable::preverbRule(const QString &preverb,
+                                                     const QString &verb) const
+{
+    const Preverb *known = find(m_preverbs, preverb);
+    if (!known)
+        return std::nullopt;
+    if (const PreverbRule *pair = find(m_preverbVerbs, pairKey(preverb, verb)))
+        return *pair;
+    return known->rule;
+}
+
+DashtanSense GrammarTable::dashtanSense(const QString &word) const
+{
+    return listedDashtanSense(word).value_or(DashtanSense::Have);
+}
+
+std::optional<DashtanSense> GrammarTable::listedDashtanSense(const QString &word) const
+{
+    const DashtanSense *sense = find(m_dashtanSenses, word);
+    return sense ? std::optional(*sense) : std::nullopt;
+}
+
+bool GrammarTable::isStative(const QString &verb) const
+{
+    return m_stative.contains(verb);
+}
+
+std::optional<Transitivity> GrammarTable::transitivity(const QString &verb) const
+{
+    const Transitivity *value = find(m_transitivity, verb);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+const SpokenForm *GrammarTable::spokenStem(const QString &verb) const
+{
+    const SpokenForm *form = find(m_spokenStems, verb);
+    return form && !form->latin.isEmpty() ? form : nullptr;
+}
+
+bool GrammarTable::keepsWrittenStemInSpeech(const QString &verb) const
+{
+    const SpokenForm *form = find(m_spokenStems, verb);
+    return form && form->latin.isEmpty();
+}
+
+const SpokenForm *GrammarTable::spokenImperative(const QString &verb) const
+{
+    return find(m_spokenImperatives, verb);
+}
+
+std::optional<SpokenPrefix> GrammarTable::spokenPrefix(const QString &verb) const
+{
+    const SpokenPrefix *prefix = find(m_spokenPrefixes, verb);
+    return prefix ? std::optional(*prefix) : std::nullopt;
+}
+
+qsizetype GrammarTable::entryCount() const
+{
+    return m_preverbs.size() + m_preverbVerbs.size() + m_dashtanSenses.size() + m_stative.size()
+           + m_transitivity.size() + m_spokenStems.size() + m_spokenImperatives.size()
+           + m_spokenPrefixes.size();
+}
+
+GrammarTable readGrammarTable(QByteArrayView bytes)
+{
+    GrammarTable table;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    qsizetype lineNumber = 0;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (isBlank(line) || line.startsWith('#'))
+            continue;
+
+        decoder.resetState();
+        const QString text = decoder(line);
+        QVarLengthArray<QStringView, 5> fields;
+        for (const QStringView field : QStringTokenizer(text, u'\t'))
+            fields.append(field);
+        bool usable = !decoder.hasError();
+        for (const QStringView field : fields)
+            usable = usable && isUsableField(field);
+        const QStringView kind = fields.front();
+        const qsizetype count = fields.size();
+
+        if (!usable) {
+            // Counted below.
+        } else if (kind == u"preverb" && count == 4) {
+            const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], false);
+            usable = rule.has_value();
+            if (usable)
+                insertFirst(table.m_preverbs, latinField(fields[1]),
+                            Preverb{persianField(fields[2]), *rule});
+        } else if (kind == u"preverb-verb" && count == 4) {
+            const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], true);
+            usable = rule.has_value();
+            if (usable)
+                insertFirst(table.m_preverbVerbs,
+                            GrammarTable::pairKey(latinField(fields[1]), latinField(fields[2])),
+                            *rule);
+        } else if ((kind == u"have" || kind == u"hold") && count == 2) {
+            insertFirst(table.m_dashtanSenses, latinField(fields[1]),
+                        kind == u"have" ? DashtanSense::Have : DashtanSense::Hold);
+        } else if (kind == u"stative" && count == 2) {
+            table.m_stative.insert(latinField(fields[1]));
+        } else if (kind == u"transitivity" && count == 3) {
+            const std::optional<Transitivity> value = transitivityNamed(fields[2]);
+            usable = value.has_value();
+            if (usable)
+                insertFirst(table.m_transitivity, latinField(fields[1]), *value);
+        } else if (kind == u"spoken-stem" && count == 4) {
+            insertFirst(table.m_spokenStems, latinField(fields[1]),
+                        SpokenForm{latinField(fields[2]), persianField(fields[3])});
+        } else if (kind == u"spoken-keeps" && count == 2) {
+            insertFirst(table.m_spokenStems, latinField(fields[1]), SpokenForm{});
+        } else if (kind == u"spoken-imperative" && count == 4) {
+            insertFirst(table.m_spokenImperatives, latinField(fields[1]),
+                        SpokenForm{latinField(fields[2]), persianField(fields[3])});
+        } else if (kind == u"spoken-prefix" && count == 3) {
+            const std::optional<SpokenPrefix> prefix = prefixNamed(fields[2]);
+            usable = prefix.has_value();
+            if (usable)
+                insertFirst(table.m_spokenPrefixes, latinField(fields[1]), *prefix);
+        } else {
+            usable = false;
+        }
+        if (!usable)
+            table.m_skippedLines.append(lineNumber);
+    }
+    return table;
+}
+
+} // namespace mrk
