@@ -2,6 +2,7 @@
 
 #include "PersonTables.h"
 #include "TenseCatalogue.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 #include <array>
@@ -13,15 +14,17 @@ namespace mrk {
 
 namespace {
 
-// The text, then as many spaces as it is narrower than width.
+// The text with its control characters escaped, then as many spaces as it is narrower
+// than width; textWidth counts the escapes.
 void appendPadded(QString &table, const QString &text, qsizetype textWidth, qsizetype width)
 {
-    table += text;
+    TerminalText::appendEscaped(table, text);
     if (textWidth < width)
         table.resize(table.size() + width - textWidth, u' ');
 }
 
 constexpr int SecondSingular = 1;
+constexpr qsizetype EscapeWidth = 6; // \u001b
 constexpr int SecondPlural = 4;
 
 // The characters a terminal gives a cell to: not the joiners and non-joiners, not the
@@ -60,8 +63,10 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
 
+    // An escaped control character takes the six characters of its escape for its one.
     const auto width = [this](const QString &text) {
-        return m_shownWidths ? shownWidth(text) : text.size();
+        return (m_shownWidths ? shownWidth(text) : text.size())
+               + (EscapeWidth - 1) * TerminalText::controlCount(text);
     };
     // The table is built in a text kept from record to record, so that it allocates once.
     static const QString noText;
@@ -84,10 +89,10 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
         table += u'\n';
     };
     table.resize(0);
-    table += record.input;
+    TerminalText::appendEscaped(table, record.input);
     table += u'\n';
     if (!record.spellingNote.isEmpty()) {
-        table += record.spellingNote;
+        TerminalText::appendEscaped(table, record.spellingNote);
         table += u'\n';
     }
     for (const auto &row : TenseCatalogue::captionRows()) {
