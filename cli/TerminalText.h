@@ -15,7 +15,8 @@ class TerminalText
 public:
     static bool isControl(char16_t unit)
     {
-        return unit < 0x20 || (unit >= 0x7f && unit <= 0x9f);
+        // Without branches, so that a scan of a text can run over many units at once.
+        return (unit < 0x20) | (char16_t(unit - 0x7f) <= 0x9f - 0x7f);
     }
 
     // How many characters the text has that are shown escaped.

@@ -31,6 +31,9 @@ TEST(TerminalText, ControlCharactersAreShownByTheirCodes)
         // and no-break space, Persian letters and a backslash.
         {u"dâštan ž x \u200c\u00a0 کردن \\u"_s, u"[dâštan ž x \u200c\u00a0 کردن \\u]"_s, 0},
         {QString(), u"[]"_s, 0},
+        // Each side of both ranges, within eight units and beyond them.
+        {u"\u001f\u0020\u007e\u007f\u009f\u00a0\uff1f\u8000kk\u009fk\u0000"_s,
+         uR"([\u001f ~\u007f\u009f)"_s + u"\u00a0\uff1f\u8000"_s + uR"(kk\u009fk\u0000])"_s, 5},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(escaped(c.text), c.shown) << qPrintable(c.shown);
@@ -52,6 +55,18 @@ TEST(TerminalText, AMessageQuotesAtMostEightyCharacters)
     // The characters are counted before their escapes: ESC is one of the eighty.
     EXPECT_EQ(mrk::TerminalText::quoted(QString(u"\u001b"_s + QString(80, u'k'))),
               uR"(\u001b)"_s + QString(79, u'k') + u'…');
+}
+
+TEST(TerminalText, ControlCharactersAreCountedInTextsOfAnyLength)
+{
+    for (const qsizetype size : {7, 8, 9, 16, 8 * 0x7fff, 8 * 0x7fff + 1, 300001}) {
+        QString text(size, QChar(0x1b));
+        EXPECT_EQ(mrk::TerminalText::controlCount(text), size) << size;
+        text.fill(u'k');
+        text[size - 1] = QChar(0x85);
+        text[size / 2] = QChar(0x07);
+        EXPECT_EQ(mrk::TerminalText::controlCount(text), 2) << size;
+    }
 }
 
 } // namespace
