@@ -9,6 +9,7 @@
 #include "PersianParadigm.h"
 #include "SpellingFile.h"
 #include "TableFormat.h"
+#include "TerminalText.h"
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
 
@@ -27,6 +28,17 @@ namespace {
 
 // Records are written once this much has gathered, even while more input lines wait.
 constexpr qsizetype OutputChunk = 64 * 1024;
+
+// A line of standard input that holds nothing but spaces, tabs and CRs is no input.
+bool isBlank(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+// Enough of a line's beginning to hold the characters a message quotes: each of them is
+// at most four bytes of UTF-8.
+constexpr qsizetype QuotedBytes = 4 * (TerminalText::MaxQuoted + 1);
 
 std::unique_ptr<OutputFormat> makeFormat(const CliSettings &settings)
 {
@@ -72,8 +84,12 @@ int CliRunner::run(const QStringList &arguments)
         writeErr(u"morvelka-cli: "_s + commandLine.errorText());
         writeErr(u"Try 'morvelka-cli --help' for more information."_s);
         return UsageOrFileError;
-    case CommandLine::Outcome::Help: m_out->write(commandLine.helpText().toUtf8()); return Ok;
-    case CommandLine::Outcome::Version: m_out->write(commandLine.versionText().toUtf8()); return Ok;
+    case CommandLine::Outcome::Help:
+        write(m_out, commandLine.helpText().toUtf8());
+        return finish(Ok);
+    case CommandLine::Outcome::Version:
+        write(m_out, commandLine.versionText().toUtf8());
+        return finish(Ok);
     case CommandLine::Outcome::Run: break;
     }
     m_settings = commandLine.settings();
@@ -101,21 +117,43 @@ int CliRunner::run(const QStringList &arguments)
             allAccepted = conjugate(input) && allAccepted;
             if (m_output.size() >= OutputChunk)
                 writeOutput();
+            if (m_writeError)
+                break;
         }
     } else {
-        LineReader lines(m_in);
-        QByteArrayView line;
-        while (lines.readLine(line)) {
-            readInput(line);
-            allAccepted = conjugateRecordInput() && allAccepted;
-            // Answer before waiting for the next line, so that a program feeding lines
-            // one at a time reads each answer; while whole lines wait, gather records.
-            if (!lines.hasCompleteLine() || m_output.size() >= OutputChunk)
-                writeOutput();
-        }
+        allAccepted = conjugateLines();
     }
     writeOutput();
-    return allAccepted ? Ok : InputRejected;
+    return finish(allAccepted ? Ok : InputRejected);
+}
+
+bool CliRunner::conjugateLines()
+{
+    bool allAccepted = true;
+    LineReader lines(m_in);
+    QByteArrayView line;
+    for (;;) {
+        const LineReader::Result result = lines.readLine(line);
+        if (result == LineReader::Result::End)
+            break;
+        if (result == LineReader::Result::TooLong) {
+            writeOutput(); // the records before it come first on a shared terminal
+            readInput(line.first(std::min(line.size(), QuotedBytes)));
+            writeErr(u"morvelka-cli: \"%1\": line longer than %2 bytes, skipped"_s.arg(
+                TerminalText::quoted(m_record.input), QString::number(LineReader::MaxLineBytes)));
+            allAccepted = false;
+        } else if (!isBlank(line)) {
+            readInput(line);
+            allAccepted = conjugateRecordInput() && allAccepted;
+        }
+        // Answer before waiting for the next line, so that a program feeding lines one at
+        // a time reads each answer; while whole lines wait, gather records.
+        if (!lines.hasCompleteLine() || m_output.size() >= OutputChunk)
+            writeOutput();
+        if (m_writeError)
+            break;
+    }
+    return allAccepted;
 }
 
 bool CliRunner::conjugate(const QString &input)
@@ -139,7 +177,7 @@ bool CliRunner::conjugateRecordInput()
     }
     if (const auto message = InputCheck::rejection(*text)) {
         writeOutput(); // the records before it come first on a shared terminal
-        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(input, *message));
+        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
         return false;
     }
     if (m_settings.script == CliSettings::Script::Persian) {
@@ -212,13 +250,32 @@ void CliRunner::writeOutput()
 {
     if (m_output.isEmpty())
         return;
-    m_out->write(m_output);
+    write(m_out, m_output);
     m_output.resize(0);
 }
 
 void CliRunner::writeErr(const QString &line)
 {
-    m_err->write((line + u'\n').toUtf8());
+    write(m_err, (line + u'\n').toUtf8());
+}
+
+void CliRunner::write(QIODevice *device, QByteArrayView bytes)
+{
+    if (m_writeError)
+        return;
+    if (device->write(bytes.data(), bytes.size()) == bytes.size())
+        return;
+    const QString reason = device->errorString();
+    m_writeError = reason.isEmpty() ? u"unknown error"_s : reason;
+}
+
+int CliRunner::finish(int status)
+{
+    if (!m_writeError)
+        return status;
+    // Standard error may be what failed; then nothing more can be said.
+    m_err->write((u"morvelka-cli: write error: "_s + *m_writeError + u'\n').toUtf8());
+    return WriteError;
 }
 
 } // namespace mrk

@@ -26,11 +26,12 @@ class CliRunner
 {
 public:
     // 2 also when a file the run needs cannot be read: the verb list, or the spelling
-    // file named by --spelling.
-    enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrFileError = 2 };
+    // file named by --spelling. 3 when standard output or standard error could not be
+    // written: the run then says why on standard error, if it can, and stops.
+    enum ExitStatus { Ok = 0, InputRejected = 1, UsageOrFileError = 2, WriteError = 3 };
 
     // Standard input, output and error; the runner writes to out and err unbuffered
-    // devices, in whole records and whole lines.
+    // devices, in whole records and whole lines, and checks that each write took all.
     CliRunner(QIODevice *in, QIODevice *out, QIODevice *err);
 
     // The arguments as the program received them, its own name first.
@@ -41,13 +42,20 @@ private:
     bool conjugate(const QString &input);
     // The same for m_record.input, which holds the input.
     bool conjugateRecordInput();
+    // The inputs of standard input, one a line; false when one was rejected.
+    bool conjugateLines();
     // A line of standard input as QString::fromUtf8 reads it, into m_record.input.
     void readInput(QByteArrayView line);
     // False when the spelling file was named by --spelling and cannot be read; the one
     // beside the program may be missing or unreadable, and every spelling is then guessed.
     bool loadSpellings();
+    // The records gathered so far, to m_out; nothing once a write has failed.
     void writeOutput();
     void writeErr(const QString &line);
+    // Writes all of bytes to device, or notes in m_writeError why it could not.
+    void write(QIODevice *device, QByteArrayView bytes);
+    // A run that could not write says so, if it can; the status to exit with.
+    int finish(int status);
 
     QIODevice *m_in;
     QIODevice *m_out;
@@ -64,6 +72,8 @@ private:
     QString m_typed;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QByteArray m_output; // records not yet written to m_out
+    // Why a write failed, from the first that did; the run stops reading there.
+    std::optional<QString> m_writeError;
 };
 
 } // namespace mrk

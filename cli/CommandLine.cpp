@@ -14,15 +14,25 @@ constexpr auto Description =
     u"Each INPUT is one text as it would be typed into the window's input box, such\n"
     u"as \"raftan\" or \"dust dâštan\". As the window's keys do, the digits 1, 2 and 3\n"
     u"stand for â, š and ž: \"x1ndan\" is conjugated as \"xândan\". Without INPUT, the\n"
-    u"inputs are read from standard input, one a line. Present stems come from the\n"
-    u"verblist.csv beside this program, or from the list given by --verblist FILE.\n"
+    u"inputs are read from standard input, one a line; a blank line (empty, or only\n"
+    u"spaces, tabs and CRs) is skipped, and a line longer than 65536 bytes is\n"
+    u"rejected. Present stems come from the verblist.csv beside this program, or\n"
+    u"from the list given by --verblist FILE.\n"
     u"With --script persian the forms are written in Persian script, spelt from the\n"
     u"spelling.txt beside this program or the file given by --spelling FILE; what\n"
     u"neither holds is guessed from the Latin letters.\n"
     u"\n"
-    u"Exit status: 0 when every input was conjugated, 1 when an input was rejected,\n"
-    u"2 on a usage error, a verb list that cannot be read, or a spelling file\n"
-    u"given by --spelling that cannot be read.";
+    u"The tables and the messages show a control character (C0, DEL or C1) as \\u\n"
+    u"and four hex digits, such as \\u001b for ESC. A message quotes at most the\n"
+    u"first 80 characters of an input, followed by \u2026 when it goes on.\n"
+    u"\n"
+    u"Exit status:\n"
+    u"  0  every input was conjugated\n"
+    u"  1  an input was rejected; the others were conjugated\n"
+    u"  2  a usage error, a verb list that cannot be read, or a spelling file\n"
+    u"     given by --spelling that cannot be read\n"
+    u"  3  standard output or standard error could not be written: the program\n"
+    u"     says why on standard error (\"write error: REASON\") and stops";
 
 } // namespace
 

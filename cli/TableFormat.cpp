@@ -2,6 +2,7 @@
 
 #include "PersonTables.h"
 #include "TenseCatalogue.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 #include <array>
@@ -13,15 +14,21 @@ namespace mrk {
 
 namespace {
 
-// The text, then as many spaces as it is narrower than width.
-void appendPadded(QString &table, const QString &text, qsizetype textWidth, qsizetype width)
+// The text, its control characters escaped when it may hold any, then as many spaces as
+// it is narrower than width; textWidth counts the escapes.
+void appendPadded(QString &table, const QString &text, qsizetype textWidth, qsizetype width,
+                  bool escaping)
 {
-    table += text;
+    if (escaping)
+        TerminalText::appendEscaped(table, text);
+    else
+        table += text;
     if (textWidth < width)
         table.resize(table.size() + width - textWidth, u' ');
 }
 
 constexpr int SecondSingular = 1;
+constexpr qsizetype EscapeWidth = 6; // \u001b
 constexpr int SecondPlural = 4;
 
 // The characters a terminal gives a cell to: not the joiners and non-joiners, not the
@@ -60,8 +67,17 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
 
-    const auto width = [this](const QString &text) {
+    const auto plainWidth = [this](const QString &text) {
         return m_shownWidths ? shownWidth(text) : text.size();
+    };
+    // Whether the texts of the lines being written hold a control character. Each text is
+    // looked through for one once, as its column's width is found, and the lines of a
+    // group without any are written as they are.
+    bool escaping = false;
+    // An escaped control character takes the six characters of its escape for its one.
+    const auto width = [&](const QString &text) {
+        return plainWidth(text)
+               + (escaping ? (EscapeWidth - 1) * TerminalText::controlCount(text) : 0);
     };
     // The table is built in a text kept from record to record, so that it allocates once.
     static const QString noText;
@@ -71,11 +87,11 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     // ends in a space.
     const auto line = [&](const QString &first, qsizetype cellCount, auto cell) {
         const qsizetype start = table.size();
-        appendPadded(table, first, first.size(), pronounWidth);
+        appendPadded(table, first, first.size(), pronounWidth, false);
         for (qsizetype i = 0; i < cellCount; ++i) {
             table += u"  ";
             const auto &[text, columnWidth] = cell(i);
-            appendPadded(table, text, width(text), columnWidth);
+            appendPadded(table, text, width(text), columnWidth, escaping);
         }
         qsizetype end = table.size();
         while (end > start && table.at(end - 1) == u' ')
@@ -84,20 +100,26 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
         table += u'\n';
     };
     table.resize(0);
-    table += record.input;
+    TerminalText::appendEscaped(table, record.input);
     table += u'\n';
     if (!record.spellingNote.isEmpty()) {
-        table += record.spellingNote;
+        TerminalText::appendEscaped(table, record.spellingNote);
         table += u'\n';
     }
     for (const auto &row : TenseCatalogue::captionRows()) {
         std::array<qsizetype, TenseCount> widths{};
+        qsizetype controls = 0;
         for (std::size_t i = 0; i < row.size(); ++i) {
             qsizetype columnWidth = TenseCatalogue::tense(row[i]).caption.size();
-            for (const QString &form : grid.column(row[i]))
-                columnWidth = std::max(columnWidth, width(form));
+            for (const QString &form : grid.column(row[i])) {
+                const qsizetype formControls = TerminalText::controlCount(form);
+                controls += formControls;
+                columnWidth = std::max(columnWidth,
+                                       plainWidth(form) + (EscapeWidth - 1) * formControls);
+            }
             widths[i] = columnWidth;
         }
+        escaping = controls > 0;
         const auto cells = qsizetype(row.size());
         table += u'\n';
         line(noText, cells, [&](qsizetype i) {
@@ -119,6 +141,9 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
             return [&text](qsizetype) { return std::pair<const QString &, qsizetype>(text, 0); };
         };
         table += u'\n';
+        escaping = TerminalText::controlCount(record.imperative.singular)
+                       + TerminalText::controlCount(record.imperative.plural)
+                   > 0;
         line(noText, 1, unpadded(caption));
         line(pronouns[SecondSingular], 1, unpadded(record.imperative.singular));
         line(pronouns[SecondPlural], 1, unpadded(record.imperative.plural));

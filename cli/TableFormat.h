@@ -19,6 +19,9 @@ namespace mrk {
 // is as wide as its widest text in characters shown, the zero-width non-joiner and
 // combining marks taking no room. A record whose spelling was guessed has the line that
 // says so right after its input.
+//
+// Every control character of an input, a form or a note is shown escaped, as
+// TerminalText writes it (\u001b for ESC), and takes the width of its escape.
 class TableFormat : public OutputFormat
 {
 public:

@@ -104,6 +104,14 @@ cli="$build/dist/morvelka-cli"
 # Its standard output into a pipe that hyperfine reads and drops, as a script would read it.
 hyperfine --warmup 2 --runs 10 --output=pipe --export-json "$work/cli.json" \
     -n cli "$cli --json < $work/inputs.txt" >/dev/null
+# One line of 100 MB, far over the reader's limit, then a verb: the line is skipped as it
+# is read, in time linear in its length and in memory of the limit alone. It is rejected,
+# so the run exits 1 (-i).
+python3 -c "import sys; sys.stdout.buffer.write(b'k' * 100_000_000 + b'an\\nkardan\\n')" \
+    >"$work/longline.txt"
+hyperfine -i --warmup 1 --runs 5 --output=null --export-json "$work/longline.json" \
+    -n longline "$cli --json < $work/longline.txt" >/dev/null 2>&1
+figure mem_longline "$(peak_kib sh -c "exec $cli --json < $work/longline.txt")"
 # A paradigm's instructions, start-up left out: the difference of 11,000 and 1,000 inputs.
 per_paradigm() { # COUNT_1K COUNT_11K
     python3 -c "import sys; print(round((int(sys.argv[2]) - int(sys.argv[1])) / 10000))" "$1" "$2"
@@ -181,6 +189,7 @@ def cpu(name): # user and system time, the mean over the rounds
 cli = results("cli.json")["cli"]
 big = results("big.json")
 long_forms = results("long.json")
+longline = results("longline.json")["longline"]
 engine = benchmarks("engine.json")
 clibench = benchmarks("clibench.json")
 lookup = benchmarks("verblist.json")
@@ -239,6 +248,8 @@ rows = [
     ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
     ("  page writer, one page", f"{ns(engine, 'BM_HtmlPage') / 1e3:.1f} us", ""),
     ("  readable table, one record", f"{ns(clibench, 'BM_TableRecordCompound') / 1e3:.1f} us", ""),
+    ("  morvelka-cli, a 100 MB line skipped, time", f"{longline['mean'] * 1e3:.0f} ms", ""),
+    ("  morvelka-cli, a 100 MB line skipped, peak memory", f"{mib(fig['mem_longline']):.1f} MiB", ""),
 ]
 width = max(len(r[0]) for r in rows)
 print(f"{'figure':<{width}}  {'measured':>26}  goal")

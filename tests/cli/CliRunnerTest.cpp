@@ -54,6 +54,39 @@ private:
     QByteArray m_tag;
 };
 
+// A disk that is full or a pipe whose reader has gone: each write is logged, then takes
+// none of its bytes, or only the first few, and fails with a reason.
+class FailingOutput : public QIODevice
+{
+public:
+    FailingOutput(WriteLog &log, QByteArray tag, qint64 taken)
+        : m_log(log)
+        , m_tag(std::move(tag))
+        , m_taken(taken)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override
+    {
+        return -1;
+    }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_log.writes.append(m_tag + QByteArray(data, size));
+        if (m_taken > 0)
+            return std::min(size, m_taken);
+        setErrorString(u"No space left on device"_s);
+        return -1;
+    }
+
+private:
+    WriteLog &m_log;
+    QByteArray m_tag;
+    qint64 m_taken;
+};
+
 // Standard input as a pipe hands it over: each read returns the next chunk that was
 // written to it, however much was asked for. It notes how many writes had been made
 // before each read.
@@ -117,6 +150,20 @@ protected:
                  + options);
     }
 
+    // The same with standard output or standard error failing as FailingOutput fails.
+    int runFailing(const QList<QByteArray> &chunks, bool failingOut, qint64 taken,
+                   const QStringList &options = {u"--json"_s})
+    {
+        input = std::make_unique<ChunkedInput>(log, chunks);
+        LoggedOutput out(log, "out:");
+        LoggedOutput err(log, "err:");
+        FailingOutput failing(log, failingOut ? "out:" : "err:", taken);
+        QIODevice *failed = &failing;
+        return mrk::CliRunner(input.get(), failingOut ? failed : &out, failingOut ? &err : failed)
+            .run(QStringList{u"morvelka-cli"_s, u"--verblist"_s, dir.filePath(u"list.csv"_s)}
+                 + options);
+    }
+
     // The first line of the record of each accepted input.
     static QByteArray record(const char *input)
     {
@@ -174,6 +221,81 @@ TEST_F(CliRunnerTest, TablesFromStandardInputStandABlankLineApart)
     EXPECT_EQ(tables[33], "");
     EXPECT_EQ(tables[34], "zadan");
     EXPECT_TRUE(tables[35].isEmpty() && tables.last().isEmpty());
+}
+
+TEST_F(CliRunnerTest, AFailedWriteStopsTheRunWithItsReason)
+{
+    // A write that takes nothing and one that takes only part of a record fail alike.
+    for (const qint64 taken : {0, 10}) {
+        SCOPED_TRACE(taken);
+        log = {};
+        EXPECT_EQ(runFailing({"kardan\n", "zadan\n", "kardan\n"}, true, taken), 3);
+        ASSERT_EQ(log.writes.size(), 2);
+        EXPECT_TRUE(log.writes[0].startsWith(record("kardan")));
+        const QByteArray reason = taken == 0 ? "No space left on device" : "Unknown error";
+        EXPECT_EQ(log.writes[1], "err:morvelka-cli: write error: " + reason + "\n");
+        // No line is read after the one whose answer could not be written.
+        EXPECT_EQ(input->writesBeforeRead, (QList<qsizetype>{0}));
+    }
+
+    // The inputs on the command line stop at the first record that cannot be written.
+    log = {};
+    EXPECT_EQ(runFailing({}, true, 0, {u"--json"_s, u"kardan"_s, u"zadan"_s}), 3);
+    ASSERT_EQ(log.writes.size(), 2);
+    EXPECT_TRUE(log.writes[0].startsWith(record("kardan")));
+    EXPECT_EQ(log.writes[1], "err:morvelka-cli: write error: No space left on device\n");
+}
+
+TEST_F(CliRunnerTest, AMessageThatCannotBeWrittenStopsTheRunToo)
+{
+    EXPECT_EQ(runFailing({"raft\n", "kardan\n"}, false, 0), 3);
+    // The rejection, then the attempt to say why; kardan is never read nor answered.
+    ASSERT_EQ(log.writes.size(), 2);
+    EXPECT_TRUE(log.writes[0].startsWith("err:morvelka-cli: \"raft\""));
+    EXPECT_EQ(log.writes[1], "err:morvelka-cli: write error: No space left on device\n");
+    EXPECT_EQ(input->writesBeforeRead, (QList<qsizetype>{0}));
+}
+
+TEST_F(CliRunnerTest, BlankLinesAreSkipped)
+{
+    EXPECT_EQ(run({"\nkardan\n\n", "   \n\t \r\n\r\nzadan\n\n"}), 0);
+    ASSERT_EQ(log.writes.size(), 2);
+    EXPECT_TRUE(log.writes[0].startsWith(record("kardan")));
+    EXPECT_TRUE(log.writes[1].startsWith(record("zadan")));
+    EXPECT_EQ(log.output().count('\n'), 2);
+
+    // A line with a letter in it is no blank line, and is checked as an input.
+    log = {};
+    EXPECT_EQ(run({"  x \n"}), 1);
+    EXPECT_EQ(
+        log.writes,
+        (QList<QByteArray>{"err:morvelka-cli: \"  x \": What you have entered is not a verb.\n"}));
+}
+
+TEST_F(CliRunnerTest, ATooLongLineIsRejectedByItsBeginningAndTheRestSkipped)
+{
+    // Over a megabyte of one line, read as a pipe hands it over, then a line to answer.
+    const QByteArray longLine = QByteArray(100, 'x') + QByteArray(1 << 20, 'k') + "an\n";
+    QList<QByteArray> chunks{"kardan\n"};
+    for (qsizetype i = 0; i < longLine.size(); i += 60000)
+        chunks.append(longLine.mid(i, 60000));
+    chunks.append("zadan\n");
+    EXPECT_EQ(run(chunks), 1);
+    ASSERT_EQ(log.writes.size(), 3);
+    EXPECT_TRUE(log.writes[0].startsWith(record("kardan")));
+    EXPECT_EQ(log.writes[1], "err:morvelka-cli: \"" + QByteArray(80, 'x')
+                                 + "\u2026\": line longer than 65536 bytes, skipped\n");
+    EXPECT_TRUE(log.writes[2].startsWith(record("zadan")));
+}
+
+TEST_F(CliRunnerTest, ARejectedInputIsQuotedShortAndEscaped)
+{
+    // Not an infinitive: 100 letters, with ESC and BEL among the first 80.
+    const QString input = u"\u001b[2J"_s + QString(93, u'k') + u"\u0007ar"_s;
+    EXPECT_EQ(run({}, {u"--json"_s, input}), 1);
+    EXPECT_EQ(log.writes,
+              (QList<QByteArray>{u"err:morvelka-cli: \"\\u001b[2J"_s.toUtf8() + QByteArray(76, 'k')
+                                 + "\u2026\": Please insert infinitive form\n"}));
 }
 
 } // namespace

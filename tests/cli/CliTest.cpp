@@ -16,6 +16,8 @@
 
 #include <array>
 
+#include <csignal>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -171,10 +173,11 @@ TEST_F(Cli, RejectedInputIsReportedAndTheRunGoesOn)
 
 TEST_F(Cli, StandardInputIsOneInputALine)
 {
-    const QByteArray input = u"kardan\r\ndust dâštan\n\nzadan"_s.toUtf8();
+    // Blank lines, empty or of spaces, tabs and CRs alone, are no inputs.
+    const QByteArray input = u"\nkardan\r\ndust dâštan\n\n  \r\n\t\n\r\nzadan"_s.toUtf8();
     const CliRun r = runCli({u"--json"_s, u"--verblist"_s, listPath}, input);
-    EXPECT_EQ(r.exitCode, 1); // the empty line is an input, rejected like an empty box
-    EXPECT_EQ(r.err, "morvelka-cli: \"\": The input box is empty.\n"_ba);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, ""_ba);
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 4);
     const QStringList expected{u"kardan"_s, u"dust dâštan"_s, u"zadan"_s};
@@ -445,6 +448,94 @@ TEST_F(Cli, EachLineOfAPipeIsAnsweredBeforeTheNextIsSent)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
+}
+
+TEST_F(Cli, HelpGivesEveryExitStatusAndSaysBlankLinesAreSkipped)
+{
+    const CliRun r = runCli({u"--help"_s});
+    for (const char *text : {"Exit status:", "\n  0  every input", "\n  1  an input was rejected",
+                             "\n  2  a usage error", "\n  3  standard output or standard error",
+                             "write error: REASON", "a blank line", "is skipped",
+                             "longer than 65536 bytes", "\\u001b for ESC", "80 characters"})
+        EXPECT_TRUE(r.out.contains(text)) << text;
+}
+
+TEST_F(Cli, AFullDiskIsAWriteErrorThatEndsTheRun)
+{
+    // The records, the help and the version alike.
+    for (const QStringList &arguments :
+         {QStringList{u"--verblist"_s, listPath, u"kardan"_s, u"zadan"_s},
+          QStringList{u"--json"_s, u"--verblist"_s, listPath}, QStringList{u"--help"_s},
+          QStringList{u"--version"_s}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess process;
+        process.setStandardOutputFile(u"/dev/full"_s);
+        process.start(QString::fromUtf8(MORVELKA_CLI), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        process.write("kardan\nzadan\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 3);
+        EXPECT_EQ(process.readAllStandardError(),
+                  "morvelka-cli: write error: No space left on device\n");
+    }
+}
+
+TEST_F(Cli, AClosedPipeWithSigpipeIgnoredIsAWriteErrorThatEndsTheRun)
+{
+    // As "| head -c 10" in a shell that ignores SIGPIPE: the reader takes ten bytes and
+    // goes, and every later write fails. The run must stop there, not answer the rest.
+    QProcess head;
+    QProcess cli;
+    cli.setStandardOutputProcess(&head);
+    cli.setChildProcessModifier([] { std::signal(SIGPIPE, SIG_IGN); });
+    head.start(u"head"_s, {u"-c"_s, u"10"_s});
+    cli.start(QString::fromUtf8(MORVELKA_CLI), {u"--verblist"_s, listPath});
+    ASSERT_TRUE(head.waitForStarted() && cli.waitForStarted());
+    // Far more answers than the pipe can hold before head has gone.
+    cli.write(QByteArray("kardan\n").repeated(20000));
+    cli.closeWriteChannel();
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_TRUE(head.waitForFinished(30000));
+    EXPECT_EQ(head.readAllStandardOutput(), "kardan\n\n  ");
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 3);
+    EXPECT_EQ(cli.readAllStandardError(), "morvelka-cli: write error: Broken pipe\n");
+}
+
+TEST_F(Cli, ALineTooLongIsRejectedByItsBeginningAndTheNextIsAnswered)
+{
+    // Ten megabytes of one line; a line of 65536 bytes is still an input.
+    const QByteArray longest = QByteArray(65536 - 6, 'z') + "kardan";
+    const QByteArray input = "kardan\n" + QByteArray(10 << 20, 'k') + "an\r\n" + longest
+                             + "\r\nkardan";
+    const CliRun r = runCli({u"--json"_s, u"--verblist"_s, listPath}, input);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "morvelka-cli: \"" + QByteArray(80, 'k')
+                         + "\u2026\": line longer than 65536 bytes, skipped\n");
+    const QList<QByteArray> records = r.out.split('\n');
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_TRUE(records[0].startsWith("{\"input\":\"kardan\","));
+    EXPECT_TRUE(records[1].startsWith(QByteArray("{\"input\":\"" + longest + "\",")));
+    EXPECT_TRUE(records[2].startsWith("{\"input\":\"kardan\","));
+}
+
+TEST_F(Cli, NoControlCharacterOfTheInputsReachesATerminal)
+{
+    // ESC [ 2 J clears the screen, BEL rings, CSI (U+009B) starts a command in one.
+    const CliRun r = runCli(
+        {u"--verblist"_s, listPath, u"\u001b[2Jkardan"_s, u"ra\u0007ft"_s, u"ka\u009b1mrdan"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    for (const QByteArray &bytes : {r.out, r.err}) {
+        const QString text = QString::fromUtf8(bytes);
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c != u'\n' && (c < u'\x20' || (c >= u'\x7f' && c <= u'\x9f'));
+        })) << bytes.constData();
+    }
+    EXPECT_TRUE(r.out.startsWith("\\u001b[2Jkardan\n"));
+    EXPECT_TRUE(r.out.contains("\nka\\u009b1mrdan\n"));
+    EXPECT_EQ(r.err, "morvelka-cli: \"ra\\u0007ft\": Please insert infinitive form\n");
 }
 
 } // namespace

@@ -120,6 +120,21 @@ qsizetype widthOf(const QString &text, bool shown)
     return width;
 }
 
+// A text as a table shows it: each C0 or C1 control character and DEL as \u and its
+// code in four hex digits.
+QString shown(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            out += u"\\u%1"_s.arg(int(u), 4, 16, QChar(u'0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 // The readable table, each line built whole, padded and trimmed of its trailing spaces,
 // the table converted by toUtf8 at the end.
 QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImperative,
@@ -129,21 +144,21 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImp
     qsizetype pronounWidth = 0;
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
-    QString table = record.input + u'\n';
+    QString table = shown(record.input) + u'\n';
     if (!record.spellingNote.isEmpty())
-        table += record.spellingNote + u'\n';
+        table += shown(record.spellingNote) + u'\n';
     for (const auto &row : mrk::TenseCatalogue::captionRows()) {
         std::vector<qsizetype> widths;
         for (const int tense : row) {
             qsizetype width = mrk::TenseCatalogue::tense(tense).caption.size();
             for (const QString &form : record.grid.column(tense))
-                width = std::max(width, widthOf(form, shownWidths));
+                width = std::max(width, widthOf(shown(form), shownWidths));
             widths.push_back(width);
         }
         const auto line = [&](const QString &lead, const QStringList &cells) {
             QString text = lead.leftJustified(pronounWidth);
             for (std::size_t i = 0; i < row.size(); ++i) {
-                const QString &cell = cells.at(qsizetype(i));
+                const QString cell = shown(cells.at(qsizetype(i)));
                 const qsizetype pad = widths[i] - widthOf(cell, shownWidths);
                 text += u"  "_s + cell + QString(std::max<qsizetype>(0, pad), u' ');
             }
@@ -167,7 +182,7 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImp
     }
     if (withImperative) {
         const auto line = [&](const QString &lead, const QString &cell) {
-            QString text = lead.leftJustified(pronounWidth) + u"  "_s + cell;
+            QString text = lead.leftJustified(pronounWidth) + u"  "_s + shown(cell);
             while (text.endsWith(u' '))
                 text.chop(1);
             table += text + u'\n';

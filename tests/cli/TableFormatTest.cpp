@@ -136,4 +136,48 @@ išân  xâhand kard    -
 )"_s);
 }
 
+TEST(TableFormat, ControlCharactersAreShownEscapedAndTheColumnsFitTheEscapes)
+{
+    // A verb whose past stem holds ESC [ 2 J, the terminal's "clear the screen": its
+    // Simple Past is the stem and the personal endings.
+    mrk::CliRecord record = kardanRecord();
+    record.input = u"kar\u001b[2Jdan"_s;
+    const QString stem = u"kar\u001b[2Jd"_s;
+    const QStringList endings{u"am"_s, u"i"_s, QString(), u"im"_s, u"id"_s, u"and"_s};
+    for (int person = 0; person < mrk::PersonCount; ++person)
+        record.grid.replace(0, person, stem + endings[person]);
+    QByteArray out;
+    mrk::TableFormat().append(out, record);
+    const QStringList lines = QString::fromUtf8(out).split(u'\n');
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines.mid(0, 9).join(u'\n'), uR"(kar\u001b[2Jdan
+
+      Simple Past       Past Imperfect  Reported Past  Reported Past Imperfect
+man   kar\u001b[2Jdam   mikardam        kardeam        mikardeam
+to    kar\u001b[2Jdi    mikardi         kardei         mikardei
+u     kar\u001b[2Jd     mikard          karde ast      mikarde ast
+mâ    kar\u001b[2Jdim   mikardim        kardeim        mikardeim
+šomâ  kar\u001b[2Jdid   mikardid        kardeid        mikardeid
+išân  kar\u001b[2Jdand  mikardand       kardeand       mikardeand)"_s);
+    EXPECT_FALSE(out.contains('\x1b'));
+}
+
+TEST(TableFormat, ThePersianTableEscapesTheNoteAndCountsEscapesInItsWidths)
+{
+    // A spelling file may hold any character: here DEL, BEL and the C1 control CSI.
+    mrk::CliRecord record = kardanRecord();
+    record.spellingNote = u"spelling guessed: \u009b31m\u007f"_s;
+    for (int person = 0; person < mrk::PersonCount; ++person)
+        record.grid.replace(0, person, u"کردم\u0007"_s);
+    QByteArray out;
+    mrk::TableFormat(false, mrk::CliSettings::Script::Persian).append(out, record);
+    const QStringList lines = QString::fromUtf8(out).split(u'\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[1], uR"(spelling guessed: \u009b31m\u007f)"_s);
+    // Four letters and an escape of six: ten characters shown, one less than the caption.
+    EXPECT_EQ(lines[3],
+              u"      Simple Past  Past Imperfect  Reported Past  Reported Past Imperfect"_s);
+    EXPECT_EQ(lines[4], uR"(man   کردم\u0007   mikardam        kardeam        mikardeam)"_s);
+}
+
 } // namespace
