@@ -437,7 +437,11 @@ void MainWindow::loadSpellings()
     if (spellings.status == SpellingFile::Status::Loaded
         || spellings.status == SpellingFile::Status::Missing)
         m_spellings = std::move(spellings.table);
-    m_status->setAccessibleDescription(problems);
+    // A description the status line holds for another reason ("Saved as ...") stays when
+    // there is nothing to tell; one about the file read before is taken back.
+    if (!problems.isEmpty() || m_status->accessibleDescription() == m_spellingProblems)
+        m_status->setAccessibleDescription(problems);
+    m_spellingProblems = problems;
     m_moreForms->setDataNote(problems);
 }
 

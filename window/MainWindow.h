@@ -130,6 +130,7 @@ private:
     VerbList m_verbList;
     bool m_verbListLoaded = false;
     SpellingTable m_spellings;
+    QString m_spellingProblems; // as told after the last load, empty for none
 
     TransliterationLineEdit *m_input = nullptr;
     QPushButton *m_conjugateButton = nullptr;

@@ -57,6 +57,8 @@ private slots:
     void directCaptionLeavesTheTimerAlone();
     void reloadTakesInTheEditedList();
     void reloadWithTheListGoneEndsTheProgram();
+    void startUpWithNoOrdinaryListEndsTheProgram_data();
+    void startUpWithNoOrdinaryListEndsTheProgram();
     void reloadOfAnUnreadableListKeepsTheListInMemory_data();
     void reloadOfAnUnreadableListKeepsTheListInMemory();
     void footerLinksOpenTheirTargets_data();
@@ -266,6 +268,34 @@ void MainWindowCommandsTest::reloadWithTheListGoneEndsTheProgram()
     QCOMPARE(f->boxes.shown.first().title, u"Verblist not found"_s);
     QCOMPARE(f->boxes.shown.first().text, u"Verblist not found. Program will now terminate."_s);
     QCOMPARE(f->endRequests, QList<int>{1});
+}
+
+void MainWindowCommandsTest::startUpWithNoOrdinaryListEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << u"pipe"_s;
+    QTest::newRow("folder") << u"folder"_s;
+}
+
+void MainWindowCommandsTest::startUpWithNoOrdinaryListEndsTheProgram()
+{
+    // At start-up only an ordinary file is the verb list, as it has always been; a pipe in
+    // its place does not hold the start-up up.
+    QFETCH(QString, kind);
+    WindowFixture fresh;
+    const QString path = fresh.verbListPath();
+    QVERIFY(QFile::remove(path));
+    if (kind == u"pipe"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+
+    QVERIFY(!fresh.start());
+
+    QCOMPARE(fresh.boxes.shown.size(), 1);
+    QCOMPARE(fresh.boxes.shown.first().title, u"Verblist not found"_s);
+    QCOMPARE(fresh.boxes.shown.first().text, u"Verblist not found. Program will now terminate."_s);
+    QCOMPARE(fresh.endRequests, QList<int>{1});
 }
 
 void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory_data()

@@ -257,6 +257,14 @@ void MainWindowSaveTest::folderThatCannotTakeThePageOffersAnother()
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
              u"Saved as "_s + QDir::toNativeSeparators(chosen));
+
+    // A Reload with nothing to tell about the data files leaves that where it is.
+    QVERIFY(QDir().mkpath(folder));
+    f->writeVerbList(WindowFixture::standardVerbList());
+    f->click(u"cmdReload"_s);
+    QCOMPARE(f->status(), u"Reloading finished!"_s);
+    QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
+             u"Saved as "_s + QDir::toNativeSeparators(chosen));
 }
 
 } // namespace mrk
