@@ -14,7 +14,11 @@
 
 #include <cerrno>
 
+#include <cstdio>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -241,6 +245,43 @@ TEST(VerbListFile, ListOrFieldBeyondTheLimitsIsUnreadable)
     longField.remove(longField.size() - 3, 1);
     writeFile(path, longField);
     EXPECT_EQ(VerbListFile::load(path).status, VerbListFile::Status::Loaded);
+}
+
+// Under a memory limit a list that does not fit is unreadable for want of memory; the
+// program goes on. Run in a child process that has only so much room to spare.
+TEST(VerbListFile, ListThatDoesNotFitInMemoryIsUnreadable)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"verblist.csv"_s);
+    // 48 MiB of short entries: the bytes fit in the room left, their index does not.
+    writeFile(path, QByteArray("a,b\r\n").repeated((48 << 20) / 5));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t room = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(96) << 20);
+        const rlimit limit{room, room};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(4);
+        const VerbListFile::Result r = VerbListFile::load(path);
+        if (r.status == VerbListFile::Status::Loaded)
+            ::_exit(2);
+        ::_exit(r.status == VerbListFile::Status::Unreadable && r.reason == systemReason(ENOMEM)
+                    ? 0
+                    : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: it loaded, 3: another failure, 4: no limit set";
 }
 
 TEST(VerbListFile, MillionEntriesLoad)
