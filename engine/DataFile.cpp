@@ -3,49 +3,144 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
+
+namespace {
+
+// Closes the descriptor when the reading is over, whichever way it ends.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int fd() const
+    {
+        return m_fd;
+    }
+
+private:
+    int m_fd;
+};
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+DataFile::Contents failure(DataFile::Status status, const QString &reason)
+{
+    DataFile::Contents contents;
+    contents.status = status;
+    contents.reason = reason;
+    return contents;
+}
+
+QString tooLarge(qint64 maxBytes)
+{
+    return QCoreApplication::translate("DataFile", "Larger than the limit of %1")
+        .arg(DataFile::sizeText(maxBytes));
+}
+
+} // namespace
 
 QString DataFile::besideProgram(const char16_t *fileName)
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(fileName));
 }
 
-DataFile::Contents DataFile::read(const QString &path)
+QString DataFile::sizeText(qint64 bytes)
 {
-    Contents contents;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        contents.reason = qt_error_string(ENOENT);
-        return contents;
-    }
-    if (info.isDir()) {
-        contents.reason = qt_error_string(EISDIR);
-        return contents;
-    }
-    if (!info.isFile()) {
-        contents.reason = QCoreApplication::translate("DataFile", "Not an ordinary file");
-        return contents;
-    }
+    constexpr qint64 Mebibyte = qint64(1) << 20;
+    constexpr qint64 Kibibyte = qint64(1) << 10;
+    if (bytes >= Mebibyte && bytes % Mebibyte == 0)
+        return u"%1 MiB"_s.arg(bytes / Mebibyte);
+    if (bytes >= Kibibyte && bytes % Kibibyte == 0)
+        return u"%1 KiB"_s.arg(bytes / Kibibyte);
+    return u"%1 bytes"_s.arg(bytes);
+}
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.status = Status::Unreadable;
-        contents.reason = file.errorString();
-        return contents;
+DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const AfterRead &afterRead)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {
+        // Without waiting: a pipe with no writer would block the open itself.
+        const Descriptor file(
+            ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (file.fd() < 0) {
+            const int error = errno;
+            // A dangling link, or a folder on the way that is not there, names nothing.
+            const bool missing = error == ENOENT || error == ENOTDIR;
+            return failure(missing ? Status::Missing : Status::Unreadable, qt_error_string(error));
+        }
+        struct stat before
+        {};
+        if (::fstat(file.fd(), &before) != 0)
+            return failure(Status::Unreadable, qt_error_string(errno));
+        if (S_ISDIR(before.st_mode))
+            return failure(Status::NotOrdinary, qt_error_string(EISDIR));
+        if (!S_ISREG(before.st_mode)) {
+            return failure(Status::NotOrdinary,
+                           QCoreApplication::translate("DataFile", "Not an ordinary file"));
+        }
+        if (before.st_size > maxBytes)
+            return failure(Status::Unreadable, tooLarge(maxBytes));
+
+        Contents contents;
+        try {
+            // One byte more than the size says: a file that grew shows as changed.
+            contents.bytes.resize(qsizetype(before.st_size) + 1);
+        } catch (const std::bad_alloc &) {
+            return failure(Status::Unreadable, qt_error_string(ENOMEM));
+        }
+        qsizetype got = 0;
+        while (got < contents.bytes.size()) {
+            const ssize_t n = ::read(file.fd(), contents.bytes.data() + got,
+                                     size_t(contents.bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return failure(Status::Unreadable, qt_error_string(errno));
+            if (n == 0)
+                break;
+            got += n;
+        }
+        if (afterRead)
+            afterRead(attempt);
+        struct stat after
+        {};
+        if (::fstat(file.fd(), &after) != 0)
+            return failure(Status::Unreadable, qt_error_string(errno));
+        if (got == qsizetype(before.st_size) && sameFile(before, after)) {
+            contents.bytes.resize(got);
+            contents.status = Status::Loaded;
+            return contents;
+        }
+        // Changed while it was read: the bytes may be half of one version and half of
+        // another. Read it again, as it is now.
     }
-    contents.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        contents.bytes = QByteArray();
-        contents.status = Status::Unreadable;
-        contents.reason = file.errorString();
-        return contents;
-    }
-    contents.status = Status::Loaded;
-    return contents;
+    return failure(Status::Unreadable, QCoreApplication::translate(
+                                           "DataFile", "The file kept changing while it was read"));
 }
 
 } // namespace mrk

@@ -24,11 +24,20 @@ public:
 
     static constexpr const char16_t *FileName = u"spelling.txt";
 
+    // The largest spelling file read, many times one spelling every Persian verb; a larger
+    // file is unreadable and its reason names the limit.
+    static constexpr qint64 MaxBytes = qint64(64) << 20;
+
     // "spelling.txt" in the folder of the running executable (links resolved), never the
     // current folder. Needs a QCoreApplication.
     static QString defaultPath();
 
-    static Result load(const QString &path);
+    static Result load(const QString &path, const DataFile::AfterRead &afterRead = {});
+
+    // What a user of the window should know about the file read: the lines it skipped, or
+    // why it was not read at all and the spellings are guessed. Empty when it was read
+    // whole, and when there is no file, which is no fault.
+    static QString problems(const Result &result);
 };
 
 } // namespace mrk

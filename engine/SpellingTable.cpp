@@ -1,5 +1,7 @@
 #include "SpellingTable.h"
 
+#include "DataFile.h"
+
 #include <QStringDecoder>
 #include <QStringTokenizer>
 #include <QVarLengthArray>
@@ -57,6 +59,41 @@ bool isUsableField(QStringView field)
     return !field.isEmpty() && !field.front().isSpace() && !field.back().isSpace();
 }
 
+// An invisible character that changes how the text around it shows: a bidi control such
+// as U+202E would turn a cell's text round, a zero width space or joiner would make two
+// spellings that look alike differ. The zero width non-joiner belongs to Persian
+// writing, between the prefix mi and its verb, and stays.
+bool holdsFormatCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        if (c != 0x200C && QChar::category(c) == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+// Whether any tab-separated field of the line is longer than a field may be.
+bool holdsLongField(QByteArrayView line)
+{
+    if (line.size() <= DataFile::MaxFieldBytes)
+        return false;
+    qsizetype start = 0;
+    while (start <= line.size()) {
+        qsizetype end = line.indexOf('\t', start);
+        if (end < 0)
+            end = line.size();
+        if (end - start > DataFile::MaxFieldBytes)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 const VerbSpelling *SpellingTable::verb(const QString &latinInfinitive) const
@@ -98,7 +135,7 @@ SpellingTable readSpellingTable(QByteArrayView bytes)
         QVarLengthArray<QStringView, 5> fields;
         for (const QStringView field : QStringTokenizer(text, u'\t'))
             fields.append(field);
-        bool usable = !decoder.hasError();
+        bool usable = !decoder.hasError() && !holdsLongField(line) && !holdsFormatCharacter(text);
         const QStringView kind = fields.front();
         if (usable && kind == u"verb"_s && (fields.size() == 3 || fields.size() == 4)) {
             usable = isUsableField(fields[1]) && isUsableField(fields[2])

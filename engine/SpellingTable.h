@@ -63,8 +63,11 @@ private:
 //
 // Blank lines and lines starting with "#" are comments. A verb line may leave out its
 // present stem (three fields, or an empty fourth one); every other field must be there,
-// not empty and not begin or end in white space, and a Persian infinitive ends in ن. A line that breaks these rules, or is not valid UTF-8, is skipped and
-// counted. The first entry of a key wins; later ones are ignored, not counted.
+// not empty and not begin or end in white space, and a Persian infinitive ends in ن. A
+// line that breaks these rules, is not valid UTF-8, holds a field longer than
+// DataFile::MaxFieldBytes bytes, or holds an invisible format character (a bidi control
+// such as U+202E, a zero width space or joiner; the zero width non-joiner U+200C is
+// allowed) is skipped and counted. The first entry of a key wins; later ones are ignored, not counted.
 //
 // Persian fields are taken to the form the writer relies on: Arabic presentation forms
 // become plain letters, Arabic ي ى and ك become Persian ی and ک, and the text is NFC.

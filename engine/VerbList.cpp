@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace mrk {
@@ -115,6 +116,17 @@ qsizetype countFields(QByteArrayView bytes)
     return count;
 }
 
+// Qt's lists do not report an allocation that fails: they would go on to write through a
+// null pointer. The room is asked for first, and its lack thrown as std::bad_alloc, which
+// the file's reader reports as a lack of memory.
+template <typename T>
+void reserveOrThrow(QList<T> &list, qsizetype size)
+{
+    list.reserve(size);
+    if (list.capacity() < size)
+        throw std::bad_alloc();
+}
+
 } // namespace
 
 VerbList::VerbList(std::initializer_list<QString> fields)
@@ -206,13 +218,14 @@ void VerbList::buildIndex()
     dropIndex();
     if (m_size == 0)
         return;
-    m_checkpoints.reserve((m_size + CheckpointInterval - 1) / CheckpointInterval);
+    reserveOrThrow(m_checkpoints, (m_size + CheckpointInterval - 1) / CheckpointInterval);
     // At most half the slots are taken, so a probe meets an open slot soon.
     const qsizetype infinitives = (m_size + 1) / 2;
     qsizetype capacity = 2;
     while (capacity < 2 * infinitives)
         capacity *= 2;
-    m_slots = QList<quint64>(capacity, OpenSlot);
+    reserveOrThrow(m_slots, capacity);
+    m_slots.resize(capacity, OpenSlot);
     quint64 *table = m_slots.data();
     const size_t mask = size_t(capacity - 1);
     const char *data = m_bytes.constData();

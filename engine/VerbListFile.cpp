@@ -1,41 +1,105 @@
 #include "VerbListFile.h"
 
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <new>
+
 namespace mrk {
+
+namespace {
+
+// The number, from 1, of the first field longer than the limit; 0 when none is.
+qsizetype firstLongField(QByteArrayView bytes)
+{
+    qsizetype field = 1;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        const bool crLf = c == '\n' && i > start && bytes[i - 1] == '\r';
+        if (c != ',' && !crLf)
+            continue;
+        const qsizetype end = crLf ? i - 1 : i;
+        if (end - start > DataFile::MaxFieldBytes)
+            return field;
+        ++field;
+        start = i + 1;
+    }
+    return size - start > DataFile::MaxFieldBytes ? field : 0;
+}
+
+VerbListFile::Result outOfMemory()
+{
+    VerbListFile::Result result;
+    result.status = VerbListFile::Status::Unreadable;
+    result.reason = qt_error_string(ENOMEM);
+    return result;
+}
+
+} // namespace
 
 QString VerbListFile::defaultPath()
 {
     return DataFile::besideProgram(FileName);
 }
 
-VerbListFile::Result VerbListFile::load(const QString &path)
+VerbListFile::Result VerbListFile::load(const QString &path, const DataFile::AfterRead &afterRead)
 {
-    QByteArray bytes;
-    Result result = readBytes(path, bytes);
-    if (result.status == Status::Loaded)
-        result.list = VerbList::read(bytes);
-    return result;
+    try {
+        QByteArray bytes;
+        Result result = readBytes(path, bytes, afterRead);
+        if (result.status == Status::Loaded)
+            result.list = VerbList::read(bytes);
+        return result;
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
-VerbListFile::Result VerbListFile::reload(const QString &path, VerbList &list)
+VerbListFile::Result VerbListFile::reload(const QString &path, VerbList &list,
+                                          const DataFile::AfterRead &afterRead)
 {
     list.dropIndex();
     QByteArray bytes;
-    Result result = readBytes(path, bytes);
-    if (result.status != Status::Loaded) {
-        list.buildIndex(); // the bytes it kept give the same list again
-        return result;
+    Result result;
+    try {
+        result = readBytes(path, bytes, afterRead);
+    } catch (const std::bad_alloc &) {
+        result = outOfMemory();
     }
-    list = VerbList();
-    list = VerbList::read(bytes);
+    try {
+        if (result.status != Status::Loaded) {
+            bytes = QByteArray();
+            list.buildIndex(); // the bytes it kept give the same list again
+            return result;
+        }
+        list = VerbList();
+        list = VerbList::read(bytes);
+    } catch (const std::bad_alloc &) {
+        list = VerbList();
+        return outOfMemory();
+    }
     return result;
 }
 
-VerbListFile::Result VerbListFile::readBytes(const QString &path, QByteArray &bytes)
+VerbListFile::Result VerbListFile::readBytes(const QString &path, QByteArray &bytes,
+                                             const DataFile::AfterRead &afterRead)
 {
-    DataFile::Contents contents = DataFile::read(path);
+    DataFile::Contents contents = DataFile::read(path, MaxBytes, afterRead);
     Result result;
     result.status = contents.status;
     result.reason = contents.reason;
+    if (contents.status != Status::Loaded)
+        return result;
+    if (const qsizetype field = firstLongField(contents.bytes)) {
+        result.status = Status::Unreadable;
+        result.reason = QCoreApplication::translate("VerbListFile",
+                                                    "Field %1 is longer than the limit of %2")
+                            .arg(field)
+                            .arg(DataFile::sizeText(DataFile::MaxFieldBytes));
+        return result;
+    }
     bytes = std::move(contents.bytes);
     return result;
 }

@@ -71,8 +71,20 @@ PageFile::Result PageFile::save(const QString &folder, const QString &inputText,
     if (const std::optional<QString> reason = ExportFile::writeWhole(result.path, page,
                                                                      u"page"_s)) {
         result.status = Status::WriteFailed;
-        result.message = u"The page \"%1\" could not be saved: %2"_s.arg(shownName(fileName),
-                                                                         *reason);
+        result.message = u"The page \"%1\" could not be saved in the folder \"%2\": %3"_s.arg(
+            shownName(fileName), QDir::toNativeSeparators(QDir(folder).absolutePath()), *reason);
+    }
+    return result;
+}
+
+PageFile::Result PageFile::saveAs(const QString &path, const QByteArray &page)
+{
+    Result result;
+    result.path = path;
+    if (const std::optional<QString> reason = ExportFile::writeWhole(path, page, u"page"_s)) {
+        result.status = Status::WriteFailed;
+        result.message = u"The page \"%1\" could not be saved: %2"_s.arg(
+            QDir::toNativeSeparators(path), *reason);
     }
     return result;
 }

@@ -29,6 +29,9 @@ public:
     // Writes the page into the folder through QSaveFile: an older page is replaced whole or
     // left whole, and a failed write leaves no partial file behind.
     static Result save(const QString &folder, const QString &inputText, const QByteArray &page);
+
+    // Writes the page to a path the user chose, in the same way.
+    static Result saveAs(const QString &path, const QByteArray &page);
 };
 
 } // namespace mrk

@@ -198,6 +198,21 @@ void FormsWindow::setForms(VerbForms forms)
         widenToTable();
 }
 
+void FormsWindow::setDataNote(const QString &note)
+{
+    auto *line = findChild<QLabel *>(u"lblDataNote"_s, Qt::FindDirectChildrenOnly);
+    if (!line) {
+        line = new QLabel(this);
+        line->setObjectName(u"lblDataNote"_s);
+        line->setWordWrap(true);
+        line->setTextFormat(Qt::PlainText);
+        auto *column = static_cast<QVBoxLayout *>(layout());
+        column->insertWidget(column->indexOf(m_status), line);
+    }
+    line->setText(note);
+    line->setVisible(!note.isEmpty());
+}
+
 const VerbForms &FormsWindow::forms() const
 {
     return m_model->forms();

@@ -38,6 +38,10 @@ public:
     void setForms(VerbForms forms);
     const VerbForms &forms() const;
 
+    // A note about the data files the forms come from, on a line of its own under the
+    // table (lblDataNote); hidden when empty.
+    void setDataNote(const QString &note);
+
     // The commands of the context menu and their keys: what they put on the clipboard.
     void copySelection();
     void copyRow();

@@ -181,10 +181,21 @@ QSize ListBox::rowSize() const
         QStyleOptionViewItem option = itemOption();
         option.features |= QStyleOptionViewItem::HasDisplay;
         option.text = m_rows.first().shown;
+        if (m_rowHeightFont) {
+            option.font = *m_rowHeightFont;
+            option.fontMetrics = QFontMetrics(option.font);
+        }
         m_rowSize = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(),
                                               option.widget);
     }
     return m_rowSize;
+}
+
+void ListBox::setRowHeightFont(const QFont &font)
+{
+    m_rowHeightFont = font;
+    m_rowSize = QSize();
+    update();
 }
 
 QRect ListBox::rowRect(int row) const

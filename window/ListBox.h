@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QFrame>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QListView;
@@ -83,6 +86,10 @@ public:
     // Whether the row's text is wider than the room the list gives it.
     bool isCut(int row) const;
 
+    // Rows as tall as rows in that font, while the list's own font still writes them: lists
+    // side by side in a bold and a regular font then line up row by row.
+    void setRowHeightFont(const QFont &font);
+
     // The context menu's "Copy" (also Ctrl+C) and, when wanted, "Copy Tense".
     QAction *copyAction() const
     {
@@ -133,6 +140,7 @@ private:
     QElapsedTimer m_searchTime;
     // The size every row has, measured on the first row; invalid until asked for.
     mutable QSize m_rowSize;
+    std::optional<QFont> m_rowHeightFont;
     quint64 m_rowsVersion = 0;
     mutable QListView *m_styleStandIn = nullptr;
 

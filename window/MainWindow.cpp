@@ -16,6 +16,7 @@
 #include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
+#include "QtFileDialogs.h"
 #include "SpellingFile.h"
 #include "StatusLabel.h"
 #include "TenseCatalogue.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,6 +79,8 @@ MainWindow::MainWindow(MessageBoxes &messageBoxes, DesktopShell &shell, QString 
     , m_programFolder(std::move(programFolder))
     , m_fonts(fonts)
     , m_endProgram([](int status) { QCoreApplication::exit(status); })
+    , m_platformDialogs(std::make_unique<QtFileDialogs>())
+    , m_fileDialogs(m_platformDialogs.get())
 {
     WindowAccessibility::install();
     setObjectName(u"Form1"_s);
@@ -118,6 +122,11 @@ QKeySequence MainWindow::linkShortcut(int index)
     case 2: return QKeySequence(Qt::SHIFT | Qt::Key_F1);
     default: return QKeySequence();
     }
+}
+
+void MainWindow::setFileDialogs(FileDialogs &fileDialogs)
+{
+    m_fileDialogs = &fileDialogs;
 }
 
 void MainWindow::setEndProgram(std::function<void(int)> endProgram)
@@ -170,6 +179,9 @@ void MainWindow::createControls()
         m_captionStrips[static_cast<std::size_t>(r)] = strip;
 
         auto *subjects = new ListBox(indexed(u"lstSubject", r), bold, this);
+        // Bold lines are taller than regular ones in some faces: each pronoun stands on the
+        // line of its form.
+        subjects->setRowHeightFont(regular);
         // The pronouns, each after one space, fixed for good; read and copied without it.
         subjects->setAccessibleName(u"Persons"_s);
         QList<ListBox::Row> rows;
@@ -211,6 +223,7 @@ void MainWindow::createControls()
     }
     for (std::size_t s = 0; s < m_separators.size(); ++s) {
         m_separators[s] = makeCaption(this, indexed(u"lblTense", 16 + int(s)), u" | "_s, regular);
+        WindowAccessibility::hide(m_separators[s]); // read aloud, it would only say "bar"
     }
 
     // The whole conjugation, from the context menu of any list.
@@ -366,9 +379,19 @@ std::optional<QString> MainWindow::inputRejection() const
 bool MainWindow::loadVerbList()
 {
     // Read in place: the old list's index goes before the new one is built, so a large
-    // list is never held twice. A failed read leaves the list as it was.
+    // list is never held twice. A failed read leaves the list as it was. What the path
+    // holds is decided from the one file opened, so that a file replaced while Reload
+    // runs gives one of these outcomes, never a mix of two.
     const VerbListFile::Result result = VerbListFile::reload(m_verbListPath, m_verbList);
     switch (result.status) {
+    case VerbListFile::Status::NotOrdinary:
+        // At start-up only an ordinary file counts as the verb list, as it always has; on
+        // Reload a folder or a pipe in its place is a list that cannot be read.
+        if (m_verbListLoaded) {
+            keepVerbList(result.reason);
+            return true;
+        }
+        [[fallthrough]];
     case VerbListFile::Status::Missing:
         m_messageBoxes.critical(u"Verblist not found"_s,
                                 u"Verblist not found. Program will now terminate."_s);
@@ -383,24 +406,43 @@ bool MainWindow::loadVerbList()
             m_endProgram(1);
             return false;
         }
-        // Nothing is lost: the list read before stays in use.
-        m_messageBoxes.critical(
-            u"Verblist not readable"_s,
-            u"Verblist could not be read (%1). The verb list read before is kept."_s.arg(
-                result.reason));
+        keepVerbList(result.reason);
         return true;
     case VerbListFile::Status::Loaded: break;
     }
-    // The spellings are optional and never stop the program or show a message: a missing
-    // file leaves none, and an unreadable one keeps those read before.
-    SpellingFile::Result spellings = SpellingFile::load(
-        QFileInfo(m_verbListPath).dir().filePath(QString::fromUtf16(SpellingFile::FileName)));
-    if (spellings.status != SpellingFile::Status::Unreadable)
-        m_spellings = std::move(spellings.table);
+    loadSpellings();
     setStatusCaption(u"Reloading... "_s);
     m_verbListLoaded = true;
     showStatus(u"Reloading finished!"_s);
     return true;
+}
+
+void MainWindow::keepVerbList(const QString &reason)
+{
+    // Nothing is lost: the list read before stays in use.
+    m_messageBoxes.critical(
+        u"Verblist not readable"_s,
+        u"Verblist could not be read (%1). The verb list read before is kept."_s.arg(reason));
+}
+
+void MainWindow::loadSpellings()
+{
+    // The spellings are optional and never stop the program or wait for the user: a
+    // missing file leaves none, and one that cannot be read keeps those read before.
+    // What went wrong with it is told without a message box: in the Forms window's note
+    // line and in the status line's description, until the next load.
+    SpellingFile::Result spellings = SpellingFile::load(
+        QFileInfo(m_verbListPath).dir().filePath(QString::fromUtf16(SpellingFile::FileName)));
+    const QString problems = SpellingFile::problems(spellings);
+    if (spellings.status == SpellingFile::Status::Loaded
+        || spellings.status == SpellingFile::Status::Missing)
+        m_spellings = std::move(spellings.table);
+    // A description the status line holds for another reason ("Saved as ...") stays when
+    // there is nothing to tell; one about the file read before is taken back.
+    if (!problems.isEmpty() || m_status->accessibleDescription() == m_spellingProblems)
+        m_status->setAccessibleDescription(problems);
+    m_spellingProblems = problems;
+    m_moreForms->setDataNote(problems);
 }
 
 void MainWindow::showGrid(const ConjugationGrid &grid)
@@ -468,15 +510,42 @@ void MainWindow::save()
     const QString captionBefore = m_status->text();
     setStatusCaption(u"Saving... "_s);
     const QByteArray page = HtmlPage::build(text, shownGrid(), PersonTables::standard().pronouns);
-    const PageFile::Result result = PageFile::save(m_programFolder, text, page);
-    if (result.status != PageFile::Status::Saved) {
+    PageFile::Result result = PageFile::save(m_programFolder, text, page);
+    if (result.status == PageFile::Status::WriteFailed) {
+        // The program's folder may be one its user cannot write, as where it is installed
+        // for every user: the same page can still go to a folder of the user's choosing.
+        m_messageBoxes.critical(title, result.message
+                                           + u"\n\nChoose another folder to save the page in."_s);
+        result = saveElsewhere(PageFile::fileNameFor(text), page);
+    } else if (result.status != PageFile::Status::Saved) {
         m_messageBoxes.critical(title, result.message);
+    }
+    if (result.status != PageFile::Status::Saved) {
         setStatusCaption(captionBefore);
         return;
     }
     // The caption stays as it always was; assistive tools also learn where the page went.
     m_status->setAccessibleDescription(u"Saved as "_s + QDir::toNativeSeparators(result.path));
     showStatus(u"Saving finished!"_s);
+}
+
+PageFile::Result MainWindow::saveElsewhere(const QString &fileName, const QByteArray &page)
+{
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const std::optional<FileDialogs::Choice> choice = m_fileDialogs->saveFile(
+        this, u"Save Conjugation"_s, QDir(folder).filePath(fileName), {u"Web page (*.htm)"_s});
+    if (!choice) {
+        PageFile::Result cancelled;
+        cancelled.status = PageFile::Status::WriteFailed;
+        return cancelled;
+    }
+    const PageFile::Result result = PageFile::saveAs(choice->path, page);
+    if (result.status != PageFile::Status::Saved)
+        m_messageBoxes.critical(title, result.message);
+    return result;
 }
 
 void MainWindow::reloadVerbList()

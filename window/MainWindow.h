@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConjugationGrid.h"
+#include "PageFile.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 #include "WindowFonts.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -21,6 +23,7 @@ class QTimer;
 namespace mrk {
 
 class DesktopShell;
+class FileDialogs;
 class LinkLabel;
 class ListBox;
 class MessageBoxes;
@@ -49,6 +52,10 @@ public:
                QString programFolder, const WindowFonts &fonts = WindowFonts::standard(),
                QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // The save dialog Save Conjugation offers when the program's folder cannot take the
+    // page; by default the platform's own.
+    void setFileDialogs(FileDialogs &fileDialogs);
 
     // How the program ends after a fatal verb list failure; by default the event loop
     // is left with the given exit status.
@@ -99,7 +106,12 @@ private:
     // The commands of the four buttons and the footer links.
     void conjugate();
     void save();
+    // Asks where else the page is to go and writes it there; not Saved when the user
+    // cancels or the write fails, which has then been reported.
+    PageFile::Result saveElsewhere(const QString &fileName, const QByteArray &page);
     void reloadVerbList();
+    void keepVerbList(const QString &reason);
+    void loadSpellings();
     void openNote(int index);
     void openForms();
 
@@ -112,10 +124,13 @@ private:
     QString m_programFolder;
     WindowFonts m_fonts;
     std::function<void(int)> m_endProgram;
+    std::unique_ptr<FileDialogs> m_platformDialogs;
+    FileDialogs *m_fileDialogs;
 
     VerbList m_verbList;
     bool m_verbListLoaded = false;
     SpellingTable m_spellings;
+    QString m_spellingProblems; // as told after the last load, empty for none
 
     TransliterationLineEdit *m_input = nullptr;
     QPushButton *m_conjugateButton = nullptr;

@@ -41,6 +41,13 @@ void MoreForms::conjugated(const QString &input, const VerbList &list,
         showForms();
 }
 
+void MoreForms::setDataNote(const QString &note)
+{
+    m_dataNote = note;
+    if (m_window)
+        m_window->setDataNote(note);
+}
+
 void MoreForms::open()
 {
     if (!m_input) {
@@ -54,6 +61,7 @@ void MoreForms::open()
         // it, and closed with it.
         m_window = new FormsWindow(m_messageBoxes, *m_fileDialogs, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_window->setDataNote(m_dataNote);
     }
     showForms();
     m_window->show();

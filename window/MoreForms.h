@@ -39,6 +39,10 @@ public:
     // remembered for More Forms, and shown at once when the Forms window is open.
     void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings);
 
+    // What the window's user should know about the data files read last, shown in the
+    // Forms window's note line, now and when it opens; empty for nothing.
+    void setDataNote(const QString &note);
+
     // More Forms: shows the Forms window for the verb last conjugated, in front; before
     // any Conjugate, says so in a message box as Save Conjugation does.
     void open();
@@ -55,6 +59,7 @@ private:
     FileDialogs *m_fileDialogs;
     QPointer<FormsWindow> m_window;
 
+    QString m_dataNote;
     std::optional<QString> m_input; // as the input box held it at the last Conjugate
     VerbList m_list;                // the verb list that Conjugate used
     SpellingTable m_spellings;      // and the spellings

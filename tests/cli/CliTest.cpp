@@ -94,6 +94,37 @@ TEST_F(Cli, MissingOrUnreadableVerbListExitsTwoNamingPathAndReason)
     EXPECT_TRUE(folder.err.contains(dir.path().toUtf8()));
 }
 
+// A verb list or a spelling file beyond its documented limit is refused in one line, with
+// the usual status, before any of it is read into memory.
+TEST_F(Cli, DataFileOverItsLimitExitsTwoNamingTheLimit)
+{
+    const QString huge = dir.filePath(u"huge"_s);
+    {
+        QFile file(huge); // sparse: no room taken on the disk
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(30) << 30));
+    }
+    const struct
+    {
+        QStringList arguments;
+        QByteArray limit;
+    } cases[] = {
+        {{u"--verblist"_s, huge, u"kardan"_s}, "256 MiB"},
+        {{u"--verblist"_s, listPath, u"--script"_s, u"persian"_s, u"--spelling"_s, huge,
+          u"kardan"_s},
+         "64 MiB"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = runCli(c.arguments);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(huge.toUtf8())) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(QByteArray("Larger than the limit of ").append(c.limit)))
+            << r.err.constData();
+    }
+}
+
 TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
 {
     const QStringList inputs{u"dust dâštan"_s, u"kardan"_s, u"xândan"_s};

@@ -1,6 +1,7 @@
 // How the bytes of the spelling file read: entries, comments, the lines a reader skips,
 // and the Persian letters it hands on; and the file itself, which may be missing.
 #include "SpellingTable.h"
+#include "DataFile.h"
 #include "SpellingFile.h"
 
 #include "TestFiles.h"
@@ -12,9 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using mrk::SpellingFile;
 using mrk::SpellingTable;
+using mrk::tests::systemReason;
 using mrk::tests::writeFile;
 
 namespace {
@@ -142,9 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"invalid_utf8", "verb\traftan\t\xff\xfe\tرو"_ba},
         MalformedCase{"windows_1252_latin", "verb\td\xe2\x9atan\tداشتن\tدار"_ba},
         MalformedCase{"byte_order_mark_inside", "\xEF\xBB\xBFword\tbar\tبر"_ba},
-        MalformedCase{"hash_not_first", " # comment"_ba}),
+        MalformedCase{"hash_not_first", " # comment"_ba},
+        // Invisible format characters: bidi controls would turn a cell's text round, the
+        // others would make spellings that look the same differ.
+        MalformedCase{"right_to_left_override", "verb\traftan\tرفتن\t\u202Eرو"_ba},
+        MalformedCase{"left_to_right_isolate_in_latin", "verb\t\u2066raftan\tرفتن\tرو"_ba},
+        MalformedCase{"left_to_right_mark", "word\tbar\tبر\u200E"_ba},
+        MalformedCase{"arabic_letter_mark", "word\tbar\t\u061Cبر"_ba},
+        MalformedCase{"zero_width_space", "word\tbar\tب\u200Bر"_ba},
+        MalformedCase{"zero_width_joiner", "word\tbar\tب\u200Dر"_ba},
+        MalformedCase{"byte_order_mark_in_a_field", "word\tbar\tب\uFEFFر"_ba},
+        MalformedCase{"tag_character", "word\tbar\tبر\U000E0041"_ba},
+        MalformedCase{"field_over_the_limit",
+                      "word\tbar\t"_ba + QByteArray(mrk::DataFile::MaxFieldBytes + 1, 'a')}),
     [](const testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
 // clang-format on
+
+// The zero width non-joiner belongs to Persian writing: نامه‌ها, می‌روم.
+TEST(ReadSpellingTable, ZeroWidthNonJoinerIsKept)
+{
+    const SpellingTable table = mrk::readSpellingTable(
+        "word\tnâmehâ\tنامه\u200Cها\nverb\tpeydâ\tپیدا\u200Cشدن\tپیدا\u200Cشو\n"_ba);
+    EXPECT_TRUE(table.skippedLines().isEmpty());
+    EXPECT_EQ(persianWord(table, u"nâmehâ"_s), u"نامه\u200Cها"_s);
+    EXPECT_EQ(persianStem(table, u"peydâ"_s), u"پیدا\u200Cشو"_s);
+}
 
 TEST(ReadSpellingTable, SkippedLinesAreNumberedInFileOrder)
 {
@@ -200,18 +228,96 @@ TEST(SpellingFile, LoadsAnOrdinaryFile)
     EXPECT_EQ(r.table.skippedLines(), QList<qsizetype>{2});
 }
 
-TEST(SpellingFile, MissingFileOrFolderGivesAnEmptyTableAndAReason)
+TEST(SpellingFile, MissingFileGivesAnEmptyTableAndAReason)
 {
     QTemporaryDir dir;
     const SpellingFile::Result none = SpellingFile::load(dir.filePath(u"spelling.txt"_s));
     EXPECT_EQ(none.status, SpellingFile::Status::Missing);
     EXPECT_TRUE(none.table.isEmpty());
-    EXPECT_FALSE(none.reason.isEmpty());
+    EXPECT_EQ(none.reason, systemReason(ENOENT));
+}
 
-    ASSERT_TRUE(QDir(dir.path()).mkdir(u"spelling.txt"_s));
-    const SpellingFile::Result folder = SpellingFile::load(dir.filePath(u"spelling.txt"_s));
-    EXPECT_EQ(folder.status, SpellingFile::Status::Missing);
-    EXPECT_NE(folder.reason, none.reason);
+TEST(SpellingFile, FolderPipeOrLinkLoopIsNotReadAndNoWaitIsMade)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"folder"_s);
+    const QString pipe = dir.filePath(u"pipe"_s);
+    const QString loop = dir.filePath(u"loop"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const struct
+    {
+        QString path;
+        SpellingFile::Status status;
+        QString reason;
+    } cases[] = {
+        {folder, SpellingFile::Status::NotOrdinary, systemReason(EISDIR)},
+        {pipe, SpellingFile::Status::NotOrdinary, u"Not an ordinary file"_s},
+        {loop, SpellingFile::Status::Unreadable, systemReason(ELOOP)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const SpellingFile::Result r = SpellingFile::load(c.path);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_TRUE(r.table.isEmpty());
+    }
+}
+
+TEST(SpellingFile, FileOverTheLimitIsUnreadable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"spelling.txt"_s);
+    {
+        QFile file(path); // sparse
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(SpellingFile::MaxBytes + 1));
+    }
+    const SpellingFile::Result r = SpellingFile::load(path);
+    EXPECT_EQ(r.status, SpellingFile::Status::Unreadable);
+    EXPECT_EQ(r.reason, u"Larger than the limit of 64 MiB"_s);
+}
+
+// What the window tells its user about the file: nothing for a clean file or none at all.
+TEST(SpellingFile, ProblemsNameTheSkippedLinesOrWhyTheFileWasNotRead)
+{
+    const auto loaded = [](const QByteArray &bytes) {
+        SpellingFile::Result r;
+        r.status = SpellingFile::Status::Loaded;
+        r.table = mrk::readSpellingTable(bytes);
+        return r;
+    };
+    const auto failed = [](SpellingFile::Status status, const QString &reason) {
+        SpellingFile::Result r;
+        r.status = status;
+        r.reason = reason;
+        return r;
+    };
+    QByteArray twelveBad;
+    for (int i = 0; i < 12; ++i)
+        twelveBad.append("x\n");
+    const struct
+    {
+        const char *name;
+        SpellingFile::Result result;
+        QString problems;
+    } cases[] = {
+        {"clean", loaded("verb\tkardan\tکردن\tکن\n"_ba), QString()},
+        {"one skipped", loaded("verb\tkardan\tکردن\tکن\nword\tdust\n"_ba),
+         u"spelling.txt: 1 line skipped, not an entry: 2"_s},
+        {"bidi control", loaded("# spellings\nword\tbar\t\u202Eبر\nword\tdust\n"_ba),
+         u"spelling.txt: 2 lines skipped, not an entry: 2, 3"_s},
+        {"many skipped", loaded(twelveBad),
+         u"spelling.txt: 12 lines skipped, not an entry: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …"_s},
+        {"missing", failed(SpellingFile::Status::Missing, systemReason(ENOENT)), QString()},
+        {"folder", failed(SpellingFile::Status::NotOrdinary, systemReason(EISDIR)),
+         u"spelling.txt could not be read (%1)."_s.arg(systemReason(EISDIR))},
+        {"read error", failed(SpellingFile::Status::Unreadable, systemReason(EIO)),
+         u"spelling.txt could not be read (%1)."_s.arg(systemReason(EIO))},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SpellingFile::problems(c.result), c.problems) << c.name;
 }
 
 TEST(SpellingFile, FileThatFailsToReadIsUnreadable)

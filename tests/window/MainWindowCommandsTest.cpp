@@ -17,11 +17,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
+
+namespace {
+
+// The system's own words for an errno value, as the window's messages give them.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
 
 class MainWindowCommandsTest : public QObject
 {
@@ -43,6 +57,9 @@ private slots:
     void directCaptionLeavesTheTimerAlone();
     void reloadTakesInTheEditedList();
     void reloadWithTheListGoneEndsTheProgram();
+    void startUpWithNoOrdinaryListEndsTheProgram_data();
+    void startUpWithNoOrdinaryListEndsTheProgram();
+    void reloadOfAnUnreadableListKeepsTheListInMemory_data();
     void reloadOfAnUnreadableListKeepsTheListInMemory();
     void footerLinksOpenTheirTargets_data();
     void footerLinksOpenTheirTargets();
@@ -253,19 +270,67 @@ void MainWindowCommandsTest::reloadWithTheListGoneEndsTheProgram()
     QCOMPARE(f->endRequests, QList<int>{1});
 }
 
+void MainWindowCommandsTest::startUpWithNoOrdinaryListEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << u"pipe"_s;
+    QTest::newRow("folder") << u"folder"_s;
+}
+
+void MainWindowCommandsTest::startUpWithNoOrdinaryListEndsTheProgram()
+{
+    // At start-up only an ordinary file is the verb list, as it has always been; a pipe in
+    // its place does not hold the start-up up.
+    QFETCH(QString, kind);
+    WindowFixture fresh;
+    const QString path = fresh.verbListPath();
+    QVERIFY(QFile::remove(path));
+    if (kind == u"pipe"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+
+    QVERIFY(!fresh.start());
+
+    QCOMPARE(fresh.boxes.shown.size(), 1);
+    QCOMPARE(fresh.boxes.shown.first().title, u"Verblist not found"_s);
+    QCOMPARE(fresh.boxes.shown.first().text, u"Verblist not found. Program will now terminate."_s);
+    QCOMPARE(fresh.endRequests, QList<int>{1});
+}
+
+void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    // Reading /proc/self/mem from its start fails with an I/O error, for root too.
+    QTest::newRow("read error") << u"link to /proc/self/mem"_s << systemReason(EIO);
+    // A pipe with no writer would block a plain open or read: the window must go on.
+    QTest::newRow("pipe") << u"pipe"_s << u"Not an ordinary file"_s;
+    QTest::newRow("folder") << u"folder"_s << systemReason(EISDIR);
+}
+
 void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
 {
-    // Reading /proc/self/mem from its start fails with an I/O error, for root too.
-    QVERIFY(QFile::remove(f->verbListPath()));
-    QVERIFY(QFile::link(u"/proc/self/mem"_s, f->verbListPath()));
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    const QString path = f->verbListPath();
+    QVERIFY(QFile::remove(path));
+    if (kind == u"pipe"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"folder"_s)
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(u"/proc/self/mem"_s, path));
 
     f->click(u"cmdReload"_s);
 
     QCOMPARE(f->boxes.shown.size(), 1);
     const QString text = f->boxes.shown.first().text;
     QCOMPARE(f->boxes.shown.first().title, u"Verblist not readable"_s);
-    QVERIFY2(text.contains(u"Input/output error"_s), qPrintable(text));
-    QVERIFY2(text.contains(u"kept"_s), qPrintable(text));
+    QCOMPARE(text,
+             u"Verblist could not be read (%1). The verb list read before is kept."_s.arg(reason));
     QVERIFY(f->endRequests.isEmpty());
 
     // The list read at start-up still gives raftan its present stem.

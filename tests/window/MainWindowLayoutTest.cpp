@@ -4,9 +4,11 @@
 #include "LinkColour.h"
 #include "ListBox.h"
 #include "ParadigmBuilder.h"
+#include "PersonTables.h"
 #include "ProductTexts.h"
 #include "TenseCatalogue.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -40,6 +42,7 @@ private slots:
     void controlsStandWhereDesigned();
     void captionsStartAboveTheLeftEdgeOfTheirLists();
     void everyListShowsSixRowsWithoutScrollBar();
+    void pronounsStandOnTheLinesOfTheirForms();
     void tabLeadsThroughTheControlsInOrder();
     void enterAndEscStartNothing_data();
     void enterAndEscStartNothing();
@@ -52,6 +55,7 @@ private slots:
     void linkContrast();
     void footerLabelsStandOneAfterAnother();
     void controlsHaveAccessibleNames();
+    void footerIsReadAsLinksWithoutSeparators();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -193,6 +197,31 @@ void MainWindowLayoutTest::everyListShowsSixRowsWithoutScrollBar()
         QVERIFY2(list->contentsRect().contains(sixth), qPrintable(list->objectName()));
         QVERIFY(list->rowRect(0).bottom() < sixth.top());
     }
+}
+
+void MainWindowLayoutTest::pronounsStandOnTheLinesOfTheirForms()
+{
+    // The bold pronouns beside the regular forms: each person's pronoun on its form's line,
+    // in every row of lists, for man at the top as for išân at the bottom.
+    QVERIFY(f->conjugate(u"raftan"_s));
+    const QRect firstList = f->tenseList(0)->geometry();
+    for (const Tense &tense : TenseCatalogue::tenses()) {
+        const ListBox *forms = f->tenseList(tense.index);
+        const ListBox *pronouns = f->list(u"lstSubject(%1)"_s.arg(tense.captionRow - 1));
+        QCOMPARE(pronouns->geometry().top(), forms->geometry().top());
+        for (int person = 0; person < PersonCount; ++person) {
+            const QRect pronoun = pronouns->rowRect(person).translated(pronouns->pos());
+            const QRect form = forms->rowRect(person).translated(forms->pos());
+            QVERIFY2(pronoun.top() == form.top() && pronoun.bottom() == form.bottom(),
+                     qPrintable(u"%1, person %2: pronoun at %3-%4, form at %5-%6"_s.arg(
+                         forms->objectName(), QString::number(person + 1),
+                         QString::number(pronoun.top()), QString::number(pronoun.bottom()),
+                         QString::number(form.top()), QString::number(form.bottom()))));
+        }
+    }
+    // Nothing moved or grew for it.
+    QCOMPARE(f->tenseList(0)->geometry(), firstList);
+    QCOMPARE(f->list(u"lstSubject(0)"_s)->geometry(), QRect(10, 67, 41, 80));
 }
 
 void MainWindowLayoutTest::tabLeadsThroughTheControlsInOrder()
@@ -395,6 +424,50 @@ void MainWindowLayoutTest::controlsHaveAccessibleNames()
     QCOMPARE(f->txtIn()->accessibleName(), u"Verb in infinitive:"_s);
     for (const Tense &tense : TenseCatalogue::tenses())
         QCOMPARE(f->tenseList(tense.index)->accessibleName(), tense.caption);
+}
+
+void MainWindowLayoutTest::footerIsReadAsLinksWithoutSeparators()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&f->window());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+
+    // The links are links, named by their captions; pressing one follows it.
+    const QStringList captions{QString::fromUtf16(ProductTexts::AuthorName), u"Help"_s,
+                               u"Transliteration Key"_s};
+    for (int n = 0; n < MainWindow::LinkCount; ++n) {
+        QLabel *label = f->label(u"lblNote(%1)"_s.arg(n));
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), captions.at(n));
+        QVERIFY(link->state().linked);
+        QVERIFY(window->indexOfChild(link) >= 0);
+        QAccessibleActionInterface *actions = link->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QAccessible::queryAccessibleInterface(f->label(u"lblNote(1)"_s))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f->shell.documents, QList<QString>{u"help/help.htm"_s});
+
+    // The " | " between them is drawn, not read: no child of the window says it, and
+    // every child the window has is found where it says.
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QVERIFY(child);
+        QCOMPARE(window->indexOfChild(child), i);
+        names.append(child->text(QAccessible::Name));
+    }
+    QVERIFY2(!names.contains(u" | "_s), qPrintable(names.join(u", "_s)));
+    for (const char16_t *separator : {u"lblTense(16)", u"lblTense(17)"}) {
+        QLabel *label = f->label(QString::fromUtf16(separator));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(label)), -1);
+    }
+    QVERIFY(names.contains(QString::fromUtf16(ProductTexts::CreditText)));
 }
 
 } // namespace mrk

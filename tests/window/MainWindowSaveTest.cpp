@@ -12,10 +12,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +40,8 @@ private slots:
     void nameWithASlashIsRefused();
     void failedWriteKeepsTheStatusLine_data();
     void failedWriteKeepsTheStatusLine();
+    void folderThatCannotTakeThePageOffersAnother_data();
+    void folderThatCannotTakeThePageOffersAnother();
 
 private:
     QStringList filesBesideTheProgram() const;
@@ -186,11 +191,80 @@ void MainWindowSaveTest::failedWriteKeepsTheStatusLine()
     QCOMPARE(f->boxes.shown.size(), 1);
     QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
     QVERIFY(!f->boxes.shown.first().text.isEmpty());
+    QCOMPARE(f->fileDialogs.asked.size(), 1); // another place was offered, and declined
     QCOMPARE(f->status(), statusBefore);
     if (!folderGone)
         QCOMPARE(filesBesideTheProgram(), QStringList{u"verblist.csv"_s});
     else
         QVERIFY(!QDir(f->folder()).exists());
+}
+
+void MainWindowSaveTest::folderThatCannotTakeThePageOffersAnother_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    // As a program installed for every user: its folder is not the user's to write in.
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("folder gone") << false;
+}
+
+void MainWindowSaveTest::folderThatCannotTakeThePageOffersAnother()
+{
+    QFETCH(bool, readOnly);
+    if (readOnly && ::geteuid() == 0)
+        QSKIP("root writes into a read-only folder; the folder gone row covers the path");
+
+    QVERIFY(f->conjugate(u"x1ndan"_s));
+    const QString text = f->txtIn()->text();
+    QCOMPARE(text, u"xândan"_s);
+    const QByteArray page = HtmlPage::build(text, f->shown(), PersonTables::standard().pronouns);
+    const QString folder = f->folder();
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+    QTemporaryDir elsewhere;
+    const QString chosen = elsewhere.filePath(u"my xândan.htm"_s);
+    f->fileDialogs.answer = FileDialogs::Choice{chosen, u"Web page (*.htm)"_s};
+
+    f->click(u"cmdSave"_s);
+    if (readOnly)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+
+    // The message names the folder, and says what comes next.
+    QCOMPARE(f->boxes.shown.size(), 1);
+    const QString message = f->boxes.shown.first().text;
+    QVERIFY2(message.startsWith(
+                 u"The page \"xândan.htm\" could not be saved in the folder \"%1\": "_s.arg(
+                     QDir::toNativeSeparators(folder))),
+             qPrintable(message));
+    QVERIFY2(message.endsWith(u"\n\nChoose another folder to save the page in."_s),
+             qPrintable(message));
+
+    // The dialog suggests the same name in a folder of the user's own.
+    QCOMPARE(f->fileDialogs.asked.size(), 1);
+    const RecordingFileDialogs::Asked asked = f->fileDialogs.asked.first();
+    QCOMPARE(asked.caption, u"Save Conjugation"_s);
+    QVERIFY2(QDir::isAbsolutePath(asked.suggestedPath), qPrintable(asked.suggestedPath));
+    QCOMPARE(QFileInfo(asked.suggestedPath).fileName(), u"xândan.htm"_s);
+    QVERIFY(!asked.suggestedPath.startsWith(folder));
+    QCOMPARE(asked.filters, QStringList{u"Web page (*.htm)"_s});
+
+    // The same page, byte for byte, where the user chose.
+    QFile saved(chosen);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), page);
+    QCOMPARE(f->status(), u"Saving finished!"_s);
+    QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
+             u"Saved as "_s + QDir::toNativeSeparators(chosen));
+
+    // A Reload with nothing to tell about the data files leaves that where it is.
+    QVERIFY(QDir().mkpath(folder));
+    f->writeVerbList(WindowFixture::standardVerbList());
+    f->click(u"cmdReload"_s);
+    QCOMPARE(f->status(), u"Reloading finished!"_s);
+    QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
+             u"Saved as "_s + QDir::toNativeSeparators(chosen));
 }
 
 } // namespace mrk

@@ -34,6 +34,7 @@ bool WindowFixture::start()
 {
     m_window = std::make_unique<MainWindow>(boxes, shell, verbListPath(), folder(), fonts);
     m_window->setEndProgram([this](int status) { endRequests.append(status); });
+    m_window->setFileDialogs(fileDialogs);
     if (!m_window->load())
         return false;
     m_window->show();

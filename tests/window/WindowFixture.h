@@ -3,6 +3,7 @@
 #include "ConjugationGrid.h"
 #include "MainWindow.h"
 #include "RecordingDesktopShell.h"
+#include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ namespace mrk {
 class ListBox;
 
 // A real window, shown offscreen, on a verb list in a temporary program folder, with
-// recording fakes for its message boxes and the desktop shell.
+// recording fakes for its message boxes, its save dialog and the desktop shell.
 class WindowFixture
 {
 public:
@@ -71,6 +72,7 @@ public:
 
     RecordingMessageBoxes boxes;
     RecordingDesktopShell shell;
+    RecordingFileDialogs fileDialogs;            // cancels, unless told an answer
     WindowFonts fonts = WindowFonts::standard(); // the window's fonts, when set before start()
     QList<int> endRequests; // exit statuses the window asked the program to end with
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads the real window through AT-SPI, as a screen reader does, and checks what it hears:
 the window's role, the captions that label the lists, the rows with their persons, the
-status bar and its changes, the saved page's path, and one focused row at a time.
+footer's links without their separators, the status bar and its changes, the saved page's path, and one focused row at a time.
 Needs an X server and a D-Bus session bus of its own, which the test starts:
     dbus-run-session -- xvfb-run -a python3 atspi_check.py PROGRAM VERBLIST
 """
@@ -114,6 +114,13 @@ def main():
         check([persons[i].name for i in range(persons.childCount)]
               == ["man", "to", "u", "mâ", "šomâ", "išân"],
               "the pronouns are read with their leading space")
+
+        # The footer: three links, read by their captions, and no " | " between them.
+        links = [n.name for n in find_all(frame, pyatspi.ROLE_LINK)]
+        check(links == ["the Morvelka team", "Help", "Transliteration Key"],
+              f"the footer's links read as {links!r}")
+        separators = [f"{n.getRoleName()} {n.name!r}" for n in walk(frame) if n.name.strip() == "|"]
+        check(not separators, f"the footer's separators are read: {separators}")
 
         status = find(frame, pyatspi.ROLE_STATUS_BAR)
         if not check(status is not None, "no status bar"):
