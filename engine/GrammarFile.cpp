@@ -9,7 +9,7 @@ QString GrammarFile::defaultPath()
 
 GrammarFile::Result GrammarFile::load(const QString &path)
 {
-    const DataFile::Contents contents = DataFile::read(path);
+    const DataFile::Contents contents = DataFile::read(path, MaxBytes);
     Result result;
     result.status = contents.status;
     result.reason = contents.reason;

@@ -24,6 +24,8 @@ public:
     };
 
     static constexpr const char16_t *FileName = u"grammar.txt";
+    // The largest grammar file read, like the spelling file's limit: far above any real one.
+    static constexpr qint64 MaxBytes = qint64(64) << 20;
 
     // "grammar.txt" in the folder of the running executable (links resolved), never the
     // current folder. Needs a QCoreApplication.
