@@ -272,7 +272,8 @@ TEST(GrammarFile, MissingFileOrFolderGivesAnEmptyTableAndAReason)
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"grammar.txt"_s));
     const GrammarFile::Result folder = GrammarFile::load(dir.filePath(u"grammar.txt"_s));
-    EXPECT_EQ(folder.status, GrammarFile::Status::Missing);
+    EXPECT_EQ(folder.status, GrammarFile::Status::NotOrdinary);
+    EXPECT_TRUE(folder.table.isEmpty());
     EXPECT_NE(folder.reason, none.reason);
 }
 
