@@ -6,13 +6,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-namespace {
-
-// The text the table holds where the verb has no form.
-const QString NoForm = u"-"_s;
-
-} // namespace
-
 QString FormsCsv::field(const QString &text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r')
@@ -23,21 +16,21 @@ QString FormsCsv::field(const QString &text)
     return u'"' + quoted + u'"';
 }
 
-QByteArray FormsCsv::build(const VerbForms &forms)
+QByteArray FormsCsv::build(const FormTable &forms)
 {
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
 
     QString text = u"polarity,tense,person,latin,persian,spelling\r\n"_s;
-    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
-        const QString polarityName = VerbForms::polarityName(polarity);
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
-            const QString tense = field(VerbForms::rowCaption(row));
+    for (const Polarity polarity : Polarities) {
+        const QString polarityName = nameOf(polarity);
+        for (int row = 0; row < FormKey::RowCount; ++row) {
+            const QString tense = field(FormKey::rowCaption(row));
             for (int person = 0; person < PersonCount; ++person) {
-                if (!VerbForms::hasPerson(row, person))
+                if (!FormKey::exists(row, person))
                     continue;
-                const FormCell &cell = forms.cell(polarity, row, person);
-                if (cell.latin == NoForm)
+                const FormCell &cell = forms.cell(FormKey(row, person, {polarity}));
+                if (!cell.isFormed())
                     continue;
                 const QStringList record{polarityName,
                                          tense,

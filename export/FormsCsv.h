@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QByteArray>
 
@@ -17,7 +17,7 @@ namespace mrk {
 class FormsCsv
 {
 public:
-    static QByteArray build(const VerbForms &forms);
+    static QByteArray build(const FormTable &forms);
 
     // One field as RFC 4180 writes it.
     static QString field(const QString &text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QWidget>
 
@@ -33,8 +33,8 @@ public:
     ~FormsWindow() override;
 
     // Shows the forms of another verb; the switches stay as they are.
-    void setForms(VerbForms forms);
-    const VerbForms &forms() const;
+    void setForms(FormTable forms);
+    const FormTable &forms() const;
 
     // The commands of the context menu and their keys: what they put on the clipboard.
     void copySelection();

@@ -1,7 +1,7 @@
 // The verb list that ships beside the program: its form as the reader takes it, and the
 // present tenses it gives the verbs a learner types.
+#include "Conjugation.h"
 #include "InputCheck.h"
-#include "ParadigmBuilder.h"
 #include "VerbList.h"
 
 #include <QFile>
@@ -134,7 +134,7 @@ TEST_F(ShippedVerbList, NoInfinitiveIsListedTwice)
 TEST_F(ShippedVerbList, EveryListedVerbGetsAllFourteenTenses)
 {
     for (qsizetype e = 0; e < file.entryCount(); ++e) {
-        const mrk::ConjugationGrid grid = mrk::conjugateVerb(file.infinitive(e), file.list);
+        const mrk::ConjugationGrid grid = mrk::Conjugation(file.infinitive(e), file.list).grid();
         for (int column : mrk::TenseCatalogue::presentStemTenses())
             EXPECT_NE(grid.text(column, 0), u"-"_s) << file.infinitive(e).toStdString();
     }
@@ -163,7 +163,8 @@ TEST_P(ShippedVerbForms, MatchTheGrammar)
     const Present &p = GetParam();
     const Shipped &file = shipped();
     ASSERT_FALSE(file.bytes.isEmpty()) << MORVELKA_VERBLIST;
-    const mrk::ConjugationGrid grid = mrk::conjugateVerb(QString::fromUtf16(p.input), file.list);
+    const mrk::ConjugationGrid grid =
+        mrk::Conjugation(QString::fromUtf16(p.input), file.list).grid();
     const auto form = [](const char16_t *text) { return QString::fromUtf16(text); };
     EXPECT_EQ(grid.text(11, 0), form(p.simple1));
     EXPECT_EQ(grid.text(11, 2), form(p.simple3));

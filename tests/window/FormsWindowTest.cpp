@@ -33,12 +33,17 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::captionOf;
+using mrk::FormKey;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace mrk {
 
 namespace {
 
-constexpr int Imperative = VerbForms::ImperativeRow;
+constexpr int Imperative = FormKey::ImperativeRow;
 
 QString systemReason(int error)
 {
@@ -145,7 +150,7 @@ void FormsWindowTest::show()
 void FormsWindowTest::captionNamesTheVerb()
 {
     QCOMPARE(w->windowTitle(), u"Morvelka \u2014 kardan"_s);
-    w->setForms(VerbForms(u"dust dâštan"_s));
+    w->setForms(FormTable(u"dust dâštan"_s));
     QCOMPARE(w->windowTitle(), u"Morvelka \u2014 dust dâštan"_s);
     QVERIFY(w->isWindow());
     QCOMPARE(w->windowModality(), Qt::NonModal);
@@ -246,11 +251,11 @@ void FormsWindowTest::formsAreNeverCut()
 {
     QFETCH(QString, script);
     // The longest verb of the help page, and a Persian form longer than its Latin one.
-    VerbForms forms = kardan::forms();
-    forms.setCell(VerbForms::Polarity::Affirmative, 9, 5,
+    FormTable forms = kardan::forms();
+    forms.setCell(FormKey(9, 5, {Polarity::Affirmative}),
                   FormCell{u"dârand ejtenâbnâpaziri midârand"_s,
                            u"دارند اجتناب‌ناپذیری می‌دارند"_s});
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0,
+    forms.setCell(FormKey(0, 0, {Polarity::Affirmative}),
                   FormCell{u"k"_s, u"کردمکردمکردمکردمکردمکردمکردمکردمکردمکردم"_s});
     w->setForms(forms);
     show();
@@ -292,9 +297,10 @@ void FormsWindowTest::guessedSpellingIsMarkedAndExplained()
     QVERIFY(note->isHidden());
     QVERIFY(cellData(0, 0, Qt::ToolTipRole).isEmpty());
 
-    VerbForms forms = kardan::forms();
+    FormTable forms = kardan::forms();
     const QString why = u"The stem of kardan is not in the spelling list; it was guessed."_s;
-    forms.setCell(VerbForms::Polarity::Affirmative, 8, 0, FormCell{u"-"_s, u"-"_s});
+    forms.setCell(FormKey(8, 0, {Polarity::Affirmative}),
+                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
     forms.setSpellingGuessed(why);
     w->setForms(forms);
 

@@ -1,6 +1,7 @@
 #include "PersianStems.h"
 
 #include "PersianLetters.h"
+#include "StemRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,12 +14,11 @@ namespace {
 QString stemBySuffixRule(const QString &latinVerb, const QString &latinStem,
                          const QString &persianInfinitive)
 {
-    if (latinVerb.endsWith(u"ândan"_s) && latinStem == latinVerb.chopped(3)
-        && persianInfinitive.endsWith(u"اندن"_s))
-        return persianInfinitive.chopped(2);
-    if (latinVerb.endsWith(u"ânidan"_s) && latinStem == latinVerb.chopped(4)
-        && persianInfinitive.endsWith(u"انیدن"_s))
-        return persianInfinitive.chopped(3);
+    for (const SuffixRule &rule : SuffixRules) {
+        if (latinVerb.endsWith(rule.latinSuffix) && latinStem == latinVerb.chopped(rule.latinCut)
+            && persianInfinitive.endsWith(rule.persianSuffix))
+            return persianInfinitive.chopped(rule.persianCut);
+    }
     return QString();
 }
 

@@ -1,0 +1,224 @@
+#include "Conjugation.h"
+
+#include "LatinWriter.h"
+#include "PersianStems.h"
+#include "PersianWriter.h"
+#include "ShapePieces.h"
+#include "VerbModel.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+static_assert(LatinWriter::VerbTextCount <= Conjugation::MaxVerbTexts);
+static_assert(PersianWriter::VerbTextCount <= Conjugation::MaxVerbTexts);
+
+int verbTextCountOf(Script script)
+{
+    return script == Script::Latin ? LatinWriter::VerbTextCount : PersianWriter::VerbTextCount;
+}
+
+ShapePieces::Writer writerOf(Script script)
+{
+    return script == Script::Latin ? &LatinWriter::written : &PersianWriter::written;
+}
+
+FormModel formOf(std::uint32_t traits, const FormKey &key)
+{
+    return VerbModel::form(traits, key);
+}
+
+} // namespace
+
+Conjugation::Conjugation(const QString &input, const VerbList &list)
+{
+    const VerbModel model(input, list);
+    m_preverb = model.preverb();
+    m_verb = model.verb();
+    m_traits = model.traits();
+    Written &latin = m_scripts[std::size_t(Script::Latin)];
+    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
+                           latin.texts.data());
+    latin.present = true;
+}
+
+Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable &spellings)
+{
+    const VerbModel model(input, list);
+    m_preverb = model.preverb();
+    m_verb = model.verb();
+    m_traits = model.traits();
+    Written &latin = m_scripts[std::size_t(Script::Latin)];
+    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
+                           latin.texts.data());
+    latin.present = true;
+
+    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
+                                                  model.presentStem(), spellings);
+    Written &persian = m_scripts[std::size_t(Script::Persian)];
+    PersianWriter::verbTexts(stems, model.presentStem(), persian.texts.data());
+    persian.textTraits = PersianWriter::textTraits(stems);
+    persian.present = true;
+    m_guessed = unsigned(stems.guessed.toInt());
+    m_preverbOfWords = stems.preverb.contains(u' ');
+}
+
+QString Conjugation::verb() const
+{
+    if (!(m_traits & (1u << int(VerbTrait::HasPreverb))))
+        return m_verb;
+    return m_preverb + u' ' + m_verb;
+}
+
+const PieceShape &Conjugation::shape(Script script, const TableKey &table) const
+{
+    const Written &written = m_scripts[std::size_t(script)];
+    Q_ASSERT(written.present);
+    const ShapeKey key{m_traits, written.textTraits, script, table};
+    return ShapePieces::shape(key, verbTextCountOf(script), &formOf, writerOf(script));
+}
+
+FormStatus Conjugation::status(const FormKey &key) const
+{
+    if (!key.exists())
+        return FormStatus::NoSuchForm;
+    return shape(Script::Latin, key.table).status[std::size_t(key.row)][std::size_t(key.person)];
+}
+
+QString Conjugation::text(const FormKey &key, Script script) const
+{
+    QString text;
+    if (!key.exists())
+        return text;
+    const PieceShape &s = shape(script, key.table);
+    ShapePieces::EntryTable table;
+    const auto *entries = ShapePieces::entries(s, m_scripts[std::size_t(script)].texts.data(),
+                                               table);
+    ShapePieces::write(s.cells[std::size_t(key.row)][std::size_t(key.person)].view(), entries,
+                       text);
+    return text;
+}
+
+void Conjugation::fill(ConjugationGrid &grid, TableKey table, Script script) const
+{
+    // Every cell is written over: a grid filled before keeps the room of its texts.
+    grid.setRowCount(PersonCount);
+    const PieceShape &s = shape(script, table);
+    ShapePieces::EntryTable entryTable; // left unset beyond the shape's entries
+    const auto *entries = ShapePieces::entries(s, m_scripts[std::size_t(script)].texts.data(),
+                                               entryTable);
+    for (int column = 0; column < TenseCount; ++column) {
+        for (int row = 0; row < PersonCount; ++row)
+            ShapePieces::write(s.cells[std::size_t(column)][std::size_t(row)].view(), entries,
+                               grid.cell(column, row));
+    }
+}
+
+ConjugationGrid Conjugation::grid(TableKey table, Script script) const
+{
+    ConjugationGrid grid;
+    fill(grid, table, script);
+    return grid;
+}
+
+FormTable Conjugation::table() const
+{
+    FormTable forms(verb());
+    if (spellingGuessed())
+        forms.setSpellingGuessed(spellingNote());
+    const bool persian = hasScript(Script::Persian);
+    for (const Polarity polarity : Polarities) {
+        for (const Voice voice : Voices) {
+            for (const Register formRegister : Registers) {
+                const TableKey table{polarity, voice, formRegister};
+                for (int row = 0; row < FormKey::RowCount; ++row) {
+                    for (int person = 0; person < PersonCount; ++person) {
+                        const FormKey key(row, person, table);
+                        if (!key.exists())
+                            continue;
+                        forms.setCell(key,
+                                      FormCell{text(key, Script::Latin),
+                                               persian ? text(key, Script::Persian) : QString(),
+                                               status(key)});
+                    }
+                }
+            }
+        }
+    }
+    return forms;
+}
+
+FormPieces Conjugation::pieces(TableKey table, Script script) const
+{
+    return FormPieces(*this, script, &shape(script, table));
+}
+
+QString Conjugation::spellingNote() const
+{
+    if (m_guessed == 0)
+        return QString();
+    const PersianStems::Parts guessed = PersianStems::Parts::fromInt(m_guessed);
+    QStringList parts;
+    if (guessed & PersianStems::Part::Preverb)
+        parts << (m_preverbOfWords ? u"the words before the verb"_s
+                                   : u"the word before the verb"_s);
+    if (guessed & PersianStems::Part::Verb)
+        parts << u"the verb"_s;
+    if (guessed & PersianStems::Part::PresentStem)
+        parts << (guessed & PersianStems::Part::Verb ? u"its present stem"_s
+                                                     : u"the present stem"_s);
+    if (parts.isEmpty())
+        return QString();
+    QString named = parts.takeLast();
+    if (!parts.isEmpty())
+        named = parts.join(u", "_s) + u" and "_s + named;
+    return u"The Persian spelling of %1 is guessed from the Latin letters."_s.arg(named);
+}
+
+FormPieces::FormPieces(const Conjugation &conjugation, Script script, const PieceShape *shape)
+    : m_conjugation(&conjugation)
+    , m_script(script)
+    , m_shape(shape)
+{}
+
+int FormPieces::shapeId() const
+{
+    return m_shape->id;
+}
+
+int FormPieces::shapeIdCount()
+{
+    return ShapeKey::Count;
+}
+
+int FormPieces::verbTextCount() const
+{
+    return m_shape->verbTextCount;
+}
+
+QStringView FormPieces::verbText(int index) const
+{
+    return m_conjugation->m_scripts[std::size_t(m_script)].texts[std::size_t(index)];
+}
+
+FormPieces::Run FormPieces::run(int row, int person) const
+{
+    return m_shape->cells[std::size_t(row)][std::size_t(person)].view();
+}
+
+FormStatus FormPieces::status(int row, int person) const
+{
+    return m_shape->status[std::size_t(row)][std::size_t(person)];
+}
+
+QStringView FormPieces::literal(int index) const
+{
+    const PieceShape::Text &text = m_shape->literals[std::size_t(index)];
+    return {text.data, text.size};
+}
+
+} // namespace mrk

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ConjugationGrid.h"
+#include "FormKey.h"
+#include "FormTable.h"
+#include "SpellingTable.h"
+#include "VerbList.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace mrk {
+
+class Conjugation;
+struct PieceShape; // the engine's own
+
+// One table of a verb's forms in one script as pieces, for a writer of another encoding
+// that converts each text once: every cell is a run of entries, each the number of one of
+// the verb's texts (below verbTextCount()) or of a literal, a text the same for every verb
+// of the shape. shapeId() tells the shapes apart, so that what is made from the literals
+// can be kept for each. Valid while its Conjugation lives.
+class FormPieces
+{
+public:
+    using Run = std::span<const std::uint8_t>;
+
+    // Below shapeIdCount(); the same for every table whose runs and literals are the same.
+    int shapeId() const;
+    static int shapeIdCount();
+
+    int verbTextCount() const;
+    QStringView verbText(int index) const;
+    Run run(int row, int person) const;
+    FormStatus status(int row, int person) const;
+    // Entry verbTextCount() + i.
+    QStringView literal(int index) const;
+
+private:
+    friend class Conjugation;
+    FormPieces(const Conjugation &conjugation, Script script, const PieceShape *shape);
+
+    const Conjugation *m_conjugation;
+    Script m_script;
+    const PieceShape *m_shape;
+};
+
+// The forms of one verb: the one way the program conjugates. Made from the text typed into
+// the input box once the input check has accepted it (trimmed of spaces and lower-cased
+// here, its first word and space taken as the preverb of a compound verb), with the verb
+// list, and for the Persian script the spelling table. Every cell has its form key; a form
+// is worked out once for each shape of verb (see FormPieces), so that a verb costs its few
+// texts in each script and the copying of them.
+//
+//     const Conjugation conjugation(input, verbList, spellings);
+//     conjugation.fill(grid, {Polarity::Negative}, Script::Persian);
+//     const QString form = conjugation.text({TenseId::SimplePast, 0}, Script::Latin);
+//     if (conjugation.spellingGuessed())
+//         note->setText(conjugation.spellingNote());
+class Conjugation
+{
+public:
+    // The Latin script only.
+    Conjugation(const QString &input, const VerbList &list);
+    // Both scripts: the Persian spellings from the table, guessed where it has none.
+    Conjugation(const QString &input, const VerbList &list, const SpellingTable &spellings);
+
+    // The verb as conjugated: trimmed, lower-cased, the preverb and one space before it.
+    QString verb() const;
+    bool hasScript(Script script) const
+    {
+        return m_scripts[std::size_t(script)].present;
+    }
+
+    FormStatus status(const FormKey &key) const;
+    // The form's text: "-" where no present stem is known, the empty text where the table
+    // has no such cell.
+    QString text(const FormKey &key, Script script = Script::Latin) const;
+    // Every tense of a table into the grid, six rows a column, written over in place.
+    void fill(ConjugationGrid &grid, TableKey table = {}, Script script = Script::Latin) const;
+    ConjugationGrid grid(TableKey table = {}, Script script = Script::Latin) const;
+    // Every cell of every table, in both scripts when the Persian is there.
+    FormTable table() const;
+    FormPieces pieces(TableKey table = {}, Script script = Script::Latin) const;
+
+    // Whether a Persian spelling was guessed from the Latin letters, and the one line to
+    // show beside a guessed table: "The Persian spelling of the verb and its present stem
+    // is guessed from the Latin letters." Empty when nothing was.
+    bool spellingGuessed() const
+    {
+        return m_guessed != 0;
+    }
+    QString spellingNote() const;
+
+    static constexpr int MaxVerbTexts = 10;
+
+private:
+    friend class FormPieces;
+    struct Written
+    {
+        std::array<QString, MaxVerbTexts> texts;
+        std::uint32_t textTraits = 0;
+        bool present = false;
+    };
+    const PieceShape &shape(Script script, const TableKey &table) const;
+
+    QString m_preverb;
+    QString m_verb;
+    std::uint32_t m_traits = 0;
+    std::array<Written, ScriptCount> m_scripts;
+    unsigned m_guessed = 0;        // PersianStems::Parts
+    bool m_preverbOfWords = false; // the guessed preverb is more than one word
+};
+
+} // namespace mrk
