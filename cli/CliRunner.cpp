@@ -125,6 +125,10 @@ bool CliRunner::conjugate(const QString &input)
 bool CliRunner::conjugateRecordInput()
 {
     const QString &input = m_record.input;
+    // The last record's forms go first: they may share the text m_typed is about to
+    // overwrite, which would then be copied.
+    m_record.pieces.reset();
+    m_conjugation.reset();
     // A terminal has the window's keyboard: the same digits type the same letters, as
     // TransliterationKeys::mapTyped() maps them, into a text whose room is kept.
     const QString *text = &input;
@@ -143,7 +147,6 @@ bool CliRunner::conjugateRecordInput()
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
     const TableKey table{m_settings.polarity};
-    m_record.pieces.reset();
     if (persian)
         m_conjugation.emplace(*text, m_verbList, m_spellings);
     else

@@ -154,7 +154,7 @@ FormTable Conjugation::table() const
 
 FormPieces Conjugation::pieces(TableKey table, Script script) const
 {
-    return FormPieces(*this, script, &shape(script, table));
+    return FormPieces(m_scripts[std::size_t(script)].texts.data(), &shape(script, table));
 }
 
 QString Conjugation::spellingNote() const
@@ -179,9 +179,8 @@ QString Conjugation::spellingNote() const
     return u"The Persian spelling of %1 is guessed from the Latin letters."_s.arg(named);
 }
 
-FormPieces::FormPieces(const Conjugation &conjugation, Script script, const PieceShape *shape)
-    : m_conjugation(&conjugation)
-    , m_script(script)
+FormPieces::FormPieces(const QString *texts, const PieceShape *shape)
+    : m_texts(texts)
     , m_shape(shape)
 {}
 
@@ -198,11 +197,6 @@ int FormPieces::shapeIdCount()
 int FormPieces::verbTextCount() const
 {
     return m_shape->verbTextCount;
-}
-
-QStringView FormPieces::verbText(int index) const
-{
-    return m_conjugation->m_scripts[std::size_t(m_script)].texts[std::size_t(index)];
 }
 
 FormPieces::Run FormPieces::run(int row, int person) const

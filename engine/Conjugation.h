@@ -33,7 +33,10 @@ public:
     static int shapeIdCount();
 
     int verbTextCount() const;
-    QStringView verbText(int index) const;
+    QStringView verbText(int index) const
+    {
+        return m_texts[index];
+    }
     Run run(int row, int person) const;
     FormStatus status(int row, int person) const;
     // Entry verbTextCount() + i.
@@ -41,10 +44,9 @@ public:
 
 private:
     friend class Conjugation;
-    FormPieces(const Conjugation &conjugation, Script script, const PieceShape *shape);
+    FormPieces(const QString *texts, const PieceShape *shape);
 
-    const Conjugation *m_conjugation;
-    Script m_script;
+    const QString *m_texts; // the verb's, in the script
     const PieceShape *m_shape;
 };
 

@@ -141,8 +141,9 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     // whether it is a vowel (ow becomes av; the glide goes at the end).
     const QChar past = first(pastStem);
     const QChar present = first(presentStem);
-    const auto set = [texts](VerbText text, const QString &value) {
-        texts[std::size_t(text)] = value;
+    // Copied, then moved in: a move is inline, an assignment a call.
+    const auto set = [texts](VerbText text, QString value) {
+        texts[std::size_t(text)] = std::move(value);
     };
     set(VerbText::Preverb, preverb);
     set(VerbText::PastStem, pastStem);

@@ -2,6 +2,7 @@
 
 #include "PersonTables.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,22 +48,26 @@ bool isEnding(Role role)
 }
 
 // ب or ن before the text it joins: بیا/نیا before آ; بی/نی before the ا of a short vowel,
-// which goes; before ای, او or a consonant simply joined.
-QString prefixed(QChar prefix, QStringView text)
+// which goes; before ای, او or a consonant simply joined. Then the text after, if any.
+QString prefixed(QChar prefix, QStringView text, QStringView after = {})
 {
-    QString out(prefix);
-    if (text.isEmpty())
-        return out;
-    if (text.front() == AlefMadda) {
-        out += Yeh;
-        out += Alef;
-        out += text.sliced(1);
-    } else if (text.front() == Alef && !(text.size() > 1 && (text[1] == Yeh || text[1] == Vav))) {
-        out += Yeh;
-        out += text.sliced(1);
-    } else {
-        out += text;
+    std::array<QChar, 3> lead{prefix};
+    std::size_t leadSize = 1;
+    QStringView rest = text;
+    if (!text.isEmpty() && text.front() == AlefMadda) {
+        lead[leadSize++] = Yeh;
+        lead[leadSize++] = Alef;
+        rest = text.sliced(1);
+    } else if (!text.isEmpty() && text.front() == Alef
+               && !(text.size() > 1 && (text[1] == Yeh || text[1] == Vav))) {
+        lead[leadSize++] = Yeh;
+        rest = text.sliced(1);
     }
+    // One allocation: the length is known.
+    QString out(qsizetype(leadSize) + rest.size() + after.size(), Qt::Uninitialized);
+    QChar *p = std::copy(lead.begin(), lead.begin() + leadSize, out.data());
+    p = std::copy(rest.begin(), rest.end(), p);
+    std::copy(after.begin(), after.end(), p);
     return out;
 }
 
@@ -126,18 +131,20 @@ void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPre
     };
     const QString &present = stems.presentStem;
     // The glide comes after the stem and after whatever a prefix did to its first letters.
-    const QString glide = takesGlide(latinPresentStem, present) ? QString(Yeh) : QString();
-    const QString beforeEnding = present + glide;
+    static const QString yeh(Yeh);
+    const QStringView glide = takesGlide(latinPresentStem, present) ? QStringView(yeh)
+                                                                    : QStringView();
+    const QString beforeEnding = glide.isEmpty() ? present : present + glide;
     set(VerbText::Preverb, stems.preverb);
     set(VerbText::PastStem, stems.pastStem);
     set(VerbText::PresentStem, present);
     set(VerbText::PresentStemBeforeEnding, beforeEnding);
     set(VerbText::NegationBeforePastStem, prefixed(u'ن', stems.pastStem));
     set(VerbText::NegationBeforePresentStem, prefixed(u'ن', present));
-    set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u'ن', present) + glide);
+    set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u'ن', present, glide));
     set(VerbText::SubjunctiveBeforePastStem, prefixed(u'ب', stems.pastStem));
     set(VerbText::SubjunctiveBeforePresentStem, prefixed(u'ب', present));
-    set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u'ب', present) + glide);
+    set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u'ب', present, glide));
 }
 
 std::uint32_t PersianWriter::textTraits(const PersianStems &stems)
