@@ -314,19 +314,16 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     const RecordTemplate &t = templateOf(pieces);
 
     const int verbTexts = pieces.verbTextCount();
-    std::array<QStringView, Conjugation::MaxVerbTexts> texts;
     qsizetype verbRoom = StoreSlack + Pad;
-    for (int i = 0; i < verbTexts; ++i) {
-        texts[std::size_t(i)] = pieces.verbText(i);
-        verbRoom += MaxBytesPerUnit * texts[std::size_t(i)].size();
-    }
+    for (int i = 0; i < verbTexts; ++i)
+        verbRoom += MaxBytesPerUnit * pieces.verbText(i).size();
     m_verbBytes.resize(verbRoom);
     Bytes verbs[Conjugation::MaxVerbTexts];
     char *v = m_verbBytes.data();
     qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad
                      + SpellingGuessed.size();
     for (int i = 0; i < verbTexts; ++i) {
-        char *end = writeEscaped(v, texts[std::size_t(i)]);
+        char *end = writeEscaped(v, pieces.verbText(i));
         verbs[i] = Bytes{v, end - v};
         room += t.uses[std::size_t(i)] * verbs[i].size;
         v = end;

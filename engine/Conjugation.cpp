@@ -14,8 +14,8 @@ namespace mrk {
 
 namespace {
 
-static_assert(LatinWriter::VerbTextCount <= Conjugation::MaxVerbTexts);
-static_assert(PersianWriter::VerbTextCount <= Conjugation::MaxVerbTexts);
+static_assert(LatinWriter::VerbTextCount == Conjugation::LatinTextCount);
+static_assert(PersianWriter::VerbTextCount == Conjugation::PersianTextCount);
 
 int verbTextCountOf(Script script)
 {
@@ -37,32 +37,23 @@ FormModel formOf(std::uint32_t traits, const FormKey &key)
 Conjugation::Conjugation(const QString &input, const VerbList &list)
 {
     const VerbModel model(input, list);
-    m_preverb = model.preverb();
     m_verb = model.verb();
     m_traits = model.traits();
-    Written &latin = m_scripts[std::size_t(Script::Latin)];
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
-                           latin.texts.data());
-    latin.present = true;
+    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_latin.data());
 }
 
 Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable &spellings)
 {
     const VerbModel model(input, list);
-    m_preverb = model.preverb();
     m_verb = model.verb();
     m_traits = model.traits();
-    Written &latin = m_scripts[std::size_t(Script::Latin)];
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
-                           latin.texts.data());
-    latin.present = true;
+    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_latin.data());
 
     const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
                                                   model.presentStem(), spellings);
-    Written &persian = m_scripts[std::size_t(Script::Persian)];
+    Persian &persian = m_persian.emplace();
     PersianWriter::verbTexts(stems, model.presentStem(), persian.texts.data());
     persian.textTraits = PersianWriter::textTraits(stems);
-    persian.present = true;
     m_guessed = unsigned(stems.guessed.toInt());
     m_preverbOfWords = stems.preverb.contains(u' ');
 }
@@ -71,14 +62,14 @@ QString Conjugation::verb() const
 {
     if (!(m_traits & (1u << int(VerbTrait::HasPreverb))))
         return m_verb;
-    return m_preverb + u' ' + m_verb;
+    return m_latin[std::size_t(LatinWriter::VerbText::Preverb)] + u' ' + m_verb;
 }
 
 const PieceShape &Conjugation::shape(Script script, const TableKey &table) const
 {
-    const Written &written = m_scripts[std::size_t(script)];
-    Q_ASSERT(written.present);
-    const ShapeKey key{m_traits, written.textTraits, script, table};
+    Q_ASSERT(hasScript(script));
+    const std::uint32_t textTraits = script == Script::Latin ? 0 : m_persian->textTraits;
+    const ShapeKey key{m_traits, textTraits, script, table};
     return ShapePieces::shape(key, verbTextCountOf(script), &formOf, writerOf(script));
 }
 
@@ -96,8 +87,7 @@ QString Conjugation::text(const FormKey &key, Script script) const
         return text;
     const PieceShape &s = shape(script, key.table);
     ShapePieces::EntryTable table;
-    const auto *entries = ShapePieces::entries(s, m_scripts[std::size_t(script)].texts.data(),
-                                               table);
+    const auto *entries = ShapePieces::entries(s, texts(script), table);
     ShapePieces::write(s.cells[std::size_t(key.row)][std::size_t(key.person)].view(), entries,
                        text);
     return text;
@@ -109,8 +99,7 @@ void Conjugation::fill(ConjugationGrid &grid, TableKey table, Script script) con
     grid.setRowCount(PersonCount);
     const PieceShape &s = shape(script, table);
     ShapePieces::EntryTable entryTable; // left unset beyond the shape's entries
-    const auto *entries = ShapePieces::entries(s, m_scripts[std::size_t(script)].texts.data(),
-                                               entryTable);
+    const auto *entries = ShapePieces::entries(s, texts(script), entryTable);
     for (int column = 0; column < TenseCount; ++column) {
         for (int row = 0; row < PersonCount; ++row)
             ShapePieces::write(s.cells[std::size_t(column)][std::size_t(row)].view(), entries,
@@ -154,7 +143,7 @@ FormTable Conjugation::table() const
 
 FormPieces Conjugation::pieces(TableKey table, Script script) const
 {
-    return FormPieces(m_scripts[std::size_t(script)].texts.data(), &shape(script, table));
+    return FormPieces(texts(script), verbTextCountOf(script), &shape(script, table));
 }
 
 QString Conjugation::spellingNote() const
@@ -179,8 +168,9 @@ QString Conjugation::spellingNote() const
     return u"The Persian spelling of %1 is guessed from the Latin letters."_s.arg(named);
 }
 
-FormPieces::FormPieces(const QString *texts, const PieceShape *shape)
+FormPieces::FormPieces(const QString *texts, int verbTextCount, const PieceShape *shape)
     : m_texts(texts)
+    , m_verbTextCount(verbTextCount)
     , m_shape(shape)
 {}
 
@@ -192,11 +182,6 @@ int FormPieces::shapeId() const
 int FormPieces::shapeIdCount()
 {
     return ShapeKey::Count;
-}
-
-int FormPieces::verbTextCount() const
-{
-    return m_shape->verbTextCount;
 }
 
 FormPieces::Run FormPieces::run(int row, int person) const

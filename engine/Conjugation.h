@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace mrk {
@@ -32,7 +33,10 @@ public:
     int shapeId() const;
     static int shapeIdCount();
 
-    int verbTextCount() const;
+    int verbTextCount() const
+    {
+        return m_verbTextCount;
+    }
     QStringView verbText(int index) const
     {
         return m_texts[index];
@@ -44,9 +48,10 @@ public:
 
 private:
     friend class Conjugation;
-    FormPieces(const QString *texts, const PieceShape *shape);
+    FormPieces(const QString *texts, int verbTextCount, const PieceShape *shape);
 
     const QString *m_texts; // the verb's, in the script
+    int m_verbTextCount;
     const PieceShape *m_shape;
 };
 
@@ -74,7 +79,7 @@ public:
     QString verb() const;
     bool hasScript(Script script) const
     {
-        return m_scripts[std::size_t(script)].present;
+        return script == Script::Latin || m_persian.has_value();
     }
 
     FormStatus status(const FormKey &key) const;
@@ -97,22 +102,27 @@ public:
     }
     QString spellingNote() const;
 
-    static constexpr int MaxVerbTexts = 10;
+    // How many texts of its own a verb has in each script.
+    static constexpr int LatinTextCount = 8;
+    static constexpr int PersianTextCount = 10;
+    static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:
-    friend class FormPieces;
-    struct Written
+    struct Persian
     {
-        std::array<QString, MaxVerbTexts> texts;
+        std::array<QString, PersianTextCount> texts;
         std::uint32_t textTraits = 0;
-        bool present = false;
     };
     const PieceShape &shape(Script script, const TableKey &table) const;
+    const QString *texts(Script script) const
+    {
+        return script == Script::Latin ? m_latin.data() : m_persian->texts.data();
+    }
 
-    QString m_preverb;
-    QString m_verb;
+    QString m_verb; // the verb after the preverb; the preverb is the Latin script's text
     std::uint32_t m_traits = 0;
-    std::array<Written, ScriptCount> m_scripts;
+    std::array<QString, LatinTextCount> m_latin;
+    std::optional<Persian> m_persian;
     unsigned m_guessed = 0;        // PersianStems::Parts
     bool m_preverbOfWords = false; // the guessed preverb is more than one word
 };

@@ -41,21 +41,17 @@ void copyUnits(QChar *to, const QChar *from, qsizetype size)
 
 } // namespace
 
-const ShapePieces::Shape &ShapePieces::shape(const ShapeKey &key, int verbTextCount, Rules rules,
-                                             Writer writer)
+const ShapePieces::Shape &ShapePieces::make(const ShapeKey &key, int verbTextCount, Rules rules,
+                                            Writer writer)
 {
-    // A few kilobytes each, of which a run of the program meets a handful. Once made, a
-    // shape is found without a lock.
+    // A few kilobytes each, of which a run of the program meets a handful.
     static std::array<std::unique_ptr<Shape>, ShapeKey::Count> made;
-    static std::array<std::atomic<const Shape *>, ShapeKey::Count> found{};
     static std::mutex making;
     const auto id = std::size_t(key.id());
-    if (const Shape *shape = found[id].load(std::memory_order_acquire))
-        return *shape;
     const std::lock_guard lock(making);
     if (!made[id]) {
         made[id] = workOut(key, verbTextCount, rules, writer);
-        found[id].store(made[id].get(), std::memory_order_release);
+        s_found[id].store(made[id].get(), std::memory_order_release);
     }
     return *made[id];
 }

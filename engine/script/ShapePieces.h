@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -101,8 +102,14 @@ public:
     using Text = PieceShape::Text;
     using EntryRun = PieceShape::EntryRun;
 
-    // The shape's pieces, worked out on first use.
-    static const Shape &shape(const ShapeKey &key, int verbTextCount, Rules rules, Writer writer);
+    // The shape's pieces, worked out on first use. Once made, a shape is found without a
+    // lock, inline.
+    static const Shape &shape(const ShapeKey &key, int verbTextCount, Rules rules, Writer writer)
+    {
+        if (const Shape *found = s_found[std::size_t(key.id())].load(std::memory_order_acquire))
+            return *found;
+        return make(key, verbTextCount, rules, writer);
+    }
 
     // Every entry's text by entry number: the verb's texts, then the shape's literals.
     using EntryTable = std::array<Text, 256>;
@@ -111,6 +118,8 @@ public:
     static void write(Run run, const Text *entries, QString &text);
 
 private:
+    static const Shape &make(const ShapeKey &key, int verbTextCount, Rules rules, Writer writer);
+    static inline std::array<std::atomic<const Shape *>, ShapeKey::Count> s_found{};
     static std::unique_ptr<Shape> workOut(const ShapeKey &key, int verbTextCount, Rules rules,
                                           Writer writer);
 };
