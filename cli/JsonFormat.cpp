@@ -263,7 +263,13 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
         bytes.resize(writeEscaped(bytes.data() + at, text) - bytes.constData());
     };
     const int verbTexts = pieces.verbTextCount();
-    const auto appendForm = [&](FormPieces::Run run) {
+    const auto appendForm = [&](int row, int person) {
+        // A cell with no such form is null; one with no present stem is its writer's "-".
+        if (pieces.status(row, person) == FormStatus::NoSuchForm) {
+            bytes += "null";
+            return;
+        }
+        const FormPieces::Run run = pieces.run(row, person);
         bytes += '"';
         for (const std::uint8_t entry : run) {
             if (entry < verbTexts) {
@@ -281,14 +287,14 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
         for (int row = 0; row < PersonCount; ++row) {
             if (row > 0)
                 bytes += ',';
-            appendForm(pieces.run(tense, row));
+            appendForm(tense, row);
         }
         bytes += TenseClosing;
     }
     bytes += ImperativeOpening;
-    appendForm(pieces.run(FormKey::ImperativeRow, FormKey::SecondSingular));
+    appendForm(FormKey::ImperativeRow, FormKey::SecondSingular);
     bytes += ',';
-    appendForm(pieces.run(FormKey::ImperativeRow, FormKey::SecondPlural));
+    appendForm(FormKey::ImperativeRow, FormKey::SecondPlural);
     bytes += RecordClosing;
 
     t.literalSize = bytes.size();

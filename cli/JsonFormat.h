@@ -14,7 +14,8 @@ namespace mrk {
 // JSON Lines: each record one object on one line,
 // {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
 //  "imperative":[singular, plural]},
-// keys in that order, no spaces, every character beyond ASCII as plain UTF-8. A record in
+// keys in that order, no spaces, every character beyond ASCII as plain UTF-8; a cell that
+// has no such form in Persian is null. A record in
 // Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
 // record has no "spelling" key.
 //

@@ -1,6 +1,8 @@
 // The model of a verb form that a writer renders: what the paradigm model puts in a form,
 // and how the Latin writer spells the parts, whatever stems it is given.
+#include "Conjugation.h"
 #include "LatinWriter.h"
+#include "PersianWriter.h"
 #include "VerbModel.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +226,38 @@ TEST(LatinWriter, WritesOverATextWithRoomToSpare)
     EXPECT_EQ(text, u"mikardam"_s);
     writer.write(FormModel::unformed(mrk::FormStatus::NoPresentStem), text);
     EXPECT_EQ(text, u"-"_s);
+}
+
+// A cell says whether it is formed and why not; the writers show it as the main window
+// does ("-" for no present stem) or not at all (no such form).
+TEST(FormStatus, SaysWhyACellHasNoForm)
+{
+    const VerbModel zadan(u"zadan"_s, list); // not in the list: no present stem
+    const VerbModel kardan(u"kardan"_s, list);
+    const FormKey presentFuture(TenseId::PresentFuture, 0);
+    const FormKey firstPersonImperative(FormKey::ImperativeRow, 0);
+    EXPECT_EQ(zadan.form(presentFuture).status(), mrk::FormStatus::NoPresentStem);
+    EXPECT_EQ(zadan.form(FormKey(TenseId::SimplePast, 0)).status(), mrk::FormStatus::Formed);
+    EXPECT_EQ(kardan.form(presentFuture).status(), mrk::FormStatus::Formed);
+    EXPECT_EQ(kardan.form(firstPersonImperative).status(), mrk::FormStatus::NoSuchForm);
+
+    const LatinWriter latin(QString(), u"zad"_s, QString());
+    const mrk::PersianWriter persian(mrk::PersianStems{QString(), u"زدن"_s, u"زد"_s, QString(), {}},
+                                     QString());
+    EXPECT_EQ(latin.write(zadan.form(presentFuture)), u"-"_s);
+    EXPECT_EQ(persian.write(zadan.form(presentFuture)), u"-"_s);
+    const FormModel none = FormModel::unformed(mrk::FormStatus::NoSuchForm);
+    EXPECT_EQ(latin.write(none), QString());
+    EXPECT_EQ(persian.write(none), QString());
+
+    const mrk::Conjugation conjugation(u"zadan"_s, list, mrk::SpellingTable());
+    EXPECT_EQ(conjugation.status(presentFuture), mrk::FormStatus::NoPresentStem);
+    EXPECT_EQ(conjugation.status(firstPersonImperative), mrk::FormStatus::NoSuchForm);
+    EXPECT_EQ(conjugation.text(firstPersonImperative), QString());
+    EXPECT_EQ(conjugation.pieces().status(FormKey::ImperativeRow, 0), mrk::FormStatus::NoSuchForm);
+    EXPECT_EQ(conjugation.pieces({}, mrk::Script::Persian)
+                  .status(mrk::columnOf(TenseId::PresentFuture), 0),
+              mrk::FormStatus::NoPresentStem);
 }
 
 } // namespace
