@@ -99,9 +99,9 @@ TEST(TableFormat, EmptyCellsAndDashesKeepTheColumnsInPlace)
     record.input = u"   an"_s;
     const QStringList simplePast{u"am"_s, u"i"_s, QString(), u"im"_s, u"id"_s, u"and"_s};
     for (int person = 0; person < mrk::PersonCount; ++person) {
-        record.grid.replace(0, person, simplePast[person]);
+        record.grid.cell(0, person) = simplePast[person];
         for (int tense : {8, 9, 10, 11, 13})
-            record.grid.replace(tense, person, u"-"_s);
+            record.grid.cell(tense, person) = u"-"_s;
     }
     mrk::TableFormat format;
     QByteArray out;
