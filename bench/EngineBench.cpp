@@ -1,5 +1,6 @@
-// conjugateVerb with its stem at the end of a 1,000-entry list, affirmative and negative,
-// the imperative, the reader on a 100,000-line list, and the page writer.
+// The window's paradigm (Conjugation::fill) with its stem at the end of a 1,000-entry
+// list, affirmative and negative, the imperative, the reader on a 100,000-line list, and
+// the page writer.
 #include "Conjugation.h"
 #include "HtmlPage.h"
 #include "PersonTables.h"
@@ -82,7 +83,7 @@ BENCHMARK(BM_ConjugateVerbCompound);
 
 // The floor under filling a grid: the 84 finished texts of kardan copied into the texts
 // of a grid that already has room for them, each resized and copied whole. bench.sh
-// gives conjugateVerb as a ratio to it, which a busy host changes less than either.
+// gives the paradigm as a ratio to it, which a busy host changes less than either.
 void BM_CopyFinishedForms(benchmark::State &state)
 {
     const mrk::ConjugationGrid finished =

@@ -11,7 +11,7 @@
 
 namespace mrk {
 
-// Writes verb forms (see VerbForm) in Persian script, in the standard modern orthography:
+// Writes verb forms (see FormModel) in Persian script, in the standard modern orthography:
 //
 // - The durative می, and نمی in the negative, is joined to what follows by a zero-width
 //   non-joiner (U+200C): می‌کنم, نمی‌کردم, می‌آیم.

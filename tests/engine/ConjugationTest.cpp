@@ -1,4 +1,4 @@
-// The fourteen tenses by six persons that conjugateVerb builds.
+// The fourteen tenses by six persons of the main window's grid, as Conjugation fills it.
 #include "Conjugation.h"
 
 #include "PersonTables.h"
@@ -24,7 +24,7 @@ QStringList forms(std::initializer_list<const char16_t *> texts)
     return out;
 }
 
-TEST(ParadigmBuilder, KardanWholeGrid)
+TEST(Conjugation, KardanWholeGrid)
 {
     const std::vector<QStringList> expected{
         forms({u"kardam", u"kardi", u"kard", u"kardim", u"kardid", u"kardand"}),
@@ -55,7 +55,7 @@ TEST(ParadigmBuilder, KardanWholeGrid)
         EXPECT_EQ(grid.column(column), expected[std::size_t(column)]) << "column " << column;
 }
 
-TEST(ParadigmBuilder, WithoutPresentStemShowsDashAndStillFormsTheFuture)
+TEST(Conjugation, WithoutPresentStemShowsDashAndStillFormsTheFuture)
 {
     const ConjugationGrid grid = mrk::Conjugation(u"kardan"_s, mrk::VerbList{}).grid();
     const ConjugationGrid withStem = mrk::Conjugation(u"kardan"_s, list).grid();
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(OddInputs, Cells,
                              Cell{u"   an", 7, 0, u"dâštam miam"}, Cell{u"   an", 12, 0, u"xâham "},
                              Cell{u"   an", 10, 0, u"-"}));
 
-TEST(ParadigmBuilder, NormalisesLeadingSpacesAndCapitals)
+TEST(Conjugation, NormalisesLeadingSpacesAndCapitals)
 {
     const ConjugationGrid kardan = mrk::Conjugation(u"kardan"_s, list).grid();
     EXPECT_EQ(mrk::Conjugation(u"  kardan"_s, list).grid(), kardan);
@@ -162,7 +162,7 @@ TEST(ParadigmBuilder, NormalisesLeadingSpacesAndCapitals)
               mrk::Conjugation(u"dust dâštan"_s, list).grid());
 }
 
-TEST(ParadigmBuilder, OnlySpacesAreTrimmed)
+TEST(Conjugation, OnlySpacesAreTrimmed)
 {
     // A tab is not a space: it stays part of the verb, which then has no entry.
     const ConjugationGrid grid = mrk::Conjugation(u"\tkardan"_s, list).grid();
@@ -170,7 +170,7 @@ TEST(ParadigmBuilder, OnlySpacesAreTrimmed)
     EXPECT_EQ(grid.text(8, 0), u"-"_s);
 }
 
-TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjunctive)
+TEST(Conjugation, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjunctive)
 {
     for (const QString &input : {u"kardan"_s, u"dust dâštan"_s, u"xândan"_s, u"zzzzan"_s,
                                  u"   an"_s, u"âvardan"_s, u"be donyâ âmadan"_s}) {
@@ -192,7 +192,7 @@ TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubj
     }
 }
 
-TEST(ParadigmBuilder, ReplacesWhateverTheGridHeld)
+TEST(Conjugation, ReplacesWhateverTheGridHeld)
 {
     // Longer forms, shorter ones, dashes and back: each fill leaves only its own forms.
     ConjugationGrid grid = mrk::Conjugation(u"dust dâštan"_s, list).grid({mrk::Polarity::Negative});
