@@ -111,7 +111,7 @@ private:
     struct Persian
     {
         std::array<QString, PersianTextCount> texts;
-        std::uint32_t textTraits = 0;
+        std::uint32_t textTraits; // set with the texts
     };
     const PieceShape &shape(Script script, const TableKey &table) const;
     const QString *texts(Script script) const

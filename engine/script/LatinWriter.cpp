@@ -157,7 +157,8 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
 
 void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
 {
-    for (const std::uint8_t piece : pieces(form).view()) {
+    const PieceRun run = pieces(form); // the run outlives the loop over it
+    for (const std::uint8_t piece : run.view()) {
         const int own = verbTextOf(piece);
         out.push_back(own < 0 ? WrittenPiece{-1, fixedPiece(piece).toString()}
                               : WrittenPiece{own, QString()});
