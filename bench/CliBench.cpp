@@ -2,10 +2,8 @@
 // morvelka-cli --json writes it, and from a grid, and a readable table, each written again
 // and again into the same buffer.
 #include "CliRecord.h"
+#include "Conjugation.h"
 #include "JsonFormat.h"
-#include "ParadigmBuilder.h"
-#include "ParadigmModel.h"
-#include "ParadigmPieces.h"
 #include "TableFormat.h"
 #include "VerbList.h"
 
@@ -25,8 +23,10 @@ mrk::CliRecord recordOf(const QString &input)
 {
     mrk::CliRecord record;
     record.input = input;
-    mrk::conjugateVerb(input, verbs(), record.grid);
-    record.imperative = mrk::imperativeOf(input, verbs());
+    const mrk::Conjugation conjugation(input, verbs());
+    conjugation.fill(record.grid);
+    record.imperative = {conjugation.text({mrk::FormKey::ImperativeRow, 1}),
+                         conjugation.text({mrk::FormKey::ImperativeRow, 4})};
     return record;
 }
 
@@ -47,10 +47,10 @@ void writeRepeatedly(benchmark::State &state, const mrk::CliRecord &record)
 
 void BM_JsonRecordFromPieces(benchmark::State &state)
 {
-    const mrk::ParadigmPieces pieces{mrk::ParadigmModel(u"kardan"_s, verbs())};
+    const mrk::Conjugation conjugation(u"kardan"_s, verbs());
     mrk::CliRecord record;
     record.input = u"kardan"_s;
-    record.pieces = &pieces;
+    record.pieces = conjugation.pieces();
     writeRepeatedly<mrk::JsonFormat>(state, record);
 }
 BENCHMARK(BM_JsonRecordFromPieces);

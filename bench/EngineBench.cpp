@@ -1,7 +1,8 @@
-// conjugateVerb with its stem at the end of a 1,000-entry list, affirmative and negative,
-// the imperative, the reader on a 100,000-line list, and the page writer.
+// The window's paradigm (Conjugation::fill) with its stem at the end of a 1,000-entry
+// list, affirmative and negative, the imperative, the reader on a 100,000-line list, and
+// the page writer.
+#include "Conjugation.h"
 #include "HtmlPage.h"
-#include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "VerbList.h"
 
@@ -30,7 +31,7 @@ void conjugateRepeatedly(benchmark::State &state, const mrk::VerbList &list, con
 {
     mrk::ConjugationGrid grid;
     for (auto _ : state) {
-        mrk::conjugateVerb(input, list, grid, polarity);
+        mrk::Conjugation(input, list).fill(grid, {polarity});
         benchmark::DoNotOptimize(grid);
     }
     state.SetItemsProcessed(state.iterations());
@@ -55,8 +56,11 @@ void BM_ImperativeStemAtEnd(benchmark::State &state)
     const mrk::VerbList list = mrk::readVerbList(makeList(1000));
     const QString input = u"kardan"_s;
     for (auto _ : state) {
-        mrk::Imperative affirmative = mrk::imperativeOf(input, list);
-        mrk::Imperative negative = mrk::imperativeOf(input, list, mrk::Polarity::Negative);
+        const mrk::Conjugation conjugation(input, list);
+        using mrk::FormKey;
+        QString affirmative = conjugation.text({FormKey::ImperativeRow, FormKey::SecondPlural});
+        QString negative = conjugation.text(
+            {FormKey::ImperativeRow, FormKey::SecondPlural, {mrk::Polarity::Negative}});
         benchmark::DoNotOptimize(affirmative);
         benchmark::DoNotOptimize(negative);
     }
@@ -79,13 +83,13 @@ BENCHMARK(BM_ConjugateVerbCompound);
 
 // The floor under filling a grid: the 84 finished texts of kardan copied into the texts
 // of a grid that already has room for them, each resized and copied whole. bench.sh
-// gives conjugateVerb as a ratio to it, which a busy host changes less than either.
+// gives the paradigm as a ratio to it, which a busy host changes less than either.
 void BM_CopyFinishedForms(benchmark::State &state)
 {
-    const mrk::ConjugationGrid finished = mrk::conjugateVerb(u"kardan"_s,
-                                                             mrk::readVerbList(makeList(1000)));
+    const mrk::ConjugationGrid finished =
+        mrk::Conjugation(u"kardan"_s, mrk::readVerbList(makeList(1000))).grid();
     mrk::ConjugationGrid grid;
-    mrk::conjugateVerb(u"kardan"_s, mrk::readVerbList(makeList(1000)), grid);
+    mrk::Conjugation(u"kardan"_s, mrk::readVerbList(makeList(1000))).fill(grid);
     for (auto _ : state) {
         for (int column = 0; column < mrk::TenseCount; ++column) {
             for (int row = 0; row < mrk::PersonCount; ++row) {
@@ -117,7 +121,7 @@ void BM_HtmlPage(benchmark::State &state)
 {
     const mrk::VerbList list = mrk::readVerbList("dâštan,dâr\r\n"_ba);
     const QString input = QString::fromUtf8("dust dâštan");
-    const mrk::ConjugationGrid grid = mrk::conjugateVerb(input, list);
+    const mrk::ConjugationGrid grid = mrk::Conjugation(input, list).grid();
     const mrk::PersonTable &pronouns = mrk::PersonTables::standard().pronouns;
     for (auto _ : state) {
         QByteArray page = mrk::HtmlPage::build(input, grid, pronouns);

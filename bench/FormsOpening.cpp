@@ -133,12 +133,12 @@ int main(int argc, char *argv[])
     }
     // The window's size and its longest form, to see that the long spelling was used.
     qsizetype longest = 0;
-    const mrk::VerbForms &forms = moreForms.window()->forms();
-    for (int row = 0; row < mrk::VerbForms::RowCount; ++row) {
+    const mrk::FormTable &forms = moreForms.window()->forms();
+    for (int row = 0; row < mrk::FormKey::RowCount; ++row) {
         for (int person = 0; person < mrk::PersonCount; ++person)
             longest = std::max(
                 longest,
-                forms.cell(mrk::VerbForms::Polarity::Affirmative, row, person).persian.size());
+                forms.cell(mrk::FormKey(row, person, {mrk::Polarity::Affirmative})).persian.size());
     }
     std::printf("%dx%d, longest form %lld letters\n", size.width(), size.height(),
                 static_cast<long long>(longest));

@@ -3,16 +3,16 @@
 // is what one paradigm costs, start-up left out. The same 1,000-entry list as
 // engine_bench, the stem in its last entry.
 //
-//   paradigm_loop affirmative|negative|json|table COUNT
+//   paradigm_loop affirmative|negative|persian|json|persian-json|table COUNT
 //
-// affirmative and negative fill a grid, as the window does; json writes the record from
-// the forms' pieces, as morvelka-cli --json does, and table from the grid, each writer
-// alone, its record made once.
+// affirmative and negative conjugate the input and fill a grid, as the window does;
+// persian does the same in Persian script, its spellings looked up too. json and
+// persian-json write the record from the forms' pieces, as morvelka-cli --json does in
+// either script, and table from the grid, each writer alone, its record made once.
 #include "CliRecord.h"
+#include "Conjugation.h"
 #include "JsonFormat.h"
-#include "ParadigmBuilder.h"
-#include "ParadigmModel.h"
-#include "ParadigmPieces.h"
+#include "SpellingTable.h"
 #include "TableFormat.h"
 #include "VerbList.h"
 
@@ -41,12 +41,14 @@ QByteArray makeList(int entries)
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: paradigm_loop affirmative|negative|json|table COUNT\n");
+        std::fprintf(stderr, "usage: paradigm_loop "
+                             "affirmative|negative|persian|json|persian-json|table COUNT\n");
         return 2;
     }
     const char *mode = argv[1];
     const int count = std::atoi(argv[2]);
     const mrk::VerbList list = mrk::readVerbList(makeList(1000));
+    const mrk::SpellingTable spellings = mrk::readSpellingTable("verb\tkardan\tکردن\tکن\n"_ba);
     const QString input = u"kardan"_s;
 
     if (std::strcmp(mode, "affirmative") == 0 || std::strcmp(mode, "negative") == 0) {
@@ -55,24 +57,32 @@ int main(int argc, char *argv[])
                                            : mrk::Polarity::Affirmative;
         mrk::ConjugationGrid grid;
         for (int i = 0; i < count; ++i)
-            mrk::conjugateVerb(input, list, grid, polarity);
+            mrk::Conjugation(input, list).fill(grid, {polarity});
         return grid.text(0, 0)
                        == (polarity == mrk::Polarity::Negative ? u"nakardam"_s : u"kardam"_s)
                    ? 0
                    : 1;
     }
+    if (std::strcmp(mode, "persian") == 0) {
+        mrk::ConjugationGrid grid;
+        for (int i = 0; i < count; ++i)
+            mrk::Conjugation(input, list, spellings).fill(grid, {}, mrk::Script::Persian);
+        return grid.text(0, 0) == u"کردم"_s ? 0 : 1;
+    }
 
     // A writer alone: the record is conjugated once and written count times.
-    const mrk::ParadigmPieces pieces{mrk::ParadigmModel(input, list)};
+    const mrk::Conjugation conjugation(input, list, spellings);
     mrk::CliRecord record;
     record.input = input;
-    mrk::conjugateVerb(input, list, record.grid);
-    record.imperative = mrk::imperativeOf(input, list);
+    conjugation.fill(record.grid);
+    record.imperative = {conjugation.text({mrk::FormKey::ImperativeRow, 1}),
+                         conjugation.text({mrk::FormKey::ImperativeRow, 4})};
     QByteArray out;
     out.reserve(64 * 1024);
     qsizetype written = 0;
-    if (std::strcmp(mode, "json") == 0) {
-        record.pieces = &pieces;
+    if (std::strcmp(mode, "json") == 0 || std::strcmp(mode, "persian-json") == 0) {
+        const bool persian = std::strcmp(mode, "persian-json") == 0;
+        record.pieces = conjugation.pieces({}, persian ? mrk::Script::Persian : mrk::Script::Latin);
         mrk::JsonFormat format;
         for (int i = 0; i < count; ++i) {
             out.resize(0);

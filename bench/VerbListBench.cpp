@@ -4,6 +4,7 @@
 // Run with --peak-rss, it reports instead the peak resident memory (getrusage ru_maxrss)
 // of three child processes: one that only starts QtCore, one that loads a 1,000,000-entry
 // list, and one that loads it and then reloads it the way the window's Reload Verblist does.
+#include "LatinWriter.h"
 #include "StemRules.h"
 #include "VerbList.h"
 #include "VerbListFile.h"
@@ -58,12 +59,13 @@ const mrk::VerbList &listOf(int entries)
 void lookUp(benchmark::State &state, const QString &verb, const QString &expected)
 {
     const mrk::VerbList &list = listOf(int(state.range(0)));
-    if (mrk::presentStem(verb, list) != expected) {
+    if (mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(verb, list)) != expected) {
         state.SkipWithError("the list gives another stem");
         return;
     }
     for (auto _ : state) {
-        QString stem = mrk::presentStem(verb, list);
+        QString stem = mrk::LatinWriter::presentStemBeforeEnding(
+            mrk::storedPresentStem(verb, list));
         benchmark::DoNotOptimize(stem);
     }
     state.SetItemsProcessed(state.iterations());
@@ -111,7 +113,9 @@ int peakChild(int argc, char *argv[], const QString &mode, const QString &path)
         mrk::VerbList list = std::move(loaded.list);
         if (ok && mode == u"reload"_s)
             ok = mrk::VerbListFile::reload(path, list).status == mrk::VerbListFile::Status::Loaded;
-        ok = ok && mrk::presentStem(u"kardan"_s, list) == u"kon"_s;
+        ok = ok
+             && mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(u"kardan"_s, list))
+                    == u"kon"_s;
     }
     std::printf("%ld\n", ok ? peakKiB() : -1L);
     return ok ? 0 : 1;

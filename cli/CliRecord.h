@@ -1,14 +1,22 @@
 #pragma once
 
+#include "Conjugation.h"
 #include "ConjugationGrid.h"
-#include "ParadigmBuilder.h"
-#include "VerbForm.h"
 
 #include <QString>
 
+#include <optional>
+
 namespace mrk {
 
-class ParadigmPieces;
+// The 2nd person imperative, singular and plural.
+struct Imperative
+{
+    QString singular;
+    QString plural;
+
+    bool operator==(const Imperative &other) const = default;
+};
 
 // One accepted input and its conjugation: what an output format writes for it. What a
 // format may add to a record (another polarity, another script) comes in as a field here.
@@ -21,12 +29,11 @@ struct CliRecord
     // The 2nd person singular and plural, of the record's polarity like the grid.
     Imperative imperative;
     // In Persian script, when a spelling was guessed from the Latin letters: the one line
-    // that says what was (PersianParadigm::guessNote). Always empty in Latin.
+    // that says what was (Conjugation::spellingNote). Always empty in Latin.
     QString spellingNote;
-    // For a format that writes from pieces (OutputFormat::writesFromPieces), the Latin
-    // forms as pieces, of this polarity, in place of the grid and the imperative.
-    const ParadigmPieces *pieces = nullptr;
-    Polarity polarity = Polarity::Affirmative;
+    // For a format that writes from pieces (OutputFormat::writesFromPieces), the forms of
+    // the record's table and script as pieces, in place of the grid and the imperative.
+    std::optional<FormPieces> pieces;
 };
 
 } // namespace mrk

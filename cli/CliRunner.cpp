@@ -1,12 +1,10 @@
 #include "CliRunner.h"
 
 #include "CommandLine.h"
+#include "Conjugation.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
-#include "ParadigmBuilder.h"
-#include "ParadigmModel.h"
-#include "PersianParadigm.h"
 #include "SpellingFile.h"
 #include "TableFormat.h"
 #include "TerminalText.h"
@@ -165,6 +163,10 @@ bool CliRunner::conjugate(const QString &input)
 bool CliRunner::conjugateRecordInput()
 {
     const QString &input = m_record.input;
+    // The last record's forms go first: they may share the text m_typed is about to
+    // overwrite, which would then be copied.
+    m_record.pieces.reset();
+    m_conjugation.reset();
     // A terminal has the window's keyboard: the same digits type the same letters, as
     // TransliterationKeys::mapTyped() maps them, into a text whose room is kept.
     const QString *text = &input;
@@ -180,21 +182,24 @@ bool CliRunner::conjugateRecordInput()
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
         return false;
     }
-    if (m_settings.script == CliSettings::Script::Persian) {
-        const PersianParadigm persian(*text, m_verbList, m_spellings);
-        persian.fill(m_record.grid, m_settings.polarity);
-        m_record.imperative = persian.imperative(m_settings.polarity);
-        m_record.spellingNote = persian.guessNote();
-    } else if (m_format->writesFromPieces()) {
-        // The Latin forms as pieces: a format that reads them needs no grid.
-        m_pieces.emplace(ParadigmModel(*text, m_verbList));
-        m_record.pieces = &*m_pieces;
-        m_record.polarity = m_settings.polarity;
+    const bool persian = m_settings.script == CliSettings::Script::Persian;
+    const Script script = persian ? Script::Persian : Script::Latin;
+    const TableKey table{m_settings.polarity};
+    if (persian)
+        m_conjugation.emplace(*text, m_verbList, m_spellings);
+    else
+        m_conjugation.emplace(*text, m_verbList);
+    if (m_format->writesFromPieces()) {
+        // The forms as pieces: a format that reads them needs no grid.
+        m_record.pieces = m_conjugation->pieces(table, script);
     } else {
-        const ParadigmModel model(*text, m_verbList);
-        conjugateVerb(model, m_record.grid, m_settings.polarity);
-        m_record.imperative = imperativeOf(model, m_settings.polarity);
+        m_conjugation->fill(m_record.grid, table, script);
+        m_record.imperative = {
+            m_conjugation->text({FormKey::ImperativeRow, FormKey::SecondSingular, table}, script),
+            m_conjugation->text({FormKey::ImperativeRow, FormKey::SecondPlural, table}, script)};
     }
+    if (persian)
+        m_record.spellingNote = m_conjugation->spellingNote();
     m_format->append(m_output, m_record);
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "CliRecord.h"
 #include "CliSettings.h"
+#include "Conjugation.h"
 #include "OutputFormat.h"
-#include "ParadigmPieces.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -68,7 +68,7 @@ private:
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.
     CliRecord m_record;
-    std::optional<ParadigmPieces> m_pieces; // the record's, for a format that reads them
+    std::optional<Conjugation> m_conjugation; // the record's
     QString m_typed;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QByteArray m_output; // records not yet written to m_out

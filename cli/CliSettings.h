@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForm.h"
+#include "FormKey.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,5 @@
 #include "JsonFormat.h"
 
-#include "ParadigmPieces.h"
 #include "PersonTables.h"
 
 #include <algorithm>
@@ -188,6 +187,7 @@ constexpr QByteArrayView RecordClosing = "]}\n";
 } // namespace
 
 JsonFormat::JsonFormat()
+    : m_templates(std::size_t(FormPieces::shapeIdCount()))
 {
     m_fixedSize = RecordOpening.size() + TensesOpening.size() + ImperativeOpening.size()
                   + std::max(RecordClosing.size(), SpellingGuessed.size());
@@ -247,10 +247,9 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     out.resize(p - out.constData());
 }
 
-const JsonFormat::RecordTemplate &JsonFormat::templateOf(const ParadigmPieces &pieces,
-                                                         Polarity polarity)
+const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces)
 {
-    RecordTemplate &t = m_templates[std::size_t(pieces.shapeId(polarity))];
+    RecordTemplate &t = m_templates[std::size_t(pieces.shapeId())];
     if (t.done)
         return t;
 
@@ -263,14 +262,21 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const ParadigmPieces &p
         bytes.resize(at + MaxBytesPerUnit * text.size() + StoreSlack);
         bytes.resize(writeEscaped(bytes.data() + at, text) - bytes.constData());
     };
-    const auto appendForm = [&](ParadigmPieces::Run run) {
+    const int verbTexts = pieces.verbTextCount();
+    const auto appendForm = [&](int row, int person) {
+        // A cell with no such form is null; one with no present stem is its writer's "-".
+        if (pieces.status(row, person) == FormStatus::NoSuchForm) {
+            bytes += "null";
+            return;
+        }
+        const FormPieces::Run run = pieces.run(row, person);
         bytes += '"';
         for (const std::uint8_t entry : run) {
-            if (entry < ParadigmPieces::VerbTextCount) {
+            if (entry < verbTexts) {
                 cuts.emplace_back(bytes.size(), entry);
                 ++t.uses[entry];
             } else {
-                appendEscaped(pieces.literal(entry - ParadigmPieces::VerbTextCount, polarity));
+                appendEscaped(pieces.literal(entry - verbTexts));
             }
         }
         bytes += '"';
@@ -281,14 +287,14 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const ParadigmPieces &p
         for (int row = 0; row < PersonCount; ++row) {
             if (row > 0)
                 bytes += ',';
-            appendForm(pieces.cell(tense, row, polarity));
+            appendForm(tense, row);
         }
         bytes += TenseClosing;
     }
     bytes += ImperativeOpening;
-    appendForm(pieces.imperative(GrammaticalNumber::Singular, polarity));
+    appendForm(FormKey::ImperativeRow, FormKey::SecondSingular);
     bytes += ',';
-    appendForm(pieces.imperative(GrammaticalNumber::Plural, polarity));
+    appendForm(FormKey::ImperativeRow, FormKey::SecondPlural);
     bytes += RecordClosing;
 
     t.literalSize = bytes.size();
@@ -310,19 +316,19 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     // texts is written once for each shape of verb, as a template of steps: a literal,
     // then one of the verb's texts. A record escapes its input and its verb's texts, then
     // copies the steps; the room it takes is known exactly and made once.
-    const ParadigmPieces &pieces = *record.pieces;
-    const RecordTemplate &t = templateOf(pieces, record.polarity);
+    const FormPieces &pieces = *record.pieces;
+    const RecordTemplate &t = templateOf(pieces);
 
-    constexpr int VerbTexts = ParadigmPieces::VerbTextCount;
+    const int verbTexts = pieces.verbTextCount();
     qsizetype verbRoom = StoreSlack + Pad;
-    for (int i = 0; i < VerbTexts; ++i)
+    for (int i = 0; i < verbTexts; ++i)
         verbRoom += MaxBytesPerUnit * pieces.verbText(i).size();
     m_verbBytes.resize(verbRoom);
-    Bytes verbs[VerbTexts];
+    Bytes verbs[Conjugation::MaxVerbTexts];
     char *v = m_verbBytes.data();
     qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad
                      + SpellingGuessed.size();
-    for (int i = 0; i < VerbTexts; ++i) {
+    for (int i = 0; i < verbTexts; ++i) {
         char *end = writeEscaped(v, pieces.verbText(i));
         verbs[i] = Bytes{v, end - v};
         room += t.uses[std::size_t(i)] * verbs[i].size;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "OutputFormat.h"
-#include "ParadigmPieces.h"
 #include "TenseCatalogue.h"
-#include "VerbForm.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,14 +14,15 @@ namespace mrk {
 // JSON Lines: each record one object on one line,
 // {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
 //  "imperative":[singular, plural]},
-// keys in that order, no spaces, every character beyond ASCII as plain UTF-8. A record in
+// keys in that order, no spaces, every character beyond ASCII as plain UTF-8; a cell that
+// has no such form in Persian is null. A record in
 // Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
 // record has no "spelling" key.
 //
 // A record comes as a grid and an imperative, or, from the runner, as the pieces of its
-// Latin forms (writesFromPieces). From pieces, all of a record but its input and the
-// verb's own texts is the same for every verb of a shape: it is escaped once for each
-// shape, and a record copies it around its verb's texts.
+// forms in either script (writesFromPieces). From pieces, all of a record but its input
+// and the verb's own texts is the same for every verb of a shape: it is escaped once for
+// each shape, and a record copies it around its verb's texts.
 class JsonFormat : public OutputFormat
 {
 public:
@@ -49,7 +48,7 @@ private:
         qsizetype size;
     };
     // The bytes of a record of one shape of verb after its input, as steps: a literal,
-    // then one of the verb's own texts (ParadigmPieces::verbText), or none at the end.
+    // then one of the verb's own texts (FormPieces::verbText), or none at the end.
     // Made the first time a record of the shape comes.
     struct Step
     {
@@ -63,15 +62,16 @@ private:
         QByteArray bytes; // every literal, then Pad bytes of nothing
         qsizetype literalSize = 0;
         std::vector<Step> steps;
-        std::array<qsizetype, ParadigmPieces::VerbTextCount> uses{}; // steps of each text
+        std::array<qsizetype, Conjugation::MaxVerbTexts> uses{}; // steps of each text
     };
-    const RecordTemplate &templateOf(const ParadigmPieces &pieces, Polarity polarity);
+    const RecordTemplate &templateOf(const FormPieces &pieces);
 
     // What stands before each tense's forms, `{"name":"Simple Past","forms":[`, with the
     // comma before every tense but the first: the same for every record, so written once.
     std::array<QByteArray, TenseCount> m_tenseOpenings;
-    qsizetype m_fixedSize = 0; // the bytes of a record that are not its texts
-    std::array<RecordTemplate, ParadigmPieces::ShapeIdCount> m_templates;
+    qsizetype m_fixedSize = 0;               // the bytes of a record that are not its texts
+    std::vector<RecordTemplate> m_templates; // by shape
+
     QByteArray m_verbBytes; // the record's own texts, escaped
 };
 

@@ -27,9 +27,9 @@ void appendPadded(QString &table, const QString &text, qsizetype textWidth, qsiz
         table.resize(table.size() + width - textWidth, u' ');
 }
 
-constexpr int SecondSingular = 1;
+constexpr int SecondSingular = PersonRow::SecondSingular;
 constexpr qsizetype EscapeWidth = 6; // \u001b
-constexpr int SecondPlural = 4;
+constexpr int SecondPlural = PersonRow::SecondPlural;
 
 // The characters a terminal gives a cell to: not the joiners and non-joiners, not the
 // combining marks, one for a surrogate pair.

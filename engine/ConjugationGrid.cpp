@@ -19,11 +19,6 @@ void ConjugationGrid::append(int column, const QString &text)
     m_columns.at(static_cast<std::size_t>(column)).append(text);
 }
 
-void ConjugationGrid::replace(int column, int row, const QString &text)
-{
-    m_columns.at(static_cast<std::size_t>(column)).replace(row, text);
-}
-
 const QString &ConjugationGrid::text(int column, int row) const
 {
     return m_columns.at(static_cast<std::size_t>(column)).at(row);

@@ -22,7 +22,6 @@ public:
         return m_columns[std::size_t(column)][row];
     }
     void append(int column, const QString &text);
-    void replace(int column, int row, const QString &text);
     const QString &text(int column, int row) const;
     int rowCount(int column) const;
     const QStringList &column(int column) const;

@@ -10,6 +10,17 @@ namespace mrk {
 // Row r holds person r + 1.
 inline constexpr int PersonCount = 6;
 
+// The person rows by name.
+struct PersonRow
+{
+    static constexpr int FirstSingular = 0;
+    static constexpr int SecondSingular = 1;
+    static constexpr int ThirdSingular = 2;
+    static constexpr int FirstPlural = 3;
+    static constexpr int SecondPlural = 4;
+    static constexpr int ThirdPlural = 5;
+};
+
 using PersonTable = std::array<QString, PersonCount>;
 
 // The three fixed person tables. The past and present endings differ only in the

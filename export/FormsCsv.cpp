@@ -6,13 +6,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-namespace {
-
-// The text the table holds where the verb has no form.
-const QString NoForm = u"-"_s;
-
-} // namespace
-
 QString FormsCsv::field(const QString &text)
 {
     // A spreadsheet reads a field that starts with one of these as a formula, or as the
@@ -37,22 +30,22 @@ QString FormsCsv::header()
     return u"verb,polarity,tense,person,latin,persian,spelling\r\n"_s;
 }
 
-QByteArray FormsCsv::build(const VerbForms &forms)
+QByteArray FormsCsv::build(const FormTable &forms)
 {
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
     const QString verb = field(forms.input());
 
     QString text = header();
-    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
-        const QString polarityName = VerbForms::polarityName(polarity);
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
-            const QString tense = field(VerbForms::rowCaption(row));
+    for (const Polarity polarity : Polarities) {
+        const QString polarityName = nameOf(polarity);
+        for (int row = 0; row < FormKey::RowCount; ++row) {
+            const QString tense = field(FormKey::rowCaption(row));
             for (int person = 0; person < PersonCount; ++person) {
-                if (!VerbForms::hasPerson(row, person))
+                if (!FormKey::exists(row, person))
                     continue;
-                const FormCell &cell = forms.cell(polarity, row, person);
-                if (cell.latin == NoForm)
+                const FormCell &cell = forms.cell(FormKey(row, person, {polarity}));
+                if (!cell.isFormed())
                     continue;
                 const QStringList record{verb,
                                          polarityName,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QByteArray>
 
@@ -21,7 +21,7 @@ namespace mrk {
 class FormsCsv
 {
 public:
-    static QByteArray build(const VerbForms &forms);
+    static QByteArray build(const FormTable &forms);
 
     // The header row, with its line end.
     static QString header();

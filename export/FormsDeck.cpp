@@ -35,7 +35,7 @@ QList<QByteArray> recordsOf(const QByteArray &csv)
 
 } // namespace
 
-FormsDeck::Result FormsDeck::add(const QByteArray &deck, const VerbForms &forms)
+FormsDeck::Result FormsDeck::add(const QByteArray &deck, const FormTable &forms)
 {
     Result result;
     const QByteArray header = FormsCsv::header().toUtf8();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +22,7 @@ public:
         QString reason;     // when not added: why, in a sentence
     };
 
-    static Result add(const QByteArray &deck, const VerbForms &forms);
+    static Result add(const QByteArray &deck, const FormTable &forms);
 };
 
 } // namespace mrk

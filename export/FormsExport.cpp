@@ -49,7 +49,7 @@ QString FormsExport::suggestedName(const QString &input, Format format)
     return completedPath(name, format);
 }
 
-QByteArray FormsExport::build(const VerbForms &forms, Format format)
+QByteArray FormsExport::build(const FormTable &forms, Format format)
 {
     return format == Format::Csv ? FormsCsv::build(forms) : FormsHtml::build(forms);
 }

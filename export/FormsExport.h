@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +24,7 @@ public:
     // The name the dialog suggests: the verb as typed, without what cannot name a file.
     static QString suggestedName(const QString &input, Format format);
 
-    static QByteArray build(const VerbForms &forms, Format format);
+    static QByteArray build(const FormTable &forms, Format format);
 };
 
 } // namespace mrk

@@ -25,7 +25,7 @@ td div { white-space: nowrap; }
 
 QString cellHtml(const FormCell &cell, bool guessed)
 {
-    const QString mark = guessed && cell.latin != u"-"_s ? u"*"_s : QString();
+    const QString mark = guessed && cell.isFormed() ? u"*"_s : QString();
     return u"<td><div lang=\"fa-Latn\">"_s + escaped(cell.latin)
            + u"</div><div lang=\"fa\" dir=\"rtl\">"_s + escaped(cell.persian) + mark
            + u"</div></td>"_s;
@@ -33,7 +33,7 @@ QString cellHtml(const FormCell &cell, bool guessed)
 
 } // namespace
 
-QByteArray FormsHtml::build(const VerbForms &forms)
+QByteArray FormsHtml::build(const FormTable &forms)
 {
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString verb = escaped(forms.input());
@@ -44,17 +44,17 @@ QByteArray FormsHtml::build(const VerbForms &forms)
     if (forms.spellingGuessed())
         page += u"<p>* "_s + escaped(forms.spellingNote()) + u"</p>\n"_s;
 
-    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
-        page += u"<h2>"_s + VerbForms::polarityCaption(polarity)
-                + u"</h2>\n<table>\n<tr><th></th>"_s;
+    for (const Polarity polarity : Polarities) {
+        page += u"<h2>"_s + captionOf(polarity) + u"</h2>\n<table>\n<tr><th></th>"_s;
         for (const QString &pronoun : pronouns)
             page += u"<th lang=\"fa-Latn\">"_s + escaped(pronoun) + u"</th>"_s;
         page += u"</tr>\n"_s;
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
-            page += u"<tr><th>"_s + escaped(VerbForms::rowCaption(row)) + u"</th>"_s;
+        for (int row = 0; row < FormKey::RowCount; ++row) {
+            page += u"<tr><th>"_s + escaped(FormKey::rowCaption(row)) + u"</th>"_s;
             for (int person = 0; person < PersonCount; ++person) {
-                if (VerbForms::hasPerson(row, person))
-                    page += cellHtml(forms.cell(polarity, row, person), forms.spellingGuessed());
+                if (FormKey::exists(row, person))
+                    page += cellHtml(forms.cell(FormKey(row, person, {polarity})),
+                                     forms.spellingGuessed());
                 else
                     page += u"<td></td>"_s;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QByteArray>
 
@@ -14,7 +14,7 @@ namespace mrk {
 class FormsHtml
 {
 public:
-    static QByteArray build(const VerbForms &forms);
+    static QByteArray build(const FormTable &forms);
 };
 
 } // namespace mrk

@@ -11,13 +11,13 @@ namespace mrk {
 
 namespace {
 
-using Grid = std::array<std::array<bool, PersonCount>, VerbForms::RowCount>;
+using Grid = std::array<std::array<bool, PersonCount>, FormKey::RowCount>;
 
 Grid gridOf(const QList<FormPosition> &positions)
 {
     Grid grid{};
     for (const FormPosition &p : positions) {
-        if (VerbForms::hasPerson(p.row, p.person))
+        if (FormKey::exists(p.row, p.person))
             grid[std::size_t(p.row)][std::size_t(p.person)] = true;
     }
     return grid;
@@ -26,7 +26,7 @@ Grid gridOf(const QList<FormPosition> &positions)
 bool isWholeRow(const Grid &grid, int row)
 {
     for (int person = 0; person < PersonCount; ++person) {
-        if (VerbForms::hasPerson(row, person) && !grid[std::size_t(row)][std::size_t(person)])
+        if (FormKey::exists(row, person) && !grid[std::size_t(row)][std::size_t(person)])
             return false;
     }
     return true;
@@ -34,8 +34,8 @@ bool isWholeRow(const Grid &grid, int row)
 
 bool isWholeColumn(const Grid &grid, int person)
 {
-    for (int row = 0; row < VerbForms::RowCount; ++row) {
-        if (VerbForms::hasPerson(row, person) && !grid[std::size_t(row)][std::size_t(person)])
+    for (int row = 0; row < FormKey::RowCount; ++row) {
+        if (FormKey::exists(row, person) && !grid[std::size_t(row)][std::size_t(person)])
             return false;
     }
     return true;
@@ -43,25 +43,25 @@ bool isWholeColumn(const Grid &grid, int person)
 
 } // namespace
 
-QString FormsTsv::cellText(const FormCell &cell, VerbForms::Script script)
+QString FormsTsv::cellText(const FormCell &cell, FormTable::Show script)
 {
     switch (script) {
-    case VerbForms::Script::Latin: return cell.latin;
-    case VerbForms::Script::Persian: return cell.persian.isEmpty() ? cell.latin : cell.persian;
-    case VerbForms::Script::Both: break;
+    case FormTable::Show::Latin: return cell.latin;
+    case FormTable::Show::Persian: return cell.persian.isEmpty() ? cell.latin : cell.persian;
+    case FormTable::Show::Both: break;
     }
     if (cell.latin.isEmpty() || cell.persian.isEmpty() || cell.latin == cell.persian)
         return cell.latin.isEmpty() ? cell.persian : cell.latin;
     return cell.latin + u" / "_s + cell.persian;
 }
 
-QString FormsTsv::selection(const VerbForms &forms, VerbForms::Polarity polarity,
-                            VerbForms::Script script, const QList<FormPosition> &positions)
+QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable::Show script,
+                            const QList<FormPosition> &positions)
 {
     const Grid grid = gridOf(positions);
-    int firstRow = VerbForms::RowCount, lastRow = -1, firstPerson = PersonCount, lastPerson = -1;
+    int firstRow = FormKey::RowCount, lastRow = -1, firstPerson = PersonCount, lastPerson = -1;
     int count = 0;
-    for (int row = 0; row < VerbForms::RowCount; ++row) {
+    for (int row = 0; row < FormKey::RowCount; ++row) {
         for (int person = 0; person < PersonCount; ++person) {
             if (!grid[std::size_t(row)][std::size_t(person)])
                 continue;
@@ -75,7 +75,7 @@ QString FormsTsv::selection(const VerbForms &forms, VerbForms::Polarity polarity
     if (count == 0)
         return QString();
     if (count == 1)
-        return cellText(forms.cell(polarity, firstRow, firstPerson), script);
+        return cellText(forms.cell(FormKey(firstRow, firstPerson, {polarity})), script);
 
     bool wholeRows = true;
     bool wholeColumns = true;
@@ -87,7 +87,7 @@ QString FormsTsv::selection(const VerbForms &forms, VerbForms::Polarity polarity
     }
     for (int person = firstPerson; person <= lastPerson; ++person) {
         bool any = false;
-        for (int row = 0; row < VerbForms::RowCount; ++row)
+        for (int row = 0; row < FormKey::RowCount; ++row)
             any = any || grid[std::size_t(row)][std::size_t(person)];
         if (any && !isWholeColumn(grid, person))
             wholeColumns = false;
@@ -109,10 +109,10 @@ QString FormsTsv::selection(const VerbForms &forms, VerbForms::Polarity polarity
     for (int row = firstRow; row <= lastRow; ++row) {
         QStringList fields;
         if (wholeRows)
-            fields.append(VerbForms::rowCaption(row));
+            fields.append(FormKey::rowCaption(row));
         for (int person = firstPerson; person <= lastPerson; ++person) {
             const bool selected = grid[std::size_t(row)][std::size_t(person)];
-            fields.append(selected ? cellText(forms.cell(polarity, row, person), script)
+            fields.append(selected ? cellText(forms.cell(FormKey(row, person, {polarity})), script)
                                    : QString());
         }
         lines.append(fields.join(u'\t'));
@@ -120,20 +120,18 @@ QString FormsTsv::selection(const VerbForms &forms, VerbForms::Polarity polarity
     return lines.join(u'\n');
 }
 
-QString FormsTsv::row(const VerbForms &forms, VerbForms::Polarity polarity,
-                      VerbForms::Script script, int row)
+QString FormsTsv::row(const FormTable &forms, Polarity polarity, FormTable::Show script, int row)
 {
     return selection(forms, polarity, script, rowPositions(row));
 }
 
-QString FormsTsv::column(const VerbForms &forms, VerbForms::Polarity polarity,
-                         VerbForms::Script script, int person)
+QString FormsTsv::column(const FormTable &forms, Polarity polarity, FormTable::Show script,
+                         int person)
 {
     return selection(forms, polarity, script, columnPositions(person));
 }
 
-QString FormsTsv::all(const VerbForms &forms, VerbForms::Polarity polarity,
-                      VerbForms::Script script)
+QString FormsTsv::all(const FormTable &forms, Polarity polarity, FormTable::Show script)
 {
     return selection(forms, polarity, script, allPositions());
 }
@@ -142,7 +140,7 @@ QList<FormPosition> FormsTsv::rowPositions(int row)
 {
     QList<FormPosition> positions;
     for (int person = 0; person < PersonCount; ++person) {
-        if (VerbForms::hasPerson(row, person))
+        if (FormKey::exists(row, person))
             positions.append({row, person});
     }
     return positions;
@@ -151,8 +149,8 @@ QList<FormPosition> FormsTsv::rowPositions(int row)
 QList<FormPosition> FormsTsv::columnPositions(int person)
 {
     QList<FormPosition> positions;
-    for (int row = 0; row < VerbForms::RowCount; ++row) {
-        if (VerbForms::hasPerson(row, person))
+    for (int row = 0; row < FormKey::RowCount; ++row) {
+        if (FormKey::exists(row, person))
             positions.append({row, person});
     }
     return positions;
@@ -161,7 +159,7 @@ QList<FormPosition> FormsTsv::columnPositions(int person)
 QList<FormPosition> FormsTsv::allPositions()
 {
     QList<FormPosition> positions;
-    for (int row = 0; row < VerbForms::RowCount; ++row)
+    for (int row = 0; row < FormKey::RowCount; ++row)
         positions.append(rowPositions(row));
     return positions;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +25,7 @@ struct FormPosition
 class FormsTsv
 {
 public:
-    static QString cellText(const FormCell &cell, VerbForms::Script script);
+    static QString cellText(const FormCell &cell, FormTable::Show script);
 
     // The forms at the positions given, as a block: the rows and persons they span, with
     // empty fields where a position is not given or the row has no such person. A single
@@ -33,18 +33,16 @@ public:
     // starts with the row's caption and spans all six persons; where they make up whole
     // columns, a first line names the persons. Everything gives both, under a "Tense"
     // corner as the main window's Copy All.
-    static QString selection(const VerbForms &forms, VerbForms::Polarity polarity,
-                             VerbForms::Script script, const QList<FormPosition> &positions);
+    static QString selection(const FormTable &forms, Polarity polarity, FormTable::Show script,
+                             const QList<FormPosition> &positions);
 
     // A row: its caption, then its form for each person.
-    static QString row(const VerbForms &forms, VerbForms::Polarity polarity,
-                       VerbForms::Script script, int row);
+    static QString row(const FormTable &forms, Polarity polarity, FormTable::Show script, int row);
     // A column: the person's pronoun, then its form in each row, one a line.
-    static QString column(const VerbForms &forms, VerbForms::Polarity polarity,
-                          VerbForms::Script script, int person);
+    static QString column(const FormTable &forms, Polarity polarity, FormTable::Show script,
+                          int person);
     // The whole table: "Tense" and the pronouns, then each row with its caption.
-    static QString all(const VerbForms &forms, VerbForms::Polarity polarity,
-                       VerbForms::Script script);
+    static QString all(const FormTable &forms, Polarity polarity, FormTable::Show script);
 
     // Every position of a row, of a column, of the table that holds a form.
     static QList<FormPosition> rowPositions(int row);

@@ -1,10 +1,11 @@
 #include "ConjugatePageCheck.h"
+#include "LatinWriter.h"
 
 #include "CodePage1252.h"
+#include "Conjugation.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
 #include "PageMarkup.h"
-#include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "StemRules.h"
 #include "TenseCatalogue.h"
@@ -58,7 +59,7 @@ const QList<QByteArray> &referenceLines()
     static const QList<QByteArray> lines = [] {
         const QString verb = u"kardan"_s;
         QString error;
-        return pageLines(HtmlPage::build(verb, conjugateVerb(verb, VerbList()),
+        return pageLines(HtmlPage::build(verb, mrk::Conjugation(verb, VerbList()).grid(),
                                          PersonTables::standard().pronouns),
                          error);
     }();
@@ -188,7 +189,7 @@ QString verbOf(const QString &input)
 QString negativeFailure(const QString &text, const VerbList &list,
                         const ConjugationGrid &affirmative, const QString &present)
 {
-    const ConjugationGrid negative = conjugateVerb(text, list, Polarity::Negative);
+    const ConjugationGrid negative = mrk::Conjugation(text, list).grid({Polarity::Negative});
     for (int column = 0; column < TenseCount; ++column) {
         if (negative.rowCount(column) != PersonCount)
             return u"negative column %1 has %2 rows"_s.arg(column).arg(negative.rowCount(column));
@@ -213,10 +214,14 @@ QString negativeFailure(const QString &text, const VerbList &list,
 // the negatives other than the affirmatives.
 QString imperativeFailure(const QString &text, const VerbList &list, const QString &present)
 {
-    const Imperative affirmative = imperativeOf(text, list);
-    const Imperative negative = imperativeOf(text, list, Polarity::Negative);
-    const QString all[] = {affirmative.singular, affirmative.plural, negative.singular,
-                           negative.plural};
+    const Conjugation conjugation(text, list);
+    const auto imperative = [&](int person, Polarity polarity) {
+        return conjugation.text({FormKey::ImperativeRow, person, {polarity}});
+    };
+    const QString all[] = {imperative(FormKey::SecondSingular, Polarity::Affirmative),
+                           imperative(FormKey::SecondPlural, Polarity::Affirmative),
+                           imperative(FormKey::SecondSingular, Polarity::Negative),
+                           imperative(FormKey::SecondPlural, Polarity::Negative)};
     for (const QString &form : all) {
         if (form.isEmpty())
             return u"an imperative is empty"_s;
@@ -224,10 +229,10 @@ QString imperativeFailure(const QString &text, const VerbList &list, const QStri
             return u"the imperative %1 with the present stem %2"_s.arg(quoted(form),
                                                                        quoted(present));
     }
-    if (!present.isEmpty()
-        && (affirmative.singular == negative.singular || affirmative.plural == negative.plural))
+    // all[]: affirmative singular and plural, then negative singular and plural.
+    if (!present.isEmpty() && (all[0] == all[2] || all[1] == all[3]))
         return u"the negative imperative is the affirmative one"_s;
-    if (!present.isEmpty() && affirmative.singular == affirmative.plural)
+    if (!present.isEmpty() && all[0] == all[1])
         return u"the singular imperative is the plural one"_s;
     return QString();
 }
@@ -271,7 +276,7 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
                    ? u"the input check refused %1 without a message"_s.arg(quoted(input.text))
                    : QString();
 
-    const ConjugationGrid grid = conjugateVerb(input.text, list);
+    const ConjugationGrid grid = mrk::Conjugation(input.text, list).grid();
     for (int column = 0; column < TenseCount; ++column) {
         if (grid.rowCount(column) != PersonCount)
             return u"column %1 has %2 rows"_s.arg(column).arg(grid.rowCount(column));
@@ -282,7 +287,8 @@ QString ConjugatePageCheck::failure(QByteArrayView bytes)
         for (const QString &form : grid.column(column))
             dashes = dashes && form == u"-"_s;
     }
-    const QString present = presentStem(verbOf(input.text), list);
+    const QString present = mrk::LatinWriter::presentStemBeforeEnding(
+        mrk::storedPresentStem(verbOf(input.text), list));
     if (present.isEmpty() != dashes) {
         return present.isEmpty() ? u"no present stem, yet the present tenses hold forms"_s
                                  : u"the present stem %1, yet the present tenses hold \"-\""_s.arg(

@@ -1,11 +1,12 @@
 #include "PersianScriptCheck.h"
 
 #include "ConjugatePageCheck.h"
+#include "Conjugation.h"
 #include "InputCheck.h"
-#include "ParadigmBuilder.h"
-#include "PersianParadigm.h"
+#include "PersianStems.h"
 #include "PersonTables.h"
 #include "SpellingTable.h"
+#include "VerbModel.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,31 +53,27 @@ QString formFailure(const QString &persian, const QString &latin, bool formed, b
     return QString();
 }
 
-QString polarityFailure(const PersianParadigm &persian, const QString &text, const VerbList &list,
-                        Polarity polarity)
+QString polarityFailure(const Conjugation &conjugation, bool emptyPastStem, Polarity polarity)
 {
     const QString which = polarity == Polarity::Negative ? u"negative "_s : QString();
-    const bool emptyPastStem = persian.stems().pastStem.isEmpty();
-    const ParadigmModel &model = persian.model();
-    const ConjugationGrid grid = persian.grid(polarity);
-    const ConjugationGrid latin = conjugateVerb(text, list, polarity);
+    const ConjugationGrid grid = conjugation.grid({polarity}, Script::Persian);
+    const ConjugationGrid latin = conjugation.grid({polarity}, Script::Latin);
     for (int column = 0; column < TenseCount; ++column) {
         if (grid.rowCount(column) != PersonCount)
             return which + u"column %1 has %2 rows"_s.arg(column).arg(grid.rowCount(column));
         for (int row = 0; row < PersonCount; ++row) {
-            const bool formed = model.form(TenseId(column), row, polarity).isFormed();
+            const bool formed = conjugation.status({column, row, {polarity}}) == FormStatus::Formed;
             const QString failure = formFailure(grid.text(column, row), latin.text(column, row),
                                                 formed, emptyPastStem);
             if (!failure.isEmpty())
                 return which + u"column %1 row %2: "_s.arg(column).arg(row) + failure;
         }
     }
-    const Imperative imperative = persian.imperative(polarity);
-    const Imperative latinImperative = imperativeOf(text, list, polarity);
-    const bool formed = model.imperative(GrammaticalNumber::Singular, polarity).isFormed();
-    for (const auto &[form, latinForm] : {std::pair{imperative.singular, latinImperative.singular},
-                                          std::pair{imperative.plural, latinImperative.plural}}) {
-        const QString failure = formFailure(form, latinForm, formed, false);
+    for (const int person : {FormKey::SecondSingular, FormKey::SecondPlural}) {
+        const FormKey key(FormKey::ImperativeRow, person, {polarity});
+        const bool formed = conjugation.status(key) == FormStatus::Formed;
+        const QString failure = formFailure(conjugation.text(key, Script::Persian),
+                                            conjugation.text(key, Script::Latin), formed, false);
         if (!failure.isEmpty())
             return which + u"imperative: "_s + failure;
     }
@@ -102,17 +99,22 @@ QString PersianScriptCheck::failure(QByteArrayView bytes)
     const VerbList list = readVerbList(rest.verbList);
     const SpellingTable spellings = readSpellingTable(input.spelling);
 
-    const PersianParadigm persian(rest.text, list, spellings);
-    for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
-        const QString failure = polarityFailure(persian, rest.text, list, polarity);
+    const Conjugation persian(rest.text, list, spellings);
+    const VerbModel model(rest.text, list);
+    const bool emptyPastStem = PersianStems::find(model.preverb(), model.verb(),
+                                                  model.presentStem(), spellings)
+                                   .pastStem.isEmpty();
+    for (const Polarity polarity : Polarities) {
+        const QString failure = polarityFailure(persian, emptyPastStem, polarity);
         if (!failure.isEmpty())
             return failure;
     }
 
-    if (persian.isGuessed() == persian.guessNote().isEmpty())
-        return persian.isGuessed() ? u"guessed, with no note"_s
-                                   : u"not guessed, with the note "_s + quoted(persian.guessNote());
-    if (spellings.isEmpty() && !persian.isGuessed())
+    if (persian.spellingGuessed() == persian.spellingNote().isEmpty())
+        return persian.spellingGuessed()
+                   ? u"guessed, with no note"_s
+                   : u"not guessed, with the note "_s + quoted(persian.spellingNote());
+    if (spellings.isEmpty() && !persian.spellingGuessed())
         return u"nothing guessed without a spelling file"_s;
     return QString();
 }

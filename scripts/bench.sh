@@ -3,7 +3,8 @@
 #   start-up of the window to its first paint against an empty Qt window of the same size
 #   and one that shows a line of text: wall time, CPU time, instructions, peak memory;
 #   morvelka-cli --json on 100,000 inputs from standard input into a pipe;
-#   the paradigm builder and the JSON writer, in time and in instructions a paradigm;
+#   the paradigm builder and the JSON writer, in time and in instructions a paradigm, in
+#   Latin and in Persian script;
 #   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
 #   More Forms to the Forms window's first paint against a plain QTableView of the same 90
 #   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time.
@@ -103,7 +104,8 @@ head -n 11000 "$work/inputs.txt" >"$work/inputs-11k.txt"
 cli="$build/dist/morvelka-cli"
 # Its standard output into a pipe that hyperfine reads and drops, as a script would read it.
 hyperfine --warmup 2 --runs 10 --output=pipe --export-json "$work/cli.json" \
-    -n cli "$cli --json < $work/inputs.txt" >/dev/null
+    -n cli "$cli --json < $work/inputs.txt" \
+    -n cli-persian "$cli --script persian --json < $work/inputs.txt" >/dev/null
 # One line of 100 MB, far over the reader's limit, then a verb: the line is skipped as it
 # is read, in time linear in its length and in memory of the limit alone. It is rejected,
 # so the run exits 1 (-i).
@@ -118,7 +120,10 @@ per_paradigm() { # COUNT_1K COUNT_11K
 }
 figure ir_cli "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
     "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
-for mode in affirmative negative json; do
+figure ir_cli_persian "$(per_paradigm \
+    "$(instructions "$cli" --script persian --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --script persian --json <"$work/inputs-11k.txt")")"
+for mode in affirmative negative json persian persian-json; do
     figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
         "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
 done
@@ -196,6 +201,7 @@ lookup = benchmarks("verblist.json")
 
 def verdict(ok): return "met" if ok else "NOT met"
 rate = 100000 / cli["median"]
+persian_rate = 100000 / results("cli.json")["cli-persian"]["median"]
 best_rate = 100000 / cli["min"]
 affirmative = ns(engine, "BM_ConjugateVerbStemAtEnd") / 1e3
 negative = ns(engine, "BM_ConjugateNegativeStemAtEnd") / 1e3
@@ -210,14 +216,20 @@ rows = [
     ("  the same, negative", f"{negative:.2f} us", f"<= 1.5 us, {verdict(negative <= 1.5)}"),
     ("  84 finished forms copied into a grid (floor)", f"{floor:.2f} us", ""),
     ("  conjugateVerb to the floor", f"{affirmative / floor:.2f}", ""),
-    ("  instructions a paradigm, affirmative", f"{fig['ir_affirmative']}", ""),
+    ("  instructions a paradigm, affirmative", f"{fig['ir_affirmative']}", f"<= 13,500, {verdict(fig['ir_affirmative'] <= 13500)}"),
     ("  instructions a paradigm, negative", f"{fig['ir_negative']}", ""),
+    ("  instructions a paradigm in Persian script", f"{fig['ir_persian']}", ""),
+    ("  Persian to Latin, instructions a paradigm", f"{fig['ir_persian'] / fig['ir_affirmative']:.2f}", f"<= 2, {verdict(fig['ir_persian'] <= 2 * fig['ir_affirmative'])}"),
     ("  conjugateVerb, compound verb", f"{ns(engine, 'BM_ConjugateVerbCompound') / 1e3:.2f} us", ""),
     ("Goal 2: morvelka-cli --json, 100,000 inputs", "", ""),
     ("  into a pipe, median of 10 runs", f"{rate:,.0f} paradigms/s", f">= 500,000, {verdict(rate >= 500000)}"),
     ("  into a pipe, fastest run", f"{best_rate:,.0f} paradigms/s", ""),
-    ("  instructions a paradigm, whole program", f"{fig['ir_cli']}", ""),
+    ("  --script persian into a pipe, median of 10 runs", f"{persian_rate:,.0f} paradigms/s", f">= 200,000, {verdict(persian_rate >= 200000)}"),
+    ("  instructions a paradigm, whole program", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
+    ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
+    ("  Persian to Latin, whole program", f"{fig['ir_cli_persian'] / fig['ir_cli']:.2f}", f"<= 2, {verdict(fig['ir_cli_persian'] <= 2 * fig['ir_cli'])}"),
     ("  instructions a record, JSON writer alone", f"{fig['ir_json']}", ""),
+    ("  the same, Persian script", f"{fig['ir_persian-json']}", ""),
     ("  JSON writer alone, one record", f"{ns(clibench, 'BM_JsonRecordFromPieces') / 1e3:.2f} us", ""),
     ("Goal 3: a list of 1,000,000 entries", "", ""),
     ("  peak memory of the window", f"{mib(fig['mem_big']):.1f} MiB", f"<= 90 MiB, {verdict(mib(fig['mem_big']) <= 90)}"),

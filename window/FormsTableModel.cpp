@@ -11,16 +11,17 @@ namespace mrk {
 
 namespace {
 
-const QString NoForm = u"-"_s;
+// What a cell shows where Persian has no such form.
+const QString NoSuchForm = u"\u2014"_s;
 
-bool showsLatin(VerbForms::Script script)
+bool showsLatin(FormTable::Show script)
 {
-    return script != VerbForms::Script::Persian;
+    return script != FormTable::Show::Persian;
 }
 
-bool showsPersian(VerbForms::Script script)
+bool showsPersian(FormTable::Show script)
 {
-    return script != VerbForms::Script::Latin;
+    return script != FormTable::Show::Latin;
 }
 
 } // namespace
@@ -29,14 +30,14 @@ FormsTableModel::FormsTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {}
 
-void FormsTableModel::setForms(VerbForms forms)
+void FormsTableModel::setForms(FormTable forms)
 {
     beginResetModel();
     m_forms = std::move(forms);
     endResetModel();
 }
 
-void FormsTableModel::setPolarity(VerbForms::Polarity polarity)
+void FormsTableModel::setPolarity(Polarity polarity)
 {
     if (polarity == m_polarity)
         return;
@@ -44,7 +45,7 @@ void FormsTableModel::setPolarity(VerbForms::Polarity polarity)
     allChanged();
 }
 
-void FormsTableModel::setScript(VerbForms::Script script)
+void FormsTableModel::setScript(FormTable::Show script)
 {
     if (script == m_script)
         return;
@@ -71,7 +72,7 @@ QString FormsTableModel::shownPart(const QString &line)
 
 int FormsTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : VerbForms::RowCount;
+    return parent.isValid() ? 0 : FormKey::RowCount;
 }
 
 int FormsTableModel::columnCount(const QModelIndex &parent) const
@@ -83,16 +84,27 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
     const int person = index.column();
-    if (!index.isValid() || !VerbForms::hasPerson(row, person))
+    if (!index.isValid() || !FormKey::exists(row, person))
         return {};
-    const FormCell &cell = m_forms.cell(m_polarity, row, person);
+    const FormCell &cell = m_forms.cell(FormKey(row, person, {m_polarity}));
+    if (cell.status == FormStatus::NoSuchForm) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case LatinRole: return NoSuchForm;
+        case Qt::AccessibleTextRole:
+            return QString(FormKey::rowCaption(row) + u", "_s
+                           + PersonTables::standard().pronouns.at(std::size_t(person))
+                           + u": no such form"_s);
+        default: return {};
+        }
+    }
     // Until a Persian form is known, the Latin one stands in for it; a form the same in
     // both scripts ("-") is shown once.
     const QString latin = showsLatin(m_script) || cell.persian.isEmpty() ? cell.latin : QString();
     const QString persian = showsPersian(m_script) && cell.persian != latin ? cell.persian
                                                                             : QString();
-    // A guess concerns a written form; "-" stands for none.
-    const bool guessed = m_forms.spellingGuessed() && !persian.isEmpty() && persian != NoForm;
+    // A guess concerns a written form.
+    const bool guessed = m_forms.spellingGuessed() && cell.isFormed() && !persian.isEmpty();
 
     switch (role) {
     case Qt::DisplayRole: return FormsTsv::cellText(cell, m_script);
@@ -104,7 +116,7 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole: {
         QStringList shown{latin, persian};
         shown.removeAll(QString());
-        return QString(VerbForms::rowCaption(row) + u", "_s
+        return QString(FormKey::rowCaption(row) + u", "_s
                        + PersonTables::standard().pronouns.at(std::size_t(person)) + u": "_s
                        + shown.join(u", "_s));
     }
@@ -133,14 +145,14 @@ QVariant FormsTableModel::headerData(int section, Qt::Orientation orientation, i
             return {};
         return PersonTables::standard().pronouns.at(std::size_t(section));
     }
-    if (section < 0 || section >= VerbForms::RowCount)
+    if (section < 0 || section >= FormKey::RowCount)
         return {};
-    return VerbForms::rowCaption(section);
+    return FormKey::rowCaption(section);
 }
 
 Qt::ItemFlags FormsTableModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || !VerbForms::hasPerson(index.row(), index.column()))
+    if (!index.isValid() || !FormKey::exists(index.row(), index.column()))
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QAbstractTableModel>
 
@@ -33,23 +33,23 @@ public:
 
     explicit FormsTableModel(QObject *parent = nullptr);
 
-    const VerbForms &forms() const
+    const FormTable &forms() const
     {
         return m_forms;
     }
-    void setForms(VerbForms forms);
+    void setForms(FormTable forms);
 
-    VerbForms::Polarity polarity() const
+    Polarity polarity() const
     {
         return m_polarity;
     }
-    void setPolarity(VerbForms::Polarity polarity);
+    void setPolarity(Polarity polarity);
 
-    VerbForms::Script script() const
+    FormTable::Show script() const
     {
         return m_script;
     }
-    void setScript(VerbForms::Script script);
+    void setScript(FormTable::Show script);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -60,9 +60,9 @@ public:
 private:
     void allChanged();
 
-    VerbForms m_forms;
-    VerbForms::Polarity m_polarity = VerbForms::Polarity::Affirmative;
-    VerbForms::Script m_script = VerbForms::Script::Both;
+    FormTable m_forms;
+    Polarity m_polarity = Polarity::Affirmative;
+    FormTable::Show m_script = FormTable::Show::Both;
 };
 
 } // namespace mrk

@@ -183,7 +183,7 @@ void FormsWindow::createControls()
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void FormsWindow::setForms(VerbForms forms)
+void FormsWindow::setForms(FormTable forms)
 {
     m_model->setForms(std::move(forms));
     setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s
@@ -213,26 +213,25 @@ void FormsWindow::setDataNote(const QString &note)
     line->setVisible(!note.isEmpty());
 }
 
-const VerbForms &FormsWindow::forms() const
+const FormTable &FormsWindow::forms() const
 {
     return m_model->forms();
 }
 
 void FormsWindow::polarityChosen()
 {
-    m_model->setPolarity(m_affirmative->isChecked() ? VerbForms::Polarity::Affirmative
-                                                    : VerbForms::Polarity::Negative);
+    m_model->setPolarity(m_affirmative->isChecked() ? Polarity::Affirmative : Polarity::Negative);
     widenToTable();
 }
 
 void FormsWindow::scriptChosen()
 {
     if (m_latin->isChecked())
-        m_model->setScript(VerbForms::Script::Latin);
+        m_model->setScript(FormTable::Show::Latin);
     else if (m_persian->isChecked())
-        m_model->setScript(VerbForms::Script::Persian);
+        m_model->setScript(FormTable::Show::Persian);
     else
-        m_model->setScript(VerbForms::Script::Both);
+        m_model->setScript(FormTable::Show::Both);
     showSpellingNote();
     widenToTable();
 }
@@ -240,8 +239,8 @@ void FormsWindow::scriptChosen()
 void FormsWindow::showSpellingNote()
 {
     // The guess concerns the Persian forms: explained wherever they are shown.
-    const VerbForms &forms = m_model->forms();
-    const bool shown = forms.spellingGuessed() && m_model->script() != VerbForms::Script::Latin;
+    const FormTable &forms = m_model->forms();
+    const bool shown = forms.spellingGuessed() && m_model->script() != FormTable::Show::Latin;
     m_spellingNote->setText(
         shown ? QString(FormsTableModel::GuessMark) + u' ' + forms.spellingNote() : QString());
     m_spellingNote->setVisible(shown);

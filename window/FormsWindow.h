@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QWidget>
 
@@ -35,8 +35,8 @@ public:
     ~FormsWindow() override;
 
     // Shows the forms of another verb; the switches stay as they are.
-    void setForms(VerbForms forms);
-    const VerbForms &forms() const;
+    void setForms(FormTable forms);
+    const FormTable &forms() const;
 
     // A note about the data files the forms come from, on a line of its own under the
     // table (lblDataNote); hidden when empty.

@@ -2,6 +2,7 @@
 
 #include "ApplicationIcon.h"
 #include "CommandButton.h"
+#include "Conjugation.h"
 #include "ConjugationText.h"
 #include "DesktopShell.h"
 #include "HtmlPage.h"
@@ -13,7 +14,6 @@
 #include "MessageBoxes.h"
 #include "MoreForms.h"
 #include "PageFile.h"
-#include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
@@ -482,7 +482,7 @@ void MainWindow::conjugate()
     for (ListBox *list : m_tenseLists)
         list->clearRows();
     ConjugationGrid grid;
-    conjugateVerb(m_input->text(), m_verbList, grid);
+    Conjugation(m_input->text(), m_verbList).fill(grid);
     showGrid(grid);
     m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings);
     showStatus(u"Conjugating finished! "_s);

@@ -76,7 +76,7 @@ public:
     bool loadVerbList();
 
     // The Persian spellings of spelling.txt in the verb list's folder, read with the list:
-    // for a PersianParadigm of the verb list's verbs. Empty when the file is missing, so
+    // for the Persian forms of the verb list's verbs. Empty when the file is missing, so
     // that every spelling is guessed.
     const SpellingTable &spellings() const
     {

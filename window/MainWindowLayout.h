@@ -32,7 +32,7 @@ public:
 
     // The More Forms button, which came after the design: in the free space of the fourth
     // row, right of the Future Subjunctive list and left of Save Conjugation, level with
-    // it and as large, clear of the status line. It is not in the table above, whose tab
+    // it and as large, clear of the status line. It is not in placements(), whose tab
     // numbers are the design's; the window puts it in the tab order after cmdReload.
     static constexpr ControlPlacement FormsButton{u"cmdForms", -1, 7215, 5565, 1515, 375, -1};
 

@@ -1,10 +1,10 @@
 #include "MoreForms.h"
 
+#include "Conjugation.h"
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
-#include "VerbFormsBuilder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,7 +72,7 @@ void MoreForms::open()
 void MoreForms::showForms()
 {
     // Spellings the file does not have are guessed, and the Forms window marks them.
-    m_window->setForms(VerbFormsBuilder::build(*m_input, m_list, m_spellings));
+    m_window->setForms(Conjugation(*m_input, m_list, m_spellings).table());
 }
 
 } // namespace mrk

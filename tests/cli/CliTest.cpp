@@ -1,5 +1,5 @@
 // morvelka-cli as scripts use it: exit statuses, error lines, JSON Lines, standard input.
-#include "ParadigmBuilder.h"
+#include "Conjugation.h"
 #include "PersonTables.h"
 #include "TenseCatalogue.h"
 #include "VerbList.h"
@@ -19,6 +19,7 @@
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::FormKey;
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
         EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
         const QJsonArray tenses = record.value(u"tenses"_s).toArray();
         ASSERT_EQ(tenses.size(), mrk::TenseCount);
-        const mrk::ConjugationGrid grid = mrk::conjugateVerb(inputs[i], list);
+        const mrk::ConjugationGrid grid = mrk::Conjugation(inputs[i], list).grid();
         for (int t = 0; t < mrk::TenseCount; ++t) {
             const QJsonObject tense = tenses[t].toObject();
             EXPECT_EQ(tense.value(u"name"_s).toString(), mrk::TenseCatalogue::tense(t).caption);
@@ -154,9 +155,10 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
                 forms.append(form.toString());
             EXPECT_EQ(forms, grid.column(t)) << "tense " << t;
         }
-        const mrk::Imperative imperative = mrk::imperativeOf(inputs[i], list);
+        const mrk::Conjugation conjugation(inputs[i], list);
         EXPECT_EQ(record.value(u"imperative"_s).toArray(),
-                  (QJsonArray{imperative.singular, imperative.plural}));
+                  (QJsonArray{conjugation.text({FormKey::ImperativeRow, FormKey::SecondSingular}),
+                              conjugation.text({FormKey::ImperativeRow, FormKey::SecondPlural})}));
     }
     // The compound verb's stem came from the given list.
     EXPECT_TRUE(lines[0].contains(u"\"dust midâram\""_s.toUtf8()));
@@ -182,7 +184,7 @@ TEST_F(Cli, JsonEscapesEveryCharacterAnInputCanHold)
                       .toArray()
                       .at(2)
                       .toString(),
-                  mrk::conjugateVerb(inputs[i], {}).text(0, 2));
+                  mrk::Conjugation(inputs[i], {}).grid().text(0, 2));
     }
     // Keys stand in the order a reader expects.
     EXPECT_TRUE(lines[0].startsWith("{\"input\":"));

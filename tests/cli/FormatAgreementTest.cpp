@@ -5,11 +5,9 @@
 // reading its lines from standard input, gives what QString::fromUtf8 and the engine give.
 #include "CliRecord.h"
 #include "CliRunner.h"
+#include "Conjugation.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
-#include "ParadigmBuilder.h"
-#include "ParadigmModel.h"
-#include "ParadigmPieces.h"
 #include "PersonTables.h"
 #include "TableFormat.h"
 #include "TenseCatalogue.h"
@@ -32,6 +30,13 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+mrk::Imperative imperativeOf(const mrk::Conjugation &conjugation, mrk::Polarity polarity)
+{
+    using mrk::FormKey;
+    return {conjugation.text({FormKey::ImperativeRow, FormKey::SecondSingular, {polarity}}),
+            conjugation.text({FormKey::ImperativeRow, FormKey::SecondPlural, {polarity}})};
+}
 
 // ---- The references ----
 
@@ -397,15 +402,14 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
             const auto polarity = mrk::Polarity(corpus.below(2));
             mrk::CliRecord record;
             record.input = corpus.input();
-            mrk::conjugateVerb(record.input, verbs, record.grid, polarity);
-            record.imperative = mrk::imperativeOf(record.input, verbs, polarity);
+            const mrk::Conjugation conjugation(record.input, verbs);
+            conjugation.fill(record.grid, {polarity});
+            record.imperative = imperativeOf(conjugation, polarity);
 
             // The same record written from the pieces of its forms, as the runner has it.
-            const mrk::ParadigmPieces pieces{mrk::ParadigmModel(record.input, verbs)};
             mrk::CliRecord piecesRecord;
             piecesRecord.input = record.input;
-            piecesRecord.pieces = &pieces;
-            piecesRecord.polarity = polarity;
+            piecesRecord.pieces = conjugation.pieces({polarity});
             out.resize(0);
             fromPieces.append(out, piecesRecord);
             ASSERT_EQ(out, referenceJson(record)) << "list " << list << ", input " << i;
@@ -460,8 +464,9 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
             const QString typed = mrk::TransliterationKeys::mapTyped(record.input);
             if (mrk::InputCheck::verdict(typed) != mrk::InputCheck::Verdict::Accepted)
                 continue; // told on standard error, not written
-            mrk::conjugateVerb(typed, verbs, record.grid, run.polarity);
-            record.imperative = mrk::imperativeOf(typed, verbs, run.polarity);
+            const mrk::Conjugation conjugation(typed, verbs);
+            conjugation.fill(record.grid, {run.polarity});
+            record.imperative = imperativeOf(conjugation, run.polarity);
             expected += json ? referenceJson(record)
                              : referenceTable(record, first, run.imperativeInTable);
             first = false;

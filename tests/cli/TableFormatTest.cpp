@@ -99,9 +99,9 @@ TEST(TableFormat, EmptyCellsAndDashesKeepTheColumnsInPlace)
     record.input = u"   an"_s;
     const QStringList simplePast{u"am"_s, u"i"_s, QString(), u"im"_s, u"id"_s, u"and"_s};
     for (int person = 0; person < mrk::PersonCount; ++person) {
-        record.grid.replace(0, person, simplePast[person]);
+        record.grid.cell(0, person) = simplePast[person];
         for (int tense : {8, 9, 10, 11, 13})
-            record.grid.replace(tense, person, u"-"_s);
+            record.grid.cell(tense, person) = u"-"_s;
     }
     mrk::TableFormat format;
     QByteArray out;
@@ -145,7 +145,7 @@ TEST(TableFormat, ControlCharactersAreShownEscapedAndTheColumnsFitTheEscapes)
     const QString stem = u"kar\u001b[2Jd"_s;
     const QStringList endings{u"am"_s, u"i"_s, QString(), u"im"_s, u"id"_s, u"and"_s};
     for (int person = 0; person < mrk::PersonCount; ++person)
-        record.grid.replace(0, person, stem + endings[person]);
+        record.grid.cell(0, person) = stem + endings[person];
     QByteArray out;
     mrk::TableFormat().append(out, record);
     const QStringList lines = QString::fromUtf8(out).split(u'\n');
@@ -168,7 +168,7 @@ TEST(TableFormat, ThePersianTableEscapesTheNoteAndCountsEscapesInItsWidths)
     mrk::CliRecord record = kardanRecord();
     record.spellingNote = u"spelling guessed: \u009b31m\u007f"_s;
     for (int person = 0; person < mrk::PersonCount; ++person)
-        record.grid.replace(0, person, u"کردم\u0007"_s);
+        record.grid.cell(0, person) = u"کردم\u0007"_s;
     QByteArray out;
     mrk::TableFormat(false, mrk::CliSettings::Script::Persian).append(out, record);
     const QStringList lines = QString::fromUtf8(out).split(u'\n');

@@ -1,8 +1,7 @@
 // The verbs that ship beside the program, in Persian script: every form of every verb of
 // verblist.csv, written from spelling.txt, is a well-formed Persian text, and none of it
 // is guessed.
-#include "ParadigmBuilder.h"
-#include "PersianParadigm.h"
+#include "Conjugation.h"
 #include "SpellingTable.h"
 #include "TenseCatalogue.h"
 #include "VerbList.h"
@@ -12,8 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::PersianParadigm;
+using mrk::FormKey;
 using mrk::Polarity;
+using mrk::Script;
 
 namespace {
 
@@ -119,22 +119,23 @@ QString formFault(const QString &form)
 void expectWellFormed(const QString &input)
 {
     const Shipped &data = shipped();
-    const PersianParadigm persian(input, data.list, data.spellings);
-    EXPECT_FALSE(persian.isGuessed())
-        << input.toStdString() << ": " << persian.guessNote().toStdString();
+    const mrk::Conjugation persian(input, data.list, data.spellings);
+    EXPECT_FALSE(persian.spellingGuessed())
+        << input.toStdString() << ": " << persian.spellingNote().toStdString();
     for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
-        const mrk::ConjugationGrid grid = persian.grid(polarity);
-        const mrk::ConjugationGrid latin = mrk::conjugateVerb(input, data.list, polarity);
+        const mrk::ConjugationGrid grid = persian.grid({polarity}, Script::Persian);
+        const mrk::ConjugationGrid latin = mrk::Conjugation(input, data.list).grid({polarity});
         QStringList forms;
         QStringList latinForms;
         for (int column = 0; column < mrk::TenseCount; ++column) {
             forms += grid.column(column);
             latinForms += latin.column(column);
         }
-        const mrk::Imperative imperative = persian.imperative(polarity);
-        const mrk::Imperative latinImperative = mrk::imperativeOf(input, data.list, polarity);
-        forms << imperative.singular << imperative.plural;
-        latinForms << latinImperative.singular << latinImperative.plural;
+        for (const int person : {FormKey::SecondSingular, FormKey::SecondPlural}) {
+            const FormKey key(FormKey::ImperativeRow, person, {polarity});
+            forms << persian.text(key, Script::Persian);
+            latinForms << persian.text(key, Script::Latin);
+        }
         ASSERT_EQ(forms.size(), latinForms.size());
         for (qsizetype i = 0; i < forms.size(); ++i) {
             const QString &form = forms.at(i);
@@ -173,16 +174,18 @@ TEST_F(ShippedPersianForms, WholeInputsLeaveTheWindowsPersianAsItWas)
     ASSERT_FALSE(data.wholeInputs.isEmpty());
     for (const QString &input : data.wholeInputs) {
         SCOPED_TRACE(input.toStdString());
-        const PersianParadigm shown(input, data.list, data.spellings);
-        const PersianParadigm before(input, data.listWithoutWholeInputs,
-                                     data.spellingsWithoutWholeInputs);
-        EXPECT_EQ(shown.guessNote(), before.guessNote());
+        const mrk::Conjugation shown(input, data.list, data.spellings);
+        const mrk::Conjugation before(input, data.listWithoutWholeInputs,
+                                      data.spellingsWithoutWholeInputs);
+        EXPECT_EQ(shown.spellingNote(), before.spellingNote());
         for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
-            const mrk::ConjugationGrid grid = shown.grid(polarity);
-            const mrk::ConjugationGrid gridBefore = before.grid(polarity);
-            for (int column = 0; column < mrk::TenseCount; ++column)
-                EXPECT_EQ(grid.column(column), gridBefore.column(column));
-            EXPECT_TRUE(shown.imperative(polarity) == before.imperative(polarity));
+            for (int row = 0; row < mrk::FormKey::RowCount; ++row) {
+                for (int person = 0; person < mrk::PersonCount; ++person) {
+                    const mrk::FormKey key(row, person, {polarity});
+                    EXPECT_EQ(shown.text(key, mrk::Script::Persian),
+                              before.text(key, mrk::Script::Persian));
+                }
+            }
         }
     }
 }

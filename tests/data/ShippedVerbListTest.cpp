@@ -1,7 +1,7 @@
 // The verb list that ships beside the program: its form as the reader takes it, and the
 // present tenses it gives the verbs a learner types.
+#include "Conjugation.h"
 #include "InputCheck.h"
-#include "ParadigmBuilder.h"
 #include "VerbList.h"
 
 #include <QFile>
@@ -144,12 +144,14 @@ TEST_F(ShippedVerbList, WholeInputsLeaveTheWindowsFormsAsTheyWere)
             continue;
         SCOPED_TRACE(verb.toStdString());
         for (const auto polarity : {mrk::Polarity::Affirmative, mrk::Polarity::Negative}) {
-            const mrk::ConjugationGrid shown = mrk::conjugateVerb(verb, file.list, polarity);
-            const mrk::ConjugationGrid before = mrk::conjugateVerb(verb, without, polarity);
-            for (int column = 0; column < mrk::TenseCount; ++column)
-                EXPECT_EQ(shown.column(column), before.column(column));
-            EXPECT_TRUE(mrk::imperativeOf(verb, file.list, polarity)
-                        == mrk::imperativeOf(verb, without, polarity));
+            const mrk::Conjugation shown(verb, file.list);
+            const mrk::Conjugation before(verb, without);
+            for (int row = 0; row < mrk::FormKey::RowCount; ++row) {
+                for (int person = 0; person < mrk::PersonCount; ++person) {
+                    const mrk::FormKey key(row, person, {polarity});
+                    EXPECT_EQ(shown.text(key), before.text(key));
+                }
+            }
         }
     }
 }
@@ -175,7 +177,7 @@ TEST_F(ShippedVerbList, EveryListedVerbGetsAllFourteenTenses)
         // A whole input gets what its words before the verb give (see above).
         if (file.infinitive(e).contains(u' '))
             continue;
-        const mrk::ConjugationGrid grid = mrk::conjugateVerb(file.infinitive(e), file.list);
+        const mrk::ConjugationGrid grid = mrk::Conjugation(file.infinitive(e), file.list).grid();
         for (int column : mrk::TenseCatalogue::presentStemTenses())
             EXPECT_NE(grid.text(column, 0), u"-"_s) << file.infinitive(e).toStdString();
     }
@@ -204,7 +206,8 @@ TEST_P(ShippedVerbForms, MatchTheGrammar)
     const Present &p = GetParam();
     const Shipped &file = shipped();
     ASSERT_FALSE(file.bytes.isEmpty()) << MORVELKA_VERBLIST;
-    const mrk::ConjugationGrid grid = mrk::conjugateVerb(QString::fromUtf16(p.input), file.list);
+    const mrk::ConjugationGrid grid =
+        mrk::Conjugation(QString::fromUtf16(p.input), file.list).grid();
     const auto form = [](const char16_t *text) { return QString::fromUtf16(text); };
     EXPECT_EQ(grid.text(11, 0), form(p.simple1));
     EXPECT_EQ(grid.text(11, 2), form(p.simple3));

@@ -1,13 +1,12 @@
 // The negative of every tense and the imperative, as a Persian grammar gives them, in the
 // program's transliteration.
-#include "ParadigmBuilder.h"
+#include "Conjugation.h"
 
 #include "PersonTables.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::conjugateVerb;
 using mrk::ConjugationGrid;
 using mrk::Polarity;
 using mrk::TenseId;
@@ -69,7 +68,7 @@ TEST(Negative, KardanWholeGrid)
                 u"nemixâhim bekonim", u"nemixâhid bekonid", u"nemixâhand bekonand"})},
     };
     ASSERT_EQ(expected.size(), std::size_t(mrk::TenseCount));
-    const ConjugationGrid grid = conjugateVerb(u"kardan"_s, list, Polarity::Negative);
+    const ConjugationGrid grid = mrk::Conjugation(u"kardan"_s, list).grid({Polarity::Negative});
     for (const auto &[tense, column] : expected)
         EXPECT_EQ(grid.column(tense), column) << "tense " << mrk::columnOf(tense);
 }
@@ -95,8 +94,8 @@ class NegativeCells : public testing::TestWithParam<NegativeCell>
 TEST_P(NegativeCells, HoldTheForm)
 {
     const NegativeCell &c = GetParam();
-    const ConjugationGrid grid = conjugateVerb(QString::fromUtf16(c.input), list,
-                                               Polarity::Negative);
+    const ConjugationGrid grid =
+        mrk::Conjugation(QString::fromUtf16(c.input), list).grid({Polarity::Negative});
     ASSERT_EQ(grid.rowCount(mrk::columnOf(c.tense)), mrk::PersonCount);
     EXPECT_EQ(grid.text(c.tense, c.row), QString::fromUtf16(c.form));
 }
@@ -192,8 +191,8 @@ TEST(Negative, HasDashesExactlyWhereTheAffirmativeHasThem)
     for (const QString &input :
          {u"kardan"_s, u"zadan"_s, u"dust dâštan"_s, u"   an"_s, u"dust  dâštan"_s, u"xândan"_s}) {
         SCOPED_TRACE(input.toStdString());
-        const ConjugationGrid affirmative = conjugateVerb(input, list);
-        const ConjugationGrid negative = conjugateVerb(input, list, Polarity::Negative);
+        const ConjugationGrid affirmative = mrk::Conjugation(input, list).grid();
+        const ConjugationGrid negative = mrk::Conjugation(input, list).grid({Polarity::Negative});
         for (int column = 0; column < mrk::TenseCount; ++column) {
             ASSERT_EQ(negative.rowCount(column), mrk::PersonCount) << "column " << column;
             for (int row = 0; row < mrk::PersonCount; ++row) {
@@ -209,7 +208,7 @@ TEST(Negative, HasDashesExactlyWhereTheAffirmativeHasThem)
 TEST(Negative, OfTheBareEndingStillEndsInTheSpaceOfTheSimpleFuture)
 {
     // "   an": the verb is "an" and its past stem empty, as in the affirmative.
-    const ConjugationGrid grid = conjugateVerb(u"   an"_s, list, Polarity::Negative);
+    const ConjugationGrid grid = mrk::Conjugation(u"   an"_s, list).grid({Polarity::Negative});
     EXPECT_EQ(grid.text(SimpleFuture, 0), u"naxâham "_s);
     EXPECT_EQ(grid.text(SimplePast, 2), u"na"_s);
     EXPECT_EQ(grid.text(PresentFuture, 0), u"-"_s);
@@ -235,11 +234,19 @@ TEST_P(Imperatives, AreTheseForms)
 {
     const ImperativeCase &c = GetParam();
     const QString input = QString::fromUtf16(c.input);
-    EXPECT_EQ(mrk::imperativeOf(input, list),
-              (mrk::Imperative{QString::fromUtf16(c.singular), QString::fromUtf16(c.plural)}));
-    EXPECT_EQ(mrk::imperativeOf(input, list, Polarity::Negative),
-              (mrk::Imperative{QString::fromUtf16(c.negativeSingular),
-                               QString::fromUtf16(c.negativePlural)}));
+    const mrk::Conjugation conjugation(input, list);
+    const auto imperative = [&](int person, Polarity polarity) {
+        return conjugation.text({mrk::FormKey::ImperativeRow, person, {polarity}});
+    };
+    using mrk::FormKey;
+    EXPECT_EQ(imperative(FormKey::SecondSingular, Polarity::Affirmative),
+              QString::fromUtf16(c.singular));
+    EXPECT_EQ(imperative(FormKey::SecondPlural, Polarity::Affirmative),
+              QString::fromUtf16(c.plural));
+    EXPECT_EQ(imperative(FormKey::SecondSingular, Polarity::Negative),
+              QString::fromUtf16(c.negativeSingular));
+    EXPECT_EQ(imperative(FormKey::SecondPlural, Polarity::Negative),
+              QString::fromUtf16(c.negativePlural));
 }
 
 INSTANTIATE_TEST_SUITE_P(

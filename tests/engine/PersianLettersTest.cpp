@@ -143,4 +143,15 @@ TEST(GuessWord, WritesOnlyPersianLettersForEveryLetterOfTheKey)
     }
 }
 
+// Characters kept from the input come out in the standard form, as the writers take
+// every guess: NFC with the Persian letters, no presentation forms.
+TEST(GuessWord, KeepsOtherCharactersInTheStandardForm)
+{
+    EXPECT_EQ(PersianLetters::guessWord(u"\u0643ard"_s), u"کرد"_s);       // Arabic kaf
+    EXPECT_EQ(PersianLetters::guessWord(u"\u0627\u0653mad"_s), u"آمد"_s); // alef and madda
+    EXPECT_EQ(PersianLetters::guessWord(u"\uFEE9\uFEEE"_s), u"هو"_s);     // presentation forms
+    EXPECT_EQ(PersianLetters::guessWord(u"x\u064Ar"_s), u"خیر"_s);        // Arabic yeh
+    EXPECT_EQ(PersianLetters::guessText(u"\u0643ard \u064A"_s), u"کرد ی"_s);
+}
+
 } // namespace

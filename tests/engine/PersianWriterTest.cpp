@@ -3,12 +3,13 @@
 // (fixtures/persian-paradigms.txt); then the writer's promises about the glide, joiners,
 // spaces, standard letters and what it says was guessed.
 #include "PersianWriter.h"
-#include "ParadigmBuilder.h"
-#include "PersianParadigm.h"
+#include "Conjugation.h"
+#include "PersianStems.h"
 #include "PersonTables.h"
 #include "SpellingTable.h"
 #include "TenseCatalogue.h"
 #include "VerbList.h"
+#include "VerbModel.h"
 
 #include <QFile>
 #include <QMap>
@@ -22,11 +23,31 @@ static void PrintTo(const QString &text, std::ostream *os)
 }
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::PersianParadigm;
+using mrk::Conjugation;
+using mrk::FormKey;
 using mrk::PersianStems;
 using mrk::PersianWriter;
 using mrk::Polarity;
+using mrk::Script;
 using mrk::TenseId;
+
+namespace {
+
+struct Imperative
+{
+    QString singular;
+    QString plural;
+};
+
+Imperative imperativeOf(const Conjugation &conjugation, Polarity polarity)
+{
+    return {conjugation.text({FormKey::ImperativeRow, FormKey::SecondSingular, {polarity}},
+                             Script::Persian),
+            conjugation.text({FormKey::ImperativeRow, FormKey::SecondPlural, {polarity}},
+                             Script::Persian)};
+}
+
+} // namespace
 
 namespace {
 
@@ -131,8 +152,8 @@ TEST_P(PersianParadigmTest, IsWrittenAsGrammarHasIt)
 {
     ASSERT_LT(GetParam(), paradigms().size()) << "the fixture could not be read";
     const Paradigm &expected = paradigms().at(GetParam());
-    const PersianParadigm persian(expected.verb, verbList(), spellings());
-    const mrk::ConjugationGrid grid = persian.grid(expected.polarity);
+    const Conjugation persian(expected.verb, verbList(), spellings());
+    const mrk::ConjugationGrid grid = persian.grid({expected.polarity}, Script::Persian);
     for (const mrk::Tense &tense : mrk::TenseCatalogue::tenses()) {
         const QStringList forms = expected.forms.value(tense.caption);
         ASSERT_EQ(forms.size(), mrk::PersonCount) << tense.caption.toStdString();
@@ -140,7 +161,7 @@ TEST_P(PersianParadigmTest, IsWrittenAsGrammarHasIt)
     }
     const QStringList imperative = expected.forms.value(u"Imperative"_s);
     ASSERT_EQ(imperative.size(), 2);
-    const mrk::Imperative written = persian.imperative(expected.polarity);
+    const Imperative written = imperativeOf(persian, expected.polarity);
     EXPECT_EQ(written.singular, imperative.at(0));
     EXPECT_EQ(written.plural, imperative.at(1));
 }
@@ -156,11 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-TEST(PersianParadigm, FormIsTheGridsCell)
+TEST(Conjugation, PersianFormIsTheGridsCell)
 {
-    const PersianParadigm persian(u"goftan"_s, verbList(), spellings());
-    EXPECT_EQ(persian.form(TenseId::PresentFuture, 0, Polarity::Affirmative), u"می\u200cگویم"_s);
-    EXPECT_EQ(persian.form(TenseId::SimplePast, 5, Polarity::Negative), u"نگفتند"_s);
+    const Conjugation persian(u"goftan"_s, verbList(), spellings());
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::PresentFuture, 0, {Polarity::Affirmative}), Script::Persian),
+        u"می\u200cگویم"_s);
+    EXPECT_EQ(persian.text(FormKey(TenseId::SimplePast, 5, {Polarity::Negative}), Script::Persian),
+              u"نگفتند"_s);
 }
 
 struct GlideCase
@@ -186,24 +210,7 @@ TEST(PersianWriter, TakesTheGlideAfterAFinalVowelLetterOfUOrA)
     }
 }
 
-// Stems handed over as they come, not in the standard form: the text is still NFC with
-// the Persian letters.
-TEST(PersianWriter, WritesStandardLettersWhateverItIsGiven)
-{
-    const mrk::ParadigmModel model(u"kardan"_s, verbList());
-    const auto simplePast = [&](const QString &pastStem) {
-        PersianStems stems;
-        stems.pastStem = pastStem;
-        return PersianWriter(stems, QString())
-            .write(model.form(TenseId::SimplePast, 0, Polarity::Affirmative));
-    };
-    EXPECT_EQ(simplePast(u"\u0643رد"_s), u"کردم"_s);       // Arabic kaf
-    EXPECT_EQ(simplePast(u"\u0627\u0653مد"_s), u"آمدم"_s); // alef and madda, not composed
-    EXPECT_EQ(simplePast(u"\uFEE9\uFEEE"_s), u"هوم"_s);    // presentation forms
-    EXPECT_EQ(simplePast(u"خ\u064Aر"_s), u"خیرم"_s);       // Arabic yeh
-}
-
-TEST(PersianParadigm, SaysWhatWasGuessed)
+TEST(Conjugation, SaysWhatWasGuessed)
 {
     struct Case
     {
@@ -232,23 +239,29 @@ TEST(PersianParadigm, SaysWhatWasGuessed)
          u"The Persian spelling of the verb is guessed from the Latin letters."_s},
     };
     for (const Case &c : cases) {
-        const PersianParadigm persian(c.input, verbList(), spellings());
-        EXPECT_EQ(persian.guessed(), c.guessed) << c.input.toStdString();
-        EXPECT_EQ(persian.isGuessed(), c.guessed != PersianStems::Parts()) << c.input.toStdString();
-        EXPECT_EQ(persian.guessNote(), c.note) << c.input.toStdString();
+        const Conjugation persian(c.input, verbList(), spellings());
+        const mrk::VerbModel model(c.input, verbList());
+        EXPECT_EQ(
+            PersianStems::find(model.preverb(), model.verb(), model.presentStem(), spellings())
+                .guessed,
+            c.guessed)
+            << c.input.toStdString();
+        EXPECT_EQ(persian.spellingGuessed(), c.guessed != PersianStems::Parts())
+            << c.input.toStdString();
+        EXPECT_EQ(persian.spellingNote(), c.note) << c.input.toStdString();
     }
 }
 
 // Every form of a paradigm, both polarities, and the imperatives.
 QStringList allForms(const QString &input)
 {
-    const PersianParadigm persian(input, verbList(), spellings());
+    const Conjugation persian(input, verbList(), spellings());
     QStringList forms;
     for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
-        const mrk::ConjugationGrid grid = persian.grid(polarity);
+        const mrk::ConjugationGrid grid = persian.grid({polarity}, Script::Persian);
         for (int column = 0; column < mrk::TenseCount; ++column)
             forms += grid.column(column);
-        const mrk::Imperative imperative = persian.imperative(polarity);
+        const Imperative imperative = imperativeOf(persian, polarity);
         forms << imperative.singular << imperative.plural;
     }
     return forms;
@@ -275,27 +288,42 @@ TEST(PersianWriter, OddInputsStillGiveCleanWords)
 TEST(PersianWriter, TheVerbAnAloneHasNoLettersWhereTheLatinHasNone)
 {
     // Its past stem is empty: the 3rd singular past is nothing, the 1st singular the ending.
-    const PersianParadigm persian(u"   an"_s, verbList(), spellings());
-    const mrk::ConjugationGrid latin = mrk::conjugateVerb(u"   an"_s, verbList());
+    const Conjugation persian(u"   an"_s, verbList(), spellings());
+    const mrk::ConjugationGrid latin = mrk::Conjugation(u"   an"_s, verbList()).grid();
     EXPECT_EQ(latin.text(TenseId::SimplePast, 2), QString());
-    EXPECT_EQ(persian.form(TenseId::SimplePast, 2, Polarity::Affirmative), QString());
-    EXPECT_EQ(persian.form(TenseId::SimplePast, 0, Polarity::Affirmative), u"م"_s);
-    EXPECT_EQ(persian.form(TenseId::SimplePast, 2, Polarity::Negative), u"ن"_s);
-    EXPECT_EQ(persian.form(TenseId::PastImperfect, 2, Polarity::Affirmative), u"می"_s);
-    EXPECT_EQ(persian.form(TenseId::SimpleFuture, 2, Polarity::Affirmative), u"خواهد"_s);
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::SimplePast, 2, {Polarity::Affirmative}), Script::Persian),
+        QString());
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::SimplePast, 0, {Polarity::Affirmative}), Script::Persian),
+        u"م"_s);
+    EXPECT_EQ(persian.text(FormKey(TenseId::SimplePast, 2, {Polarity::Negative}), Script::Persian),
+              u"ن"_s);
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::PastImperfect, 2, {Polarity::Affirmative}), Script::Persian),
+        u"می"_s);
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::SimpleFuture, 2, {Polarity::Affirmative}), Script::Persian),
+        u"خواهد"_s);
 }
 
 TEST(PersianWriter, ExtraWordsOfTheVerbStandBeforeItLikeThePreverb)
 {
-    const PersianParadigm persian(u"be donyâ âmadan"_s, verbList(), spellings());
+    const Conjugation persian(u"be donyâ âmadan"_s, verbList(), spellings());
     // The two words are guessed: be as به (a final e is ه), donyâ as دنیا.
-    EXPECT_EQ(persian.form(TenseId::SimplePast, 0, Polarity::Affirmative), u"به دنیا آمدم"_s);
-    EXPECT_EQ(persian.form(TenseId::PastProgressive, 0, Polarity::Affirmative),
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::SimplePast, 0, {Polarity::Affirmative}), Script::Persian),
+        u"به دنیا آمدم"_s);
+    EXPECT_EQ(persian.text(FormKey(TenseId::PastProgressive, 0, {Polarity::Affirmative}),
+                           Script::Persian),
               u"داشتم به دنیا می\u200cآمدم"_s);
-    EXPECT_EQ(persian.form(TenseId::SimplePast, 2, Polarity::Negative), u"به دنیا نیامد"_s);
+    EXPECT_EQ(persian.text(FormKey(TenseId::SimplePast, 2, {Polarity::Negative}), Script::Persian),
+              u"به دنیا نیامد"_s);
     // The list has no present stem for "donyâ âmadan": "-", as in the Latin.
-    EXPECT_EQ(persian.imperative(Polarity::Affirmative).plural, u"-"_s);
-    EXPECT_EQ(persian.form(TenseId::PresentFuture, 0, Polarity::Affirmative), u"-"_s);
+    EXPECT_EQ(imperativeOf(persian, Polarity::Affirmative).plural, u"-"_s);
+    EXPECT_EQ(
+        persian.text(FormKey(TenseId::PresentFuture, 0, {Polarity::Affirmative}), Script::Persian),
+        u"-"_s);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Past and present stems: the list lookup with its adjustments, then the suffix rules.
 #include "StemRules.h"
+#include "LatinWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ class PresentStem : public testing::TestWithParam<StemCase>
 TEST_P(PresentStem, FromListOrSuffixRules)
 {
     const StemCase &c = GetParam();
-    EXPECT_EQ(mrk::presentStem(c.verb, c.list), c.expected);
+    // As written before a person ending: the stored stem, adjusted by the Latin writer.
+    EXPECT_EQ(mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(c.verb, c.list)),
+              c.expected);
 }
 
 const mrk::VerbList sample{u"raftan"_s, u"row"_s,    u"šodan"_s, u"šow"_s,    u"goftan"_s,

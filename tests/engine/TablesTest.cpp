@@ -1,13 +1,21 @@
 // The fixed person tables and the tense catalogue that the window and the page read.
+#include "Conjugation.h"
 #include "ConjugationGrid.h"
+#include "FormKey.h"
 #include "PersonTables.h"
 #include "TenseCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 using mrk::PersonTables;
 using mrk::TenseCatalogue;
+
+namespace {
 
 TEST(PersonTables, HoldTheSixPersonsInOrder)
 {
@@ -21,74 +29,79 @@ TEST(PersonTables, HoldTheSixPersonsInOrder)
     EXPECT_EQ(t.pronouns, pronouns);
 }
 
-TEST(TenseCatalogue, CaptionsHeadersAndRowsByIndex)
+// What the catalogue's users rely on, from grammar and from the main window's layout.
+
+QStringList captionsOf(std::span<const int> tenses)
 {
-    using enum mrk::TenseId;
-    struct Row
-    {
-        mrk::TenseId id;
-        QString caption;
-        QString header;
-        bool needsPresentStem;
-        int captionRow;
-    };
-    const Row expected[] = {
-        {SimplePast, u"Simple Past"_s, u"Simple Past"_s, false, 1},
-        {PastImperfect, u"Past Imperfect"_s, u"Past Imperfect"_s, false, 1},
-        {ReportedPast, u"Reported Past"_s, u"Reported Past (RP)"_s, false, 1},
-        {ReportedPastImperfect, u"Reported Past Imperfect"_s, u"RP Imperfect"_s, false, 1},
-        {Pluperfect, u"Pluperfect"_s, u"Pluperfect"_s, false, 2},
-        {ReportedPluperfect, u"Reported Pluperfect"_s, u"Reported Pluperfect"_s, false, 2},
-        {PastSubjunctive, u"Past Subjunctive"_s, u"Past Subjunctive"_s, false, 2},
-        {PastProgressive, u"Past Progressive"_s, u"Past Progressive"_s, false, 2},
-        {PresentFuture, u"Present-Future"_s, u"Present-Future"_s, true, 3},
-        {PresentProgressive, u"Present Progressive"_s, u"Present Progressive"_s, true, 3},
-        {PresentSubjunctive, u"Present Subjunctive"_s, u"Present Subjunctive"_s, true, 3},
-        {SimplePresent, u"Simple Present"_s, u"Simple Present"_s, true, 3},
-        {SimpleFuture, u"Simple Future"_s, u"Simple Future"_s, false, 4},
-        {FutureSubjunctive, u"Future Subjunctive"_s, u"Future Subjunctive"_s, true, 4},
-    };
-    ASSERT_EQ(TenseCatalogue::tenses().size(), std::size(expected));
-    for (int i = 0; i < mrk::TenseCount; ++i) {
-        const mrk::Tense &tense = TenseCatalogue::tense(i);
-        SCOPED_TRACE(i);
-        EXPECT_EQ(tense.index, i);
-        EXPECT_EQ(mrk::columnOf(expected[i].id), i);
-        EXPECT_EQ(tense.caption, expected[i].caption);
-        EXPECT_EQ(tense.header, expected[i].header);
-        EXPECT_EQ(tense.needsPresentStem, expected[i].needsPresentStem);
-        EXPECT_EQ(tense.captionRow, expected[i].captionRow);
+    QStringList captions;
+    for (const int tense : tenses)
+        captions.append(TenseCatalogue::tense(tense).caption);
+    return captions;
+}
+
+TEST(TenseCatalogue, TheTensesBuiltOnThePresentStemNeedOne)
+{
+    // mikonam, dâram mikonam, bekonam, konam, and mixâham bekonam on the subjunctive; the
+    // Simple Future is built on the past stem (xâham kard) and needs none.
+    EXPECT_EQ(captionsOf(TenseCatalogue::presentStemTenses()),
+              (QStringList{u"Present-Future"_s, u"Present Progressive"_s, u"Present Subjunctive"_s,
+                           u"Simple Present"_s, u"Future Subjunctive"_s}));
+    // Those are exactly the tenses a verb without a present stem cannot form.
+    const mrk::ConjugationGrid grid = mrk::Conjugation(u"zadan"_s, mrk::VerbList()).grid();
+    for (const mrk::Tense &tense : TenseCatalogue::tenses()) {
+        SCOPED_TRACE(tense.caption.toStdString());
+        EXPECT_EQ(grid.text(tense.index, 0) == u"-"_s, tense.needsPresentStem);
     }
 }
 
-TEST(TenseCatalogue, TheFourPresentTensesAndTheFutureSubjunctiveNeedAPresentStem)
+TEST(TenseCatalogue, CaptionRowsAreTheMainWindowsFromLeftToRight)
 {
-    using enum mrk::TenseId;
-    const std::vector<int> expected{mrk::columnOf(PresentFuture), mrk::columnOf(PresentProgressive),
-                                    mrk::columnOf(PresentSubjunctive), mrk::columnOf(SimplePresent),
-                                    mrk::columnOf(FutureSubjunctive)};
-    const auto tenses = TenseCatalogue::presentStemTenses();
-    EXPECT_EQ(std::vector<int>(tenses.begin(), tenses.end()), expected);
-}
-
-TEST(TenseCatalogue, PageTablesAndCaptionRowsCoverEveryTenseOnce)
-{
-    const std::vector<std::vector<int>> page{{0, 1, 7, 2, 3, 4, 5, 6}, {8, 11, 9, 10}, {12, 13}};
-    const auto &tables = TenseCatalogue::pageTables();
-    ASSERT_EQ(tables.size(), page.size());
-    for (std::size_t t = 0; t < page.size(); ++t)
-        EXPECT_EQ(std::vector<int>(tables[t].begin(), tables[t].end()), page[t]);
-
-    // Caption rows hold the tenses in index order, and agree with each tense's own row.
-    int next = 0;
     const auto &rows = TenseCatalogue::captionRows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int tense : rows[r]) {
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(captionsOf(rows[0]), (QStringList{u"Simple Past"_s, u"Past Imperfect"_s,
+                                                u"Reported Past"_s, u"Reported Past Imperfect"_s}));
+    EXPECT_EQ(captionsOf(rows[1]), (QStringList{u"Pluperfect"_s, u"Reported Pluperfect"_s,
+                                                u"Past Subjunctive"_s, u"Past Progressive"_s}));
+    EXPECT_EQ(captionsOf(rows[2]), (QStringList{u"Present-Future"_s, u"Present Progressive"_s,
+                                                u"Present Subjunctive"_s, u"Simple Present"_s}));
+    EXPECT_EQ(captionsOf(rows[3]), (QStringList{u"Simple Future"_s, u"Future Subjunctive"_s}));
+    // Read row after row, they are the tenses in index order: the order of a grid's columns
+    // and of a learner's table's rows.
+    int next = 0;
+    for (const std::span<const int> &row : rows) {
+        for (const int tense : row)
             EXPECT_EQ(tense, next++);
-            EXPECT_EQ(TenseCatalogue::tense(tense).captionRow, int(r) + 1);
-        }
     }
     EXPECT_EQ(next, mrk::TenseCount);
+    for (int row = 0; row < mrk::TenseCount; ++row)
+        EXPECT_EQ(mrk::FormKey::rowCaption(row), TenseCatalogue::tense(row).caption);
+    EXPECT_EQ(mrk::FormKey::rowCaption(mrk::FormKey::ImperativeRow), u"Imperative"_s);
+}
+
+TEST(TenseCatalogue, ThePagesTablesHoldThePastThePresentAndTheFuture)
+{
+    const auto &tables = TenseCatalogue::pageTables();
+    ASSERT_EQ(tables.size(), 3u);
+    // The past table leads with the three plain past tenses, the present table with the
+    // Present-Future and the Simple Present; every tense stands in one table only.
+    EXPECT_EQ(captionsOf(tables[0]).mid(0, 3),
+              (QStringList{u"Simple Past"_s, u"Past Imperfect"_s, u"Past Progressive"_s}));
+    EXPECT_EQ(captionsOf(tables[1]).mid(0, 2),
+              (QStringList{u"Present-Future"_s, u"Simple Present"_s}));
+    EXPECT_EQ(captionsOf(tables[2]), (QStringList{u"Simple Future"_s, u"Future Subjunctive"_s}));
+    std::vector<int> all;
+    for (const std::span<const int> &table : tables)
+        all.insert(all.end(), table.begin(), table.end());
+    std::sort(all.begin(), all.end());
+    std::vector<int> every(mrk::TenseCount);
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(all, every);
+    // The present table's tenses are those of the present stem, the Future Subjunctive
+    // aside, which the future table holds.
+    for (const int tense : tables[1])
+        EXPECT_TRUE(TenseCatalogue::tense(tense).needsPresentStem);
+    for (const int tense : tables[0])
+        EXPECT_FALSE(TenseCatalogue::tense(tense).needsPresentStem);
 }
 
 TEST(ConjugationGrid, StartsEmptyAndKeepsRowsInAppendOrder)
@@ -99,9 +112,8 @@ TEST(ConjugationGrid, StartsEmptyAndKeepsRowsInAppendOrder)
         EXPECT_EQ(grid.rowCount(c), 0);
     grid.append(3, u"b"_s);
     grid.append(3, u"a"_s);
-    grid.replace(3, 0, u"c"_s);
     EXPECT_FALSE(grid.isEmpty());
-    EXPECT_EQ(grid.column(3), (QStringList{u"c"_s, u"a"_s}));
+    EXPECT_EQ(grid.column(3), (QStringList{u"b"_s, u"a"_s}));
     grid.clear();
     EXPECT_TRUE(grid.isEmpty());
 }
@@ -118,3 +130,5 @@ TEST(ConjugationGrid, SetRowCountKeepsTheRowsItHoldsAndAddsEmptyOnes)
     grid.cell(13, 1) = u"d"_s;
     EXPECT_EQ(grid.text(13, 1), u"d"_s);
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 // The verb list file on disk: found, missing, or there but unreadable.
 #include "VerbListFile.h"
+#include "LatinWriter.h"
 #include "StemRules.h"
 
 #include "TestFiles.h"
@@ -122,15 +123,18 @@ TEST(VerbListFile, ReloadTakesInTheEditedFile)
     const QString path = dir.filePath(u"verblist.csv"_s);
     writeFile(path, "raftan,row\r\nkardan,kon\r\n"_ba);
     mrk::VerbList list = VerbListFile::load(path).list;
-    ASSERT_EQ(mrk::presentStem(u"kardan"_s, list), u"kon"_s);
+    ASSERT_EQ(mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(u"kardan"_s, list)),
+              u"kon"_s);
 
     writeFile(path, "raftan,row\r\ngoftan,gu\r\n"_ba);
     const VerbListFile::Result r = VerbListFile::reload(path, list);
     EXPECT_EQ(r.status, VerbListFile::Status::Loaded);
     EXPECT_TRUE(r.list.isEmpty()) << "the list read goes into the one given";
     EXPECT_EQ(list, (QStringList{u"raftan"_s, u"row"_s, u"goftan"_s, u"gu"_s, u""_s}));
-    EXPECT_EQ(mrk::presentStem(u"goftan"_s, list), u"guy"_s);
-    EXPECT_EQ(mrk::presentStem(u"kardan"_s, list), QString());
+    EXPECT_EQ(mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(u"goftan"_s, list)),
+              u"guy"_s);
+    EXPECT_EQ(mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(u"kardan"_s, list)),
+              QString());
 
     writeFile(path, QByteArray());
     EXPECT_EQ(VerbListFile::reload(path, list).status, VerbListFile::Status::Loaded);
@@ -166,8 +170,12 @@ TEST(VerbListFile, ReloadThatFailsKeepsTheListItHeld)
         EXPECT_FALSE(r.reason.isEmpty());
         EXPECT_EQ(list, before);
         // Still searchable, not only readable field by field.
-        EXPECT_EQ(mrk::presentStem(u"raftan"_s, list), u"rav"_s);
-        EXPECT_EQ(mrk::presentStem(u"dâštan"_s, list), u"dâr"_s);
+        EXPECT_EQ(
+            mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(u"raftan"_s, list)),
+            u"rav"_s);
+        EXPECT_EQ(
+            mrk::LatinWriter::presentStemBeforeEnding(mrk::storedPresentStem(u"dâštan"_s, list)),
+            u"dâr"_s);
     }
 }
 
@@ -214,7 +222,7 @@ TEST(VerbListFile, FileThatNeverStopsChangingIsUnreadableAndTheListKept)
     EXPECT_EQ(r.status, VerbListFile::Status::Unreadable);
     EXPECT_EQ(r.reason, u"The file kept changing while it was read"_s);
     EXPECT_EQ(list, (QStringList{u"raftan"_s, u"row"_s, u""_s}));
-    EXPECT_EQ(mrk::presentStem(u"raftan"_s, list), u"rav"_s);
+    EXPECT_EQ(mrk::storedPresentStem(u"raftan"_s, list), u"row"_s);
 }
 
 // The limits are far above a real list, and a file beyond them is refused with a reason

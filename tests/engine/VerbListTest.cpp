@@ -1,6 +1,7 @@
 // How the bytes of a verb list file read, including the forms that depart from one
 // entry a line.
 #include "VerbList.h"
+#include "LatinWriter.h"
 #include "StemRules.h"
 #include "Windows1252.h"
 
@@ -116,7 +117,8 @@ TEST(Windows1252, ReadsEveryDefinedByteAsQtsOwnConverterDoes)
 TEST(ReadVerbList, StrayFieldsShiftLaterEntriesUntilEvenAgain)
 {
     const auto stemOf = [](const char *bytes, const QString &verb) {
-        return mrk::presentStem(verb, mrk::readVerbList(QByteArray(bytes)));
+        return mrk::LatinWriter::presentStemBeforeEnding(
+            mrk::storedPresentStem(verb, mrk::readVerbList(QByteArray(bytes))));
     };
     // One blank line: the later entry is out of step and never found.
     EXPECT_EQ(stemOf("raftan,row\r\n\r\nkardan,kon\r\n", u"kardan"_s), QString());
@@ -268,7 +270,9 @@ TEST(VerbListLookup, FirstOfManyEntriesOfOneInfinitiveWins)
     const mrk::VerbList list = mrk::readVerbList(bytes);
     for (int v = 0; v < 37; ++v) {
         EXPECT_EQ(list.storedStem(u"verb%1an"_s.arg(v)), u"stem%1"_s.arg(v));
-        EXPECT_EQ(mrk::presentStem(u"verb%1an"_s.arg(v), list), u"stem%1"_s.arg(v));
+        EXPECT_EQ(mrk::LatinWriter::presentStemBeforeEnding(
+                      mrk::storedPresentStem(u"verb%1an"_s.arg(v), list)),
+                  u"stem%1"_s.arg(v));
     }
     EXPECT_EQ(list.storedStem(u"verb37an"_s), std::nullopt);
 }

@@ -1,15 +1,22 @@
 // The CSV a flashcard program imports: the kardan file byte for byte, RFC 4180 quoting,
 // forms a verb does not have, and a guessed spelling.
 #include "FormsCsv.h"
+
+#include "Conjugation.h"
 #include "KardanForms.h"
 #include "PageText.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::captionOf;
 using mrk::FormCell;
+using mrk::FormKey;
 using mrk::FormsCsv;
-using mrk::VerbForms;
+using mrk::FormTable;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace {
 
@@ -19,14 +26,15 @@ QString fixture(const QString &name)
 }
 
 // A table holding "-" everywhere, as for a verb without any stem known.
-VerbForms withoutForms(const QString &input)
+FormTable withoutForms(const QString &input)
 {
-    VerbForms forms(input);
-    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
+    FormTable forms(input);
+    for (const Polarity polarity : Polarities) {
+        for (int row = 0; row < FormKey::RowCount; ++row) {
             for (int person = 0; person < mrk::PersonCount; ++person) {
-                if (VerbForms::hasPerson(row, person))
-                    forms.setCell(polarity, row, person, FormCell{u"-"_s, u"-"_s});
+                if (FormKey::exists(row, person))
+                    forms.setCell(FormKey(row, person, {polarity}),
+                                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
             }
         }
     }
@@ -80,8 +88,9 @@ TEST(FormsCsv, FieldThatWouldStartAFormulaIsKeptAsText)
 // too; a form that really begins with "-" reads right after the quotation mark.
 TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
 {
-    VerbForms forms = withoutForms(u"=HYPERLINK(\"http://evil.example/\")&an"_s);
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"-kardam"_s, u"@SUM(1)"_s});
+    FormTable forms = withoutForms(u"=HYPERLINK(\"http://evil.example/\")&an"_s);
+    forms.setCell(mrk::FormKey(0, 0, {mrk::Polarity::Affirmative}),
+                  FormCell{u"-kardam"_s, u"@SUM(1)"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
               "verb,polarity,tense,person,latin,persian,spelling\r\n"
@@ -92,9 +101,9 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
 // A verb without a present stem has no present forms: no card is made of a "-".
 TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
 {
-    VerbForms forms = withoutForms(u"kardan"_s);
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 2, FormCell{u"kard"_s, u"کرد"_s});
-    forms.setCell(VerbForms::Polarity::Negative, 12, 5,
+    FormTable forms = withoutForms(u"kardan"_s);
+    forms.setCell(FormKey(0, 2, {Polarity::Affirmative}), FormCell{u"kard"_s, u"کرد"_s});
+    forms.setCell(FormKey(12, 5, {Polarity::Negative}),
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
@@ -105,11 +114,24 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
               "verb,polarity,tense,person,latin,persian,spelling\r\n"_ba);
 }
 
+TEST(FormsCsv, AFormThatReadsAsADashIsKept)
+{
+    // "  -an": the past stem is "-", so the 3rd person singular Simple Past is "-" in both
+    // scripts, and it is a form all the same, kept as text after its quotation mark.
+    const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
+    const QByteArray csv = FormsCsv::build(conjugation.table());
+    EXPECT_TRUE(csv.contains("\r\n\"'-an\",affirmative,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
+        << csv.constData();
+    EXPECT_TRUE(
+        csv.contains("\r\n\"'-an\",affirmative,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
+    EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
+}
+
 TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
 {
-    VerbForms forms = withoutForms(u"zarmidan"_s);
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"zarmidam"_s, u"زرمیدم"_s});
-    forms.setCell(VerbForms::Polarity::Negative, VerbForms::ImperativeRow, 4,
+    FormTable forms = withoutForms(u"zarmidan"_s);
+    forms.setCell(FormKey(0, 0, {Polarity::Affirmative}), FormCell{u"zarmidam"_s, u"زرمیدم"_s});
+    forms.setCell(FormKey(FormKey::ImperativeRow, 4, {Polarity::Negative}),
                   FormCell{u"nazarmid"_s, u"نزرمید"_s});
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 

@@ -8,26 +8,29 @@
 using namespace Qt::Literals::StringLiterals;
 using mrk::FormCell;
 using mrk::FormsDeck;
-using mrk::VerbForms;
+using mrk::FormTable;
 
 namespace {
 
 const QByteArray Header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
 
 // Two forms of raftan and nothing else: a verb's records, small enough to write out.
-VerbForms raftan()
+FormTable raftan()
 {
-    VerbForms forms(u"raftan"_s);
-    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
+    FormTable forms(u"raftan"_s);
+    for (const mrk::Polarity polarity : mrk::Polarities) {
+        for (int row = 0; row < mrk::FormKey::RowCount; ++row) {
             for (int person = 0; person < mrk::PersonCount; ++person) {
-                if (VerbForms::hasPerson(row, person))
-                    forms.setCell(polarity, row, person, FormCell{u"-"_s, u"-"_s});
+                if (mrk::FormKey::exists(row, person))
+                    forms.setCell(mrk::FormKey(row, person, {polarity}),
+                                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
             }
         }
     }
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"raftam"_s, u"رفتم"_s});
-    forms.setCell(VerbForms::Polarity::Negative, 0, 0, FormCell{u"naraftam"_s, u"نرفتم"_s});
+    forms.setCell(mrk::FormKey(0, 0, {mrk::Polarity::Affirmative}),
+                  FormCell{u"raftam"_s, u"رفتم"_s});
+    forms.setCell(mrk::FormKey(0, 0, {mrk::Polarity::Negative}),
+                  FormCell{u"naraftam"_s, u"نرفتم"_s});
     return forms;
 }
 

@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::captionOf;
 using mrk::FormCell;
+using mrk::FormKey;
 using mrk::FormsHtml;
-using mrk::VerbForms;
+using mrk::FormTable;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace {
 
-QString page(const VerbForms &forms)
+QString page(const FormTable &forms)
 {
     const QByteArray bytes = FormsHtml::build(forms);
     const QString text = QString::fromUtf8(bytes);
@@ -59,8 +64,8 @@ TEST(FormsHtml, KardanHasBothPolaritiesInBothScripts)
 // Nothing typed into the input box or held in a verb list can add markup to the page.
 TEST(FormsHtml, EveryTextIsEscaped)
 {
-    VerbForms forms(u"<b>dust</b> & \"dâštan\""_s);
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"a<i>m"_s, u"ب&ن"_s});
+    FormTable forms(u"<b>dust</b> & \"dâštan\""_s);
+    forms.setCell(FormKey(0, 0, {Polarity::Affirmative}), FormCell{u"a<i>m"_s, u"ب&ن"_s});
     forms.setSpellingGuessed(u"<script>x</script>"_s);
     const QString html = page(forms);
 
@@ -75,8 +80,9 @@ TEST(FormsHtml, EveryTextIsEscaped)
 
 TEST(FormsHtml, GuessedSpellingIsMarkedAndExplained)
 {
-    VerbForms forms = kardan::forms();
-    forms.setCell(VerbForms::Polarity::Negative, 8, 0, FormCell{u"-"_s, u"-"_s});
+    FormTable forms = kardan::forms();
+    forms.setCell(FormKey(8, 0, {Polarity::Negative}),
+                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
     forms.setSpellingGuessed(u"The spelling of kardan is not in the spelling list."_s);
     const QString html = page(forms);
 

@@ -7,18 +7,23 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::captionOf;
 using mrk::FormCell;
+using mrk::FormKey;
 using mrk::FormPosition;
 using mrk::FormsTsv;
-using mrk::VerbForms;
+using mrk::FormTable;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace {
 
-constexpr auto Affirmative = VerbForms::Polarity::Affirmative;
-constexpr auto Negative = VerbForms::Polarity::Negative;
-constexpr auto Latin = VerbForms::Script::Latin;
-constexpr auto Persian = VerbForms::Script::Persian;
-constexpr auto Both = VerbForms::Script::Both;
+constexpr auto Affirmative = Polarity::Affirmative;
+constexpr auto Negative = Polarity::Negative;
+constexpr auto Latin = FormTable::Show::Latin;
+constexpr auto Persian = FormTable::Show::Persian;
+constexpr auto Both = FormTable::Show::Both;
 
 TEST(FormsTsv, CellReadsInTheScriptsShown)
 {
@@ -27,7 +32,8 @@ TEST(FormsTsv, CellReadsInTheScriptsShown)
     EXPECT_EQ(FormsTsv::cellText(form, Persian), u"داشتم می\u200cکردم"_s);
     EXPECT_EQ(FormsTsv::cellText(form, Both), u"dâštam mikardam / داشتم می\u200cکردم"_s);
     // "-" is the same in both scripts, and a Persian form not known leaves the Latin one.
-    EXPECT_EQ(FormsTsv::cellText(FormCell{u"-"_s, u"-"_s}, Both), u"-"_s);
+    EXPECT_EQ(FormsTsv::cellText(FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem}, Both),
+              u"-"_s);
     EXPECT_EQ(FormsTsv::cellText(FormCell{u"kardam"_s, QString()}, Persian), u"kardam"_s);
     EXPECT_EQ(FormsTsv::cellText(FormCell{u"kardam"_s, QString()}, Both), u"kardam"_s);
 }
@@ -62,7 +68,7 @@ TEST(FormsTsv, RowStartsWithItsCaption)
               u"Simple Past\tnakardam / نکردم\tnakardi / نکردی\tnakard / نکرد\tnakardim / نکردیم"
               u"\tnakardid / نکردید\tnakardand / نکردند"_s);
     // The imperative keeps the six columns, empty where it has no form.
-    EXPECT_EQ(FormsTsv::row(kardan::forms(), Negative, Persian, VerbForms::ImperativeRow),
+    EXPECT_EQ(FormsTsv::row(kardan::forms(), Negative, Persian, FormKey::ImperativeRow),
               u"Imperative\t\tنکن\t\t\tنکنید\t"_s);
 }
 
@@ -81,7 +87,7 @@ TEST(FormsTsv, ColumnStartsWithItsPronoun)
 
 TEST(FormsTsv, SelectionIsTheBlockItSpans)
 {
-    const VerbForms forms = kardan::forms();
+    const FormTable forms = kardan::forms();
     const struct
     {
         const char *what;
@@ -94,7 +100,7 @@ TEST(FormsTsv, SelectionIsTheBlockItSpans)
         {"two forms of a row", {{11, 3}, {11, 5}}, u"konim\t\tkonand"_s},
         {"given in any order", {{12, 1}, {8, 0}}, u"mikonam\t\n\t\n\t\n\t\n\txâhi kard"_s},
         {"the imperative's missing persons",
-         {{VerbForms::ImperativeRow, 0}, {VerbForms::ImperativeRow, 1}},
+         {{FormKey::ImperativeRow, 0}, {FormKey::ImperativeRow, 1}},
          u"bekon"_s},
         {"two whole rows", FormsTsv::rowPositions(10) + FormsTsv::rowPositions(11),
          u"Present Subjunctive\tbekonam\tbekoni\tbekonad\tbekonim\tbekonid\tbekonand\n"
@@ -106,7 +112,7 @@ TEST(FormsTsv, SelectionIsTheBlockItSpans)
 
 TEST(FormsTsv, CopiesLeaveOutTheGuessMark)
 {
-    VerbForms forms = kardan::forms();
+    FormTable forms = kardan::forms();
     forms.setSpellingGuessed(u"The spelling of kardan is not in the spelling list."_s);
     EXPECT_EQ(FormsTsv::selection(forms, Affirmative, Persian, {{0, 0}}), u"کردم"_s);
 }

@@ -3,7 +3,7 @@
 #include "HtmlPage.h"
 #include "PageText.h"
 
-#include "ParadigmBuilder.h"
+#include "Conjugation.h"
 #include "PersonTables.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST(HtmlPage, XandanPageIsTheKeptPageByteForByte)
                                                    + u"/xandan.htm"_s);
     ASSERT_FALSE(expected.isEmpty());
 
-    const QByteArray page = HtmlPage::build(u"xândan"_s, mrk::conjugateVerb(u"xândan"_s, {}),
+    const QByteArray page = HtmlPage::build(u"xândan"_s, mrk::Conjugation(u"xândan"_s, {}).grid(),
                                             pronouns());
 
     // Compared as a whole; GoogleTest shows the differing lines of the two.
@@ -46,7 +46,7 @@ TEST(HtmlPage, XandanPageIsTheKeptPageByteForByte)
 TEST(HtmlPage, VerbWithoutPresentStemShowsDashesAndStillFormsTheSimpleFuture)
 {
     const QStringList lines = pagetext::lines(
-        HtmlPage::build(u"kardan"_s, mrk::conjugateVerb(u"kardan"_s, {}), pronouns()));
+        HtmlPage::build(u"kardan"_s, mrk::Conjugation(u"kardan"_s, {}).grid(), pronouns()));
     ASSERT_EQ(lines.size(), 37);
     EXPECT_EQ(line(lines, 5), u"<title>kardan</title>"_s);
 

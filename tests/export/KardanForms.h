@@ -5,7 +5,7 @@
 // imperative. The Persian joins می‌ and نمی‌ and the perfect endings with a zero-width
 // non-joiner (U+200C, written \u200c below).
 
-#include "VerbForms.h"
+#include "FormTable.h"
 
 #include <QString>
 
@@ -14,7 +14,10 @@
 namespace kardan {
 
 using mrk::FormCell;
-using mrk::VerbForms;
+using mrk::FormKey;
+using mrk::FormTable;
+using mrk::Polarities;
+using mrk::Polarity;
 
 struct Row
 {
@@ -124,17 +127,17 @@ inline const std::array<Row, 15> Negative{{
 // clang-format on
 
 // The table above as the value the Forms window and the exports take.
-inline VerbForms forms()
+inline FormTable forms()
 {
-    VerbForms forms(QStringLiteral("kardan"));
-    for (const VerbForms::Polarity polarity : VerbForms::Polarities) {
-        const auto &rows = polarity == VerbForms::Polarity::Affirmative ? Affirmative : Negative;
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
+    FormTable forms(QStringLiteral("kardan"));
+    for (const Polarity polarity : Polarities) {
+        const auto &rows = polarity == Polarity::Affirmative ? Affirmative : Negative;
+        for (int row = 0; row < FormKey::RowCount; ++row) {
             for (int person = 0; person < 6; ++person) {
                 const Row &r = rows[std::size_t(row)];
                 if (r.latin[std::size_t(person)] == nullptr)
                     continue;
-                forms.setCell(polarity, row, person,
+                forms.setCell(FormKey(row, person, {polarity}),
                               FormCell{QString::fromUtf16(r.latin[std::size_t(person)]),
                                        QString::fromUtf16(r.persian[std::size_t(person)])});
             }

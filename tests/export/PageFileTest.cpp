@@ -3,8 +3,8 @@
 #include "PageFile.h"
 #include "PageText.h"
 
+#include "Conjugation.h"
 #include "HtmlPage.h"
-#include "ParadigmBuilder.h"
 #include "PersonTables.h"
 
 #include "TestFiles.h"
@@ -32,7 +32,7 @@ namespace {
 
 QByteArray pageFor(const QString &text)
 {
-    return mrk::HtmlPage::build(text, mrk::conjugateVerb(text, {}),
+    return mrk::HtmlPage::build(text, mrk::Conjugation(text, {}).grid(),
                                 mrk::PersonTables::standard().pronouns);
 }
 
@@ -123,7 +123,8 @@ TEST_F(PageFileTest, SavingAgainReplacesThePageWholeAndAnotherVerbAddsOne)
 {
     const QByteArray first = pageFor(u"xândan"_s);
     // The same name with a shorter page: no byte of the first may be left behind.
-    const QByteArray second = mrk::HtmlPage::build(u"xândan"_s, mrk::conjugateVerb(u"kardan"_s, {}),
+    const QByteArray second = mrk::HtmlPage::build(u"xândan"_s,
+                                                   mrk::Conjugation(u"kardan"_s, {}).grid(),
                                                    mrk::PersonTables::standard().pronouns);
     ASSERT_LT(second.size(), first.size());
 

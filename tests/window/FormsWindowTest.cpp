@@ -36,12 +36,17 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::captionOf;
+using mrk::FormKey;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace mrk {
 
 namespace {
 
-constexpr int Imperative = VerbForms::ImperativeRow;
+constexpr int Imperative = FormKey::ImperativeRow;
 
 QString systemReason(int error)
 {
@@ -163,7 +168,7 @@ void FormsWindowTest::show()
 void FormsWindowTest::captionNamesTheVerb()
 {
     QCOMPARE(w->windowTitle(), u"Morvelka \u2014 kardan"_s);
-    w->setForms(VerbForms(u"dust dâštan"_s));
+    w->setForms(FormTable(u"dust dâštan"_s));
     QCOMPARE(w->windowTitle(), u"Morvelka \u2014 dust dâštan"_s);
     QVERIFY(w->isWindow());
     QCOMPARE(w->windowModality(), Qt::NonModal);
@@ -264,11 +269,11 @@ void FormsWindowTest::formsAreNeverCut()
 {
     QFETCH(QString, script);
     // The longest verb of the help page, and a Persian form longer than its Latin one.
-    VerbForms forms = kardan::forms();
-    forms.setCell(VerbForms::Polarity::Affirmative, 9, 5,
+    FormTable forms = kardan::forms();
+    forms.setCell(FormKey(9, 5, {Polarity::Affirmative}),
                   FormCell{u"dârand ejtenâbnâpaziri midârand"_s,
                            u"دارند اجتناب‌ناپذیری می‌دارند"_s});
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0,
+    forms.setCell(FormKey(0, 0, {Polarity::Affirmative}),
                   FormCell{u"k"_s, u"کردمکردمکردمکردمکردمکردمکردمکردمکردمکردم"_s});
     w->setForms(forms);
     show();
@@ -310,8 +315,8 @@ void FormsWindowTest::hugeFormIsCutWithTheWholeInItsTooltip()
     QString huge;
     for (int i = 0; i < 50000; ++i)
         huge += u"کر"_s;
-    VerbForms forms = kardan::forms();
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0, FormCell{u"kardam"_s, huge});
+    FormTable forms = kardan::forms();
+    forms.setCell(mrk::FormKey(0, 0, {mrk::Polarity::Affirmative}), FormCell{u"kardam"_s, huge});
     w->setForms(forms);
     show();
 
@@ -326,7 +331,7 @@ void FormsWindowTest::hugeFormIsCutWithTheWholeInItsTooltip()
     QVERIFY(cellData(0, 1, Qt::ToolTipRole).isEmpty()); // a form of its usual length
 
     // The Latin line is cut alike.
-    forms.setCell(VerbForms::Polarity::Affirmative, 0, 0,
+    forms.setCell(mrk::FormKey(0, 0, {mrk::Polarity::Affirmative}),
                   FormCell{QString(100000, u'k'), u"کردم"_s});
     w->setForms(forms);
     QCOMPARE(cellData(0, 0, Qt::ToolTipRole), QString(100000, u'k'));
@@ -360,9 +365,10 @@ void FormsWindowTest::guessedSpellingIsMarkedAndExplained()
     QVERIFY(note->isHidden());
     QVERIFY(cellData(0, 0, Qt::ToolTipRole).isEmpty());
 
-    VerbForms forms = kardan::forms();
+    FormTable forms = kardan::forms();
     const QString why = u"The stem of kardan is not in the spelling list; it was guessed."_s;
-    forms.setCell(VerbForms::Polarity::Affirmative, 8, 0, FormCell{u"-"_s, u"-"_s});
+    forms.setCell(FormKey(8, 0, {Polarity::Affirmative}),
+                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
     forms.setSpellingGuessed(why);
     w->setForms(forms);
 
@@ -580,7 +586,7 @@ void FormsWindowTest::sizeAndPlaceAreRemembered()
     QCOMPARE(again.geometry(), chosen);
 
     // The same window closed and opened again in the run, as More Forms does.
-    w->setForms(VerbForms(u"raftan"_s));
+    w->setForms(FormTable(u"raftan"_s));
     w->show();
     QCOMPARE(w->geometry(), chosen);
 }
@@ -590,7 +596,7 @@ void FormsWindowTest::sizeAndPlaceAreRemembered()
 void FormsWindowTest::smallestWindowCutsNoSwitch()
 {
     // The note of a guessed spelling takes more lines as the window narrows.
-    VerbForms forms = kardan::forms();
+    FormTable forms = kardan::forms();
     forms.setSpellingGuessed(u"The stem of kardan is not in the spelling list, so its Persian "
                              "spelling was guessed from its letters; a guess can be wrong."_s);
     w->setForms(forms);
@@ -628,8 +634,8 @@ void FormsWindowTest::widensWhenTheTableGrows()
     const int before = w->width();
 
     if (change == u"verb"_s) {
-        VerbForms forms = kardan::forms();
-        forms.setCell(VerbForms::Polarity::Affirmative, 9, 5,
+        FormTable forms = kardan::forms();
+        forms.setCell(mrk::FormKey(9, 5, {mrk::Polarity::Affirmative}),
                       FormCell{u"dârand ejtenâbnâpaziri midârand"_s, u"دارند"_s});
         w->setForms(forms);
     } else {

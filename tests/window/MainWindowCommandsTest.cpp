@@ -2,8 +2,8 @@
 // line, Reload Verblist and the footer links.
 #include "WindowFixture.h"
 
+#include "Conjugation.h"
 #include "ListBox.h"
-#include "ParadigmBuilder.h"
 #include "QtDesktopShell.h"
 #include "VerbList.h"
 
@@ -116,7 +116,7 @@ void MainWindowCommandsTest::conjugateFillsTheListsFromTheTypedVerb()
 
     // The lists show the engine's grid of the text as typed, person 1 at the top.
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
-    QCOMPARE(f->shown(), conjugateVerb(verb, list));
+    QCOMPARE(f->shown(), mrk::Conjugation(verb, list).grid());
     QCOMPARE(f->tenseList(0)->rowText(0), simplePast);
     QCOMPARE(f->tenseList(8)->rowText(0), present);
     QCOMPARE(f->status(), u"Conjugating finished! "_s);
@@ -129,7 +129,7 @@ void MainWindowCommandsTest::secondConjugateReplacesTheFirst()
 {
     QVERIFY(f->conjugate(u"dust d12tan"_s));
     QVERIFY(f->conjugate(u"x1ndan"_s));
-    QCOMPARE(f->shown(), conjugateVerb(u"x\u00e2ndan"_s, VerbList{}));
+    QCOMPARE(f->shown(), mrk::Conjugation(u"x\u00e2ndan"_s, VerbList{}).grid());
 }
 
 void MainWindowCommandsTest::inputBoxHasNoLengthLimit()
@@ -246,7 +246,7 @@ void MainWindowCommandsTest::reloadTakesInTheEditedList()
     QVERIFY(f->boxes.shown.isEmpty());
 
     f->click(u"cmdConjugate"_s);
-    const ConjugationGrid after = conjugateVerb(u"goftan"_s, readVerbList(edited));
+    const ConjugationGrid after = mrk::Conjugation(u"goftan"_s, readVerbList(edited)).grid();
     QCOMPARE(f->shown(), after);
     QVERIFY(f->tenseList(11)->rowText(0) != u"-"_s);
 
@@ -336,7 +336,7 @@ void MainWindowCommandsTest::reloadOfAnUnreadableListKeepsTheListInMemory()
     // The list read at start-up still gives raftan its present stem.
     QVERIFY(f->conjugate(u"raftan"_s));
     const VerbList startUpList = readVerbList(WindowFixture::standardVerbList());
-    QCOMPARE(f->shown(), conjugateVerb(u"raftan"_s, startUpList));
+    QCOMPARE(f->shown(), mrk::Conjugation(u"raftan"_s, startUpList).grid());
 }
 
 void MainWindowCommandsTest::footerLinksOpenTheirTargets_data()

@@ -1,9 +1,9 @@
 // The window as it opens: its controls, their places, the tab order and the footer.
 #include "WindowFixture.h"
 
+#include "Conjugation.h"
 #include "LinkColour.h"
 #include "ListBox.h"
-#include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "ProductTexts.h"
 #include "TenseCatalogue.h"

@@ -2,8 +2,8 @@
 // refused name or a failed write leaves behind.
 #include "WindowFixture.h"
 
+#include "Conjugation.h"
 #include "HtmlPage.h"
-#include "ParadigmBuilder.h"
 #include "PersonTables.h"
 #include "VerbList.h"
 
@@ -134,7 +134,7 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
     QFile page(QDir(f->folder()).filePath(saved + u".htm"_s));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
-    const ConjugationGrid grid = conjugateVerb(verb, list);
+    const ConjugationGrid grid = mrk::Conjugation(verb, list).grid();
     QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().pronouns));
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QVERIFY(f->timer1()->isActive());

@@ -2,9 +2,9 @@
 // Verblist, from spelling.txt beside the list, and never a reason to stop or to ask.
 #include "WindowFixture.h"
 
+#include "Conjugation.h"
 #include "FormsWindow.h"
 #include "MoreForms.h"
-#include "PersianParadigm.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::FormKey;
+using mrk::Script;
 
 namespace mrk {
 
@@ -47,8 +49,8 @@ private:
     QString persianSimplePast(const QString &input) const
     {
         const VerbList list = readVerbList(WindowFixture::standardVerbList());
-        return PersianParadigm(input, list, f->window().spellings())
-            .form(TenseId::SimplePast, 0, Polarity::Affirmative);
+        return Conjugation(input, list, f->window().spellings())
+            .text(FormKey(TenseId::SimplePast, 0, {Polarity::Affirmative}), Script::Persian);
     }
 
     std::unique_ptr<WindowFixture> f;
@@ -84,7 +86,7 @@ void MainWindowSpellingTest::reloadTakesInTheEditedSpellings()
 {
     QVERIFY(f->start());
     // Not in the file: guessed letter by letter, x as خ.
-    QVERIFY(PersianParadigm(u"xâstan"_s, VerbList(), f->window().spellings()).isGuessed());
+    QVERIFY(Conjugation(u"xâstan"_s, VerbList(), f->window().spellings()).spellingGuessed());
 
     writeSpellings("verb\traftan\tرفتن\tرو\nverb\txâstan\tخواستن\tخواه\n");
     f->click(u"cmdReload"_s);
@@ -92,9 +94,10 @@ void MainWindowSpellingTest::reloadTakesInTheEditedSpellings()
     QCOMPARE(f->status(), u"Reloading finished!"_s);
     QVERIFY(f->boxes.shown.isEmpty());
     QCOMPARE(f->window().spellings().verbCount(), 2);
-    const PersianParadigm xastan(u"xâstan"_s, VerbList(), f->window().spellings());
-    QVERIFY(!xastan.isGuessed());
-    QCOMPARE(xastan.form(TenseId::SimplePast, 0, Polarity::Affirmative), u"خواستم"_s);
+    const Conjugation xastan(u"xâstan"_s, VerbList(), f->window().spellings());
+    QVERIFY(!xastan.spellingGuessed());
+    QCOMPARE(xastan.text(FormKey(TenseId::SimplePast, 0, {Polarity::Affirmative}), Script::Persian),
+             u"خواستم"_s);
 }
 
 void MainWindowSpellingTest::aMissingSpellingFileStopsNothingAndLeavesEveryGuess()

@@ -33,6 +33,11 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using mrk::captionOf;
+using mrk::FormKey;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace mrk {
 
@@ -222,7 +227,7 @@ void MoreFormsTest::nextConjugateUpdatesTheOpenWindow()
     QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 dust dâštan"_s);
     QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"dust dâštam"_s);
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"دوست داشتم"_s);
-    QCOMPARE(cell(VerbForms::ImperativeRow, 1, FormsTableModel::LatinRole), u"dust dâšte bâš"_s);
+    QCOMPARE(cell(FormKey::ImperativeRow, 1, FormsTableModel::LatinRole), u"dust dâšte bâš"_s);
     // The main window's lists hold the same verb.
     QCOMPARE(f->tenseList(0)->rowText(0), u"dust dâštam"_s);
 }

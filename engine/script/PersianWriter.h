@@ -1,13 +1,17 @@
 #pragma once
 
+#include "FormModel.h"
 #include "PersianStems.h"
-#include "VerbForm.h"
+#include "ShapePieces.h"
+
+#include <array>
+#include <cstdint>
 
 #include <QString>
 
 namespace mrk {
 
-// Writes verb forms (see VerbForm) in Persian script, in the standard modern orthography:
+// Writes verb forms (see FormModel) in Persian script, in the standard modern orthography:
 //
 // - The durative می, and نمی in the negative, is joined to what follows by a zero-width
 //   non-joiner (U+200C): می‌کنم, نمی‌کردم, می‌آیم.
@@ -27,9 +31,15 @@ namespace mrk {
 //
 // The words are separated by one space; a word that comes out empty (an empty stem with
 // no ending) is left out, so a form of nothing but such words is the empty text, as in the
-// Latin (the 3rd singular past of the bare verb "an"). The text is NFC, with Persian ی and
-// ک and no presentation forms, even where a guessed spelling kept characters of the input.
-// A form that is not formed is written "-".
+// Latin (the 3rd singular past of the bare verb "an"). The stems it is given are in their
+// standard form (NFC, Persian ی and ک, no presentation forms: the spelling file's as read,
+// the guesses as made), and so is every text it writes. A form with no present stem is
+// written "-", one with no such form as nothing.
+//
+// Like the Latin writer, it writes a form as pieces (ShapePieces): the texts that differ
+// from verb to verb (VerbText: the stems, the preverb, and a stem with ب or ن joined to it
+// or with the glide after it), and between them texts the same for every verb. Whether a
+// word is left out depends on which of the verb's texts are empty, its text traits.
 class PersianWriter
 {
 public:
@@ -37,10 +47,10 @@ public:
     // only a stem that ends in u or â there takes the glide.
     PersianWriter(PersianStems stems, const QString &latinPresentStem);
 
-    // The form's text; "-" for a form that is not formed.
-    QString write(const VerbForm &form) const;
-    // The same, written over text, whose room is reused when it holds enough.
-    void write(const VerbForm &form, QString &text) const;
+    // The form's text: "-" for a form with no present stem, nothing for no such form.
+    QString write(const FormModel &form) const;
+    // The same, written over text.
+    void write(const FormModel &form, QString &text) const;
 
     const PersianStems &stems() const
     {
@@ -51,9 +61,32 @@ public:
     // in u or â and its Persian one in the vowel letter for it (گو, آ, فرما).
     static bool takesGlide(const QString &latinPresentStem, const QString &persianPresentStem);
 
+    enum class VerbText : std::uint8_t {
+        Preverb,
+        PastStem,
+        PresentStem,             // at a word's end or before the participle
+        PresentStemBeforeEnding, // with the glide ی when it takes one (گوی)
+        NegationBeforePastStem,  // ن joined: نکرد, نیامد, نیفتاد
+        NegationBeforePresentStem,
+        NegationBeforePresentStemBeforeEnding,
+        SubjunctiveBeforePastStem, // ب joined: بکن, بیا
+        SubjunctiveBeforePresentStem,
+        SubjunctiveBeforePresentStemBeforeEnding,
+    };
+    static constexpr int VerbTextCount = int(VerbText::SubjunctiveBeforePresentStemBeforeEnding)
+                                         + 1;
+
+    // The verb's texts by VerbText, into texts (VerbTextCount of them), and their traits.
+    static void verbTexts(const PersianStems &stems, const QString &latinPresentStem,
+                          QString *texts);
+    static std::uint32_t textTraits(const PersianStems &stems);
+    // The form's pieces for ShapePieces, for a verb of those text traits.
+    static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
+
 private:
     PersianStems m_stems;
-    bool m_glide = false;
+    std::array<QString, VerbTextCount> m_texts;
+    std::uint32_t m_textTraits = 0;
 };
 
 } // namespace mrk

@@ -1,9 +1,5 @@
 #include "StemRules.h"
 
-#include "LatinWriter.h"
-
-using namespace Qt::Literals::StringLiterals;
-
 namespace mrk {
 
 QString pastStem(const QString &verb)
@@ -17,16 +13,11 @@ QString storedPresentStem(const QString &verb, const VerbList &list)
     if (std::optional<QString> stored = list.storedStem(verb))
         return *std::move(stored);
 
-    if (verb.endsWith(u"ândan"_s))
-        return verb.chopped(3);
-    if (verb.endsWith(u"ânidan"_s))
-        return verb.chopped(4);
+    for (const SuffixRule &rule : SuffixRules) {
+        if (verb.endsWith(rule.latinSuffix))
+            return verb.chopped(rule.latinCut);
+    }
     return QString();
-}
-
-QString presentStem(const QString &verb, const VerbList &list)
-{
-    return LatinWriter::presentStemBeforeEnding(storedPresentStem(verb, list));
 }
 
 } // namespace mrk

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "FormKey.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <span>
 
 namespace mrk {
-
-enum class Polarity : std::uint8_t { Affirmative, Negative };
-
-// The two imperatives: the 2nd person singular and the 2nd person plural.
-enum class GrammaticalNumber : std::uint8_t { Singular, Plural };
 
 // One conjugated form as a model: what it is made of, not how it is spelt.
 //
@@ -40,12 +37,11 @@ enum class GrammaticalNumber : std::uint8_t { Singular, Plural };
 //   Auxiliary      an auxiliary verb's stem; detail: an Auxiliary.
 //   Copula         "ast", the 3rd person singular of the reported tenses, a word of its own.
 //
-// The builder has already made every choice that depends on the identity of the verb (no
+// The verb's model (VerbModel) has already made every choice that depends on the identity of the verb (no
 // "mi" in the Present-Future of dâštan alone, no "be" for the stems bâš and dâr, the
 // imperative of dâštan on its participle): those show as parts present or absent, never as
-// a writer's guess. A form with no words is no form at all: the tense needs a present
-// stem that the verb does not have, and a writer shows "-".
-class VerbForm
+// a writer's guess. A form with no words is no form at all, and its status says why.
+class FormModel
 {
 public:
     enum class Role : std::uint8_t {
@@ -95,10 +91,20 @@ public:
         bool operator==(const Word &other) const;
     };
 
-    // True when the form exists; false for a tense the verb cannot form ("-").
+    // Formed when the form has words; else why the verb has no such form.
     bool isFormed() const
     {
-        return m_size > 0;
+        return m_status == FormStatus::Formed;
+    }
+    FormStatus status() const
+    {
+        return m_status;
+    }
+    static FormModel unformed(FormStatus why)
+    {
+        FormModel form;
+        form.m_status = why;
+        return form;
     }
     std::span<const Word> words() const
     {
@@ -106,13 +112,13 @@ public:
     }
 
     // Building: word() starts a new word, part() adds a part to the last word started.
-    VerbForm &word()
+    FormModel &word()
     {
         assert(m_size < MaxWords);
         m_words[m_size++].size = 0;
         return *this;
     }
-    VerbForm &part(Role role, int detail = 0)
+    FormModel &part(Role role, int detail = 0)
     {
         assert(m_size > 0);
         Word &last = m_words[m_size - 1];
@@ -120,16 +126,17 @@ public:
         last.parts[last.size++] = Part{role, static_cast<std::uint8_t>(detail)};
         return *this;
     }
-    VerbForm &part(Auxiliary auxiliary)
+    FormModel &part(Auxiliary auxiliary)
     {
         return part(Role::Auxiliary, int(auxiliary));
     }
 
-    bool operator==(const VerbForm &other) const;
+    bool operator==(const FormModel &other) const;
 
 private:
     std::array<Word, MaxWords> m_words;
     std::uint8_t m_size = 0;
+    FormStatus m_status = FormStatus::Formed;
 };
 
 } // namespace mrk

@@ -1,6 +1,5 @@
 #include "LatinWriter.h"
 
-#include "ParadigmModel.h"
 #include "PersonTables.h"
 
 #include <QStringView>
@@ -14,8 +13,8 @@ namespace mrk {
 
 namespace {
 
-using Role = VerbForm::Role;
-using Part = VerbForm::Part;
+using Role = FormModel::Role;
+using Part = FormModel::Part;
 
 // Pieces are a few characters long: copied inline, four at a time, rather than by a call.
 QChar *copyShort(const QChar *from, qsizetype size, QChar *to)
@@ -42,14 +41,14 @@ bool takesGlidedPrefix(QChar c)
     return c == u'â' || c == u'a' || c == u'o';
 }
 
-QStringView auxiliaryText(VerbForm::Auxiliary auxiliary)
+QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
 {
     switch (auxiliary) {
-    case VerbForm::Auxiliary::Bud: return u"bud";
-    case VerbForm::Auxiliary::Bash: return u"bâš";
-    case VerbForm::Auxiliary::Xah: return u"xâh";
-    case VerbForm::Auxiliary::Dasht: return u"dâšt";
-    case VerbForm::Auxiliary::Dar: return u"dâr";
+    case FormModel::Auxiliary::Bud: return u"bud";
+    case FormModel::Auxiliary::Bash: return u"bâš";
+    case FormModel::Auxiliary::Xah: return u"xâh";
+    case FormModel::Auxiliary::Dasht: return u"dâšt";
+    case FormModel::Auxiliary::Dar: return u"dâr";
     }
     return {};
 }
@@ -105,8 +104,8 @@ const LatinWriter::Pieces &LatinWriter::table()
             set(Role::PresentEnding, row, persons.presentEndings[std::size_t(row)]);
         }
         for (const auto auxiliary :
-             {VerbForm::Auxiliary::Bud, VerbForm::Auxiliary::Bash, VerbForm::Auxiliary::Xah,
-              VerbForm::Auxiliary::Dasht, VerbForm::Auxiliary::Dar})
+             {FormModel::Auxiliary::Bud, FormModel::Auxiliary::Bash, FormModel::Auxiliary::Xah,
+              FormModel::Auxiliary::Dasht, FormModel::Auxiliary::Dar})
             set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
         set(Role::Copula, 0, u"ast");
         t.fixed[SpaceSlot] = u" ";
@@ -126,33 +125,44 @@ QStringView LatinWriter::fixedPiece(int piece)
     return table().fixed[std::size_t(piece)];
 }
 
-LatinWriter::LatinWriter(const ParadigmModel &model)
-    : LatinWriter(model.preverb(), model.pastStem(), model.presentStem())
-{}
-
 LatinWriter::LatinWriter(const QString &preverb, const QString &pastStem,
                          const QString &presentStem)
-    : m_preverb(preverb)
-    , m_pastStem(pastStem)
-    , m_presentStem(presentStem)
-    , m_presentStemBeforeEnding(presentStemBeforeEnding(presentStem))
 {
+    verbTexts(preverb, pastStem, presentStem, m_verbTexts.data());
+}
+
+void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
+                            const QString &presentStem, QString *texts)
+{
+    // The prefixes' texts are shared, never copied.
+    static const QString na = u"na"_s, nay = u"nay"_s, be = u"be"_s, biy = u"biy"_s;
     const auto first = [](const QString &stem) { return stem.isEmpty() ? QChar() : stem.front(); };
     // Only the stem's first letter matters, and the spelling before an ending never changes
     // whether it is a vowel (ow becomes av; the glide goes at the end).
-    const QChar past = first(m_pastStem);
-    const QChar present = first(m_presentStem);
-    const auto set = [this](VerbText text, QStringView value) {
-        m_verbTexts[std::size_t(text)] = value;
+    const QChar past = first(pastStem);
+    const QChar present = first(presentStem);
+    // Copied, then moved in: a move is inline, an assignment a call.
+    const auto set = [texts](VerbText text, QString value) {
+        texts[std::size_t(text)] = std::move(value);
     };
-    set(VerbText::Preverb, m_preverb);
-    set(VerbText::PastStem, m_pastStem);
-    set(VerbText::PresentStem, m_presentStem);
-    set(VerbText::PresentStemBeforeEnding, m_presentStemBeforeEnding);
-    set(VerbText::NegationBeforePastStem, isVowel(past) ? u"nay" : u"na");
-    set(VerbText::NegationBeforePresentStem, isVowel(present) ? u"nay" : u"na");
-    set(VerbText::SubjunctiveBeforePastStem, takesGlidedPrefix(past) ? u"biy" : u"be");
-    set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? u"biy" : u"be");
+    set(VerbText::Preverb, preverb);
+    set(VerbText::PastStem, pastStem);
+    set(VerbText::PresentStem, presentStem);
+    set(VerbText::PresentStemBeforeEnding, presentStemBeforeEnding(presentStem));
+    set(VerbText::NegationBeforePastStem, isVowel(past) ? nay : na);
+    set(VerbText::NegationBeforePresentStem, isVowel(present) ? nay : na);
+    set(VerbText::SubjunctiveBeforePastStem, takesGlidedPrefix(past) ? biy : be);
+    set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? biy : be);
+}
+
+void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
+{
+    const PieceRun run = pieces(form); // the run outlives the loop over it
+    for (const std::uint8_t piece : run.view()) {
+        const int own = verbTextOf(piece);
+        out.push_back(own < 0 ? WrittenPiece{-1, fixedPiece(piece).toString()}
+                              : WrittenPiece{own, QString()});
+    }
 }
 
 QString LatinWriter::presentStemBeforeEnding(const QString &stem)
@@ -170,28 +180,28 @@ QString LatinWriter::presentStemBeforeEnding(const QString &stem)
     return written;
 }
 
-QString LatinWriter::write(const VerbForm &form) const
+QString LatinWriter::write(const FormModel &form) const
 {
     QString text;
     write(form, text);
     return text;
 }
 
-void LatinWriter::write(const VerbForm &form, QString &text) const
+void LatinWriter::write(const FormModel &form, QString &text) const
 {
     write(pieces(form).view(), text);
 }
 
-LatinWriter::PieceRun LatinWriter::pieces(const VerbForm &form)
+LatinWriter::PieceRun LatinWriter::pieces(const FormModel &form)
 {
     // The run is left unset beyond its size: only the pieces added are read.
     PieceRun run;
     run.size = 0;
-    if (!form.isFormed()) {
+    if (form.status() == FormStatus::NoPresentStem) {
         run.pieces[run.size++] = std::uint8_t(DashSlot);
         return run;
     }
-    for (const VerbForm::Word &word : form.words()) {
+    for (const FormModel::Word &word : form.words()) {
         if (run.size > 0)
             run.pieces[run.size++] = std::uint8_t(SpaceSlot);
         const std::span<const Part> parts = word.view();

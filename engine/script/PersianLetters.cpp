@@ -112,6 +112,54 @@ QString PersianLetters::guessWord(QStringView latin)
             out += QChar(letter);
         previous = c;
     }
+    return standardForm(out);
+}
+
+namespace {
+
+bool isPresentationForm(char16_t c)
+{
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+// Built from the key's letters, a guess is already in its standard form. Only one that
+// kept characters of the input can hold anything else: a character outside ASCII and the
+// Arabic letters, a combining mark, an Arabic ي ى ك.
+bool isPlain(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || u == 0x200C)
+            continue;
+        if (u < 0x0600 || u > 0x06FF || QChar::combiningClass(u) != 0 || u == 0x064A || u == 0x0649
+            || u == 0x0643)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString PersianLetters::standardForm(const QString &text)
+{
+    if (isPlain(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (isPresentationForm(c.unicode()))
+            out += QString(c).normalized(QString::NormalizationForm_KC);
+        else
+            out += c;
+    }
+    for (QChar &c : out) {
+        switch (c.unicode()) {
+        case 0x064A:
+        case 0x0649: c = QChar(0x06CC); break;
+        case 0x0643: c = QChar(0x06A9); break;
+        default: break;
+        }
+    }
     return out.normalized(QString::NormalizationForm_C);
 }
 

@@ -1,40 +1,43 @@
 // The model of a verb form that a writer renders: what the paradigm model puts in a form,
 // and how the Latin writer spells the parts, whatever stems it is given.
+#include "Conjugation.h"
 #include "LatinWriter.h"
-#include "ParadigmModel.h"
+#include "PersianWriter.h"
+#include "VerbModel.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::GrammaticalNumber;
+using mrk::FormKey;
+using mrk::FormModel;
 using mrk::LatinWriter;
-using mrk::ParadigmModel;
 using mrk::Polarity;
 using mrk::TenseId;
-using mrk::VerbForm;
-using Role = VerbForm::Role;
-using Aux = VerbForm::Auxiliary;
+using mrk::VerbModel;
+using mrk::VerbTrait;
+using Role = FormModel::Role;
+using Aux = FormModel::Auxiliary;
 
 namespace {
 
 const mrk::VerbList list{u"dâštan"_s,      u"dâr"_s,      u"budan"_s,  u"bâš"_s,
                          u"negahdâštan"_s, u"negahdâr"_s, u"kardan"_s, u"kon"_s};
 
-TEST(ParadigmModel, SplitsThePreverbAndKeepsTheStemsAsStored)
+TEST(VerbModel, SplitsThePreverbAndKeepsTheStemsAsStored)
 {
-    const ParadigmModel compound(u"  Dust  Dâštan"_s, list);
-    EXPECT_TRUE(compound.hasPreverb());
+    const VerbModel compound(u"  Dust  Dâštan"_s, list);
+    EXPECT_TRUE(compound.has(VerbTrait::HasPreverb));
     EXPECT_EQ(compound.preverb(), u"dust"_s);
     EXPECT_EQ(compound.verb(), u" dâštan"_s); // the second space belongs to the verb
     EXPECT_EQ(compound.pastStem(), u" dâšt"_s);
-    EXPECT_FALSE(compound.hasPresentStem());
+    EXPECT_FALSE(compound.has(VerbTrait::HasPresentStem));
 
-    const ParadigmModel raftan(u"raftan"_s, {u"raftan"_s, u"row"_s});
-    EXPECT_FALSE(raftan.hasPreverb());
+    const VerbModel raftan(u"raftan"_s, {u"raftan"_s, u"row"_s});
+    EXPECT_FALSE(raftan.has(VerbTrait::HasPreverb));
     EXPECT_EQ(raftan.presentStem(), u"row"_s); // the writer decides that it is "rav" before -am
 }
 
-TEST(ParadigmModel, RecordsWhatTheStemsIdentityDecides)
+TEST(VerbModel, RecordsWhatTheStemsIdentityDecides)
 {
     struct Case
     {
@@ -46,66 +49,70 @@ TEST(ParadigmModel, RecordsWhatTheStemsIdentityDecides)
           Case{u"budan"_s, true, false, false}, Case{u"negahdâštan"_s, false, false, false},
           Case{u"kardan"_s, false, false, false}}) {
         SCOPED_TRACE(c.input.toStdString());
-        const ParadigmModel model(c.input, list);
-        EXPECT_EQ(model.takesNoSubjunctivePrefix(), c.noSubjunctivePrefix);
-        EXPECT_EQ(model.takesNoDurativeInPresentFuture(), c.noDurativeInPresentFuture);
-        EXPECT_EQ(model.formsImperativeOnParticiple(), c.imperativeOnParticiple);
+        const VerbModel model(c.input, list);
+        EXPECT_EQ(model.has(VerbTrait::NoSubjunctivePrefix), c.noSubjunctivePrefix);
+        EXPECT_EQ(model.has(VerbTrait::NoDurativeInPresentFuture), c.noDurativeInPresentFuture);
+        EXPECT_EQ(model.has(VerbTrait::ImperativeOnParticiple), c.imperativeOnParticiple);
     }
 }
 
 // A form written out as roles, one word a line, for readable expectations.
-VerbForm formOf(std::initializer_list<std::initializer_list<VerbForm::Part>> words)
+FormModel formOf(std::initializer_list<std::initializer_list<FormModel::Part>> words)
 {
-    VerbForm form;
+    FormModel form;
     for (const auto &word : words) {
         form.word();
-        for (const VerbForm::Part &part : word)
+        for (const FormModel::Part &part : word)
             form.part(part.role, part.detail);
     }
     return form;
 }
 
-constexpr VerbForm::Part part(Role role, int detail = 0)
+constexpr FormModel::Part part(Role role, int detail = 0)
 {
     return {role, static_cast<std::uint8_t>(detail)};
 }
 
-constexpr VerbForm::Part aux(Aux auxiliary)
+constexpr FormModel::Part aux(Aux auxiliary)
 {
     return {Role::Auxiliary, static_cast<std::uint8_t>(auxiliary)};
 }
 
-TEST(ParadigmModel, BuildsFormsFromWordsOfTypedParts)
+TEST(VerbModel, BuildsFormsFromWordsOfTypedParts)
 {
-    const ParadigmModel dust(u"dust dâštan"_s, list);
+    const VerbModel dust(u"dust dâštan"_s, list);
     // dust nadâšte bude ast: the preverb, the participle, bud with its own participle, ast.
-    EXPECT_EQ(dust.form(TenseId::ReportedPluperfect, 2, Polarity::Negative),
+    EXPECT_EQ(dust.form(FormKey(TenseId::ReportedPluperfect, 2, {Polarity::Negative})),
               formOf({{part(Role::Preverb)},
                       {part(Role::Negation), part(Role::PastStem), part(Role::Participle)},
                       {aux(Aux::Bud), part(Role::Participle)},
                       {part(Role::Copula)}}));
     // nemixâham dust dâram: the auxiliary takes the negation, the subjunctive has no "be".
-    EXPECT_EQ(dust.form(TenseId::FutureSubjunctive, 0, Polarity::Negative),
+    EXPECT_EQ(dust.form(FormKey(TenseId::FutureSubjunctive, 0, {Polarity::Negative})),
               formOf({{part(Role::Negation), part(Role::Durative), aux(Aux::Xah),
                        part(Role::PresentEnding, 0)},
                       {part(Role::Preverb)},
                       {part(Role::PresentStem), part(Role::PresentEnding, 0)}}));
 
-    const ParadigmModel kardan(u"kardan"_s, list);
+    const VerbModel kardan(u"kardan"_s, list);
     // dâštam mikardam
-    EXPECT_EQ(kardan.form(TenseId::PastProgressive, 0, Polarity::Affirmative),
+    EXPECT_EQ(kardan.form(FormKey(TenseId::PastProgressive, 0, {Polarity::Affirmative})),
               formOf({{aux(Aux::Dasht), part(Role::PastEnding, 0)},
                       {part(Role::Durative), part(Role::PastStem), part(Role::PastEnding, 0)}}));
-    EXPECT_EQ(kardan.imperative(GrammaticalNumber::Singular, Polarity::Affirmative),
+    EXPECT_EQ(kardan.form(FormKey(FormKey::ImperativeRow, FormKey::SecondSingular,
+                                  {Polarity::Affirmative})),
               formOf({{part(Role::Subjunctive), part(Role::PresentStem)}}));
     EXPECT_EQ(
-        kardan.imperative(GrammaticalNumber::Plural, Polarity::Negative),
+        kardan.form(FormKey(FormKey::ImperativeRow, FormKey::SecondPlural, {Polarity::Negative})),
         formOf({{part(Role::Negation), part(Role::PresentStem), part(Role::PresentEnding, 4)}}));
 
-    const ParadigmModel zadan(u"zadan"_s, list);
-    EXPECT_FALSE(zadan.form(TenseId::SimplePresent, 0, Polarity::Affirmative).isFormed());
-    EXPECT_FALSE(zadan.imperative(GrammaticalNumber::Plural, Polarity::Negative).isFormed());
-    EXPECT_TRUE(zadan.form(TenseId::SimpleFuture, 0, Polarity::Negative).isFormed());
+    const VerbModel zadan(u"zadan"_s, list);
+    EXPECT_FALSE(
+        zadan.form(FormKey(TenseId::SimplePresent, 0, {Polarity::Affirmative})).isFormed());
+    EXPECT_FALSE(
+        zadan.form(FormKey(FormKey::ImperativeRow, FormKey::SecondPlural, {Polarity::Negative}))
+            .isFormed());
+    EXPECT_TRUE(zadan.form(FormKey(TenseId::SimpleFuture, 0, {Polarity::Negative})).isFormed());
 }
 
 // The Latin writer's spelling of parts next to each other, for stems it is given.
@@ -114,7 +121,7 @@ struct Spelling
     const char *name;
     QString pastStem;
     QString presentStem;
-    VerbForm form;
+    FormModel form;
     QString text;
 };
 
@@ -133,12 +140,12 @@ TEST_P(LatinSpelling, WritesTheForm)
     EXPECT_EQ(writer.write(c.form), c.text);
 }
 
-const VerbForm negativePast = formOf({{part(Role::Negation), part(Role::PastStem)}});
-const VerbForm negativePresent = formOf(
+const FormModel negativePast = formOf({{part(Role::Negation), part(Role::PastStem)}});
+const FormModel negativePresent = formOf(
     {{part(Role::Negation), part(Role::PresentStem), part(Role::PresentEnding, 0)}});
-const VerbForm subjunctive = formOf(
+const FormModel subjunctive = formOf(
     {{part(Role::Subjunctive), part(Role::PresentStem), part(Role::PresentEnding, 0)}});
-const VerbForm bareImperative = formOf({{part(Role::Subjunctive), part(Role::PresentStem)}});
+const FormModel bareImperative = formOf({{part(Role::Subjunctive), part(Role::PresentStem)}});
 
 INSTANTIATE_TEST_SUITE_P(
     Neighbours, LatinSpelling,
@@ -203,7 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      {aux(Aux::Dar), part(Role::PresentEnding, 1)},
                                      {aux(Aux::Bash), part(Role::PresentEnding, 3)}}),
                              u"dâštand dâri bâšim"_s},
-                    Spelling{"not_formed", u"kard"_s, {}, VerbForm(), u"-"_s}),
+                    Spelling{"not_formed",
+                             u"kard"_s,
+                             {},
+                             FormModel::unformed(mrk::FormStatus::NoPresentStem),
+                             u"-"_s}),
     [](const testing::TestParamInfo<Spelling> &info) { return std::string(info.param.name); });
 
 TEST(LatinWriter, WritesOverATextWithRoomToSpare)
@@ -213,8 +224,40 @@ TEST(LatinWriter, WritesOverATextWithRoomToSpare)
     writer.write(formOf({{part(Role::Durative), part(Role::PastStem), part(Role::PastEnding, 0)}}),
                  text);
     EXPECT_EQ(text, u"mikardam"_s);
-    writer.write(VerbForm(), text);
+    writer.write(FormModel::unformed(mrk::FormStatus::NoPresentStem), text);
     EXPECT_EQ(text, u"-"_s);
+}
+
+// A cell says whether it is formed and why not; the writers show it as the main window
+// does ("-" for no present stem) or not at all (no such form).
+TEST(FormStatus, SaysWhyACellHasNoForm)
+{
+    const VerbModel zadan(u"zadan"_s, list); // not in the list: no present stem
+    const VerbModel kardan(u"kardan"_s, list);
+    const FormKey presentFuture(TenseId::PresentFuture, 0);
+    const FormKey firstPersonImperative(FormKey::ImperativeRow, 0);
+    EXPECT_EQ(zadan.form(presentFuture).status(), mrk::FormStatus::NoPresentStem);
+    EXPECT_EQ(zadan.form(FormKey(TenseId::SimplePast, 0)).status(), mrk::FormStatus::Formed);
+    EXPECT_EQ(kardan.form(presentFuture).status(), mrk::FormStatus::Formed);
+    EXPECT_EQ(kardan.form(firstPersonImperative).status(), mrk::FormStatus::NoSuchForm);
+
+    const LatinWriter latin(QString(), u"zad"_s, QString());
+    const mrk::PersianWriter persian(mrk::PersianStems{QString(), u"زدن"_s, u"زد"_s, QString(), {}},
+                                     QString());
+    EXPECT_EQ(latin.write(zadan.form(presentFuture)), u"-"_s);
+    EXPECT_EQ(persian.write(zadan.form(presentFuture)), u"-"_s);
+    const FormModel none = FormModel::unformed(mrk::FormStatus::NoSuchForm);
+    EXPECT_EQ(latin.write(none), QString());
+    EXPECT_EQ(persian.write(none), QString());
+
+    const mrk::Conjugation conjugation(u"zadan"_s, list, mrk::SpellingTable());
+    EXPECT_EQ(conjugation.status(presentFuture), mrk::FormStatus::NoPresentStem);
+    EXPECT_EQ(conjugation.status(firstPersonImperative), mrk::FormStatus::NoSuchForm);
+    EXPECT_EQ(conjugation.text(firstPersonImperative), QString());
+    EXPECT_EQ(conjugation.pieces().status(FormKey::ImperativeRow, 0), mrk::FormStatus::NoSuchForm);
+    EXPECT_EQ(conjugation.pieces({}, mrk::Script::Persian)
+                  .status(mrk::columnOf(TenseId::PresentFuture), 0),
+              mrk::FormStatus::NoPresentStem);
 }
 
 } // namespace

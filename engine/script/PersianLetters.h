@@ -37,7 +37,8 @@ namespace mrk {
 // The apostrophe is a letter, so a vowel after it is inside the word: 'ešq عشق.
 //
 // Any other character (a digit, a hyphen, a letter outside the key, Persian script
-// itself) is kept as it is. The result is NFC.
+// itself) is kept, in its standard form (see standardForm()), so that the writers can
+// take every guess as it is.
 class PersianLetters
 {
 public:
@@ -46,6 +47,10 @@ public:
 
     // Each run of characters between spaces is guessed as a word; the spaces stay.
     static QString guessText(QStringView latin);
+
+    // The text with presentation forms as plain letters, the Arabic ي ى ك as the Persian
+    // ی and ک, then NFC; a text that is already so is returned shared.
+    static QString standardForm(const QString &text);
 };
 
 } // namespace mrk

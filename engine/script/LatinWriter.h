@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VerbForm.h"
+#include "FormModel.h"
+#include "ShapePieces.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,11 +12,9 @@
 
 namespace mrk {
 
-class ParadigmModel;
-
 // Writes verb forms in the project's Latin transliteration (â, š, ž, x): the words with
 // one space between them, each word's parts joined with nothing between them, and the
-// spelling that depends on a neighbouring part (see VerbForm): "ne" before "mi", "nay"
+// spelling that depends on a neighbouring part (see FormModel): "ne" before "mi", "nay"
 // before a vowel, "biy" before â, a and o, the present stem's "av" and glide before an
 // ending.
 //
@@ -24,26 +23,22 @@ class ParadigmModel;
 // on the verb; most pieces hold the same text for every verb (the endings, "mi", "e", the
 // auxiliaries), and the rest hold the verb's own texts (its preverb and stems, and the
 // prefixes spelt after a stem's first letter). So the runs of a verb's forms serve every
-// verb of the same shape, and writing a form is copying its pieces.
+// verb of the same shape (ShapePieces), and writing a form is copying its pieces.
 class LatinWriter
 {
 public:
-    explicit LatinWriter(const ParadigmModel &model);
     // The preverb's word (empty when none), the past stem and the present stem as the verb
     // list stores it.
     LatinWriter(const QString &preverb, const QString &pastStem, const QString &presentStem);
-    // Its pieces point into its own texts.
-    LatinWriter(const LatinWriter &) = delete;
-    LatinWriter &operator=(const LatinWriter &) = delete;
 
-    // The form's text; "-" for a form that is not formed.
-    QString write(const VerbForm &form) const;
+    // The form's text: "-" for a form with no present stem, nothing for no such form.
+    QString write(const FormModel &form) const;
     // The same, written over text, whose room is reused when it holds enough.
-    void write(const VerbForm &form, QString &text) const;
+    void write(const FormModel &form, QString &text) const;
 
-    // The pieces of a form, in order: indices below PieceCount. A form that is not formed
-    // is the one piece "-".
-    static constexpr int MaxPieces = VerbForm::MaxWords * (VerbForm::MaxParts + 1);
+    // The pieces of a form, in order: indices below PieceCount. A form with no present
+    // stem is the one piece "-", one with no such form no piece at all.
+    static constexpr int MaxPieces = FormModel::MaxWords * (FormModel::MaxParts + 1);
     struct PieceRun
     {
         std::array<std::uint8_t, MaxPieces> pieces;
@@ -54,7 +49,7 @@ public:
             return {pieces.data(), size};
         }
     };
-    static PieceRun pieces(const VerbForm &form);
+    static PieceRun pieces(const FormModel &form);
     // The text of a run of pieces, written over text like write().
     void write(std::span<const std::uint8_t> pieces, QString &text) const;
 
@@ -71,6 +66,12 @@ public:
     };
     static constexpr int VerbTextCount = int(VerbText::SubjunctiveBeforePresentStem) + 1;
 
+    // The verb's texts by VerbText, into texts (VerbTextCount of them).
+    static void verbTexts(const QString &preverb, const QString &pastStem,
+                          const QString &presentStem, QString *texts);
+    // The form's pieces for ShapePieces; no text trait changes them.
+    static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
+
     // The verb's text a piece holds, or -1 for a piece that holds the same for every verb,
     // which fixedPiece() gives.
     static int verbTextOf(int piece);
@@ -82,7 +83,7 @@ public:
     QStringView piece(int index) const
     {
         const int own = verbTextOf(index);
-        return own < 0 ? fixedPiece(index) : m_verbTexts[std::size_t(own)];
+        return own < 0 ? fixedPiece(index) : QStringView(m_verbTexts[std::size_t(own)]);
     }
 
     // A stored present stem as written before a person ending: a final "ow" becomes "av"
@@ -93,16 +94,16 @@ private:
     // A part's piece is decided by its role and a key: for the negation, the subjunctive
     // prefix and the present stem, the role of the part after it in the word (NoNextPart
     // at the end of a word); for the endings and auxiliaries, their detail; else 0.
-    static constexpr int RoleCount = int(VerbForm::Role::Copula) + 1;
+    static constexpr int RoleCount = int(FormModel::Role::Copula) + 1;
     static constexpr int NoNextPart = RoleCount;
     static constexpr int KeyCount = RoleCount + 1;
 
-    static constexpr bool dependsOnNext(VerbForm::Role role)
+    static constexpr bool dependsOnNext(FormModel::Role role)
     {
-        return role == VerbForm::Role::Negation || role == VerbForm::Role::Subjunctive
-               || role == VerbForm::Role::PresentStem;
+        return role == FormModel::Role::Negation || role == FormModel::Role::Subjunctive
+               || role == FormModel::Role::PresentStem;
     }
-    static constexpr std::size_t slot(VerbForm::Role role, int key)
+    static constexpr std::size_t slot(FormModel::Role role, int key)
     {
         return std::size_t(int(role) * KeyCount + key);
     }
@@ -114,11 +115,7 @@ private:
     struct Pieces;
     static const Pieces &table();
 
-    QString m_preverb;
-    QString m_pastStem;
-    QString m_presentStem;
-    QString m_presentStemBeforeEnding;
-    std::array<QStringView, VerbTextCount> m_verbTexts;
+    std::array<QString, VerbTextCount> m_verbTexts;
 
 public:
     static constexpr int PieceCount = int(SlotCount);

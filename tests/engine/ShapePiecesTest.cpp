@@ -1,13 +1,14 @@
 // The forms written from the runs kept for a verb's shape against the same forms written
-// one by one from the verb's own model: the same texts for every cell and imperative,
-// whichever verb of the shape came first, and for random inputs and lists.
-#include "ParadigmPieces.h"
+// one by one from the verb's own model, in both scripts: the same texts and statuses for
+// every cell, whichever verb of the shape came first, and for random inputs and lists.
+#include "Conjugation.h"
 #include "ConjugationGrid.h"
 #include "LatinWriter.h"
-#include "ParadigmBuilder.h"
-#include "ParadigmModel.h"
+#include "PersianStems.h"
+#include "PersianWriter.h"
 #include "PersonTables.h"
 #include "VerbList.h"
+#include "VerbModel.h"
 #include "Windows1252.h"
 
 #include <QRandomGenerator>
@@ -18,37 +19,47 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::GrammaticalNumber;
+using mrk::FormKey;
 using mrk::Polarity;
+using mrk::Script;
 
 namespace {
 
-// Each cell and imperative from the runs against the model's form written directly.
+// Each cell from the runs against the model's form written directly.
 void expectSameAsWrittenDirectly(const QString &input, const mrk::VerbList &list)
 {
-    const mrk::ParadigmModel model(input, list);
-    const mrk::LatinWriter writer(model);
-    const mrk::ParadigmPieces pieces(model);
-    for (const Polarity polarity : {Polarity::Affirmative, Polarity::Negative}) {
-        mrk::ConjugationGrid grid;
-        pieces.fill(grid, polarity);
-        for (int column = 0; column < mrk::TenseCount; ++column) {
-            ASSERT_EQ(grid.rowCount(column), mrk::PersonCount);
-            for (int row = 0; row < mrk::PersonCount; ++row) {
-                const auto tense = static_cast<mrk::TenseId>(column);
-                ASSERT_EQ(grid.text(column, row), writer.write(model.form(tense, row, polarity)))
-                    << input.toStdString() << ", tense " << column << ", row " << row;
+    const mrk::SpellingTable spellings; // every spelling guessed
+    const mrk::VerbModel model(input, list);
+    const mrk::LatinWriter latin(model.preverb(), model.pastStem(), model.presentStem());
+    const mrk::PersianWriter persian(
+        mrk::PersianStems::find(model.preverb(), model.verb(), model.presentStem(), spellings),
+        model.presentStem());
+    const mrk::Conjugation conjugation(input, list, spellings);
+    for (const Polarity polarity : mrk::Polarities) {
+        for (const Script script : {Script::Latin, Script::Persian}) {
+            const auto direct = [&](const FormKey &key) {
+                const mrk::FormModel form = model.form(key);
+                return script == Script::Latin ? latin.write(form) : persian.write(form);
+            };
+            const mrk::ConjugationGrid grid = conjugation.grid({polarity}, script);
+            for (int row = 0; row < FormKey::RowCount; ++row) {
+                for (int person = 0; person < mrk::PersonCount; ++person) {
+                    const FormKey key(row, person, {polarity});
+                    if (!key.exists())
+                        continue;
+                    ASSERT_EQ(conjugation.text(key, script), direct(key))
+                        << input.toStdString() << ", row " << row << ", person " << person;
+                    ASSERT_EQ(conjugation.status(key), model.form(key).status());
+                    if (!key.isImperative()) {
+                        ASSERT_EQ(grid.text(row, person), direct(key));
+                    }
+                }
             }
-        }
-        for (const auto number : {GrammaticalNumber::Singular, GrammaticalNumber::Plural}) {
-            ASSERT_EQ(pieces.imperativeText(number, polarity),
-                      writer.write(model.imperative(number, polarity)))
-                << input.toStdString();
         }
     }
 }
 
-TEST(ParadigmPieces, EveryShapeOfVerbInAnyOrderIsWrittenAsItsModelSaysWhicheverCameFirst)
+TEST(ShapePieces, EveryShapeOfVerbInAnyOrderIsWrittenAsItsModelSaysWhicheverCameFirst)
 {
     // One word or a compound; a present stem from the list, from a suffix rule or none;
     // dâštan, budan and others; stems that begin with a vowel, end in one, or in "ow".
@@ -71,7 +82,7 @@ TEST(ParadigmPieces, EveryShapeOfVerbInAnyOrderIsWrittenAsItsModelSaysWhicheverC
     }
 }
 
-TEST(ParadigmPieces, RandomInputsAndListsAreWrittenAsTheirModelsSay)
+TEST(ShapePieces, RandomInputsAndListsAreWrittenAsTheirModelsSay)
 {
     QRandomGenerator random(1403);
     // Vowels and consonants, the letters that decide "nay", "biy", "av" and the glide, and

@@ -1,4 +1,4 @@
-#include "ParadigmModel.h"
+#include "VerbModel.h"
 
 #include "StemRules.h"
 
@@ -8,11 +8,10 @@ namespace mrk {
 
 namespace {
 
-using Role = VerbForm::Role;
-using Aux = VerbForm::Auxiliary;
+using Role = FormModel::Role;
+using Aux = FormModel::Auxiliary;
 
-constexpr int ThirdSingular = 2;
-constexpr int SecondPlural = 4;
+constexpr int ThirdSingular = PersonRow::ThirdSingular;
 
 // Only the space character is trimmed; tabs and other white space stay.
 QString trimSpaces(const QString &text)
@@ -26,49 +25,67 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-// The tenses that need a present stem, one bit each by index.
-std::uint32_t presentStemTenseBits()
+// The rules of the forms, over a verb's traits.
+struct Rules
 {
-    static const std::uint32_t bits = [] {
-        std::uint32_t all = 0;
-        for (const int tense : TenseCatalogue::presentStemTenses())
-            all |= 1u << tense;
-        return all;
-    }();
-    return bits;
-}
+    std::uint32_t traits;
+
+    bool has(VerbTrait trait) const
+    {
+        return (traits >> int(trait)) & 1u;
+    }
+    // The preverb's word, when there is one, then a new word for the verb.
+    void startVerbWord(FormModel &form) const
+    {
+        if (has(VerbTrait::HasPreverb))
+            form.word().part(Role::Preverb);
+        form.word();
+    }
+    // Adds the words of the form to f, whose words so far stand before them.
+    void build(TenseId tense, int row, Polarity polarity, FormModel &f) const;
+    void buildImperative(int person, Polarity polarity, FormModel &f) const;
+};
 
 } // namespace
 
-ParadigmModel::ParadigmModel(const QString &input, const VerbList &list)
+VerbModel::VerbModel(const QString &input, const VerbList &list)
 {
     const QString text = trimSpaces(input).toLower();
     const qsizetype space = text.indexOf(u' ');
-    m_hasPreverb = space >= 0;
-    m_preverb = m_hasPreverb ? text.left(space) : QString();
-    m_verb = m_hasPreverb ? text.mid(space + 1) : text;
+    const bool hasPreverb = space >= 0;
+    m_preverb = hasPreverb ? text.left(space) : QString();
+    m_verb = hasPreverb ? text.mid(space + 1) : text;
 
     m_pastStem = mrk::pastStem(m_verb);
     m_presentStem = storedPresentStem(m_verb, list);
 
     const bool isDar = m_presentStem == u"dâr"_s;
-    m_noSubjunctivePrefix = isDar || m_presentStem == u"bâš"_s;
-    m_noDurativeInPresentFuture = isDar && !m_hasPreverb;
-    m_imperativeOnParticiple = isDar;
-    if (!hasPresentStem())
-        m_unformedTenses = presentStemTenseBits();
+    set(VerbTrait::HasPreverb, hasPreverb);
+    set(VerbTrait::HasPresentStem, !m_presentStem.isEmpty());
+    set(VerbTrait::NoSubjunctivePrefix, isDar || m_presentStem == u"bâš"_s);
+    set(VerbTrait::NoDurativeInPresentFuture, isDar && !hasPreverb);
+    set(VerbTrait::ImperativeOnParticiple, isDar);
 }
 
-VerbForm ParadigmModel::form(TenseId tense, int row, Polarity polarity) const
+FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
 {
+    const Rules rules{traits};
     // One form object, built in place and returned without a copy.
-    VerbForm f;
-    if ((m_unformedTenses & (1u << columnOf(tense))) == 0)
-        build(tense, row, polarity, f);
+    FormModel f;
+    if (!key.exists())
+        return FormModel::unformed(FormStatus::NoSuchForm);
+    const bool needsPresentStem = key.isImperative()
+                                  || TenseCatalogue::tense(key.row).needsPresentStem;
+    if (needsPresentStem && !rules.has(VerbTrait::HasPresentStem))
+        return FormModel::unformed(FormStatus::NoPresentStem);
+    if (key.isImperative())
+        rules.buildImperative(key.person, key.table.polarity, f);
+    else
+        rules.build(key.tense(), key.person, key.table.polarity, f);
     return f;
 }
 
-void ParadigmModel::build(TenseId tense, int row, Polarity polarity, VerbForm &f) const
+void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
 {
     const bool negative = polarity == Polarity::Negative;
     const auto verbWord = [&] {
@@ -136,13 +153,13 @@ void ParadigmModel::build(TenseId tense, int row, Polarity polarity, VerbForm &f
         break;
     case TenseId::PresentFuture:
         verbWord();
-        if (!m_noDurativeInPresentFuture)
+        if (!has(VerbTrait::NoDurativeInPresentFuture))
             f.part(Role::Durative);
         f.part(Role::PresentStem).part(Role::PresentEnding, row);
         break;
     case TenseId::PresentSubjunctive:
         verbWord();
-        if (!negative && !m_noSubjunctivePrefix)
+        if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
             f.part(Role::Subjunctive);
         f.part(Role::PresentStem).part(Role::PresentEnding, row);
         break;
@@ -166,27 +183,22 @@ void ParadigmModel::build(TenseId tense, int row, Polarity polarity, VerbForm &f
     }
 }
 
-VerbForm ParadigmModel::imperative(GrammaticalNumber number, Polarity polarity) const
+void Rules::buildImperative(int person, Polarity polarity, FormModel &f) const
 {
-    VerbForm f;
-    if (!hasPresentStem())
-        return f;
-
     const bool negative = polarity == Polarity::Negative;
     startVerbWord(f);
     if (negative)
         f.part(Role::Negation);
-    if (m_imperativeOnParticiple) {
+    if (has(VerbTrait::ImperativeOnParticiple)) {
         f.part(Role::PastStem).part(Role::Participle);
         f.word().part(Aux::Bash);
     } else {
-        if (!negative && !m_noSubjunctivePrefix)
+        if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
             f.part(Role::Subjunctive);
         f.part(Role::PresentStem);
     }
-    if (number == GrammaticalNumber::Plural)
-        f.part(Role::PresentEnding, SecondPlural);
-    return f;
+    if (person == FormKey::SecondPlural)
+        f.part(Role::PresentEnding, person);
 }
 
 } // namespace mrk

@@ -1,6 +1,7 @@
 #include "PersianStems.h"
 
 #include "PersianLetters.h"
+#include "StemRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,12 +14,11 @@ namespace {
 QString stemBySuffixRule(const QString &latinVerb, const QString &latinStem,
                          const QString &persianInfinitive)
 {
-    if (latinVerb.endsWith(u"ândan"_s) && latinStem == latinVerb.chopped(3)
-        && persianInfinitive.endsWith(u"اندن"_s))
-        return persianInfinitive.chopped(2);
-    if (latinVerb.endsWith(u"ânidan"_s) && latinStem == latinVerb.chopped(4)
-        && persianInfinitive.endsWith(u"انیدن"_s))
-        return persianInfinitive.chopped(3);
+    for (const SuffixRule &rule : SuffixRules) {
+        if (latinVerb.endsWith(rule.latinSuffix) && latinStem == latinVerb.chopped(rule.latinCut)
+            && persianInfinitive.endsWith(rule.persianSuffix))
+            return persianInfinitive.chopped(rule.persianCut);
+    }
     return QString();
 }
 
@@ -34,9 +34,15 @@ PersianStems PersianStems::find(const QString &latinPreverb, const QString &lati
 {
     PersianStems stems;
 
-    QStringList words = latinPreverb.split(u' ', Qt::SkipEmptyParts);
-    QStringList verbWords = latinVerb.split(u' ', Qt::SkipEmptyParts);
-    const QString wholeVerb = verbWords.join(u' ');
+    // A verb of one word, the most common input, is taken as it is, without splitting.
+    const bool oneWord = latinPreverb.isEmpty() && !latinVerb.contains(u' ');
+    QStringList words;
+    QStringList verbWords;
+    if (!oneWord) {
+        words = latinPreverb.split(u' ', Qt::SkipEmptyParts);
+        verbWords = latinVerb.split(u' ', Qt::SkipEmptyParts);
+    }
+    const QString wholeVerb = oneWord ? latinVerb : verbWords.join(u' ');
     const VerbSpelling *spelling = table.verb(wholeVerb);
     QString verbProper = wholeVerb;
     if (!spelling && verbWords.size() > 1) {
@@ -46,7 +52,6 @@ PersianStems PersianStems::find(const QString &latinPreverb, const QString &lati
     }
 
     QStringList persianWords;
-    persianWords.reserve(words.size());
     for (const QString &word : std::as_const(words)) {
         if (const QString *known = table.word(word)) {
             persianWords.append(*known);

@@ -1,12 +1,11 @@
-// The fourteen tenses by six persons that conjugateVerb builds.
-#include "ParadigmBuilder.h"
+// The fourteen tenses by six persons of the main window's grid, as Conjugation fills it.
+#include "Conjugation.h"
 
 #include "PersonTables.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::conjugateVerb;
 using mrk::ConjugationGrid;
 
 namespace {
@@ -25,7 +24,7 @@ QStringList forms(std::initializer_list<const char16_t *> texts)
     return out;
 }
 
-TEST(ParadigmBuilder, KardanWholeGrid)
+TEST(Conjugation, KardanWholeGrid)
 {
     const std::vector<QStringList> expected{
         forms({u"kardam", u"kardi", u"kard", u"kardim", u"kardid", u"kardand"}),
@@ -51,15 +50,15 @@ TEST(ParadigmBuilder, KardanWholeGrid)
         forms({u"mixâham bekonam", u"mixâhi bekoni", u"mixâhad bekonad", u"mixâhim bekonim",
                u"mixâhid bekonid", u"mixâhand bekonand"}),
     };
-    const ConjugationGrid grid = conjugateVerb(u"kardan"_s, list);
+    const ConjugationGrid grid = mrk::Conjugation(u"kardan"_s, list).grid();
     for (int column = 0; column < mrk::TenseCount; ++column)
         EXPECT_EQ(grid.column(column), expected[std::size_t(column)]) << "column " << column;
 }
 
-TEST(ParadigmBuilder, WithoutPresentStemShowsDashAndStillFormsTheFuture)
+TEST(Conjugation, WithoutPresentStemShowsDashAndStillFormsTheFuture)
 {
-    const ConjugationGrid grid = conjugateVerb(u"kardan"_s, mrk::VerbList{});
-    const ConjugationGrid withStem = conjugateVerb(u"kardan"_s, list);
+    const ConjugationGrid grid = mrk::Conjugation(u"kardan"_s, mrk::VerbList{}).grid();
+    const ConjugationGrid withStem = mrk::Conjugation(u"kardan"_s, list).grid();
     for (int column : {0, 1, 2, 3, 4, 5, 6, 7})
         EXPECT_EQ(grid.column(column), withStem.column(column)) << "column " << column;
     for (int column : mrk::TenseCatalogue::presentStemTenses())
@@ -90,7 +89,7 @@ class Cells : public testing::TestWithParam<Cell>
 TEST_P(Cells, HoldTheForm)
 {
     const Cell &c = GetParam();
-    const ConjugationGrid grid = conjugateVerb(QString::fromUtf16(c.input), list);
+    const ConjugationGrid grid = mrk::Conjugation(QString::fromUtf16(c.input), list).grid();
     ASSERT_EQ(grid.rowCount(c.column), mrk::PersonCount);
     EXPECT_EQ(grid.text(c.column, c.row), QString::fromUtf16(c.form));
 }
@@ -153,29 +152,30 @@ INSTANTIATE_TEST_SUITE_P(OddInputs, Cells,
                              Cell{u"   an", 7, 0, u"dâštam miam"}, Cell{u"   an", 12, 0, u"xâham "},
                              Cell{u"   an", 10, 0, u"-"}));
 
-TEST(ParadigmBuilder, NormalisesLeadingSpacesAndCapitals)
+TEST(Conjugation, NormalisesLeadingSpacesAndCapitals)
 {
-    const ConjugationGrid kardan = conjugateVerb(u"kardan"_s, list);
-    EXPECT_EQ(conjugateVerb(u"  kardan"_s, list), kardan);
-    EXPECT_EQ(conjugateVerb(u"Kardan"_s, list), kardan);
-    EXPECT_EQ(conjugateVerb(u"KARDan"_s, list), kardan);
-    EXPECT_EQ(conjugateVerb(u"Dust Dâštan"_s, list), conjugateVerb(u"dust dâštan"_s, list));
+    const ConjugationGrid kardan = mrk::Conjugation(u"kardan"_s, list).grid();
+    EXPECT_EQ(mrk::Conjugation(u"  kardan"_s, list).grid(), kardan);
+    EXPECT_EQ(mrk::Conjugation(u"Kardan"_s, list).grid(), kardan);
+    EXPECT_EQ(mrk::Conjugation(u"KARDan"_s, list).grid(), kardan);
+    EXPECT_EQ(mrk::Conjugation(u"Dust Dâštan"_s, list).grid(),
+              mrk::Conjugation(u"dust dâštan"_s, list).grid());
 }
 
-TEST(ParadigmBuilder, OnlySpacesAreTrimmed)
+TEST(Conjugation, OnlySpacesAreTrimmed)
 {
     // A tab is not a space: it stays part of the verb, which then has no entry.
-    const ConjugationGrid grid = conjugateVerb(u"\tkardan"_s, list);
+    const ConjugationGrid grid = mrk::Conjugation(u"\tkardan"_s, list).grid();
     EXPECT_EQ(grid.text(0, 0), u"\tkardam"_s);
     EXPECT_EQ(grid.text(8, 0), u"-"_s);
 }
 
-TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjunctive)
+TEST(Conjugation, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubjunctive)
 {
     for (const QString &input : {u"kardan"_s, u"dust dâštan"_s, u"xândan"_s, u"zzzzan"_s,
                                  u"   an"_s, u"âvardan"_s, u"be donyâ âmadan"_s}) {
         SCOPED_TRACE(input.toStdString());
-        const ConjugationGrid grid = conjugateVerb(input, list);
+        const ConjugationGrid grid = mrk::Conjugation(input, list).grid();
         for (int column = 0; column < mrk::TenseCount; ++column)
             ASSERT_EQ(grid.rowCount(column), mrk::PersonCount) << "column " << column;
         for (int row = 0; row < mrk::PersonCount; ++row) {
@@ -192,13 +192,13 @@ TEST(ParadigmBuilder, EveryColumnHasSixRowsAndTheFutureSubjunctiveRepeatsTheSubj
     }
 }
 
-TEST(ParadigmBuilder, ReplacesWhateverTheGridHeld)
+TEST(Conjugation, ReplacesWhateverTheGridHeld)
 {
     // Longer forms, shorter ones, dashes and back: each fill leaves only its own forms.
-    ConjugationGrid grid = conjugateVerb(u"dust dâštan"_s, list, mrk::Polarity::Negative);
+    ConjugationGrid grid = mrk::Conjugation(u"dust dâštan"_s, list).grid({mrk::Polarity::Negative});
     for (const QString &input : {u"raftan"_s, u"zadan"_s, u"   an"_s, u"kardan"_s}) {
-        conjugateVerb(input, list, grid);
-        EXPECT_EQ(grid, conjugateVerb(input, list)) << input.toStdString();
+        mrk::Conjugation(input, list).fill(grid);
+        EXPECT_EQ(grid, mrk::Conjugation(input, list).grid()) << input.toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
 // The learner's table of a verb as the Forms window gets it: every tense and the
 // imperative, both polarities, from the same forms as the main window's lists.
-#include "VerbFormsBuilder.h"
+#include "Conjugation.h"
 
 #include "KardanForms.h"
 #include "SpellingTable.h"
@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mrk::VerbForms;
-using mrk::VerbFormsBuilder;
+using mrk::captionOf;
+using mrk::FormKey;
+using mrk::FormTable;
+using mrk::nameOf;
+using mrk::Polarities;
+using mrk::Polarity;
 
 namespace {
 
-constexpr auto Affirmative = VerbForms::Polarity::Affirmative;
-constexpr auto Negative = VerbForms::Polarity::Negative;
-constexpr int Imperative = VerbForms::ImperativeRow;
+constexpr auto Affirmative = Polarity::Affirmative;
+constexpr auto Negative = Polarity::Negative;
+constexpr int Imperative = FormKey::ImperativeRow;
 
 const mrk::VerbList list{u"kardan"_s, u"kon"_s, u"dâštan"_s, u"dâr"_s, u"âmadan"_s, u"â"_s};
 
@@ -28,38 +32,38 @@ const mrk::SpellingTable &spellings()
     return table;
 }
 
-VerbForms build(const QString &input, const mrk::VerbList &verbs = list)
+FormTable build(const QString &input, const mrk::VerbList &verbs = list)
 {
-    return VerbFormsBuilder::build(input, verbs, spellings());
+    return mrk::Conjugation(input, verbs, spellings()).table();
 }
 
-TEST(VerbFormsBuilder, KardanIsTheTableWrittenFromGrammar)
+TEST(ConjugationTable, KardanIsTheTableWrittenFromGrammar)
 {
-    const VerbForms built = build(u"kardan"_s);
-    const VerbForms expected = kardan::forms();
+    const FormTable built = build(u"kardan"_s);
+    const FormTable expected = kardan::forms();
     EXPECT_EQ(built.input(), u"kardan"_s);
     EXPECT_FALSE(built.spellingGuessed());
-    for (const auto polarity : VerbForms::Polarities) {
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
+    for (const auto polarity : Polarities) {
+        for (int row = 0; row < FormKey::RowCount; ++row) {
             for (int person = 0; person < mrk::PersonCount; ++person) {
-                const mrk::FormCell &b = built.cell(polarity, row, person);
-                const mrk::FormCell &e = expected.cell(polarity, row, person);
-                EXPECT_EQ(b.latin, e.latin) << VerbForms::rowCaption(row).toStdString();
+                const mrk::FormCell &b = built.cell(FormKey(row, person, {polarity}));
+                const mrk::FormCell &e = expected.cell(FormKey(row, person, {polarity}));
+                EXPECT_EQ(b.latin, e.latin) << FormKey::rowCaption(row).toStdString();
                 EXPECT_EQ(b.persian, e.persian)
-                    << VerbForms::polarityName(polarity).toStdString() << ", "
-                    << VerbForms::rowCaption(row).toStdString() << ", person " << person;
+                    << nameOf(polarity).toStdString() << ", "
+                    << FormKey::rowCaption(row).toStdString() << ", person " << person;
             }
         }
     }
     EXPECT_EQ(built, expected);
 }
 
-TEST(VerbFormsBuilder, FormsOfOtherVerbs)
+TEST(ConjugationTable, FormsOfOtherVerbs)
 {
     const struct
     {
         QString input;
-        VerbForms::Polarity polarity;
+        Polarity polarity;
         int row;
         int person;
         QString latin;
@@ -84,63 +88,65 @@ TEST(VerbFormsBuilder, FormsOfOtherVerbs)
         {u"kardan"_s, Negative, 9, 3, u"nemikonim"_s, u"نمی\u200cکنیم"_s},
     };
     for (const auto &c : cases) {
-        const VerbForms forms = build(c.input);
-        const mrk::FormCell &cell = forms.cell(c.polarity, c.row, c.person);
+        const FormTable forms = build(c.input);
+        const mrk::FormCell &cell = forms.cell(FormKey(c.row, c.person, {c.polarity}));
         EXPECT_EQ(cell.latin, c.latin)
-            << c.input.toStdString() << ", " << VerbForms::rowCaption(c.row).toStdString();
+            << c.input.toStdString() << ", " << FormKey::rowCaption(c.row).toStdString();
         EXPECT_EQ(cell.persian, c.persian)
-            << c.input.toStdString() << ", " << VerbForms::rowCaption(c.row).toStdString();
+            << c.input.toStdString() << ", " << FormKey::rowCaption(c.row).toStdString();
         EXPECT_FALSE(forms.spellingGuessed()) << c.input.toStdString();
     }
 }
 
-TEST(VerbFormsBuilder, InputIsTheVerbAsConjugated)
+TEST(ConjugationTable, InputIsTheVerbAsConjugated)
 {
-    const VerbForms forms = build(u"  Dust dâštan"_s);
+    const FormTable forms = build(u"  Dust dâštan"_s);
     EXPECT_EQ(forms.input(), u"dust dâštan"_s);
     EXPECT_EQ(forms, build(u"dust dâštan"_s));
 }
 
 // Without a present stem the present tenses, the Future Subjunctive and the imperative
 // hold "-", in both polarities, while the Simple Future is still formed.
-TEST(VerbFormsBuilder, VerbWithoutPresentStemHasDashes)
+TEST(ConjugationTable, VerbWithoutPresentStemHasDashes)
 {
-    const VerbForms forms = build(u"kardan"_s, {});
-    for (const auto polarity : VerbForms::Polarities) {
-        for (int row = 0; row < VerbForms::RowCount; ++row) {
-            const int tense = VerbForms::tenseAt(row);
+    const FormTable forms = build(u"kardan"_s, {});
+    for (const auto polarity : Polarities) {
+        for (int row = 0; row < FormKey::RowCount; ++row) {
+            const int tense = row; // the rows hold the tenses in index order
             const bool dash = row == Imperative || (tense >= 8 && tense != 12);
             for (int person = 0; person < mrk::PersonCount; ++person) {
-                if (!VerbForms::hasPerson(row, person))
+                if (!FormKey::exists(row, person))
                     continue;
-                const mrk::FormCell &cell = forms.cell(polarity, row, person);
-                EXPECT_EQ(cell.latin == u"-"_s, dash) << VerbForms::rowCaption(row).toStdString();
-                EXPECT_EQ(cell.persian == u"-"_s, dash) << VerbForms::rowCaption(row).toStdString();
+                const mrk::FormCell &cell = forms.cell(FormKey(row, person, {polarity}));
+                EXPECT_EQ(cell.latin == u"-"_s, dash) << FormKey::rowCaption(row).toStdString();
+                EXPECT_EQ(cell.persian == u"-"_s, dash) << FormKey::rowCaption(row).toStdString();
+                EXPECT_EQ(cell.status,
+                          dash ? mrk::FormStatus::NoPresentStem : mrk::FormStatus::Formed);
             }
         }
     }
-    EXPECT_EQ(forms.cell(Negative, 12, 0).latin, u"naxâham kard"_s);
-    EXPECT_EQ(forms.cell(Negative, 12, 0).persian, u"نخواهم کرد"_s);
+    EXPECT_EQ(forms.cell(FormKey(12, 0, {Negative})).latin, u"naxâham kard"_s);
+    EXPECT_EQ(forms.cell(FormKey(12, 0, {Negative})).persian, u"نخواهم کرد"_s);
 }
 
 // A verb the spelling file does not know is spelt letter by letter and says so.
-TEST(VerbFormsBuilder, GuessedSpellingIsFlaggedWithItsNote)
+TEST(ConjugationTable, GuessedSpellingIsFlaggedWithItsNote)
 {
-    const VerbForms known = build(u"dust dâštan"_s);
+    const FormTable known = build(u"dust dâštan"_s);
     EXPECT_FALSE(known.spellingGuessed());
     EXPECT_TRUE(known.spellingNote().isEmpty());
 
-    const VerbForms guessed = build(u"xar dâštan"_s);
+    const FormTable guessed = build(u"xar dâštan"_s);
     EXPECT_TRUE(guessed.spellingGuessed());
     EXPECT_TRUE(guessed.spellingNote().contains(u"word before the verb"_s))
         << guessed.spellingNote().toStdString();
     // The verb itself is still spelt from the file.
-    EXPECT_TRUE(guessed.cell(Affirmative, 0, 0).persian.endsWith(u" داشتم"_s));
+    EXPECT_TRUE(guessed.cell(FormKey(0, 0, {Affirmative})).persian.endsWith(u" داشتم"_s));
 
-    const VerbForms verb = build(u"xaridan"_s, {u"xaridan"_s, u"xar"_s});
+    const FormTable verb = build(u"xaridan"_s, {u"xaridan"_s, u"xar"_s});
     EXPECT_TRUE(verb.spellingGuessed());
     EXPECT_TRUE(verb.spellingNote().contains(u"the verb"_s)) << verb.spellingNote().toStdString();
-    EXPECT_FALSE(verb.cell(Affirmative, 0, 0).persian.isEmpty());
+    EXPECT_FALSE(verb.cell(FormKey(0, 0, {Affirmative})).persian.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "PersonTables.h"
+#include "TenseCatalogue.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+
+namespace mrk {
+
+// The axes of a form besides its tense and person, each with its values, the count of them
+// and their names as files name them ("affirmative") and as captions do ("Affirmative").
+// A new value is added here, to the value's catalogue below, and to the rules that form it;
+// whatever only carries forms along counts and names the values through these.
+
+enum class Polarity : std::uint8_t { Affirmative, Negative };
+inline constexpr std::array<Polarity, 2> Polarities{Polarity::Affirmative, Polarity::Negative};
+
+// Active alone so far.
+enum class Voice : std::uint8_t { Active };
+inline constexpr std::array<Voice, 1> Voices{Voice::Active};
+
+// Which forms of a tense are given: Window, the forms the main window shows.
+enum class Register : std::uint8_t { Window };
+inline constexpr std::array<Register, 1> Registers{Register::Window};
+
+template <typename Value>
+struct Axis;
+
+template <>
+struct Axis<Polarity>
+{
+    static constexpr const std::array<Polarity, 2> &values = Polarities;
+    static constexpr std::array<QStringView, 2> names{u"affirmative", u"negative"};
+    static constexpr std::array<QStringView, 2> captions{u"Affirmative", u"Negative"};
+};
+
+template <>
+struct Axis<Voice>
+{
+    static constexpr const std::array<Voice, 1> &values = Voices;
+    static constexpr std::array<QStringView, 1> names{u"active"};
+    static constexpr std::array<QStringView, 1> captions{u"Active"};
+};
+
+template <>
+struct Axis<Register>
+{
+    static constexpr const std::array<Register, 1> &values = Registers;
+    static constexpr std::array<QStringView, 1> names{u"window"};
+    static constexpr std::array<QStringView, 1> captions{u"Window"};
+};
+
+// How many values an axis has, its name for a value, and its caption.
+template <typename Value>
+inline constexpr int countOf = int(Axis<Value>::values.size());
+
+template <typename Value>
+QString nameOf(Value value)
+{
+    return Axis<Value>::names[std::size_t(value)].toString();
+}
+
+template <typename Value>
+QString captionOf(Value value)
+{
+    return Axis<Value>::captions[std::size_t(value)].toString();
+}
+
+inline constexpr int PolarityCount = countOf<Polarity>;
+
+// The scripts a form is written in: the project's Latin transliteration (â, š, ž, x) and
+// the Persian alphabet.
+enum class Script : std::uint8_t { Latin, Persian };
+inline constexpr int ScriptCount = 2;
+
+// A learner's table of one verb is one table for each polarity, voice and register: a row
+// for each of the fourteen tenses, by index (which is also the order of the main window's
+// caption rows), then the imperative, which has the 2nd persons singular and plural only.
+struct TableKey
+{
+    Polarity polarity = Polarity::Affirmative;
+    Voice voice = Voice::Active;
+    Register formRegister = Register::Window;
+
+    bool operator==(const TableKey &other) const = default;
+};
+
+// One cell of a verb's forms: a row of its table (a tense or the imperative), a person
+// row (0 to 5: 1st, 2nd, 3rd singular, then plural) and the table.
+struct FormKey
+{
+    static constexpr int ImperativeRow = TenseCount;
+    static constexpr int RowCount = TenseCount + 1;
+    static constexpr int SecondSingular = PersonRow::SecondSingular;
+    static constexpr int SecondPlural = PersonRow::SecondPlural;
+
+    int row = 0;
+    int person = 0;
+    TableKey table;
+
+    FormKey() = default;
+    constexpr FormKey(int tableRow, int personRow, TableKey key = {})
+        : row(tableRow)
+        , person(personRow)
+        , table(key)
+    {}
+    constexpr FormKey(TenseId tense, int personRow, TableKey key = {})
+        : FormKey(columnOf(tense), personRow, key)
+    {}
+
+    bool isImperative() const
+    {
+        return row == ImperativeRow;
+    }
+    TenseId tense() const
+    {
+        return TenseId(row);
+    }
+    // Whether a table has this cell: the imperative only for the 2nd persons.
+    static bool exists(int row, int person)
+    {
+        if (person < 0 || person >= PersonCount || row < 0 || row >= RowCount)
+            return false;
+        return row != ImperativeRow || person == SecondSingular || person == SecondPlural;
+    }
+    bool exists() const
+    {
+        return exists(row, person);
+    }
+    // The row's caption: its tense's caption in the main window, or "Imperative".
+    static QString rowCaption(int row);
+
+    bool operator==(const FormKey &other) const = default;
+};
+
+// Whether a cell holds a form, and why not when it does not.
+enum class FormStatus : std::uint8_t {
+    Formed,
+    NoPresentStem, // the tense needs the present stem, and none is known for the verb
+    NoSuchForm,    // Persian has no such form
+};
+
+} // namespace mrk

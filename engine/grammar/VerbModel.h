@@ -1,0 +1,92 @@
+#pragma once
+
+#include "FormKey.h"
+#include "FormModel.h"
+#include "VerbList.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace mrk {
+
+// What the forms of a verb depend on besides their key and the verb's own texts: each a
+// yes or no, read by the rules only through VerbModel::has(), so that two verbs with the
+// same traits have the same forms (the same models, whatever their texts).
+enum class VerbTrait : std::uint8_t {
+    HasPreverb,                // a compound verb: its first word stands before the verb
+    HasPresentStem,            // a present stem is known (from the list or a suffix rule)
+    NoSubjunctivePrefix,       // the stems bâš (budan) and dâr (dâštan) take no "be"
+    NoDurativeInPresentFuture, // dâštan alone: dâram, with no "mi"; a compound has one
+    ImperativeOnParticiple,    // dâštan forms its imperative on its participle (dâšte bâš)
+};
+inline constexpr int VerbTraitCount = int(VerbTrait::ImperativeOnParticiple) + 1;
+
+// One verb as the rules see it: the input split into its preverb and verb, the verb's two
+// stems, its traits, and from these the model of every form (see FormModel). It holds the
+// Latin texts of the input; a writer in another script is given its own texts of the
+// preverb and the stems and renders the same forms.
+class VerbModel
+{
+public:
+    // The input as the input check accepted it: trimmed of spaces and lower-cased here,
+    // its first word and space taken as the preverb of a compound verb. The present stem
+    // comes from the list or the suffix rules.
+    VerbModel(const QString &input, const VerbList &list);
+
+    // The first word of a compound verb, without the space after it; empty when the input
+    // is one word. Any further spaces belong to the verb.
+    const QString &preverb() const
+    {
+        return m_preverb;
+    }
+    const QString &verb() const
+    {
+        return m_verb;
+    }
+    const QString &pastStem() const
+    {
+        return m_pastStem;
+    }
+    // As the verb list stores it ("row", "gu", "â"), or from a suffix rule; empty when the
+    // verb has no known present stem.
+    const QString &presentStem() const
+    {
+        return m_presentStem;
+    }
+
+    bool has(VerbTrait trait) const
+    {
+        return (m_traits >> int(trait)) & 1u;
+    }
+    // Every trait, one bit each by its number.
+    std::uint32_t traits() const
+    {
+        return m_traits;
+    }
+
+    // The form of a cell. Not formed when the tense (or the imperative) needs a present
+    // stem and the verb has none. The negative of a progressive is the negative of the
+    // plain tense it stands for: Persian has no negative progressive.
+    // The forms depend on the traits alone: the same for every verb that has them.
+    FormModel form(const FormKey &key) const
+    {
+        return form(m_traits, key);
+    }
+    static FormModel form(std::uint32_t traits, const FormKey &key);
+
+private:
+    void set(VerbTrait trait, bool value)
+    {
+        if (value)
+            m_traits |= 1u << int(trait);
+    }
+
+    QString m_preverb;
+    QString m_verb;
+    QString m_pastStem;
+    QString m_presentStem;
+    std::uint32_t m_traits = 0;
+};
+
+} // namespace mrk

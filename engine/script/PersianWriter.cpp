@@ -1,0 +1,274 @@
+#include "PersianWriter.h"
+
+#include "PersonTables.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+using Role = FormModel::Role;
+using Part = FormModel::Part;
+using VerbText = PersianWriter::VerbText;
+
+constexpr QChar Zwnj(0x200C);
+constexpr QChar Alef(u'ا');
+constexpr QChar AlefMadda(u'آ');
+constexpr QChar Yeh(u'ی');
+constexpr QChar Vav(u'و');
+
+constexpr QStringView PastEndings[PersonCount] = {u"م", u"ی", u"", u"یم", u"ید", u"ند"};
+constexpr QStringView PresentEndings[PersonCount] = {u"م", u"ی", u"د", u"یم", u"ید", u"ند"};
+
+QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
+{
+    switch (auxiliary) {
+    case FormModel::Auxiliary::Bud: return u"بود";
+    case FormModel::Auxiliary::Bash: return u"باش";
+    case FormModel::Auxiliary::Xah: return u"خواه";
+    case FormModel::Auxiliary::Dasht: return u"داشت";
+    case FormModel::Auxiliary::Dar: return u"دار";
+    }
+    return {};
+}
+
+QStringView endingText(const Part &part)
+{
+    const int row = part.detail < PersonCount ? part.detail : 0;
+    return part.role == Role::PastEnding ? PastEndings[row] : PresentEndings[row];
+}
+
+bool isEnding(Role role)
+{
+    return role == Role::PastEnding || role == Role::PresentEnding;
+}
+
+// ب or ن before the text it joins: بیا/نیا before آ; بی/نی before the ا of a short vowel,
+// which goes; before ای, او or a consonant simply joined. Then the text after, if any.
+QString prefixed(QChar prefix, QStringView text, QStringView after = {})
+{
+    std::array<QChar, 3> lead{prefix};
+    std::size_t leadSize = 1;
+    QStringView rest = text;
+    if (!text.isEmpty() && text.front() == AlefMadda) {
+        lead[leadSize++] = Yeh;
+        lead[leadSize++] = Alef;
+        rest = text.sliced(1);
+    } else if (!text.isEmpty() && text.front() == Alef
+               && !(text.size() > 1 && (text[1] == Yeh || text[1] == Vav))) {
+        lead[leadSize++] = Yeh;
+        rest = text.sliced(1);
+    }
+    // One allocation: the length is known.
+    QString out(qsizetype(leadSize) + rest.size() + after.size(), Qt::Uninitialized);
+    QChar *p = std::copy(lead.begin(), lead.begin() + leadSize, out.data());
+    p = std::copy(rest.begin(), rest.end(), p);
+    std::copy(after.begin(), after.end(), p);
+    return out;
+}
+
+bool hasTrait(std::uint32_t traits, TextTrait trait)
+{
+    return (traits >> int(trait)) & 1u;
+}
+
+// Which text trait says that a verb text is empty.
+TextTrait emptinessOf(VerbText text)
+{
+    switch (text) {
+    case VerbText::Preverb: return TextTrait::EmptyPreverb;
+    case VerbText::PastStem:
+    case VerbText::NegationBeforePastStem:
+    case VerbText::SubjunctiveBeforePastStem: return TextTrait::EmptyPastStem;
+    default: return TextTrait::EmptyPresentStem;
+    }
+}
+
+// The verb text of a stem with ب or ن joined to it.
+VerbText joined(QChar prefix, VerbText stem)
+{
+    const bool negation = prefix == u'ن';
+    switch (stem) {
+    case VerbText::PastStem:
+        return negation ? VerbText::NegationBeforePastStem : VerbText::SubjunctiveBeforePastStem;
+    case VerbText::PresentStemBeforeEnding:
+        return negation ? VerbText::NegationBeforePresentStemBeforeEnding
+                        : VerbText::SubjunctiveBeforePresentStemBeforeEnding;
+    default:
+        return negation ? VerbText::NegationBeforePresentStem
+                        : VerbText::SubjunctiveBeforePresentStem;
+    }
+}
+
+} // namespace
+
+PersianWriter::PersianWriter(PersianStems stems, const QString &latinPresentStem)
+    : m_stems(std::move(stems))
+    , m_textTraits(textTraits(m_stems))
+{
+    verbTexts(m_stems, latinPresentStem, m_texts.data());
+}
+
+bool PersianWriter::takesGlide(const QString &latinPresentStem, const QString &persianPresentStem)
+{
+    if (latinPresentStem.isEmpty() || persianPresentStem.isEmpty())
+        return false;
+    const QChar latin = latinPresentStem.back();
+    const QChar persian = persianPresentStem.back();
+    return (latin == u'u' && persian == Vav)
+           || (latin == u'â' && (persian == Alef || persian == AlefMadda));
+}
+
+void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPresentStem,
+                              QString *texts)
+{
+    const auto set = [texts](VerbText text, QString value) {
+        texts[std::size_t(text)] = std::move(value);
+    };
+    const QString &present = stems.presentStem;
+    // The glide comes after the stem and after whatever a prefix did to its first letters.
+    static const QString yeh(Yeh);
+    const QStringView glide = takesGlide(latinPresentStem, present) ? QStringView(yeh)
+                                                                    : QStringView();
+    const QString beforeEnding = glide.isEmpty() ? present : present + glide;
+    set(VerbText::Preverb, stems.preverb);
+    set(VerbText::PastStem, stems.pastStem);
+    set(VerbText::PresentStem, present);
+    set(VerbText::PresentStemBeforeEnding, beforeEnding);
+    set(VerbText::NegationBeforePastStem, prefixed(u'ن', stems.pastStem));
+    set(VerbText::NegationBeforePresentStem, prefixed(u'ن', present));
+    set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u'ن', present, glide));
+    set(VerbText::SubjunctiveBeforePastStem, prefixed(u'ب', stems.pastStem));
+    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u'ب', present));
+    set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u'ب', present, glide));
+}
+
+std::uint32_t PersianWriter::textTraits(const PersianStems &stems)
+{
+    return std::uint32_t(stems.preverb.isEmpty()) << int(TextTrait::EmptyPreverb)
+           | std::uint32_t(stems.pastStem.isEmpty()) << int(TextTrait::EmptyPastStem)
+           | std::uint32_t(stems.presentStem.isEmpty()) << int(TextTrait::EmptyPresentStem);
+}
+
+void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out)
+{
+    if (form.status() == FormStatus::NoPresentStem) {
+        out.push_back(WrittenPiece{-1, u"-"_s});
+        return;
+    }
+
+    bool anyWritten = false; // whether the form so far holds a letter
+    for (const FormModel::Word &word : form.words()) {
+        WrittenForm letters;
+        QChar prefix;           // ب or ن, waiting for the letters it joins
+        bool nonJoiner = false; // a zero-width non-joiner goes before the next letters
+        const auto fixed = [&](QString text) {
+            letters.push_back(WrittenPiece{-1, std::move(text)});
+        };
+        const auto addFixed = [&](QStringView piece) {
+            if (piece.isEmpty())
+                return;
+            if (nonJoiner) {
+                fixed(QString(Zwnj));
+                nonJoiner = false;
+            }
+            if (!prefix.isNull()) {
+                fixed(prefixed(prefix, piece));
+                prefix = QChar();
+            } else {
+                fixed(piece.toString());
+            }
+        };
+        const auto addVerbText = [&](VerbText text) {
+            if (hasTrait(textTraits, emptinessOf(text)))
+                return;
+            if (nonJoiner) {
+                fixed(QString(Zwnj));
+                nonJoiner = false;
+            }
+            VerbText written = text;
+            if (!prefix.isNull() && text != VerbText::Preverb) {
+                written = joined(prefix, text);
+                prefix = QChar();
+            } else if (!prefix.isNull()) {
+                fixed(QString(prefix));
+                prefix = QChar();
+            }
+            letters.push_back(WrittenPiece{int(written), QString()});
+        };
+        const auto setPrefix = [&](QChar letter) {
+            if (!prefix.isNull())
+                fixed(QString(prefix));
+            prefix = letter;
+        };
+
+        const std::span<const Part> parts = word.view();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Part &part = parts[i];
+            const bool beforeEnding = i + 1 < parts.size() && isEnding(parts[i + 1].role);
+            switch (part.role) {
+            case Role::Preverb: addVerbText(VerbText::Preverb); break;
+            case Role::Negation:
+                if (i + 1 < parts.size() && parts[i + 1].role == Role::Durative)
+                    addFixed(u"ن");
+                else
+                    setPrefix(u'ن');
+                break;
+            case Role::Durative:
+                addFixed(u"می");
+                nonJoiner = true;
+                break;
+            case Role::Subjunctive: setPrefix(u'ب'); break;
+            case Role::PastStem: addVerbText(VerbText::PastStem); break;
+            case Role::PresentStem:
+                addVerbText(beforeEnding ? VerbText::PresentStemBeforeEnding
+                                         : VerbText::PresentStem);
+                break;
+            case Role::Participle: addFixed(u"ه"); break;
+            case Role::PastEnding:
+            case Role::PresentEnding: {
+                const QStringView ending = endingText(part);
+                if (!ending.isEmpty() && i > 0 && parts[i - 1].role == Role::Participle) {
+                    // The ه of the participle joins no ending: the ا after it starts one.
+                    nonJoiner = true;
+                    addFixed(u"ا");
+                }
+                addFixed(ending);
+                break;
+            }
+            case Role::Auxiliary: addFixed(auxiliaryText(FormModel::Auxiliary(part.detail))); break;
+            case Role::Copula: addFixed(u"است"); break;
+            }
+        }
+        if (!prefix.isNull())
+            fixed(QString(prefix));
+        if (letters.empty())
+            continue; // nothing to write: no word, and no space before it
+        if (anyWritten)
+            out.push_back(WrittenPiece{-1, u" "_s});
+        out.insert(out.end(), letters.begin(), letters.end());
+        anyWritten = true;
+    }
+}
+
+QString PersianWriter::write(const FormModel &form) const
+{
+    QString text;
+    write(form, text);
+    return text;
+}
+
+void PersianWriter::write(const FormModel &form, QString &text) const
+{
+    WrittenForm pieces;
+    written(form, m_textTraits, pieces);
+    text.resize(0);
+    for (const WrittenPiece &piece : pieces)
+        text += piece.verbText < 0 ? piece.fixed : m_texts[std::size_t(piece.verbText)];
+}
+
+} // namespace mrk
