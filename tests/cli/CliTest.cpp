@@ -37,7 +37,8 @@ CliRun runCli(const QStringList &arguments, const QByteArray &input = QByteArray
     QProcess process;
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.start(program, arguments);
+    // These runs pin the main window's forms, which --register window gives.
+    process.start(program, QStringList{u"--register"_s, u"window"_s} + arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
