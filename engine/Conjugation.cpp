@@ -154,8 +154,12 @@ ConjugationGrid Conjugation::grid(TableKey table, Script script) const
 FormTable Conjugation::table() const
 {
     FormTable forms(verb());
-    if (spellingGuessed())
+    if (presentStemGuessed()) {
+        forms.setStemGuessed(true);
+        forms.setSpellingGuessed(stemNote() + u' ' + spellingNote());
+    } else if (spellingGuessed()) {
         forms.setSpellingGuessed(spellingNote());
+    }
     const bool persian = hasScript(Script::Persian);
     for (const Register formRegister : Registers) {
         if (!hasRegister(formRegister))
@@ -171,7 +175,7 @@ FormTable Conjugation::table() const
                         forms.setCell(key,
                                       FormCell{text(key, Script::Latin),
                                                persian ? text(key, Script::Persian) : QString(),
-                                               status(key)});
+                                               status(key), note(key)});
                     }
                 }
             }
@@ -184,6 +188,60 @@ FormPieces Conjugation::pieces(TableKey table, Script script) const
 {
     return FormPieces(texts(script, table.formRegister), verbTextCountOf(script),
                       &shape(script, table));
+}
+
+QString Conjugation::note(const FormKey &key) const
+{
+    if (key.table.formRegister != Register::Written || !hasRegister(Register::Written)
+        || !key.exists())
+        return QString();
+    const Reading &written = reading(Register::Written);
+    const auto has = [&](const Reading &r, VerbTrait trait) {
+        return (r.traits >> int(trait)) & 1u;
+    };
+    if (status(key) == FormStatus::NoSuchForm)
+        return u"Persian has no progressive of a verb of state, such as dâštan, budan or "
+               u"dânestan."_s;
+    if (!hasRegister(Register::Window))
+        return QString();
+    FormKey windowKey = key;
+    windowKey.table.formRegister = Register::Window;
+    const QString shown = text(windowKey, Script::Latin);
+    bool same = shown == text(key, Script::Latin);
+    if (same && hasScript(Script::Persian))
+        same = text(windowKey, Script::Persian) == text(key, Script::Persian);
+    if (same)
+        return QString();
+
+    const Reading &window = reading(Register::Window);
+    const auto latin = [](const Reading &r, LatinWriter::VerbText t) -> const QString & {
+        return r.latin[std::size_t(t)];
+    };
+    const bool subjunctive = key.isImperative() || key.tense() == TenseId::PresentSubjunctive
+                             || key.tense() == TenseId::FutureSubjunctive;
+    QString why;
+    if (latin(window, LatinWriter::VerbText::Preverb)
+        != latin(written, LatinWriter::VerbText::Preverb)) {
+        why = u"as it takes only the first word apart from the verb"_s;
+    } else if (!has(window, VerbTrait::HasPresentStem)) {
+        why = u"as the verb list has no present stem for the verb"_s;
+    } else if (latin(window, LatinWriter::VerbText::PresentStemBeforeEnding)
+               != latin(written, LatinWriter::VerbText::PresentStemBeforeEnding)) {
+        why = u"the present of the verb alone, not of the whole input"_s;
+    } else if (has(written, VerbTrait::PresentOfBudan) && !key.isImperative()
+               && key.tense() == TenseId::PresentFuture) {
+        why = u"the formal form; \u201cI am\u201d is hastam"_s;
+    } else if (subjunctive && has(written, VerbTrait::PreverbJoined)
+               && !has(written, VerbTrait::SubjunctiveOnParticiple)) {
+        why = u"with the be- that written Persian leaves out after the prefix"_s;
+    } else if (key.isImperative()
+               && latin(window, LatinWriter::VerbText::PresentStem)
+                      != latin(written, LatinWriter::VerbText::PresentStem)) {
+        why = u"with the glide that only an ending needs"_s;
+    } else {
+        why = u"the older written pattern"_s;
+    }
+    return u"The main window shows %1, %2."_s.arg(shown, why);
 }
 
 QString Conjugation::stemNote() const
