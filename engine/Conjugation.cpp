@@ -81,7 +81,7 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     // A stem from the -idan rule is a guess in both scripts.
     if (model.presentStemGuessed())
         stems.guessed |= PersianStems::Part::PresentStem;
-    PersianWriter::verbTexts(stems, model.presentStem(), r.persian.data());
+    PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
     r.persianTextTraits = PersianWriter::textTraits(stems);
     r.guessed = unsigned(stems.guessed.toInt());
     r.preverbOfWords = stems.preverb.contains(u' ');

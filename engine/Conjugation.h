@@ -154,7 +154,7 @@ private:
         QString verb; // the verb after the preverb; the preverb is the Latin script's text
         std::uint32_t traits = 0;
         std::array<QString, LatinTextCount> latin;
-        std::array<QString, PersianTextCount> persian;
+        std::optional<std::array<QString, PersianTextCount>> persian; // with spellings
         std::uint32_t persianTextTraits = 0;
         unsigned guessed = 0;        // PersianStems::Parts
         bool preverbOfWords = false; // the guessed preverb is more than one word
@@ -170,7 +170,7 @@ private:
     const QString *texts(Script script, Register reg) const
     {
         const Reading &r = reading(reg);
-        return script == Script::Latin ? r.latin.data() : r.persian.data();
+        return script == Script::Latin ? r.latin.data() : r.persian->data();
     }
 
     std::array<std::optional<Reading>, countOf<Register>> m_readings;

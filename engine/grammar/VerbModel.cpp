@@ -56,6 +56,11 @@ struct Rules
 
 VerbModel::VerbModel(const QString &input, const VerbList &list)
 {
+    readAsWindow(input, list);
+}
+
+void VerbModel::readAsWindow(const QString &input, const VerbList &list)
+{
     const QString text = trimSpaces(input).toLower();
     const qsizetype space = text.indexOf(u' ');
     const bool hasPreverb = space >= 0;
@@ -83,10 +88,23 @@ VerbModel::Split VerbModel::split(const QString &input, Register reg)
             return {QString(), text};
         return {text.left(space), text.mid(space + 1)};
     }
-    // The words one space apart; the last is the verb.
-    QStringList words = input.toLower().split(u' ', Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return {};
+    // The words one space apart; the last is the verb. Most inputs are one word or two
+    // words one space apart, and are taken as they stand.
+    const QString text = trimSpaces(input).toLower();
+    qsizetype space = -1;
+    bool doubled = false; // two spaces in a row somewhere
+    const QChar *chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (chars[i] == u' ') {
+            doubled = doubled || space == i - 1;
+            space = i;
+        }
+    }
+    if (space < 0)
+        return {QString(), text};
+    if (!doubled)
+        return {text.left(space), text.mid(space + 1)};
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     const QString verb = words.takeLast();
     return {words.join(u' '), verb};
 }
@@ -95,7 +113,7 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
                      const GrammarTable *grammar)
 {
     if (reg == Register::Window) {
-        *this = VerbModel(input, list);
+        readAsWindow(input, list);
         if (grammar && has(VerbTrait::HasPreverb))
             set(VerbTrait::PreverbJoined, VerbClass::of(*grammar, m_preverb, m_verb).preverbJoined);
         return;

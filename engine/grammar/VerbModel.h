@@ -111,6 +111,7 @@ public:
     static FormModel form(std::uint32_t traits, const FormKey &key);
 
 private:
+    void readAsWindow(const QString &input, const VerbList &list);
     void set(VerbTrait trait, bool value)
     {
         if (value)

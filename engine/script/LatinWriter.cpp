@@ -158,7 +158,7 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? biy : be);
     // Modern usage writes the imperative of an -i stem without the glide that only an
     // ending needs: bezi, begeri (ziy, geriy before an ending: beziyid).
-    if (reg == Register::Written && presentStem.endsWith(u"iy"_s))
+    if (reg == Register::Written && QStringView(presentStem).endsWith(u"iy"))
         set(VerbText::PresentStem, presentStem.chopped(1));
 }
 
