@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Conjugation.h"
+#include "GrammarFile.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
@@ -103,6 +104,8 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrFileError;
     }
     m_verbList = std::move(loaded.list);
+    if (!loadGrammar())
+        return UsageOrFileError;
     if (m_settings.script == CliSettings::Script::Persian && !loadSpellings())
         return UsageOrFileError;
     m_format = makeFormat(m_settings);
@@ -184,11 +187,9 @@ bool CliRunner::conjugateRecordInput()
     }
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
-    const TableKey table{m_settings.polarity};
-    if (persian)
-        m_conjugation.emplace(*text, m_verbList, m_spellings);
-    else
-        m_conjugation.emplace(*text, m_verbList);
+    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr, &m_grammar,
+                          std::initializer_list<Register>{m_settings.formRegister});
     if (m_format->writesFromPieces()) {
         // The forms as pieces: a format that reads them needs no grid.
         m_record.pieces = m_conjugation->pieces(table, script);
@@ -198,8 +199,8 @@ bool CliRunner::conjugateRecordInput()
             m_conjugation->text({FormKey::ImperativeRow, FormKey::SecondSingular, table}, script),
             m_conjugation->text({FormKey::ImperativeRow, FormKey::SecondPlural, table}, script)};
     }
-    if (persian)
-        m_record.spellingNote = m_conjugation->spellingNote();
+    // A guessed spelling, and in Latin a guessed present stem, is said in the record.
+    m_record.spellingNote = persian ? m_conjugation->spellingNote() : m_conjugation->stemNote();
     m_format->append(m_output, m_record);
     return true;
 }
@@ -214,6 +215,43 @@ void CliRunner::readInput(QByteArrayView line)
     m_record.input.resize(line.size());
     const QChar *end = m_utf8.appendToBuffer(m_record.input.data(), line);
     m_record.input.resize(end - m_record.input.constData());
+}
+
+void CliRunner::reportSkipped(const QString &path, const QList<qsizetype> &skipped)
+{
+    // A line the reader skipped is one the user meant as an entry: say which, and go on.
+    if (skipped.isEmpty())
+        return;
+    constexpr qsizetype MaxNamed = 10;
+    QStringList numbers;
+    for (const qsizetype line : skipped.first(qMin(skipped.size(), MaxNamed)))
+        numbers.append(QString::number(line));
+    if (skipped.size() > MaxNamed)
+        numbers.append(u"..."_s);
+    writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
+        path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
+}
+
+bool CliRunner::loadGrammar()
+{
+    const QString path = m_settings.grammarPath.value_or(GrammarFile::defaultPath());
+    GrammarFile::Result loaded = GrammarFile::load(path);
+    if (loaded.status != GrammarFile::Status::Loaded) {
+        if (!m_settings.grammarPath.has_value()) {
+            if (loaded.status != GrammarFile::Status::Missing)
+                writeErr(u"morvelka-cli: cannot read grammar file: \"%1\": %2; every word "
+                         u"follows the general rules"_s.arg(path, loaded.reason));
+            return true;
+        }
+        const QString what = loaded.status == GrammarFile::Status::Missing
+                                 ? u"grammar file not found"_s
+                                 : u"cannot read grammar file"_s;
+        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
+        return false;
+    }
+    m_grammar = std::move(loaded.table);
+    reportSkipped(path, m_grammar.skippedLines());
+    return true;
 }
 
 bool CliRunner::loadSpellings()
@@ -236,18 +274,7 @@ bool CliRunner::loadSpellings()
         return false;
     }
     m_spellings = std::move(loaded.table);
-    // A line the reader skipped is one the user meant as an entry: say which, and go on.
-    const QList<qsizetype> &skipped = m_spellings.skippedLines();
-    if (!skipped.isEmpty()) {
-        constexpr qsizetype MaxNamed = 10;
-        QStringList numbers;
-        for (const qsizetype line : skipped.first(qMin(skipped.size(), MaxNamed)))
-            numbers.append(QString::number(line));
-        if (skipped.size() > MaxNamed)
-            numbers.append(u"..."_s);
-        writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
-            path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
-    }
+    reportSkipped(path, m_spellings.skippedLines());
     return true;
 }
 

@@ -49,6 +49,11 @@ private:
     // False when the spelling file was named by --spelling and cannot be read; the one
     // beside the program may be missing or unreadable, and every spelling is then guessed.
     bool loadSpellings();
+    // False when the grammar file was named by --grammar and cannot be read; the one
+    // beside the program may be missing, and every word then follows the general rules.
+    bool loadGrammar();
+    // Names the lines of a data file that its reader skipped, if any, in one line.
+    void reportSkipped(const QString &path, const QList<qsizetype> &skipped);
     // The records gathered so far, to m_out; nothing once a write has failed.
     void writeOutput();
     void writeErr(const QString &line);
@@ -64,6 +69,7 @@ private:
     CliSettings m_settings;
     VerbList m_verbList;
     SpellingTable m_spellings;
+    GrammarTable m_grammar;
     std::unique_ptr<OutputFormat> m_format;
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.

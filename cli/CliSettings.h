@@ -23,6 +23,11 @@ struct CliSettings
     std::optional<QString> spellingPath;
     // --negative: every form, the imperative's too, in the negative.
     Polarity polarity = Polarity::Affirmative;
+    // --register: modern written Persian (the default), or the main window's forms.
+    Register formRegister = Register::Written;
+    // The grammar file given by --grammar; without it, the grammar.txt beside the program,
+    // which may be missing.
+    std::optional<QString> grammarPath;
     // --imperative: the readable tables end in the imperative (a JSON record always has it).
     bool imperativeInTable = false;
     // The verb list given by --verblist; without it, the verblist.csv beside the program.

@@ -22,6 +22,17 @@ constexpr auto Description =
     u"spelling.txt beside this program or the file given by --spelling FILE; what\n"
     u"neither holds is guessed from the Latin letters.\n"
     u"\n"
+    u"The forms are those of modern standard written Persian (--register written,\n"
+    u"the default): the last word of the input is the verb, prefixes such as bar\n"
+    u"and dar take the place of be- (bar gardam), dâštan and its \"have\" compounds\n"
+    u"take no mi (dust dâram), budan is hastam, and stative verbs have no\n"
+    u"progressive, a form that is null in JSON and blank in the tables. What depends\n"
+    u"on the word comes from the grammar.txt beside this program, or the file given\n"
+    u"by --grammar FILE. --register window gives exactly the forms of the window's\n"
+    u"main lists, the older pattern (dust midâram). A present stem of a regular\n"
+    u"-idan verb that the list lacks is guessed in the written register and the\n"
+    u"record says so, as it does for a guessed Persian spelling.\n"
+    u"\n"
     u"The tables and the messages show a control character (C0, DEL or C1) as \\u\n"
     u"and four hex digits, such as \\u001b for ESC. A message quotes at most the\n"
     u"first 80 characters of an input, followed by \u2026 when it goes on.\n"
@@ -30,7 +41,8 @@ constexpr auto Description =
     u"  0  every input was conjugated\n"
     u"  1  an input was rejected; the others were conjugated\n"
     u"  2  a usage error, a verb list that cannot be read, or a spelling file\n"
-    u"     given by --spelling that cannot be read\n"
+    u"     given by --spelling or a grammar file given by --grammar that cannot\n"
+    u"     be read\n"
     u"  3  standard output or standard error could not be written: the program\n"
     u"     says why on standard error (\"write error: REASON\") and stops";
 
@@ -61,11 +73,21 @@ CommandLine::CommandLine()
                        u"Reads the Persian spellings from FILE instead of the spelling.txt "
                        u"beside this program; used with --script persian."_s,
                        u"FILE"_s)
+    , m_registerOption(u"register"_s,
+                       u"Gives the forms of REGISTER: written, modern standard written Persian "
+                       u"(the default), or window, the forms of the window's main lists."_s,
+                       u"REGISTER"_s, u"written"_s)
+    , m_grammarOption(u"grammar"_s,
+                      u"Reads what depends on the word (prefixes, the kinds of dâštan "
+                      u"compound, stative verbs) from FILE instead of the grammar.txt beside "
+                      u"this program."_s,
+                      u"FILE"_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
-                         m_imperativeOption, m_scriptOption, m_spellingOption});
+                         m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
+                         m_grammarOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -88,6 +110,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         m_valueError = u"Unknown script '%1': use latin or persian."_s.arg(script);
         return Outcome::UsageError;
     }
+    const QString formRegister = m_parser.value(m_registerOption);
+    if (formRegister != nameOf(Register::Written) && formRegister != nameOf(Register::Window)) {
+        m_valueError = u"Unknown register '%1': use written or window."_s.arg(formRegister);
+        return Outcome::UsageError;
+    }
     return Outcome::Run;
 }
 
@@ -106,6 +133,11 @@ CliSettings CommandLine::settings() const
                                                                      : CliSettings::Script::Latin;
     if (m_parser.isSet(m_spellingOption))
         settings.spellingPath = m_parser.value(m_spellingOption);
+    settings.formRegister = m_parser.value(m_registerOption) == nameOf(Register::Window)
+                                ? Register::Window
+                                : Register::Written;
+    if (m_parser.isSet(m_grammarOption))
+        settings.grammarPath = m_parser.value(m_grammarOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }

@@ -45,6 +45,8 @@ private:
     QCommandLineOption m_imperativeOption;
     QCommandLineOption m_scriptOption;
     QCommandLineOption m_spellingOption;
+    QCommandLineOption m_registerOption;
+    QCommandLineOption m_grammarOption;
     QString m_valueError; // a value the parser took but the program does not know
 };
 

@@ -44,7 +44,7 @@ QByteArray FormsCsv::build(const FormTable &forms)
             for (int person = 0; person < PersonCount; ++person) {
                 if (!FormKey::exists(row, person))
                     continue;
-                const FormCell &cell = forms.cell(FormKey(row, person, {polarity}));
+                const FormCell &cell = forms.cell(FormKey(row, person, forms.shownTable(polarity)));
                 if (!cell.isFormed())
                     continue;
                 const QStringList record{verb,

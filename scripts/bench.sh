@@ -118,11 +118,15 @@ figure mem_longline "$(peak_kib sh -c "exec $cli --json < $work/longline.txt")"
 per_paradigm() { # COUNT_1K COUNT_11K
     python3 -c "import sys; print(round((int(sys.argv[2]) - int(sys.argv[1])) / 10000))" "$1" "$2"
 }
-figure ir_cli "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
-    "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
+# The main window's register, the path the goals were set on; then the written register,
+# the default, which also reads the grammar of the word.
+figure ir_cli "$(per_paradigm "$(instructions "$cli" --register window --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --register window --json <"$work/inputs-11k.txt")")"
 figure ir_cli_persian "$(per_paradigm \
-    "$(instructions "$cli" --script persian --json <"$work/inputs-1k.txt")" \
-    "$(instructions "$cli" --script persian --json <"$work/inputs-11k.txt")")"
+    "$(instructions "$cli" --register window --script persian --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --register window --script persian --json <"$work/inputs-11k.txt")")"
+figure ir_cli_written "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
 for mode in affirmative negative json persian persian-json; do
     figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
         "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
@@ -225,7 +229,8 @@ rows = [
     ("  into a pipe, median of 10 runs", f"{rate:,.0f} paradigms/s", f">= 500,000, {verdict(rate >= 500000)}"),
     ("  into a pipe, fastest run", f"{best_rate:,.0f} paradigms/s", ""),
     ("  --script persian into a pipe, median of 10 runs", f"{persian_rate:,.0f} paradigms/s", f">= 200,000, {verdict(persian_rate >= 200000)}"),
-    ("  instructions a paradigm, whole program", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
+    ("  instructions a paradigm, whole program, --register window", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
+    ("  the same, the written register (the default)", f"{fig['ir_cli_written']} ({fig['ir_cli_written'] / fig['ir_cli']:.2f} of the window's)", ""),
     ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
     ("  Persian to Latin, whole program", f"{fig['ir_cli_persian'] / fig['ir_cli']:.2f}", f"<= 2, {verdict(fig['ir_cli_persian'] <= 2 * fig['ir_cli'])}"),
     ("  instructions a record, JSON writer alone", f"{fig['ir_json']}", ""),

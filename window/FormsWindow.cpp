@@ -114,6 +114,8 @@ void FormsWindow::createControls()
     m_table->setObjectName(u"grdForms"_s);
     m_table->setAccessibleName(u"Forms"_s);
     m_table->setModel(m_model);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FormsWindow::showDifferenceNote);
     m_table->setItemDelegate(new FormCellDelegate(m_table));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -127,6 +129,12 @@ void FormsWindow::createControls()
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->verticalHeader()->setSectionsClickable(true);
 
+    // What the current cell's form is to the main window's, or why it has none.
+    m_differenceNote = new QLabel(this);
+    m_differenceNote->setObjectName(u"lblDifference"_s);
+    m_differenceNote->setWordWrap(true);
+    m_differenceNote->setTextFormat(Qt::PlainText);
+    m_differenceNote->hide();
     m_spellingNote = new QLabel(this);
     m_spellingNote->setObjectName(u"lblSpelling"_s);
     m_spellingNote->setWordWrap(true);
@@ -146,6 +154,7 @@ void FormsWindow::createControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
     layout->addWidget(m_status);
 
@@ -192,6 +201,7 @@ void FormsWindow::setForms(FormTable forms)
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_status->clear();
     showSpellingNote();
+    showDifferenceNote();
     if (!m_placed && !isVisible())
         fitToTable();
     else
@@ -221,6 +231,7 @@ const FormTable &FormsWindow::forms() const
 void FormsWindow::polarityChosen()
 {
     m_model->setPolarity(m_affirmative->isChecked() ? Polarity::Affirmative : Polarity::Negative);
+    showDifferenceNote();
     widenToTable();
 }
 
@@ -236,11 +247,19 @@ void FormsWindow::scriptChosen()
     widenToTable();
 }
 
+void FormsWindow::showDifferenceNote()
+{
+    const QString note = m_table->currentIndex().data(FormsTableModel::NoteRole).toString();
+    m_differenceNote->setText(note);
+    m_differenceNote->setVisible(!note.isEmpty());
+}
+
 void FormsWindow::showSpellingNote()
 {
     // The guess concerns the Persian forms: explained wherever they are shown.
     const FormTable &forms = m_model->forms();
-    const bool shown = forms.spellingGuessed() && m_model->script() != FormTable::Show::Latin;
+    const bool shown = forms.spellingGuessed()
+                       && (m_model->script() != FormTable::Show::Latin || forms.stemGuessed());
     m_spellingNote->setText(
         shown ? QString(FormsTableModel::GuessMark) + u' ' + forms.spellingNote() : QString());
     m_spellingNote->setVisible(shown);

@@ -71,6 +71,8 @@ private:
     void polarityChosen();
     void scriptChosen();
     void showSpellingNote();
+    // The line under the table: how the current cell differs from the main window's.
+    void showDifferenceNote();
     void keepEverythingWhole();
     void putOnClipboard(const QString &text);
     int currentRow() const;
@@ -89,6 +91,7 @@ private:
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
     QLabel *m_spellingNote = nullptr;
+    QLabel *m_differenceNote = nullptr;
     QLabel *m_status = nullptr;
     int m_tableWidth = 0;  // the window's width that shows the whole table, at the last look
     bool m_placed = false; // a size and place came from the settings or from the user

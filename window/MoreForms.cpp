@@ -31,12 +31,13 @@ FormsWindow *MoreForms::window() const
 }
 
 void MoreForms::conjugated(const QString &input, const VerbList &list,
-                           const SpellingTable &spellings)
+                           const SpellingTable &spellings, const GrammarTable &grammar)
 {
-    // Both share their data with the window's: copies that a later Reload leaves alone.
+    // They share their data with the window's: copies that a later Reload leaves alone.
     m_input = input;
     m_list = list;
     m_spellings = spellings;
+    m_grammar = grammar;
     if (m_window && m_window->isVisible())
         showForms();
 }
@@ -72,7 +73,10 @@ void MoreForms::open()
 void MoreForms::showForms()
 {
     // Spellings the file does not have are guessed, and the Forms window marks them.
-    m_window->setForms(Conjugation(*m_input, m_list, m_spellings).table());
+    // The written register, and the main window's to tell where they differ.
+    m_window->setForms(Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
+                                   {Register::Written, Register::Window})
+                           .table());
 }
 
 } // namespace mrk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrammarTable.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -37,7 +38,8 @@ public:
 
     // Conjugate has shown the forms of input with the verb list and the spellings:
     // remembered for More Forms, and shown at once when the Forms window is open.
-    void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings);
+    void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings,
+                    const GrammarTable &grammar = GrammarTable());
 
     // What the window's user should know about the data files read last, shown in the
     // Forms window's note line, now and when it opens; empty for nothing.
@@ -63,6 +65,7 @@ private:
     std::optional<QString> m_input; // as the input box held it at the last Conjugate
     VerbList m_list;                // the verb list that Conjugate used
     SpellingTable m_spellings;      // and the spellings
+    GrammarTable m_grammar;         // and the grammar of the word
 };
 
 } // namespace mrk

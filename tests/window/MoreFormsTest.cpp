@@ -79,6 +79,7 @@ private slots:
     void nextConjugateUpdatesTheOpenWindow();
     void closedWindowShowsTheLatestVerbWhenOpenedAgain();
     void switchesAndCopiesOfAConjugatedVerb();
+    void formsThatDifferFromTheMainWindowAreMarked();
     void exportedCsvIsTheKardanFile();
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
@@ -212,7 +213,24 @@ void MoreFormsTest::openingShowsTheVerbLastConjugated()
     QVERIFY(forms()->isVisible());
     QVERIFY(forms()->isWindow());
     QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kardan"_s);
-    QCOMPARE(forms()->forms(), kardan::forms());
+    // The written register, which for kardan is the main window's own forms.
+    const FormTable &shown = forms()->forms();
+    QCOMPARE(shown.input(), u"kardan"_s);
+    QCOMPARE(shown.shownRegister(), Register::Written);
+    for (const Polarity polarity : Polarities) {
+        for (int row = 0; row < FormKey::RowCount; ++row) {
+            for (int person = 0; person < PersonCount; ++person) {
+                if (!FormKey::exists(row, person))
+                    continue;
+                const FormCell &cell = shown.cell(FormKey(row, person, shown.shownTable(polarity)));
+                const FormCell &expected = kardan::forms().cell(FormKey(row, person, {polarity}));
+                QCOMPARE(cell.latin, expected.latin);
+                QCOMPARE(cell.persian, expected.persian);
+                QCOMPARE(cell.status, expected.status);
+                QVERIFY(cell.note.isEmpty());
+            }
+        }
+    }
     // It blocks nothing: the main window takes the next Conjugate.
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(forms()->windowModality(), Qt::NonModal);
@@ -253,22 +271,54 @@ void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
     f->click(u"cmdForms"_s);
     QVERIFY(QTest::qWaitForWindowExposed(forms()));
 
+    // Modern written Persian: to love takes no mi (the main window: dust nemidâram).
     QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
-    QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nemidâram"_s);
-    QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست نمی\u200cدارم"_s);
+    QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nadâram"_s);
+    QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست ندارم"_s);
 
     // A cell, chosen with the mouse, in both scripts.
     const QRect presentFuture = table()->visualRect(table()->model()->index(8, 0));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, presentFuture.center());
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), u"dust nemidâram / دوست نمی\u200cدارم"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"dust nadâram / دوست ندارم"_s);
 
     // Its row, in Latin alone.
     QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optLatin"_s), Qt::LeftButton);
     forms()->findChild<QAction *>(u"mnuCopyRow"_s)->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
-             u"Present-Future\tdust nemidâram\tdust nemidâri\tdust nemidârad\tdust nemidârim"
-             u"\tdust nemidârid\tdust nemidârand"_s);
+             u"Present-Future\tdust nadâram\tdust nadâri\tdust nadârad\tdust nadârim"
+             u"\tdust nadârid\tdust nadârand"_s);
+}
+
+void MoreFormsTest::formsThatDifferFromTheMainWindowAreMarked()
+{
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(forms()));
+    const auto data = [&](int row, int person, int role) {
+        return table()->model()->index(row, person).data(role);
+    };
+    // The Simple Past is the main window's own; the Present-Future is not, and says how.
+    QVERIFY(!data(0, 0, FormsTableModel::DiffersRole).toBool());
+    QVERIFY(data(0, 0, Qt::ToolTipRole).isNull());
+    QVERIFY(data(8, 0, FormsTableModel::DiffersRole).toBool());
+    const QString note = u"The main window shows dust midâram, the older written pattern."_s;
+    QCOMPARE(data(8, 0, Qt::ToolTipRole).toString(), note);
+
+    // The line under the table says it of the current cell.
+    auto *line = forms()->findChild<QLabel *>(u"lblDifference"_s);
+    QVERIFY(line);
+    QVERIFY(line->isHidden());
+    table()->setCurrentIndex(table()->model()->index(8, 0));
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), note);
+
+    // A verb of state has no progressive: the cell says so and shows no form.
+    QCOMPARE(data(9, 0, FormsTableModel::LatinRole).toString(), u"\u2014"_s);
+    QVERIFY(data(9, 0, FormsTableModel::PersianRole).isNull());
+    QVERIFY(data(9, 0, Qt::ToolTipRole).toString().contains(u"no progressive"_s));
+    table()->setCurrentIndex(table()->model()->index(0, 0));
+    QVERIFY(line->isHidden());
 }
 
 void MoreFormsTest::exportedCsvIsTheKardanFile()
