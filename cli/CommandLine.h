@@ -45,6 +45,7 @@ private:
     QCommandLineOption m_imperativeOption;
     QCommandLineOption m_scriptOption;
     QCommandLineOption m_spellingOption;
+    QCommandLineOption m_findOption;
     QString m_valueError; // a value the parser took but the program does not know
 };
 
