@@ -1,10 +1,13 @@
 #include "MoreForms.h"
 
 #include "Conjugation.h"
+#include "FindText.h"
+
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +44,22 @@ void MoreForms::conjugated(const QString &input, const VerbList &list,
         showForms();
 }
 
+void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spellings)
+{
+    m_index.setSources(list, spellings);
+}
+
+QString MoreForms::findHint(const QString &text)
+{
+    bool form = FindText::isPersian(text);
+    if (!form) {
+        const FindResult found = m_index.find(text);
+        form = std::any_of(found.analyses.cbegin(), found.analyses.cend(),
+                           [](const FormAnalysis &analysis) { return !analysis.infinitive; });
+    }
+    return form ? QString::fromUtf16(ProductTexts::FindHint).prepend(u'\n') : QString();
+}
+
 void MoreForms::setDataNote(const QString &note)
 {
     m_dataNote = note;
@@ -62,6 +81,7 @@ void MoreForms::open()
         m_window = new FormsWindow(m_messageBoxes, *m_fileDialogs, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->setDataNote(m_dataNote);
+        m_window->setFormIndex(&m_index);
     }
     showForms();
     m_window->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormIndex.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -39,6 +40,17 @@ public:
     // remembered for More Forms, and shown at once when the Forms window is open.
     void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings);
 
+    // The verb list and spellings read last, for Find; its index is built on the first
+    // search after.
+    void verbListLoaded(const VerbList &list, const SpellingTable &spellings);
+    FormIndex &formIndex()
+    {
+        return m_index;
+    }
+    // The line the input check's message adds when the text is Persian script or a form
+    // Find finds, with the line break before it; empty otherwise.
+    QString findHint(const QString &text);
+
     // What the window's user should know about the data files read last, shown in the
     // Forms window's note line, now and when it opens; empty for nothing.
     void setDataNote(const QString &note);
@@ -63,6 +75,7 @@ private:
     std::optional<QString> m_input; // as the input box held it at the last Conjugate
     VerbList m_list;                // the verb list that Conjugate used
     SpellingTable m_spellings;      // and the spellings
+    FormIndex m_index;              // of the verb list read last
 };
 
 } // namespace mrk
