@@ -72,8 +72,10 @@ QString latinFolded(QString text)
         {u"zh", u"\u017e"},
         {u"aa", u"\u00e2"},
     }};
-    for (const auto &[ascii, letter] : pairs)
-        text.replace(ascii.toString(), letter.toString());
+    for (const auto &[ascii, letter] : pairs) {
+        if (text.contains(ascii))
+            text.replace(ascii.toString(), letter.toString());
+    }
     return text;
 }
 
