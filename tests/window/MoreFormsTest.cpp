@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -83,6 +84,8 @@ private slots:
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
     void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
+    void findTakesAPastedFormToItsVerb();
+    void findSearchesTheVerbListReloadedLast();
 
 private:
     QPushButton *formsButton() const
@@ -348,6 +351,65 @@ void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
     QVERIFY(!forms()->forms().spellingGuessed());
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
     QCOMPARE(cell(8, 3, FormsTableModel::PersianRole), u"می\u200cرویم"_s);
+}
+
+} // namespace mrk
+
+namespace mrk {
+
+void MoreFormsTest::findTakesAPastedFormToItsVerb()
+{
+    // Nothing is built for Find until the first search.
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    QVERIFY(find && found);
+    QVERIFY(found->isHidden());
+    // The negative Simple Past of dâštan, 2nd person plural, pasted without its ZWNJ
+    // troubles: a Persian form that has none.
+    find->setText(u"نداشتید"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+
+    QVERIFY(found->isVisible());
+    QCOMPARE(found->count(), 1);
+    QCOMPARE(found->item(0)->text(),
+             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, window"_s);
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(0)).center());
+
+    QCOMPARE(forms()->forms().input(), u"dâštan"_s);
+    QVERIFY(forms()->findChild<QRadioButton *>(u"optNegative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().row(), 0);
+    QCOMPARE(table()->currentIndex().column(), 4);
+    QVERIFY(table()->selectionModel()->isSelected(table()->currentIndex()));
+    QCOMPARE(cell(0, 4, FormsTableModel::LatinRole), u"nadâštid"_s);
+
+    find->setText(u"nevaštan"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->count(), 1);
+    QCOMPARE(found->item(0)->text(), u"No form found"_s);
+}
+
+void MoreFormsTest::findSearchesTheVerbListReloadedLast()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    find->setText(u"xordam"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->item(0)->text(), u"No form found"_s);
+
+    f->writeVerbList("kardan,kon\r\nxordan,xor\r\n");
+    f->click(u"cmdReload"_s);
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->item(0)->text(),
+             u"xordam: xordan, Simple Past, 1st person singular, affirmative, active, window"_s);
 }
 
 } // namespace mrk
