@@ -36,7 +36,8 @@ QString FindCheck::failure(QByteArrayView bytes)
             return u"the form %1 does not compare as the text"_s.arg(analysis.form);
         if (analysis.infinitive)
             continue;
-        const FormCell &cell = index.forms(analysis.verb).cell(analysis.key);
+        const FormTable forms = index.forms(analysis.verb);
+        const FormCell &cell = forms.cell(analysis.key);
         const QString &written = analysis.script == Script::Latin ? cell.latin : cell.persian;
         if (written != analysis.form)
             return u"%1 is not the form of %2 in its cell (%3)"_s.arg(analysis.form, analysis.verb,
