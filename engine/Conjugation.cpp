@@ -34,6 +34,8 @@ FormModel formOf(std::uint32_t traits, const FormKey &key)
 
 } // namespace
 
+Conjugation::Reading::Reading() = default;
+
 Conjugation::Conjugation(const QString &input, const VerbList &list)
 {
     read(input, list, nullptr, nullptr, Register::Window);

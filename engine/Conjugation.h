@@ -154,6 +154,10 @@ private:
     // One register's reading of the input: the verb's traits and its texts in each script.
     struct Reading
     {
+        // Declared here and defaulted in the source: the members' initializers below are
+        // read only once the class is whole, which std::optional's checks would come first.
+        Reading();
+
         QString verb; // the verb after the preverb; the preverb is the Latin script's text
         std::uint32_t traits = 0;
         std::array<QString, LatinTextCount> latin;
