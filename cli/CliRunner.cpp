@@ -2,6 +2,8 @@
 
 #include "CommandLine.h"
 #include "Conjugation.h"
+#include "FindFormat.h"
+#include "FindText.h"
 #include "GrammarFile.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
@@ -106,7 +108,7 @@ int CliRunner::run(const QStringList &arguments)
     m_verbList = std::move(loaded.list);
     if (!loadGrammar())
         return UsageOrFileError;
-    if (m_settings.script == CliSettings::Script::Persian && !loadSpellings())
+    if ((m_settings.script == CliSettings::Script::Persian || m_settings.find) && !loadSpellings())
         return UsageOrFileError;
     m_format = makeFormat(m_settings);
     m_output.reserve(2 * OutputChunk);
@@ -115,7 +117,8 @@ int CliRunner::run(const QStringList &arguments)
     bool allAccepted = true;
     if (!m_settings.inputs.isEmpty()) {
         for (const QString &input : std::as_const(m_settings.inputs)) {
-            allAccepted = conjugate(input) && allAccepted;
+            m_record.input = input;
+            allAccepted = handleRecordInput() && allAccepted;
             if (m_output.size() >= OutputChunk)
                 writeOutput();
             if (m_writeError)
@@ -145,7 +148,7 @@ bool CliRunner::conjugateLines()
             allAccepted = false;
         } else if (!isBlank(line)) {
             readInput(line);
-            allAccepted = conjugateRecordInput() && allAccepted;
+            allAccepted = handleRecordInput() && allAccepted;
         }
         // Answer before waiting for the next line, so that a program feeding lines one at
         // a time reads each answer; while whole lines wait, gather records.
@@ -161,6 +164,41 @@ bool CliRunner::conjugate(const QString &input)
 {
     m_record.input = input;
     return conjugateRecordInput();
+}
+
+bool CliRunner::handleRecordInput()
+{
+    return m_settings.find ? findRecordInput() : conjugateRecordInput();
+}
+
+bool CliRunner::findRecordInput()
+{
+    if (!m_index)
+        m_index.emplace(m_verbList, m_spellings, m_grammar);
+    const FindResult result = m_index->find(m_record.input);
+    if (m_settings.format == CliSettings::Format::Json)
+        FindFormat::appendJson(m_output, result);
+    else
+        FindFormat::appendTable(m_output, result);
+    return !result.analyses.isEmpty();
+}
+
+std::optional<QString> CliRunner::latinInfinitive(const QString &persian)
+{
+    if (!m_spellingsLoaded && !loadSpellings())
+        return std::nullopt;
+    if (!m_index)
+        m_index.emplace(m_verbList, m_spellings, m_grammar);
+    const FindResult result = m_index->find(persian);
+    for (const FormAnalysis &analysis : result.analyses) {
+        if (analysis.infinitive) {
+            writeOutput();
+            writeErr(u"morvelka-cli: \"%1\": conjugated as %2"_s.arg(TerminalText::quoted(persian),
+                                                                     analysis.verb));
+            return analysis.verb;
+        }
+    }
+    return std::nullopt;
 }
 
 bool CliRunner::conjugateRecordInput()
@@ -179,6 +217,13 @@ bool CliRunner::conjugateRecordInput()
         for (const QChar c : input)
             *typed++ = QChar(TransliterationKeys::map(c.unicode()));
         text = &m_typed;
+    }
+    if (FindText::isPersian(input)) {
+        // A Persian-script infinitive names the listed verb it spells.
+        if (const std::optional<QString> verb = latinInfinitive(input)) {
+            m_typed = *verb;
+            text = &m_typed;
+        }
     }
     if (const auto message = InputCheck::rejection(*text)) {
         writeOutput(); // the records before it come first on a shared terminal
@@ -274,6 +319,7 @@ bool CliRunner::loadGrammar()
 
 bool CliRunner::loadSpellings()
 {
+    m_spellingsLoaded = true;
     const QString path = m_settings.spellingPath.value_or(SpellingFile::defaultPath());
     SpellingFile::Result loaded = SpellingFile::load(path);
     if (loaded.status != SpellingFile::Status::Loaded) {
@@ -292,6 +338,7 @@ bool CliRunner::loadSpellings()
         return false;
     }
     m_spellings = std::move(loaded.table);
+    m_spellingsLoaded = true;
     reportSkipped(path, m_spellings.skippedLines());
     return true;
 }

@@ -3,6 +3,7 @@
 #include "CliRecord.h"
 #include "CliSettings.h"
 #include "Conjugation.h"
+#include "FormIndex.h"
 #include "OutputFormat.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
@@ -42,6 +43,12 @@ private:
     bool conjugate(const QString &input);
     // The same for m_record.input, which holds the input.
     bool conjugateRecordInput();
+    // With --find, looks m_record.input up; false when nothing was found.
+    bool findRecordInput();
+    bool handleRecordInput();
+    // The Latin infinitive of the listed verb a Persian-script infinitive spells, said on
+    // standard error; nothing when no listed verb is spelt so.
+    std::optional<QString> latinInfinitive(const QString &persian);
     // The inputs of standard input, one a line; false when one was rejected.
     bool conjugateLines();
     // A line of standard input as QString::fromUtf8 reads it, into m_record.input.
@@ -70,6 +77,9 @@ private:
     VerbList m_verbList;
     SpellingTable m_spellings;
     GrammarTable m_grammar;
+    bool m_spellingsLoaded = false;
+    // For --find and Persian-script infinitives, built on the first of them.
+    std::optional<FormIndex> m_index;
     std::unique_ptr<OutputFormat> m_format;
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.

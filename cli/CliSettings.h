@@ -36,6 +36,8 @@ struct CliSettings
     std::optional<QString> verbListPath;
     // The digits 1, 2 and 3 stay digits instead of typing â, š and ž.
     bool literalDigits = false;
+    // --find: each input is a form to look up, not an infinitive to conjugate.
+    bool find = false;
     // The inputs given as arguments; none means one a line from standard input.
     QStringList inputs;
 };

@@ -46,6 +46,14 @@ constexpr auto Description =
     u"and four hex digits, such as \\u001b for ESC. A message quotes at most the\n"
     u"first 80 characters of an input, followed by \u2026 when it goes on.\n"
     u"\n"
+    u"An infinitive in Persian script (کردن) is looked up in the spelling table and\n"
+    u"the listed verb it spells is conjugated; standard error says which.\n"
+    u"With --find, each INPUT is a form as a learner meets it. Capitals are small\n"
+    u"letters; 1, 2 and 3 are â, š and ž; sh, kh, zh and aa are š, x, ž and â. In\n"
+    u"Persian script, می and نمی are found with a ZWNJ, a space or nothing before\n"
+    u"the stem; Arabic ي ى ك ة as ی ی ک ه; short vowels, tatweel and digits are\n"
+    u"dropped. The status is 1 when a text found nothing.\n"
+    u"\n"
     u"Exit status:\n"
     u"  0  every input was conjugated\n"
     u"  1  an input was rejected; the others were conjugated\n"
@@ -95,12 +103,17 @@ CommandLine::CommandLine()
                     u"Gives the forms of VOICE: active (the default), or passive, the passive "
                     u"of a transitive verb (nevešte šod)."_s,
                     u"VOICE"_s, u"active"_s)
+    , m_findOption(u"find"_s,
+                   u"Looks up each INPUT as a form of a listed verb, in either script "
+                   u"(nemiravam, نمی\u200cروم), and prints every analysis of it: the verb, "
+                   u"tense, person, polarity, register and voice; or, when none is found, the "
+                   u"listed forms or infinitives it may have been meant as."_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
                          m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
-                         m_grammarOption, m_voiceOption});
+                         m_grammarOption, m_voiceOption, m_findOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -158,6 +171,7 @@ CliSettings CommandLine::settings() const
         settings.grammarPath = m_parser.value(m_grammarOption);
     settings.voice = m_parser.value(m_voiceOption) == nameOf(Voice::Passive) ? Voice::Passive
                                                                              : Voice::Active;
+    settings.find = m_parser.isSet(m_findOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }

@@ -34,6 +34,8 @@ FormModel formOf(std::uint32_t traits, const FormKey &key)
 
 } // namespace
 
+Conjugation::Reading::Reading() = default;
+
 Conjugation::Conjugation(const QString &input, const VerbList &list)
 {
     read(input, list, nullptr, nullptr, Register::Window);
@@ -47,10 +49,16 @@ Conjugation::Conjugation(const QString &input, const VerbList &list, const Spell
 
 Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
                          const GrammarTable *grammar, std::initializer_list<Register> registers)
+    : Conjugation(input, list, spellings, grammar,
+                  std::span<const Register>(registers.begin(), registers.size()))
+{}
+
+Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                         const GrammarTable *grammar, std::span<const Register> registers)
     : m_hasPersian(spellings != nullptr)
 {
     Q_ASSERT(registers.size() > 0);
-    m_first = registers.size() > 0 ? *registers.begin() : Register::Window;
+    m_first = registers.size() > 0 ? registers.front() : Register::Window;
     for (const Register reg : registers) {
         if (!hasRegister(reg))
             read(input, list, spellings, grammar, reg);
@@ -134,7 +142,13 @@ void Conjugation::fill(ConjugationGrid &grid, TableKey table, Script script) con
 {
     // Every cell is written over: a grid filled before keeps the room of its texts.
     grid.setRowCount(PersonCount);
-    Q_ASSERT(hasRegister(table.formRegister));
+    if (!hasRegister(table.formRegister)) {
+        for (int column = 0; column < TenseCount; ++column) {
+            for (int row = 0; row < PersonCount; ++row)
+                grid.cell(column, row).clear();
+        }
+        return;
+    }
     const PieceShape &s = shape(script, table);
     ShapePieces::EntryTable entryTable; // left unset beyond the shape's entries
     const auto *entries = ShapePieces::entries(s, texts(script, table.formRegister), entryTable);

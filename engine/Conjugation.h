@@ -86,6 +86,9 @@ public:
     // first; Persian script when spellings are given, the words' grammar when grammar is.
     Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
                 const GrammarTable *grammar, std::initializer_list<Register> registers);
+    // The same for registers held elsewhere, such as every one of them (Registers).
+    Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                const GrammarTable *grammar, std::span<const Register> registers);
 
     // The verb as the first register read it: trimmed, lower-cased, the non-verbal part and
     // one space before it.
@@ -110,8 +113,8 @@ public:
     // The form's text: "-" where no present stem is known, the empty text where the table
     // has no such cell or Persian no such form.
     QString text(const FormKey &key, Script script = Script::Latin) const;
-    // Every tense of a table into the grid, six rows a column, written over in place. The
-    // table's register must have been worked out.
+    // Every tense of a table into the grid, six rows a column, written over in place; empty
+    // texts for a register that was not worked out.
     void fill(ConjugationGrid &grid, TableKey table = {}, Script script = Script::Latin) const;
     ConjugationGrid grid(TableKey table = {}, Script script = Script::Latin) const;
     // Every cell of every table of the registers worked out, in both scripts when the
@@ -165,6 +168,10 @@ private:
     // One register's reading of the input: the verb's traits and its texts in each script.
     struct Reading
     {
+        // Declared here and defaulted in the source: the members' initializers below are
+        // read only once the class is whole, which std::optional's checks would come first.
+        Reading();
+
         QString verb; // the verb after the preverb; the preverb is the Latin script's text
         std::uint32_t traits = 0;
         std::array<QString, LatinTextCount> latin;

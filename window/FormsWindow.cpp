@@ -4,6 +4,7 @@
 #include "ExportFolder.h"
 #include "FileDialogs.h"
 #include "FormCellDelegate.h"
+#include "FormIndex.h"
 #include "FormsDeck.h"
 #include "FormsExport.h"
 #include "FormsTableModel.h"
@@ -24,6 +25,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -158,6 +161,19 @@ void FormsWindow::createControls()
     m_status->setTextFormat(Qt::PlainText);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(u"txtFind"_s);
+    m_find->setAccessibleName(u"Find"_s);
+    m_find->setPlaceholderText(u"Find a form: nemiravam, نمی‌روم"_s);
+    m_find->setClearButtonEnabled(true);
+    m_found = new QListWidget(this);
+    m_found->setObjectName(u"lstFound"_s);
+    m_found->setAccessibleName(u"Found"_s);
+    m_found->hide();
+    connect(m_find, &QLineEdit::returnPressed, this, [this] { find(m_find->text()); });
+    connect(m_found, &QListWidget::itemActivated, this, &FormsWindow::foundChosen);
+    connect(m_found, &QListWidget::itemClicked, this, &FormsWindow::foundChosen);
+
     auto *switches = new QHBoxLayout;
     // The voice under the polarity: the switches keep the window as narrow as before.
     auto *tableSwitches = new QVBoxLayout;
@@ -170,6 +186,8 @@ void FormsWindow::createControls()
     switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
+    layout->addWidget(m_find);
+    layout->addWidget(m_found);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
@@ -184,7 +202,8 @@ void FormsWindow::createControls()
     setTabOrder(m_persian, m_both);
     setTabOrder(m_both, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
-    setTabOrder(m_deckButton, m_table);
+    setTabOrder(m_deckButton, m_find);
+    setTabOrder(m_find, m_table);
     m_table->setFocus();
 
     for (QRadioButton *option :
@@ -227,8 +246,13 @@ void FormsWindow::setForms(FormTable forms)
     (hasPassive && wanted ? m_passive : m_active)->setChecked(true);
     m_passiveChosen = wanted;
     m_passive->setToolTip(hasPassive ? QString() : passiveReason(shown));
-    setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s
-                   + m_model->forms().input());
+    // Before any verb, the window is there for Find alone: nothing to export.
+    const QString &verb = m_model->forms().input();
+    setWindowTitle(verb.isEmpty()
+                       ? QString::fromUtf16(ProductTexts::ApplicationTitle)
+                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
+    m_exportButton->setEnabled(!verb.isEmpty());
+    m_deckButton->setEnabled(!verb.isEmpty());
     // The keyboard starts at the first form, with nothing selected yet.
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_status->clear();
@@ -254,6 +278,63 @@ void FormsWindow::setDataNote(const QString &note)
     }
     line->setText(note);
     line->setVisible(!note.isEmpty());
+}
+
+void FormsWindow::setFormIndex(FormIndex *index)
+{
+    m_index = index;
+}
+
+void FormsWindow::find(const QString &text)
+{
+    m_found->clear();
+    m_analyses.clear();
+    if (m_index) {
+        const FindResult result = m_index->find(text);
+        m_analyses = result.analyses;
+        for (const FormAnalysis &analysis : result.analyses)
+            m_found->addItem(analysis.description());
+        if (result.analyses.isEmpty()) {
+            m_found->addItem(result.suggestions.isEmpty() ? u"No form found"_s
+                                                          : u"No form found. Did you mean: "_s
+                                                                + result.suggestions.join(u", "_s));
+        }
+    }
+    m_found->setVisible(m_found->count() > 0);
+    if (!m_analyses.isEmpty())
+        m_found->setCurrentRow(0);
+    keepEverythingWhole();
+}
+
+void FormsWindow::foundChosen(QListWidgetItem *item)
+{
+    const int row = m_found->row(item);
+    if (row >= 0 && row < m_analyses.size())
+        showAnalysis(m_analyses.at(row));
+}
+
+void FormsWindow::showAnalysis(const FormAnalysis &analysis)
+{
+    if (!m_index)
+        return;
+    if (m_model->forms().input() != analysis.verb)
+        setForms(m_index->forms(analysis.verb));
+    chooseTable(analysis.key.table);
+    const QModelIndex cell = analysis.infinitive
+                                 ? m_model->index(0, 0)
+                                 : m_model->index(analysis.key.row, analysis.key.person);
+    if (analysis.infinitive)
+        m_table->selectionModel()->clearSelection();
+    else
+        m_table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    m_table->scrollTo(cell);
+}
+
+void FormsWindow::chooseTable(const TableKey &table)
+{
+    // The switches of the table's axes: polarity here; voice and register are chosen the
+    // same way once the window has switches for them.
+    (table.polarity == Polarity::Negative ? m_negative : m_affirmative)->setChecked(true);
 }
 
 const FormTable &FormsWindow::forms() const
@@ -561,6 +642,11 @@ void FormsWindow::widenToTable()
 void FormsWindow::saveGeometryToSettings() const
 {
     QSettings().setValue(QString::fromUtf16(GeometryKey), saveGeometry());
+}
+
+void FormsWindow::focusFind()
+{
+    m_find->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace mrk

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "FormAnalysis.h"
 #include "FormTable.h"
 
 #include <QWidget>
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -13,6 +17,7 @@ class QTableView;
 namespace mrk {
 
 class FileDialogs;
+class FormIndex;
 class FormsTableModel;
 class MessageBoxes;
 
@@ -36,7 +41,17 @@ public:
 
     // Shows the forms of another verb; the switches stay as they are.
     void setForms(FormTable forms);
+    // Puts the keyboard in the Find box.
+    void focusFind();
     const FormTable &forms() const;
+
+    // Find: the index the Find box (txtFind) searches; Enter lists every analysis of the
+    // text in lstFound, or what it may have been meant as, and choosing an analysis shows
+    // its verb with its cell selected. Without an index the box finds nothing.
+    void setFormIndex(FormIndex *index);
+    void find(const QString &text);
+    // Shows the analysis's verb, its table chosen in the switches and its cell selected.
+    void showAnalysis(const FormAnalysis &analysis);
 
     // A note about the data files the forms come from, on a line of its own under the
     // table (lblDataNote); hidden when empty.
@@ -81,6 +96,8 @@ private:
     void keepEverythingWhole();
     void putOnClipboard(const QString &text);
     int currentRow() const;
+    void foundChosen(QListWidgetItem *item);
+    void chooseTable(const TableKey &table);
     int currentPerson() const;
 
     MessageBoxes &m_messageBoxes;
@@ -101,6 +118,10 @@ private:
     QLabel *m_passiveNote = nullptr;
     QLabel *m_differenceNote = nullptr;
     QLabel *m_status = nullptr;
+    QLineEdit *m_find = nullptr;
+    QListWidget *m_found = nullptr;
+    FormIndex *m_index = nullptr;
+    QList<FormAnalysis> m_analyses; // by lstFound's rows
     int m_tableWidth = 0;         // the window's width that shows the whole table, at the last look
     bool m_passiveChosen = false; // the user chose Passive, for the verbs that have one
     bool m_placed = false;        // a size and place came from the settings or from the user

@@ -456,6 +456,7 @@ void MainWindow::loadSpellings()
         m_status->setAccessibleDescription(problems);
     m_spellingProblems = problems;
     m_moreForms->setDataNote(problems);
+    m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar);
 }
 
 void MainWindow::showGrid(const ConjugationGrid &grid)
@@ -488,7 +489,7 @@ void MainWindow::conjugate()
 {
     m_input->setFocus(); // whatever the check finds, the focus is back in the input box
     if (const std::optional<QString> rejection = inputRejection()) {
-        m_messageBoxes.critical(u"Error"_s, *rejection);
+        m_messageBoxes.critical(u"Error"_s, *rejection + m_moreForms->findHint(m_input->text()));
         return;
     }
     setStatusCaption(u"Conjugating... "_s);
@@ -505,7 +506,7 @@ void MainWindow::save()
 {
     m_input->setFocus();
     if (const std::optional<QString> rejection = inputRejection()) {
-        m_messageBoxes.critical(u"Error"_s, *rejection);
+        m_messageBoxes.critical(u"Error"_s, *rejection + m_moreForms->findHint(m_input->text()));
         return;
     }
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);

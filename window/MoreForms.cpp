@@ -1,10 +1,13 @@
 #include "MoreForms.h"
 
 #include "Conjugation.h"
+#include "FindText.h"
+
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,6 +45,23 @@ void MoreForms::conjugated(const QString &input, const VerbList &list,
         showForms();
 }
 
+void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spellings,
+                               const GrammarTable &grammar)
+{
+    m_index.setSources(list, spellings, grammar);
+}
+
+QString MoreForms::findHint(const QString &text)
+{
+    bool form = FindText::isPersian(text);
+    if (!form) {
+        const FindResult found = m_index.find(text);
+        form = std::any_of(found.analyses.cbegin(), found.analyses.cend(),
+                           [](const FormAnalysis &analysis) { return !analysis.infinitive; });
+    }
+    return form ? QString::fromUtf16(ProductTexts::FindHint).prepend(u'\n') : QString();
+}
+
 void MoreForms::setDataNote(const QString &note)
 {
     m_dataNote = note;
@@ -51,23 +71,25 @@ void MoreForms::setDataNote(const QString &note)
 
 void MoreForms::open()
 {
-    if (!m_input) {
-        m_messageBoxes.critical(
-            QString::fromUtf16(ProductTexts::ApplicationTitle),
-            u"Please first hit Conjugate button to have your verb conjugated."_s);
-        return;
-    }
     if (!m_window) {
         // A window of its own that belongs to the main window: above it, never blocking
         // it, and closed with it.
         m_window = new FormsWindow(m_messageBoxes, *m_fileDialogs, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->setDataNote(m_dataNote);
+        m_window->setFormIndex(&m_index);
     }
-    showForms();
+    // Before any Conjugate it opens for Find, which the input check's message points to
+    // when a form or Persian script was typed.
+    if (m_input)
+        showForms();
+    else
+        m_window->setForms(FormTable());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    if (!m_input)
+        m_window->focusFind();
 }
 
 void MoreForms::showForms()

@@ -535,12 +535,12 @@ void FormsWindowTest::everyControlIsReachedByTab()
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    for (int press = 0; press < 5; ++press) {
+    for (int press = 0; press < 6; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s,
-                                   u"cmdExport"_s, u"cmdAddToDeck"_s}));
+                                   u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -74,7 +75,7 @@ private slots:
     void buttonStandsInTheFreeSpaceOfTheFourthRow();
     void mainWindowsControlsStayWhereTheyWere();
     void buttonComesAfterReloadInTheTabOrder();
-    void openingBeforeAnyConjugateAsksForOne();
+    void openingBeforeAnyConjugateOpensFind();
     void openingShowsTheVerbLastConjugated();
     void nextConjugateUpdatesTheOpenWindow();
     void closedWindowShowsTheLatestVerbWhenOpenedAgain();
@@ -84,6 +85,8 @@ private slots:
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
     void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
+    void findTakesAPastedFormToItsVerb();
+    void findSearchesTheVerbListReloadedLast();
     void voiceSwitchShowsThePassiveOfAVerbThatHasOne();
 
 private:
@@ -191,16 +194,23 @@ void MoreFormsTest::buttonComesAfterReloadInTheTabOrder()
     QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
 }
 
-void MoreFormsTest::openingBeforeAnyConjugateAsksForOne()
+void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
 {
-    f->type(u"kardan"_s); // typed but not conjugated
+    // A learner who typed a form the input check rejects is told to use Find: More Forms
+    // opens for it, with nothing to export yet.
+    f->type(u"nemiravam"_s);
+    f->click(u"cmdConjugate"_s);
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QVERIFY(f->boxes.shown.first().text.contains(u"Use More Forms \u2192 Find"_s));
     f->click(u"cmdForms"_s);
 
-    QCOMPARE(f->boxes.shown.size(), 1);
-    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
-    QCOMPARE(f->boxes.shown.first().text,
-             u"Please first hit Conjugate button to have your verb conjugated."_s);
-    QVERIFY(!forms());
+    QCOMPARE(f->boxes.shown.size(), 1); // no second message
+    QVERIFY(forms());
+    QVERIFY(forms()->isVisible());
+    QCOMPARE(forms()->windowTitle(), u"Morvelka"_s);
+    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdAddToDeck"_s)->isEnabled());
+    QCOMPARE(forms()->focusWidget(), forms()->findChild<QLineEdit *>(u"txtFind"_s));
 }
 
 void MoreFormsTest::openingShowsTheVerbLastConjugated()
@@ -216,6 +226,7 @@ void MoreFormsTest::openingShowsTheVerbLastConjugated()
     QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kardan"_s);
     // The written register, which for kardan is the main window's own forms.
     const FormTable &shown = forms()->forms();
+    const FormTable kardan = kardan::forms();
     QCOMPARE(shown.input(), u"kardan"_s);
     QCOMPARE(shown.shownRegister(), Register::Written);
     for (const Polarity polarity : Polarities) {
@@ -224,7 +235,7 @@ void MoreFormsTest::openingShowsTheVerbLastConjugated()
                 if (!FormKey::exists(row, person))
                     continue;
                 const FormCell &cell = shown.cell(FormKey(row, person, shown.shownTable(polarity)));
-                const FormCell &expected = kardan::forms().cell(FormKey(row, person, {polarity}));
+                const FormCell &expected = kardan.cell(FormKey(row, person, {polarity}));
                 QCOMPARE(cell.latin, expected.latin);
                 QCOMPARE(cell.persian, expected.persian);
                 QCOMPARE(cell.status, expected.status);
@@ -457,6 +468,71 @@ void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
     QVERIFY(passive->isEnabled());
     QVERIFY(passive->isChecked());
     QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"karde šodam"_s);
+}
+
+} // namespace mrk
+
+namespace mrk {
+
+void MoreFormsTest::findTakesAPastedFormToItsVerb()
+{
+    // Nothing is built for Find until the first search.
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    QVERIFY(find && found);
+    QVERIFY(found->isHidden());
+    // The negative Simple Past of dâštan, 2nd person plural, pasted without its ZWNJ
+    // troubles: a Persian form that has none.
+    find->setText(u"نداشتید"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+
+    // In writing dâštan takes no mi, so the form is its Past Imperfect too; the main
+    // window's Simple Past comes last.
+    QVERIFY(found->isVisible());
+    QCOMPARE(found->count(), 3);
+    QCOMPARE(found->item(0)->text(),
+             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, written"_s);
+    QCOMPARE(found->item(1)->text(),
+             u"نداشتید: dâštan, Past Imperfect, 2nd person plural, negative, active, written"_s);
+    QCOMPARE(found->item(2)->text(),
+             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, window"_s);
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(0)).center());
+
+    QCOMPARE(forms()->forms().input(), u"dâštan"_s);
+    QVERIFY(forms()->findChild<QRadioButton *>(u"optNegative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().row(), 0);
+    QCOMPARE(table()->currentIndex().column(), 4);
+    QVERIFY(table()->selectionModel()->isSelected(table()->currentIndex()));
+    QCOMPARE(cell(0, 4, FormsTableModel::LatinRole), u"nadâštid"_s);
+
+    find->setText(u"nevaštan"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->count(), 1);
+    QCOMPARE(found->item(0)->text(), u"No form found"_s);
+}
+
+void MoreFormsTest::findSearchesTheVerbListReloadedLast()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    find->setText(u"xordam"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->item(0)->text(), u"No form found"_s);
+
+    f->writeVerbList("kardan,kon\r\nxordan,xor\r\n");
+    f->click(u"cmdReload"_s);
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->item(0)->text(),
+             u"xordam: xordan, Simple Past, 1st person singular, affirmative, active, written"_s);
 }
 
 } // namespace mrk
