@@ -31,6 +31,11 @@ struct CliRecord
     // In Persian script, when a spelling was guessed from the Latin letters: the one line
     // that says what was (Conjugation::spellingNote). Always empty in Latin.
     QString spellingNote;
+    // The voice of the record's forms; for the passive, the line that says it is a guess
+    // (passiveGuessed) or why the verb has none, its cells then all empty.
+    Voice voice = Voice::Active;
+    QString passiveNote;
+    bool passiveGuessed = false;
     // For a format that writes from pieces (OutputFormat::writesFromPieces), the forms of
     // the record's table and script as pieces, in place of the grid and the imperative.
     std::optional<FormPieces> pieces;

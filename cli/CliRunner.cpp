@@ -232,7 +232,7 @@ bool CliRunner::conjugateRecordInput()
     }
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
-    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
     m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr, &m_grammar,
                           std::initializer_list<Register>{m_settings.formRegister});
     if (m_format->writesFromPieces()) {
@@ -246,6 +246,24 @@ bool CliRunner::conjugateRecordInput()
     }
     // A guessed spelling, and in Latin a guessed present stem, is said in the record.
     m_record.spellingNote = persian ? m_conjugation->spellingNote() : m_conjugation->stemNote();
+    m_record.voice = m_settings.voice;
+    const bool passive = m_settings.voice == Voice::Passive;
+    const bool noPassive = passive && !m_conjugation->hasPassive();
+    m_record.passiveNote = passive ? m_conjugation->passiveNote() : QString();
+    m_record.passiveGuessed = passive && m_conjugation->passiveGuessed();
+    if (noPassive) {
+        // Said once on standard error; a JSON record still stands for the input, its
+        // forms null, so that a script reads one record an input.
+        if (m_format->writesFromPieces())
+            m_format->append(m_output, m_record);
+        writeOutput();
+        QString line = u"morvelka-cli: "_s;
+        if (m_conjugation->firstRegister() == Register::Window)
+            line += u"\"%1\": "_s.arg(TerminalText::quoted(input));
+        TerminalText::appendEscaped(line, m_record.passiveNote);
+        writeErr(line);
+        return false;
+    }
     m_format->append(m_output, m_record);
     return true;
 }

@@ -25,6 +25,8 @@ struct CliSettings
     Polarity polarity = Polarity::Affirmative;
     // --register: modern written Persian (the default), or the main window's forms.
     Register formRegister = Register::Written;
+    // --voice: the active (the default), or the passive of a transitive verb.
+    Voice voice = Voice::Active;
     // The grammar file given by --grammar; without it, the grammar.txt beside the program,
     // which may be missing.
     std::optional<QString> grammarPath;

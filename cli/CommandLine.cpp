@@ -33,6 +33,15 @@ constexpr auto Description =
     u"-idan verb that the list lacks is guessed in the written register and the\n"
     u"record says so, as it does for a guessed Persian spelling.\n"
     u"\n"
+    u"--voice passive gives the passive of a transitive verb in the written\n"
+    u"register: the past participle and šodan (nevešte šod, nevešte mišavad), and\n"
+    u"for a compound of kardan šodan in its place (dorost šod). It has no\n"
+    u"imperative. An intransitive verb (raftan), dâštan and its \"have\" compounds\n"
+    u"have no passive: the program says so on standard error, a JSON record's\n"
+    u"forms are null with the reason in its \"note\", and the input counts as\n"
+    u"rejected. A verb the grammar file does not name is taken as transitive, and\n"
+    u"the record says its passive is a guess.\n"
+    u"\n"
     u"The tables and the messages show a control character (C0, DEL or C1) as \\u\n"
     u"and four hex digits, such as \\u001b for ESC. A message quotes at most the\n"
     u"first 80 characters of an input, followed by \u2026 when it goes on.\n"
@@ -90,6 +99,10 @@ CommandLine::CommandLine()
                       u"compound, stative verbs) from FILE instead of the grammar.txt beside "
                       u"this program."_s,
                       u"FILE"_s)
+    , m_voiceOption(u"voice"_s,
+                    u"Gives the forms of VOICE: active (the default), or passive, the passive "
+                    u"of a transitive verb (nevešte šod)."_s,
+                    u"VOICE"_s, u"active"_s)
     , m_findOption(u"find"_s,
                    u"Looks up each INPUT as a form of a listed verb, in either script "
                    u"(nemiravam, نمی\u200cروم), and prints every analysis of it: the verb, "
@@ -100,7 +113,7 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
                          m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
-                         m_grammarOption, m_findOption});
+                         m_grammarOption, m_voiceOption, m_findOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -128,6 +141,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         m_valueError = u"Unknown register '%1': use written or window."_s.arg(formRegister);
         return Outcome::UsageError;
     }
+    const QString voice = m_parser.value(m_voiceOption);
+    if (voice != nameOf(Voice::Active) && voice != nameOf(Voice::Passive)) {
+        m_valueError = u"Unknown voice '%1': use active or passive."_s.arg(voice);
+        return Outcome::UsageError;
+    }
     return Outcome::Run;
 }
 
@@ -151,6 +169,8 @@ CliSettings CommandLine::settings() const
                                 : Register::Written;
     if (m_parser.isSet(m_grammarOption))
         settings.grammarPath = m_parser.value(m_grammarOption);
+    settings.voice = m_parser.value(m_voiceOption) == nameOf(Voice::Passive) ? Voice::Passive
+                                                                             : Voice::Active;
     settings.find = m_parser.isSet(m_findOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;

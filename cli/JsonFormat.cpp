@@ -183,6 +183,38 @@ constexpr QByteArrayView TenseClosing = "]}";
 constexpr QByteArrayView ImperativeOpening = "],\"imperative\":[";
 constexpr QByteArrayView SpellingGuessed = "],\"spelling\":\"guessed\"}\n";
 constexpr QByteArrayView RecordClosing = "]}\n";
+constexpr QByteArrayView PassiveVoice = ",\"voice\":\"passive\"";
+constexpr QByteArrayView PassiveGuessed = ",\"passive\":\"guessed\"";
+constexpr QByteArrayView NoteOpening = ",\"note\":";
+
+// What a record says after its imperative besides its forms: a guessed spelling, a
+// guessed passive, why the verb has no passive.
+bool hasTail(const CliRecord &record)
+{
+    return !record.spellingNote.isEmpty() || record.passiveGuessed
+           || (record.voice == Voice::Passive && !record.passiveNote.isEmpty());
+}
+
+qsizetype tailRoom(const CliRecord &record)
+{
+    return SpellingGuessed.size() + PassiveGuessed.size() + NoteOpening.size()
+           + roomFor(record.passiveNote);
+}
+
+// The record's end from the imperative's closing bracket on.
+char *writeTail(char *p, const CliRecord &record)
+{
+    *p++ = ']';
+    if (!record.spellingNote.isEmpty())
+        p = writeBytes(p, SpellingGuessed.first(SpellingGuessed.size() - 2).sliced(1));
+    if (record.passiveGuessed) {
+        p = writeBytes(p, PassiveGuessed);
+    } else if (record.voice == Voice::Passive && !record.passiveNote.isEmpty()) {
+        p = writeBytes(p, NoteOpening);
+        p = writeString(p, record.passiveNote);
+    }
+    return writeBytes(p, "}\n");
+}
 
 } // namespace
 
@@ -216,7 +248,7 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     // spelling; name, then forms. The room a record can take is made once, then filled through a
     // pointer.
     qsizetype room = m_fixedSize + roomFor(record.input) + roomFor(record.imperative.singular)
-                     + roomFor(record.imperative.plural);
+                     + roomFor(record.imperative.plural) + PassiveVoice.size() + tailRoom(record);
     for (int tense = 0; tense < TenseCount; ++tense) {
         for (const QString &form : record.grid.column(tense))
             room += roomFor(form);
@@ -227,6 +259,8 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
+    if (record.voice == Voice::Passive)
+        p = writeBytes(p, PassiveVoice);
     p = writeBytes(p, TensesOpening);
     for (int tense = 0; tense < TenseCount; ++tense) {
         p = writeBytes(p, m_tenseOpenings[std::size_t(tense)]);
@@ -242,7 +276,7 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     p = writeString(p, record.imperative.singular);
     *p++ = ',';
     p = writeString(p, record.imperative.plural);
-    p = writeBytes(p, record.spellingNote.isEmpty() ? RecordClosing : SpellingGuessed);
+    p = hasTail(record) ? writeTail(p, record) : writeBytes(p, RecordClosing);
     out.resize(p - out.constData());
 }
 
@@ -330,7 +364,7 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     Bytes verbs[Conjugation::MaxVerbTexts];
     char *v = m_verbBytes.data();
     qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad
-                     + SpellingGuessed.size();
+                     + PassiveVoice.size() + tailRoom(record);
     for (int i = 0; i < verbTexts; ++i) {
         char *end = writeEscaped(v, pieces.verbText(i));
         verbs[i] = Bytes{v, end - v};
@@ -344,6 +378,8 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     char *p = out.data() + start;
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
+    if (record.voice == Voice::Passive)
+        p = writeBytes(p, PassiveVoice);
     // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
     // room Pad bytes more: the texts are copied in blocks.
     for (const Step &step : t.steps) {
@@ -352,8 +388,8 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
             p = copyPadded(p, verbs[step.verbText].data, verbs[step.verbText].size);
     }
     // The template ends as a record without a spelling note does.
-    if (!record.spellingNote.isEmpty())
-        p = writeBytes(p - RecordClosing.size(), SpellingGuessed);
+    if (hasTail(record))
+        p = writeTail(p - RecordClosing.size(), record);
     out.resize(p - out.constData());
 }
 

@@ -17,7 +17,10 @@ namespace mrk {
 // keys in that order, no spaces, every character beyond ASCII as plain UTF-8; a cell that
 // has no such form in Persian is null. A record in
 // Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
-// record has no "spelling" key.
+// record has no "spelling" key. A passive record has "voice":"passive" after its input
+// (an active one no "voice" key), and ends in "passive":"guessed" when the grammar data
+// does not say whether the verb is transitive, or, for a verb with no passive, in "note"
+// and the reason ("raftan is intransitive: it has no passive"), its forms all null.
 //
 // A record comes as a grid and an imperative, or, from the runner, as the pieces of its
 // forms in either script (writesFromPieces). From pieces, all of a record but its input

@@ -102,6 +102,14 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     table.resize(0);
     TerminalText::appendEscaped(table, record.input);
     table += u'\n';
+    if (record.voice == Voice::Passive) {
+        table += captionOf(Voice::Passive);
+        table += u'\n';
+        if (!record.passiveNote.isEmpty()) {
+            TerminalText::appendEscaped(table, record.passiveNote);
+            table += u'\n';
+        }
+    }
     if (!record.spellingNote.isEmpty()) {
         TerminalText::appendEscaped(table, record.spellingNote);
         table += u'\n';

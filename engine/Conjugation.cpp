@@ -77,6 +77,7 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     r.verb = model.verb();
     r.traits = model.traits();
     r.presentStemGuessed = model.presentStemGuessed();
+    r.passiveGuessed = model.passiveGuessed();
     LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), r.latin.data(),
                            reg);
     if (!spellings)
@@ -174,12 +175,17 @@ FormTable Conjugation::table() const
     } else if (spellingGuessed()) {
         forms.setSpellingGuessed(spellingNote());
     }
+    if (m_first != Register::Window && !passiveNote().isEmpty())
+        forms.setPassiveNote(passiveNote(), passiveGuessed());
     const bool persian = hasScript(Script::Persian);
     for (const Register formRegister : Registers) {
         if (!hasRegister(formRegister))
             continue;
         for (const Polarity polarity : Polarities) {
             for (const Voice voice : Voices) {
+                // The main window's register has no passive: its table leaves it out.
+                if (voice == Voice::Passive && formRegister == Register::Window)
+                    continue;
                 const TableKey table{polarity, voice, formRegister};
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
@@ -204,8 +210,42 @@ FormPieces Conjugation::pieces(TableKey table, Script script) const
                       &shape(script, table));
 }
 
+bool Conjugation::hasPassive() const
+{
+    const Reading &r = reading(m_first);
+    return m_first != Register::Window && !(r.traits & (1u << int(VerbTrait::NoPassive)));
+}
+
+QString Conjugation::passiveNote() const
+{
+    if (m_first == Register::Window)
+        return u"the main window has no passive"_s;
+    const Reading &r = reading(m_first);
+    if (r.traits & (1u << int(VerbTrait::SubjunctiveOnParticiple)))
+        return u"%1 means \u201cto have\u201d: it has no passive"_s.arg(verb());
+    if (r.traits & (1u << int(VerbTrait::NoPassive)))
+        return u"%1 is intransitive: it has no passive"_s.arg(verb());
+    if (r.passiveGuessed)
+        return u"The passive is a guess: the grammar data does not say whether %1 is "
+               u"transitive."_s.arg(verb());
+    return QString();
+}
+
 QString Conjugation::note(const FormKey &key) const
 {
+    if (key.table.voice == Voice::Passive && key.exists()) {
+        if (key.table.formRegister == Register::Window)
+            return u"The main window has no passive."_s;
+        if (!hasRegister(Register::Written) || status(key) != FormStatus::NoSuchForm)
+            return QString();
+        const std::uint32_t traits = reading(Register::Written).traits;
+        if (traits & (1u << int(VerbTrait::SubjunctiveOnParticiple)))
+            return u"A verb of having, such as dâštan or dust dâštan, has no passive."_s;
+        if (traits & (1u << int(VerbTrait::NoPassive)))
+            return u"The verb is intransitive: it has no passive."_s;
+        if (key.isImperative())
+            return u"Persian has no passive imperative."_s;
+    }
     if (key.table.formRegister != Register::Written || !hasRegister(Register::Written)
         || !key.exists())
         return QString();

@@ -118,7 +118,7 @@ public:
     void fill(ConjugationGrid &grid, TableKey table = {}, Script script = Script::Latin) const;
     ConjugationGrid grid(TableKey table = {}, Script script = Script::Latin) const;
     // Every cell of every table of the registers worked out, in both scripts when the
-    // Persian is there.
+    // Persian is there; the passive of the written register only.
     FormTable table() const;
     FormPieces pieces(TableKey table = {}, Script script = Script::Latin) const;
 
@@ -139,8 +139,22 @@ public:
     }
     QString stemNote() const;
 
+    // Whether the verb has a passive in the first register: the written register's
+    // transitive verbs (and those used both ways) but dâštan and its "have" compounds.
+    bool hasPassive() const;
+    // Whether that passive is a guess: the grammar data does not say whether the verb is
+    // transitive, and it is taken as transitive.
+    bool passiveGuessed() const
+    {
+        return hasPassive() && reading(m_first).passiveGuessed;
+    }
+    // The one line about the passive of the verb: why it has none ("raftan is
+    // intransitive: it has no passive", "the main window has no passive"), or that it is a
+    // guess. Empty when it has one from the data.
+    QString passiveNote() const;
+
     // What a reader of the written register should know about a cell: why Persian has no
-    // such form, or, when the main window's register was worked out too and shows another
+    // such form (a progressive of a verb of state, a passive), or, when the main window's register was worked out too and shows another
     // form, that form and why it differs ("The main window shows dust midâram, the older
     // written pattern."). Empty for nothing to say, and in every other register.
     QString note(const FormKey &key) const;
@@ -166,6 +180,7 @@ private:
         unsigned guessed = 0;        // PersianStems::Parts
         bool preverbOfWords = false; // the guessed preverb is more than one word
         bool presentStemGuessed = false;
+        bool passiveGuessed = false;
     };
     void read(const QString &input, const VerbList &list, const SpellingTable *spellings,
               const GrammarTable *grammar, Register reg);

@@ -19,9 +19,10 @@ namespace mrk {
 enum class Polarity : std::uint8_t { Affirmative, Negative };
 inline constexpr std::array<Polarity, 2> Polarities{Polarity::Affirmative, Polarity::Negative};
 
-// Active alone so far.
-enum class Voice : std::uint8_t { Active };
-inline constexpr std::array<Voice, 1> Voices{Voice::Active};
+// Passive: the past participle and šodan (nevešte šod), for a transitive verb in the
+// written register; every other table has no passive forms.
+enum class Voice : std::uint8_t { Active, Passive };
+inline constexpr std::array<Voice, 2> Voices{Voice::Active, Voice::Passive};
 
 // Which grammar a table follows: Window, the forms the main window shows (the older
 // mechanical pattern, kept byte for byte there and in its saved pages); Written, modern
@@ -43,9 +44,9 @@ struct Axis<Polarity>
 template <>
 struct Axis<Voice>
 {
-    static constexpr const std::array<Voice, 1> &values = Voices;
-    static constexpr std::array<QStringView, 1> names{u"active"};
-    static constexpr std::array<QStringView, 1> captions{u"Active"};
+    static constexpr const std::array<Voice, 2> &values = Voices;
+    static constexpr std::array<QStringView, 2> names{u"active", u"passive"};
+    static constexpr std::array<QStringView, 2> captions{u"Active", u"Passive"};
 };
 
 template <>

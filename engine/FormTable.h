@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace mrk {
 
@@ -64,9 +65,30 @@ public:
         return hasRegister(Register::Written) ? Register::Written : Register::Window;
     }
     // The table key of a polarity in the register shown.
-    TableKey shownTable(Polarity polarity) const
+    TableKey shownTable(Polarity polarity, Voice voice = Voice::Active) const
     {
-        return {polarity, Voice::Active, shownRegister()};
+        return {polarity, voice, shownRegister()};
+    }
+
+    // Whether the verb has a passive (in the register shown) and whether it is a guess,
+    // and the one line that says why it has none or that it is a guess; empty for a
+    // passive from the data. Set by Conjugation::table().
+    bool hasPassive() const
+    {
+        return m_passiveNote.isEmpty() || m_passiveGuessed;
+    }
+    bool passiveGuessed() const
+    {
+        return m_passiveGuessed;
+    }
+    const QString &passiveNote() const
+    {
+        return m_passiveNote;
+    }
+    void setPassiveNote(QString note, bool guessed)
+    {
+        m_passiveNote = std::move(note);
+        m_passiveGuessed = guessed;
     }
 
     // Whether any Persian spelling (a stem or the non-verbal part) had to be guessed from
@@ -106,6 +128,8 @@ private:
     bool m_spellingGuessed = false;
     bool m_stemGuessed = false;
     QString m_spellingNote;
+    QString m_passiveNote;
+    bool m_passiveGuessed = false;
 };
 
 } // namespace mrk

@@ -27,7 +27,7 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,polarity,tense,person,latin,persian,spelling\r\n"_s;
+    return u"verb,polarity,voice,tense,person,latin,persian,spelling\r\n"_s;
 }
 
 QByteArray FormsCsv::build(const FormTable &forms)
@@ -37,24 +37,32 @@ QByteArray FormsCsv::build(const FormTable &forms)
     const QString verb = field(forms.input());
 
     QString text = header();
-    for (const Polarity polarity : Polarities) {
-        const QString polarityName = nameOf(polarity);
-        for (int row = 0; row < FormKey::RowCount; ++row) {
-            const QString tense = field(FormKey::rowCaption(row));
-            for (int person = 0; person < PersonCount; ++person) {
-                if (!FormKey::exists(row, person))
-                    continue;
-                const FormCell &cell = forms.cell(FormKey(row, person, forms.shownTable(polarity)));
-                if (!cell.isFormed())
-                    continue;
-                const QStringList record{verb,
-                                         polarityName,
-                                         tense,
-                                         field(pronouns.at(std::size_t(person))),
-                                         field(cell.latin),
-                                         field(cell.persian),
-                                         spelling};
-                text += record.join(u',') + u"\r\n"_s;
+    // The passive is the written register's; a table of the main window's has none.
+    const int voiceCount = forms.shownRegister() == Register::Written ? countOf<Voice> : 1;
+    for (int v = 0; v < voiceCount; ++v) {
+        const Voice voice = Voices[std::size_t(v)];
+        const QString voiceName = nameOf(voice);
+        for (const Polarity polarity : Polarities) {
+            const QString polarityName = nameOf(polarity);
+            for (int row = 0; row < FormKey::RowCount; ++row) {
+                const QString tense = field(FormKey::rowCaption(row));
+                for (int person = 0; person < PersonCount; ++person) {
+                    if (!FormKey::exists(row, person))
+                        continue;
+                    const FormCell &cell = forms.cell(
+                        FormKey(row, person, forms.shownTable(polarity, voice)));
+                    if (!cell.isFormed())
+                        continue;
+                    const QStringList record{verb,
+                                             polarityName,
+                                             voiceName,
+                                             tense,
+                                             field(pronouns.at(std::size_t(person))),
+                                             field(cell.latin),
+                                             field(cell.persian),
+                                             spelling};
+                    text += record.join(u',') + u"\r\n"_s;
+                }
             }
         }
     }

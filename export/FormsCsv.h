@@ -8,12 +8,14 @@ namespace mrk {
 
 // A verb's forms as a CSV file for flashcard programs: UTF-8 without a byte order mark,
 // RFC 4180 (a header row, CR LF after every record, fields quoted only when they hold a
-// comma, a quotation mark or a line break). One record a form, the affirmative first, each
-// polarity row by row in the learner's table order and person by person:
-//     verb,polarity,tense,person,latin,persian,spelling
-//     kardan,affirmative,Simple Past,man,kardam,کردم,known
+// comma, a quotation mark or a line break). One record a form, the active first and in it
+// the affirmative first, each polarity row by row in the learner's table order and person
+// by person, then the passive (written register only) in the same order:
+//     verb,polarity,voice,tense,person,latin,persian,spelling
+//     kardan,affirmative,active,Simple Past,man,kardam,کردم,known
+//     neveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known
 // "verb" is the verb as typed, so that the records of many verbs can share one file; the
-// header is the same for every verb. "spelling" is "guessed" when the Persian spelling was
+// header is the same for every verb and every voice. "spelling" is "guessed" when the Persian spelling was
 // guessed, else "known". Forms the verb does not have ("-", where no present stem is
 // known) are left out. A field that a spreadsheet would take for a formula (one that
 // starts with =, +, -, @, a tab, a CR or a NUL) is written after a single quotation mark

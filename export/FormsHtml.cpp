@@ -44,23 +44,37 @@ QByteArray FormsHtml::build(const FormTable &forms)
     if (forms.spellingGuessed())
         page += u"<p>* "_s + escaped(forms.spellingNote()) + u"</p>\n"_s;
 
-    for (const Polarity polarity : Polarities) {
-        page += u"<h2>"_s + captionOf(polarity) + u"</h2>\n<table>\n<tr><th></th>"_s;
-        for (const QString &pronoun : pronouns)
-            page += u"<th lang=\"fa-Latn\">"_s + escaped(pronoun) + u"</th>"_s;
-        page += u"</tr>\n"_s;
-        for (int row = 0; row < FormKey::RowCount; ++row) {
-            page += u"<tr><th>"_s + escaped(FormKey::rowCaption(row)) + u"</th>"_s;
-            for (int person = 0; person < PersonCount; ++person) {
-                if (FormKey::exists(row, person))
-                    page += cellHtml(forms.cell(FormKey(row, person, forms.shownTable(polarity))),
-                                     forms.spellingGuessed());
-                else
-                    page += u"<td></td>"_s;
-            }
+    // The passive after the active, for a verb of the written register that has one.
+    const bool passive = forms.shownRegister() == Register::Written && forms.hasPassive();
+    if (passive && forms.passiveGuessed())
+        page += u"<p>* "_s + escaped(forms.passiveNote()) + u"</p>\n"_s;
+    for (const Voice voice : Voices) {
+        if (voice == Voice::Passive && !passive)
+            continue;
+        const bool guessed = forms.spellingGuessed()
+                             || (voice == Voice::Passive && forms.passiveGuessed());
+        for (const Polarity polarity : Polarities) {
+            const QString caption = voice == Voice::Active
+                                        ? captionOf(polarity)
+                                        : captionOf(voice) + u", "_s + captionOf(polarity);
+            page += u"<h2>"_s + caption + u"</h2>\n<table>\n<tr><th></th>"_s;
+            for (const QString &pronoun : pronouns)
+                page += u"<th lang=\"fa-Latn\">"_s + escaped(pronoun) + u"</th>"_s;
             page += u"</tr>\n"_s;
+            for (int row = 0; row < FormKey::RowCount; ++row) {
+                page += u"<tr><th>"_s + escaped(FormKey::rowCaption(row)) + u"</th>"_s;
+                for (int person = 0; person < PersonCount; ++person) {
+                    if (FormKey::exists(row, person))
+                        page += cellHtml(
+                            forms.cell(FormKey(row, person, forms.shownTable(polarity, voice))),
+                            guessed);
+                    else
+                        page += u"<td></td>"_s;
+                }
+                page += u"</tr>\n"_s;
+            }
+            page += u"</table>\n"_s;
         }
-        page += u"</table>\n"_s;
     }
     page += u"</body>\n</html>\n"_s;
     return page.toUtf8();

@@ -10,7 +10,9 @@ namespace mrk {
 // that it needs no other file. One table a polarity, a row a tense and the imperative, a
 // column a person; each cell the Latin form over the Persian one. Every text is escaped,
 // and every Persian text is marked lang="fa" dir="rtl". A guessed spelling is marked "*"
-// after the Persian form and explained above the tables.
+// after the Persian form and explained above the tables. A verb of the written register
+// that has a passive has its tables after the active's, headed "Passive, Affirmative" and
+// "Passive, Negative"; a guessed passive is marked and explained as a guessed spelling is.
 class FormsHtml
 {
 public:

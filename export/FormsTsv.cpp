@@ -56,8 +56,9 @@ QString FormsTsv::cellText(const FormCell &cell, FormTable::Show script)
 }
 
 QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable::Show script,
-                            const QList<FormPosition> &positions)
+                            const QList<FormPosition> &positions, Voice voice)
 {
+    const TableKey table = forms.shownTable(polarity, voice);
     const Grid grid = gridOf(positions);
     int firstRow = FormKey::RowCount, lastRow = -1, firstPerson = PersonCount, lastPerson = -1;
     int count = 0;
@@ -75,7 +76,7 @@ QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable
     if (count == 0)
         return QString();
     if (count == 1)
-        return cellText(forms.cell(FormKey(firstRow, firstPerson, forms.shownTable(polarity))), script);
+        return cellText(forms.cell(FormKey(firstRow, firstPerson, table)), script);
 
     bool wholeRows = true;
     bool wholeColumns = true;
@@ -112,7 +113,7 @@ QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable
             fields.append(FormKey::rowCaption(row));
         for (int person = firstPerson; person <= lastPerson; ++person) {
             const bool selected = grid[std::size_t(row)][std::size_t(person)];
-            fields.append(selected ? cellText(forms.cell(FormKey(row, person, forms.shownTable(polarity))), script)
+            fields.append(selected ? cellText(forms.cell(FormKey(row, person, table)), script)
                                    : QString());
         }
         lines.append(fields.join(u'\t'));
@@ -120,20 +121,22 @@ QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable
     return lines.join(u'\n');
 }
 
-QString FormsTsv::row(const FormTable &forms, Polarity polarity, FormTable::Show script, int row)
+QString FormsTsv::row(const FormTable &forms, Polarity polarity, FormTable::Show script, int row,
+                      Voice voice)
 {
-    return selection(forms, polarity, script, rowPositions(row));
+    return selection(forms, polarity, script, rowPositions(row), voice);
 }
 
 QString FormsTsv::column(const FormTable &forms, Polarity polarity, FormTable::Show script,
-                         int person)
+                         int person, Voice voice)
 {
-    return selection(forms, polarity, script, columnPositions(person));
+    return selection(forms, polarity, script, columnPositions(person), voice);
 }
 
-QString FormsTsv::all(const FormTable &forms, Polarity polarity, FormTable::Show script)
+QString FormsTsv::all(const FormTable &forms, Polarity polarity, FormTable::Show script,
+                      Voice voice)
 {
-    return selection(forms, polarity, script, allPositions());
+    return selection(forms, polarity, script, allPositions(), voice);
 }
 
 QList<FormPosition> FormsTsv::rowPositions(int row)

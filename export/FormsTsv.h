@@ -21,7 +21,7 @@ struct FormPosition
 // table. A form reads in the script(s) shown: the Latin form, the Persian form, or both in
 // one field as "latin / persian"; the Latin form stands in for a Persian one not known, and
 // a form the same in both scripts ("-") is given once. Copies hold the forms alone, without the mark of a
-// guessed spelling.
+// guessed spelling. The forms are those of the polarity and voice given.
 class FormsTsv
 {
 public:
@@ -34,15 +34,17 @@ public:
     // columns, a first line names the persons. Everything gives both, under a "Tense"
     // corner as the main window's Copy All.
     static QString selection(const FormTable &forms, Polarity polarity, FormTable::Show script,
-                             const QList<FormPosition> &positions);
+                             const QList<FormPosition> &positions, Voice voice = Voice::Active);
 
     // A row: its caption, then its form for each person.
-    static QString row(const FormTable &forms, Polarity polarity, FormTable::Show script, int row);
+    static QString row(const FormTable &forms, Polarity polarity, FormTable::Show script, int row,
+                       Voice voice = Voice::Active);
     // A column: the person's pronoun, then its form in each row, one a line.
     static QString column(const FormTable &forms, Polarity polarity, FormTable::Show script,
-                          int person);
+                          int person, Voice voice = Voice::Active);
     // The whole table: "Tense" and the pronouns, then each row with its caption.
-    static QString all(const FormTable &forms, Polarity polarity, FormTable::Show script);
+    static QString all(const FormTable &forms, Polarity polarity, FormTable::Show script,
+                       Voice voice = Voice::Active);
 
     // Every position of a row, of a column, of the table that holds a form.
     static QList<FormPosition> rowPositions(int row);

@@ -2,7 +2,8 @@
 # Builds for speed and prints every figure beside its goal:
 #   start-up of the window to its first paint against an empty Qt window of the same size
 #   and one that shows a line of text: wall time, CPU time, instructions, peak memory;
-#   morvelka-cli --json on 100,000 inputs from standard input into a pipe;
+#   morvelka-cli --json on 100,000 inputs from standard input into a pipe, and a passive
+#   paradigm against an active one, in instructions;
 #   the paradigm builder and the JSON writer, in time and in instructions a paradigm, in
 #   Latin and in Persian script;
 #   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
@@ -127,6 +128,22 @@ figure ir_cli_persian "$(per_paradigm \
     "$(instructions "$cli" --register window --script persian --json <"$work/inputs-11k.txt")")"
 figure ir_cli_written "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
     "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
+# The passive against the active, written register, on transitive verbs alone (an
+# intransitive one has no passive to write).
+python3 - "$work/transitive.txt" <<'PY'
+import sys
+verbs = ["kardan", "xândan", "goftan", "zadan", "didan", "neveštan", "xordan",
+         "dorost kardan", "kotak zadan", "bar dâštan"]
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    for i in range(11000):
+        f.write(verbs[i % len(verbs)] + "\n")
+PY
+head -n 1000 "$work/transitive.txt" >"$work/transitive-1k.txt"
+for voice in active passive; do
+    figure "ir_cli_$voice" "$(per_paradigm \
+        "$(instructions "$cli" --voice "$voice" --json <"$work/transitive-1k.txt")" \
+        "$(instructions "$cli" --voice "$voice" --json <"$work/transitive.txt")")"
+done
 for mode in affirmative negative json persian persian-json; do
     figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
         "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
@@ -246,6 +263,7 @@ rows = [
     ("  instructions a paradigm, whole program, --register window", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
     ("  the same, the written register (the default)", f"{fig['ir_cli_written']} ({fig['ir_cli_written'] / fig['ir_cli']:.2f} of the window's)", ""),
     ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
+    ("  passive to active, written register, transitive verbs", f"{fig['ir_cli_passive']} / {fig['ir_cli_active']} = {fig['ir_cli_passive'] / fig['ir_cli_active']:.2f}", f"<= 1.2, {verdict(fig['ir_cli_passive'] <= 1.2 * fig['ir_cli_active'])}"),
     ("  Persian to Latin, whole program", f"{fig['ir_cli_persian'] / fig['ir_cli']:.2f}", f"<= 2, {verdict(fig['ir_cli_persian'] <= 2 * fig['ir_cli'])}"),
     ("  instructions a record, JSON writer alone", f"{fig['ir_json']}", ""),
     ("  the same, Persian script", f"{fig['ir_persian-json']}", ""),

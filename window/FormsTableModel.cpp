@@ -45,6 +45,14 @@ void FormsTableModel::setPolarity(Polarity polarity)
     allChanged();
 }
 
+void FormsTableModel::setVoice(Voice voice)
+{
+    if (voice == m_voice)
+        return;
+    m_voice = voice;
+    allChanged();
+}
+
 void FormsTableModel::setScript(FormTable::Show script)
 {
     if (script == m_script)
@@ -86,7 +94,8 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
     const int person = index.column();
     if (!index.isValid() || !FormKey::exists(row, person))
         return {};
-    const FormCell &cell = m_forms.cell(FormKey(row, person, m_forms.shownTable(m_polarity)));
+    const FormCell &cell = m_forms.cell(
+        FormKey(row, person, m_forms.shownTable(m_polarity, m_voice)));
     if (role == NoteRole)
         return cell.note.isEmpty() ? QVariant() : cell.note;
     if (cell.status == FormStatus::NoSuchForm) {

@@ -7,7 +7,7 @@
 namespace mrk {
 
 // The learner's table of one verb for a view: a row for each tense and the imperative, a
-// column for each person, in the polarity and the script(s) chosen. Each cell gives its
+// column for each person, in the polarity, the voice and the script(s) chosen. Each cell gives its
 // Latin and its Persian line apart (LatinRole, PersianRole) for the delegate that draws
 // them, the text a copy takes as its display text, and a name that says the tense and the
 // person for screen readers.
@@ -47,6 +47,12 @@ public:
     }
     void setPolarity(Polarity polarity);
 
+    Voice voice() const
+    {
+        return m_voice;
+    }
+    void setVoice(Voice voice);
+
     FormTable::Show script() const
     {
         return m_script;
@@ -64,6 +70,7 @@ private:
 
     FormTable m_forms;
     Polarity m_polarity = Polarity::Affirmative;
+    Voice m_voice = Voice::Active;
     FormTable::Show m_script = FormTable::Show::Both;
 };
 

@@ -95,6 +95,14 @@ void FormsWindow::createControls()
     m_negative = makeOption(polarityBox, polarityLayout, u"optNegative"_s, u"&Negative"_s);
     m_affirmative->setChecked(true);
 
+    // The passive is the written register's, for a verb that has one (see setForms).
+    auto *voiceBox = new QGroupBox(u"Voice"_s, this);
+    voiceBox->setObjectName(u"fraVoice"_s);
+    auto *voiceLayout = new QHBoxLayout(voiceBox);
+    m_active = makeOption(voiceBox, voiceLayout, u"optActive"_s, u"Ac&tive"_s);
+    m_passive = makeOption(voiceBox, voiceLayout, u"optPassive"_s, u"Pa&ssive"_s);
+    m_active->setChecked(true);
+
     auto *scriptBox = new QGroupBox(u"Script"_s, this);
     scriptBox->setObjectName(u"fraScript"_s);
     auto *scriptLayout = new QHBoxLayout(scriptBox);
@@ -143,6 +151,11 @@ void FormsWindow::createControls()
     m_spellingNote->setWordWrap(true);
     m_spellingNote->setTextFormat(Qt::PlainText);
     m_spellingNote->hide();
+    m_passiveNote = new QLabel(this);
+    m_passiveNote->setObjectName(u"lblPassive"_s);
+    m_passiveNote->setWordWrap(true);
+    m_passiveNote->setTextFormat(Qt::PlainText);
+    m_passiveNote->hide();
     m_status = new QLabel(this);
     m_status->setObjectName(u"lblExported"_s);
     m_status->setTextFormat(Qt::PlainText);
@@ -162,8 +175,12 @@ void FormsWindow::createControls()
     connect(m_found, &QListWidget::itemClicked, this, &FormsWindow::foundChosen);
 
     auto *switches = new QHBoxLayout;
-    switches->addWidget(polarityBox);
-    switches->addWidget(scriptBox);
+    // The voice under the polarity: the switches keep the window as narrow as before.
+    auto *tableSwitches = new QVBoxLayout;
+    tableSwitches->addWidget(polarityBox);
+    tableSwitches->addWidget(voiceBox);
+    switches->addLayout(tableSwitches);
+    switches->addWidget(scriptBox, 0, Qt::AlignTop);
     switches->addStretch(1);
     switches->addWidget(m_exportButton, 0, Qt::AlignBottom);
     switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
@@ -174,10 +191,13 @@ void FormsWindow::createControls()
     layout->addWidget(m_table, 1);
     layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
+    layout->addWidget(m_passiveNote);
     layout->addWidget(m_status);
 
     setTabOrder(m_affirmative, m_negative);
-    setTabOrder(m_negative, m_latin);
+    setTabOrder(m_negative, m_active);
+    setTabOrder(m_active, m_passive);
+    setTabOrder(m_passive, m_latin);
     setTabOrder(m_latin, m_persian);
     setTabOrder(m_persian, m_both);
     setTabOrder(m_both, m_exportButton);
@@ -186,10 +206,12 @@ void FormsWindow::createControls()
     setTabOrder(m_find, m_table);
     m_table->setFocus();
 
-    for (QRadioButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both})
+    for (QRadioButton *option :
+         {m_affirmative, m_negative, m_active, m_passive, m_latin, m_persian, m_both})
         option->installEventFilter(this);
 
     connect(m_affirmative, &QRadioButton::toggled, this, &FormsWindow::polarityChosen);
+    connect(m_active, &QRadioButton::toggled, this, &FormsWindow::voiceChosen);
     connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
@@ -214,6 +236,16 @@ void FormsWindow::createControls()
 void FormsWindow::setForms(FormTable forms)
 {
     m_model->setForms(std::move(forms));
+    // A verb with no passive turns Passive off and says why, and the table shows the
+    // active; the next verb that has one shows its passive again if it was chosen. Every
+    // other switch stays as it is.
+    const FormTable &shown = m_model->forms();
+    const bool hasPassive = shown.shownRegister() == Register::Written && shown.hasPassive();
+    const bool wanted = m_passiveChosen;
+    m_passive->setEnabled(hasPassive);
+    (hasPassive && wanted ? m_passive : m_active)->setChecked(true);
+    m_passiveChosen = wanted;
+    m_passive->setToolTip(hasPassive ? QString() : passiveReason(shown));
     // Before any verb, the window is there for Find alone: nothing to export.
     const QString &verb = m_model->forms().input();
     setWindowTitle(verb.isEmpty()
@@ -225,6 +257,7 @@ void FormsWindow::setForms(FormTable forms)
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_status->clear();
     showSpellingNote();
+    showPassiveNote();
     showDifferenceNote();
     if (!m_placed && !isVisible())
         fitToTable();
@@ -316,6 +349,35 @@ void FormsWindow::polarityChosen()
     widenToTable();
 }
 
+void FormsWindow::voiceChosen()
+{
+    m_passiveChosen = m_passive->isChecked();
+    m_model->setVoice(m_passive->isChecked() ? Voice::Passive : Voice::Active);
+    showPassiveNote();
+    showDifferenceNote();
+    widenToTable();
+}
+
+QString FormsWindow::passiveReason(const FormTable &forms)
+{
+    if (forms.shownRegister() != Register::Written)
+        return u"The main window has no passive."_s;
+    QString reason = forms.passiveNote();
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return reason + u'.';
+}
+
+void FormsWindow::showPassiveNote()
+{
+    const FormTable &forms = m_model->forms();
+    const bool shown = m_model->voice() == Voice::Passive && forms.passiveGuessed();
+    m_passiveNote->setText(shown ? QString(FormsTableModel::GuessMark) + u' ' + forms.passiveNote()
+                                 : QString());
+    m_passiveNote->setVisible(shown);
+    keepEverythingWhole();
+}
+
 void FormsWindow::scriptChosen()
 {
     if (m_latin->isChecked())
@@ -385,25 +447,26 @@ void FormsWindow::copySelection()
         positions.append({index.row(), index.column()});
     if (positions.isEmpty() && m_table->currentIndex().isValid())
         positions.append({currentRow(), currentPerson()});
-    putOnClipboard(
-        FormsTsv::selection(m_model->forms(), m_model->polarity(), m_model->script(), positions));
+    putOnClipboard(FormsTsv::selection(m_model->forms(), m_model->polarity(), m_model->script(),
+                                       positions, m_model->voice()));
 }
 
 void FormsWindow::copyRow()
 {
-    putOnClipboard(
-        FormsTsv::row(m_model->forms(), m_model->polarity(), m_model->script(), currentRow()));
+    putOnClipboard(FormsTsv::row(m_model->forms(), m_model->polarity(), m_model->script(),
+                                 currentRow(), m_model->voice()));
 }
 
 void FormsWindow::copyColumn()
 {
     putOnClipboard(FormsTsv::column(m_model->forms(), m_model->polarity(), m_model->script(),
-                                    currentPerson()));
+                                    currentPerson(), m_model->voice()));
 }
 
 void FormsWindow::copyAll()
 {
-    putOnClipboard(FormsTsv::all(m_model->forms(), m_model->polarity(), m_model->script()));
+    putOnClipboard(
+        FormsTsv::all(m_model->forms(), m_model->polarity(), m_model->script(), m_model->voice()));
 }
 
 QString FormsWindow::exportFolder() const

@@ -22,7 +22,7 @@ class FormsTableModel;
 class MessageBoxes;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
-// for every person, affirmative or negative, in Latin, in Persian or in both, to read, to
+// for every person, affirmative or negative, active or passive, in Latin, in Persian or in both, to read, to
 // copy into a spreadsheet, to export as CSV or as a web page, and to add to a flashcard
 // deck. It does not block the main window; Esc closes it. It remembers its size and place,
 // within a run and from one run to the next, is never made too small for its switches, and
@@ -84,7 +84,12 @@ private:
     void rememberExportFolder(const QString &file) const;
     void saveGeometryToSettings() const;
     void polarityChosen();
+    void voiceChosen();
     void scriptChosen();
+    // The passive note under the table: that the passive shown is a guess.
+    void showPassiveNote();
+    // Why the verb has no passive, as the tooltip of Passive says it.
+    static QString passiveReason(const FormTable &forms);
     void showSpellingNote();
     // The line under the table: how the current cell differs from the main window's.
     void showDifferenceNote();
@@ -102,20 +107,24 @@ private:
     QTableView *m_table = nullptr;
     QRadioButton *m_affirmative = nullptr;
     QRadioButton *m_negative = nullptr;
+    QRadioButton *m_active = nullptr;
+    QRadioButton *m_passive = nullptr;
     QRadioButton *m_latin = nullptr;
     QRadioButton *m_persian = nullptr;
     QRadioButton *m_both = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
     QLabel *m_spellingNote = nullptr;
+    QLabel *m_passiveNote = nullptr;
     QLabel *m_differenceNote = nullptr;
     QLabel *m_status = nullptr;
     QLineEdit *m_find = nullptr;
     QListWidget *m_found = nullptr;
     FormIndex *m_index = nullptr;
     QList<FormAnalysis> m_analyses; // by lstFound's rows
-    int m_tableWidth = 0;  // the window's width that shows the whole table, at the last look
-    bool m_placed = false; // a size and place came from the settings or from the user
+    int m_tableWidth = 0;         // the window's width that shows the whole table, at the last look
+    bool m_passiveChosen = false; // the user chose Passive, for the verbs that have one
+    bool m_placed = false;        // a size and place came from the settings or from the user
 };
 
 } // namespace mrk

@@ -69,6 +69,8 @@ public:
         Dar,   // dâr, the present stem of dâštan (Present Progressive)
         Hast,  // hast, the present of budan in the written register (hastam), past endings
         Nist,  // nist, its negative (nistam), past endings
+        Shod,  // šod, the past stem of šodan (the passive: nevešte šod; with Participle, šode)
+        Shav,  // šav, the present stem of šodan (nevešte mišavad)
     };
     // The detail of a Preverb part that Persian script joins to the word after it.
     static constexpr int JoinedPreverb = 1;
@@ -84,7 +86,8 @@ public:
     };
 
     static constexpr int MaxParts = 5; // a word: Negation, Durative, stem, Participle, ending
-    static constexpr int MaxWords = 4; // Preverb, stem + Participle, bud + Participle, Copula
+    // Preverb, stem + Participle, šod + Participle, bud + Participle, Copula (the passive)
+    static constexpr int MaxWords = 5;
 
     struct Word
     {

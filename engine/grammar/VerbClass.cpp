@@ -23,6 +23,13 @@ VerbClass VerbClass::of(const GrammarTable &grammar, const QString &nonVerbal, c
                             && grammar.dashtanSense(nonVerbal) == DashtanSense::Have));
     // dâštan is stative only where it means "to have": negah dâštan is not.
     c.stative = c.likeDashtan || (!isDashtan && grammar.isStative(verb));
+    std::optional<Transitivity> transitivity;
+    if (!nonVerbal.isEmpty())
+        transitivity = grammar.transitivity(nonVerbal + u' ' + verb);
+    if (!transitivity)
+        transitivity = grammar.transitivity(verb);
+    c.transitivityGuessed = !transitivity.has_value() && !c.likeDashtan;
+    c.hasPassive = !c.likeDashtan && transitivity != Transitivity::Intransitive;
     return c;
 }
 

@@ -24,6 +24,11 @@ struct VerbClass
     // Written register: a stative verb, with no progressive (budan, dâštan, a "have"
     // compound, dânestan, tavânestan).
     bool stative = false;
+    // Written register: the verb has a passive (nevešte šod): it is transitive, or used
+    // both ways, and no "have" compound. transitivityGuessed: the data has no line for the
+    // whole input nor for the verb, which is then taken as transitive.
+    bool hasPassive = true;
+    bool transitivityGuessed = false;
 
     bool operator==(const VerbClass &other) const = default;
 
@@ -32,7 +37,7 @@ struct VerbClass
     // a preverb (and not as a word apart before this verb, bâz kardan) is joined; a word
     // before dâštan makes a "have" compound unless the data names it "hold" or it is a
     // preverb (bar dâštan); dâštan, budan and the verbs the data names stative have no
-    // progressive.
+    // progressive. The transitivity is the whole input's line, else the verb's.
     static VerbClass of(const GrammarTable &grammar, const QString &nonVerbal, const QString &verb);
 };
 

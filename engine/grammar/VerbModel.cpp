@@ -34,6 +34,7 @@ QString trimSpaces(const QString &text)
 struct Rules
 {
     std::uint32_t traits;
+    bool passive = false;
 
     bool has(VerbTrait trait) const
     {
@@ -50,6 +51,7 @@ struct Rules
     // Adds the words of the form to f, whose words so far stand before them.
     void build(TenseId tense, int row, Polarity polarity, FormModel &f) const;
     void buildImperative(int person, Polarity polarity, FormModel &f) const;
+    void buildPassive(TenseId tense, int row, Polarity polarity, FormModel &f) const;
 };
 
 } // namespace
@@ -154,15 +156,29 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
     set(VerbTrait::ImperativeOnParticiple, likeDashtan);
     set(VerbTrait::Stative, verbClass.stative || likeDashtan || budan);
     set(VerbTrait::PresentOfBudan, budan);
+    // Without the data every verb is taken as transitive, its passive a guess.
+    set(VerbTrait::NoPassive, grammar && !verbClass.hasPassive);
+    set(VerbTrait::PassiveOfKardan,
+        hasPreverb && !verbClass.preverbJoined && m_verb == u"kardan"_s);
+    m_passiveGuessed = !grammar || verbClass.transitivityGuessed;
 }
 
 FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
 {
-    const Rules rules{traits};
+    const Rules rules{traits, key.table.voice == Voice::Passive};
     // One form object, built in place and returned without a copy.
     FormModel f;
     if (!key.exists())
         return FormModel::unformed(FormStatus::NoSuchForm);
+    if (rules.passive) {
+        // The main window has no passive, an intransitive verb none at all, and Persian
+        // no passive imperative. The passive's present is šodan's: no stem of the verb's.
+        if (key.table.formRegister == Register::Window || rules.has(VerbTrait::NoPassive)
+            || key.isImperative())
+            return FormModel::unformed(FormStatus::NoSuchForm);
+        rules.build(key.tense(), key.person, key.table.polarity, f);
+        return f;
+    }
     const bool needsPresentStem = key.isImperative()
                                   || TenseCatalogue::tense(key.row).needsPresentStem;
     if (needsPresentStem && !rules.has(VerbTrait::HasPresentStem))
@@ -182,6 +198,8 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
         f = FormModel::unformed(FormStatus::NoSuchForm);
         return;
     }
+    if (passive)
+        return buildPassive(tense, row, polarity, f);
     const bool negative = polarity == Polarity::Negative;
     const auto durative = [&] {
         if (!has(VerbTrait::NoDurative))
@@ -292,6 +310,115 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
             f.part(Role::Negation);
         f.part(Role::Durative).part(Aux::Xah).part(Role::PresentEnding, row);
         build(TenseId::PresentSubjunctive, row, Polarity::Affirmative, f);
+        break;
+    }
+}
+
+void Rules::buildPassive(TenseId tense, int row, Polarity polarity, FormModel &f) const
+{
+    const bool negative = polarity == Polarity::Negative;
+    // The verb's words: the non-verbal part, then the participle (nevešte), which a
+    // compound of kardan leaves out: dorost šod.
+    const auto mainWords = [&] {
+        if (has(VerbTrait::HasPreverb))
+            f.word().part(Role::Preverb,
+                          has(VerbTrait::PreverbJoined) ? FormModel::JoinedPreverb : 0);
+        if (!has(VerbTrait::PassiveOfKardan))
+            f.word().part(Role::PastStem).part(Role::Participle);
+    };
+    // Then šodan's word, which takes the negation.
+    const auto shodanWord = [&] {
+        f.word();
+        if (negative)
+            f.part(Role::Negation);
+    };
+    const auto reportedEnding = [&] {
+        if (row == ThirdSingular)
+            f.word().part(Role::Copula);
+        else
+            f.part(Role::PastEnding, row);
+    };
+
+    switch (tense) {
+    case TenseId::SimplePast:
+        mainWords();
+        shodanWord();
+        f.part(Aux::Shod).part(Role::PastEnding, row);
+        break;
+    case TenseId::PastProgressive:
+        if (negative)
+            return buildPassive(TenseId::PastImperfect, row, polarity, f);
+        f.word().part(Aux::Dasht).part(Role::PastEnding, row);
+        mainWords();
+        f.word().part(Role::Durative).part(Aux::Shod).part(Role::PastEnding, row);
+        break;
+    case TenseId::PastImperfect:
+        mainWords();
+        shodanWord();
+        f.part(Role::Durative).part(Aux::Shod).part(Role::PastEnding, row);
+        break;
+    case TenseId::ReportedPast:
+        mainWords();
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        reportedEnding();
+        break;
+    case TenseId::ReportedPastImperfect:
+        mainWords();
+        shodanWord();
+        f.part(Role::Durative).part(Aux::Shod).part(Role::Participle);
+        reportedEnding();
+        break;
+    case TenseId::Pluperfect:
+        mainWords();
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        f.word().part(Aux::Bud).part(Role::PastEnding, row);
+        break;
+    case TenseId::ReportedPluperfect:
+        mainWords();
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        f.word().part(Aux::Bud).part(Role::Participle);
+        reportedEnding();
+        break;
+    case TenseId::PastSubjunctive:
+        mainWords();
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        f.word().part(Aux::Bash).part(Role::PresentEnding, row);
+        break;
+    case TenseId::PresentProgressive:
+        if (negative)
+            return buildPassive(TenseId::PresentFuture, row, polarity, f);
+        f.word().part(Aux::Dar).part(Role::PresentEnding, row);
+        mainWords();
+        f.word().part(Role::Durative).part(Aux::Shav).part(Role::PresentEnding, row);
+        break;
+    case TenseId::PresentFuture:
+        mainWords();
+        shodanWord();
+        f.part(Role::Durative).part(Aux::Shav).part(Role::PresentEnding, row);
+        break;
+    case TenseId::PresentSubjunctive:
+    case TenseId::SimplePresent:
+        // nevešte šavam: written Persian gives šodan no be- after the participle.
+        mainWords();
+        shodanWord();
+        f.part(Aux::Shav).part(Role::PresentEnding, row);
+        break;
+    case TenseId::SimpleFuture:
+        mainWords();
+        shodanWord();
+        f.part(Aux::Xah).part(Role::PresentEnding, row);
+        f.word().part(Aux::Shod);
+        break;
+    case TenseId::FutureSubjunctive:
+        f.word();
+        if (negative)
+            f.part(Role::Negation);
+        f.part(Role::Durative).part(Aux::Xah).part(Role::PresentEnding, row);
+        buildPassive(TenseId::PresentSubjunctive, row, Polarity::Affirmative, f);
         break;
     }
 }

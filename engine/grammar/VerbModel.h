@@ -28,9 +28,11 @@ enum class VerbTrait : std::uint8_t {
     SubjunctiveOnParticiple, // dâšte bâšam
     Stative,                 // no progressive (dâštan, budan, dânestan, tavânestan)
     PresentOfBudan,          // hastam, nistam
+    NoPassive,               // intransitive (raftan), or dâštan and its "have" compounds
+    PassiveOfKardan,         // a compound of kardan: the passive puts šodan in its place
 };
 
-inline constexpr int VerbTraitCount = int(VerbTrait::PresentOfBudan) + 1;
+inline constexpr int VerbTraitCount = int(VerbTrait::PassiveOfKardan) + 1;
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two
 // stems, its traits, and from these the model of every form (see FormModel). It holds the
@@ -89,6 +91,12 @@ public:
     {
         return m_presentStemGuessed;
     }
+    // The grammar data does not say whether the verb is transitive: its passive is a guess
+    // (written register).
+    bool passiveGuessed() const
+    {
+        return m_passiveGuessed;
+    }
 
     bool has(VerbTrait trait) const
     {
@@ -102,7 +110,10 @@ public:
 
     // The form of a cell. Not formed when the tense (or the imperative) needs a present
     // stem and the verb has none. The negative of a progressive is the negative of the
-    // plain tense it stands for: Persian has no negative progressive.
+    // plain tense it stands for: Persian has no negative progressive. The passive is the
+    // past participle and šodan (nevešte šod; a compound of kardan puts šodan in its
+    // place: dorost šod), in the written register alone, with no imperative; it needs no
+    // present stem of the verb.
     // The forms depend on the traits alone: the same for every verb that has them.
     FormModel form(const FormKey &key) const
     {
@@ -124,6 +135,7 @@ private:
     QString m_presentStem;
     std::uint32_t m_traits = 0;
     bool m_presentStemGuessed = false;
+    bool m_passiveGuessed = false;
 };
 
 } // namespace mrk

@@ -51,6 +51,8 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Dar: return u"dâr";
     case FormModel::Auxiliary::Hast: return u"hast";
     case FormModel::Auxiliary::Nist: return u"nist";
+    case FormModel::Auxiliary::Shod: return u"šod";
+    case FormModel::Auxiliary::Shav: return u"šav";
     }
     return {};
 }
@@ -108,7 +110,7 @@ const LatinWriter::Pieces &LatinWriter::table()
         for (const auto auxiliary :
              {FormModel::Auxiliary::Bud, FormModel::Auxiliary::Bash, FormModel::Auxiliary::Xah,
               FormModel::Auxiliary::Dasht, FormModel::Auxiliary::Dar, FormModel::Auxiliary::Hast,
-              FormModel::Auxiliary::Nist})
+              FormModel::Auxiliary::Nist, FormModel::Auxiliary::Shod, FormModel::Auxiliary::Shav})
             set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
         set(Role::Copula, 0, u"ast");
         t.fixed[SpaceSlot] = u" ";

@@ -34,6 +34,8 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Dar: return u"دار";
     case FormModel::Auxiliary::Hast: return u"هست";
     case FormModel::Auxiliary::Nist: return u"نیست";
+    case FormModel::Auxiliary::Shod: return u"شد";
+    case FormModel::Auxiliary::Shav: return u"شو";
     }
     return {};
 }

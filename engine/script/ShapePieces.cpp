@@ -139,8 +139,10 @@ const ShapePieces::Text *ShapePieces::entries(const Shape &shape, const QString 
 {
     for (int i = 0; i < shape.verbTextCount; ++i)
         table[std::size_t(i)] = Text{verbTexts[i].constData(), verbTexts[i].size()};
-    std::memcpy(table.data() + shape.verbTextCount, shape.literals.data(),
-                shape.literals.size() * sizeof(Text));
+    // A shape with no form at all (the passive of an intransitive verb) has no literals.
+    if (!shape.literals.empty())
+        std::memcpy(table.data() + shape.verbTextCount, shape.literals.data(),
+                    shape.literals.size() * sizeof(Text));
     return table.data();
 }
 

@@ -5,6 +5,7 @@
 #include "Conjugation.h"
 #include "KardanForms.h"
 #include "PageText.h"
+#include "PassiveExports.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,8 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
                   FormCell{u"-kardam"_s, u"@SUM(1)"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,Simple Past,man,"
+              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
+              "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,active,Simple Past,man,"
               "\"'-kardam\",\"'@SUM(1)\",known\r\n"_ba);
 }
 
@@ -107,11 +108,11 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "kardan,affirmative,Simple Past,u,kard,کرد,known\r\n"
-              "kardan,negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
+              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
+              "kardan,affirmative,active,Simple Past,u,kard,کرد,known\r\n"
+              "kardan,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"_ba);
+              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"_ba);
 }
 
 TEST(FormsCsv, AFormThatReadsAsADashIsKept)
@@ -120,10 +121,11 @@ TEST(FormsCsv, AFormThatReadsAsADashIsKept)
     // scripts, and it is a form all the same, kept as text after its quotation mark.
     const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
     const QByteArray csv = FormsCsv::build(conjugation.table());
-    EXPECT_TRUE(csv.contains("\r\n\"'-an\",affirmative,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
-        << csv.constData();
     EXPECT_TRUE(
-        csv.contains("\r\n\"'-an\",affirmative,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
+        csv.contains("\r\n\"'-an\",affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
+        << csv.constData();
+    EXPECT_TRUE(csv.contains(
+        "\r\n\"'-an\",affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
     EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
 }
 
@@ -136,9 +138,31 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "zarmidan,affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
-              "zarmidan,negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
+              "zarmidan,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
+              "zarmidan,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+}
+
+// The passive's records follow the active's under the same header, in the voice column.
+TEST(FormsCsv, ThePassiveFollowsTheActiveInItsVoice)
+{
+    const QByteArray csv = FormsCsv::build(passive::writtenForms(u"neveštan"_s));
+    EXPECT_TRUE(
+        csv.startsWith("verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
+                       "neveštan,affirmative,active,Simple Past,man,neveštam,نوشتم,known\r\n"_ba));
+    const qsizetype passive = csv.indexOf(",passive,");
+    ASSERT_GT(passive, 0);
+    EXPECT_FALSE(csv.mid(passive).contains(",active,"_ba)) << "the active comes first";
+    EXPECT_TRUE(csv.contains(
+        "\r\nneveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known\r\n"_ba));
+    EXPECT_TRUE(csv.contains("\r\nneveštan,negative,passive,Pluperfect,u,nevešte našode bud,"
+                             "نوشته نشده بود,known\r\n"_ba));
+    EXPECT_FALSE(csv.contains("passive,Imperative"_ba)) << "the passive has no imperative";
+    // An intransitive verb has no passive records, and the same header.
+    const QByteArray raftan = FormsCsv::build(passive::writtenForms(u"raftan"_s));
+    EXPECT_TRUE(raftan.startsWith(FormsCsv::header().toUtf8()));
+    EXPECT_FALSE(raftan.contains(",passive,"_ba));
+    EXPECT_TRUE(raftan.contains(",active,"_ba));
 }
 
 } // namespace

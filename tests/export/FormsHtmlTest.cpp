@@ -2,6 +2,7 @@
 // everything escaped, a guessed spelling marked and explained.
 #include "FormsHtml.h"
 #include "KardanForms.h"
+#include "PassiveExports.h"
 
 #include <QRegularExpression>
 
@@ -90,6 +91,27 @@ TEST(FormsHtml, GuessedSpellingIsMarkedAndExplained)
     EXPECT_TRUE(html.contains(u"<div lang=\"fa\" dir=\"rtl\">کردم*</div>"_s));
     EXPECT_TRUE(html.contains(u"<div lang=\"fa\" dir=\"rtl\">-</div>"_s)) << "no mark on a \"-\"";
     EXPECT_EQ(count(html, u"*</div>"_s), 2 * 86 - 1);
+}
+
+TEST(FormsHtml, ThePassiveHasTablesOfItsOwnAfterTheActive)
+{
+    const QString page = QString::fromUtf8(FormsHtml::build(passive::writtenForms(u"neveštan"_s)));
+    const qsizetype affirmative = page.indexOf(u"<h2>Affirmative</h2>"_s);
+    const qsizetype passive = page.indexOf(u"<h2>Passive, Affirmative</h2>"_s);
+    const qsizetype negative = page.indexOf(u"<h2>Passive, Negative</h2>"_s);
+    EXPECT_GE(affirmative, 0);
+    EXPECT_GT(passive, affirmative);
+    EXPECT_GT(negative, passive);
+    EXPECT_TRUE(page.mid(passive).contains(u">nevešte šodam</div>"_s));
+    EXPECT_TRUE(page.mid(negative).contains(u">nevešte našodam</div>"_s));
+    EXPECT_FALSE(page.contains(u"guess"_s));
+
+    // None for an intransitive verb; a verb the data does not name has a guessed one.
+    EXPECT_FALSE(FormsHtml::build(passive::writtenForms(u"raftan"_s)).contains("Passive"));
+    const QString guessed = QString::fromUtf8(
+        FormsHtml::build(passive::writtenForms(u"qalidan"_s)));
+    EXPECT_TRUE(guessed.contains(u"<p>* The passive is a guess"_s));
+    EXPECT_TRUE(guessed.contains(u"<h2>Passive, Affirmative</h2>"_s));
 }
 
 } // namespace

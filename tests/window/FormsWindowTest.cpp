@@ -535,12 +535,12 @@ void FormsWindowTest::everyControlIsReachedByTab()
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    for (int press = 0; press < 5; ++press) {
+    for (int press = 0; press < 6; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"cmdExport"_s,
-                                   u"cmdAddToDeck"_s, u"txtFind"_s}));
+    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s,
+                                   u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
@@ -549,6 +549,10 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QCOMPARE(QApplication::focusWidget(), option(u"optNegative"_s));
     QVERIFY(option(u"optNegative"_s)->isChecked());
     QCOMPARE(cellData(0, 0, FormsTableModel::LatinRole), u"nakardam"_s);
+
+    // The voice is the next stop; this table has no passive, and the arrow keys stay.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
@@ -564,6 +568,10 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QTRY_VERIFY(option(u"optBoth"_s)->isChecked());
     QTest::keyClick(table(), Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(option(u"optAffirmative"_s)->isChecked());
+    // Active is Alt+T; Passive, Alt+S, is off for a table with no passive.
+    QTest::keyClick(table(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(option(u"optActive"_s)->hasFocus());
+    QVERIFY(!option(u"optPassive"_s)->isEnabled());
 }
 
 void FormsWindowTest::escapeCloses()
@@ -604,8 +612,9 @@ void FormsWindowTest::smallestWindowCutsNoSwitch()
     w->resize(300, 200);
     QCoreApplication::processEvents();
     QVERIFY(w->width() > 300);
-    for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optLatin"_s,
-                                u"optPersian"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
+    for (const QString &name :
+         {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s, u"optPassive"_s, u"optLatin"_s,
+          u"optPersian"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
         auto *control = w->findChild<QWidget *>(name);
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
         QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
@@ -830,9 +839,9 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"persian.csv"_s);
-    const QByteArray raftam = "raftan,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
-    const QByteArray kardam = "kardan,affirmative,Simple Past,man,kardam,کردم,known\r\n";
-    const QByteArray header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
+    const QByteArray raftam = "raftan,affirmative,active,Simple Past,man,raftam,رفتم,known\r\n";
+    const QByteArray kardam = "kardan,affirmative,active,Simple Past,man,kardam,کردم,known\r\n";
+    const QByteArray header = "verb,polarity,voice,tense,person,latin,persian,spelling\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;

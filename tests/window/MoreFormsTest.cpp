@@ -87,6 +87,7 @@ private slots:
     void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
     void findTakesAPastedFormToItsVerb();
     void findSearchesTheVerbListReloadedLast();
+    void voiceSwitchShowsThePassiveOfAVerbThatHasOne();
 
 private:
     QPushButton *formsButton() const
@@ -347,7 +348,16 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     const QByteArray expected = readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES)
                                          + u"/kardan-forms.csv"_s);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(readFile(folder.filePath(u"kardan.csv"_s)), expected);
+    // The active forms are the kardan file's; the passive ones follow them.
+    const QByteArray exported = readFile(folder.filePath(u"kardan.csv"_s));
+    QCOMPARE(exported.left(expected.size()), expected);
+    const QByteArray passive = exported.mid(expected.size());
+    QVERIFY(passive.startsWith(
+        "kardan,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known\r\n"_ba));
+    QVERIFY(passive.contains(
+        "kardan,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known\r\n"_ba));
+    QVERIFY(!passive.contains(",active,"_ba));
+    QVERIFY(!passive.contains(",Imperative,"_ba)); // the passive has none
 }
 
 // A folder below a regular file cannot be written, for root too.
@@ -409,6 +419,55 @@ void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
     QVERIFY(!forms()->forms().spellingGuessed());
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
     QCOMPARE(cell(8, 3, FormsTableModel::PersianRole), u"می\u200cرویم"_s);
+}
+
+void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
+{
+    // No grammar file yet: kardan is taken as transitive, its passive a guess.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *active = forms()->findChild<QRadioButton *>(u"optActive"_s);
+    auto *passive = forms()->findChild<QRadioButton *>(u"optPassive"_s);
+    auto *guess = forms()->findChild<QLabel *>(u"lblPassive"_s);
+    QVERIFY(active && passive && guess);
+    QCOMPARE(forms()->findChild<QWidget *>(u"fraVoice"_s), passive->parentWidget());
+    QCOMPARE(active->text(), u"Ac&tive"_s);
+    QCOMPARE(passive->text(), u"Pa&ssive"_s);
+    QVERIFY(active->isChecked());
+    QVERIFY(passive->isEnabled());
+    QVERIFY(guess->isHidden());
+
+    QTest::mouseClick(passive, Qt::LeftButton);
+    QVERIFY(passive->isChecked());
+    QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"karde šodam"_s);
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کرده شدم"_s);
+    QCOMPARE(cell(8, 2, FormsTableModel::LatinRole), u"karde mišavad"_s);
+    QCOMPARE(cell(FormKey::ImperativeRow, 1, FormsTableModel::LatinRole), u"\u2014"_s);
+    QVERIFY(!guess->isHidden());
+    QVERIFY(guess->text().contains(u"guess"_s));
+    forms()->copyAll();
+    QVERIFY(QApplication::clipboard()->text().contains(u"karde šodam / کرده شدم"_s));
+
+    // With the data, raftan has no passive: Passive is off and says why, and the table
+    // goes back to the active.
+    QFile grammar(QDir(f->folder()).filePath(u"grammar.txt"_s));
+    QVERIFY(grammar.open(QIODevice::WriteOnly));
+    grammar.write("transitivity\tkardan\ttransitive\ntransitivity\traftan\tintransitive\n");
+    grammar.close();
+    f->click(u"cmdReload"_s);
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(passive->isChecked());
+    QVERIFY(guess->isHidden()); // the data names kardan
+    QVERIFY(f->conjugate(u"raftan"_s));
+    QVERIFY(active->isChecked());
+    QVERIFY(!passive->isEnabled());
+    QCOMPARE(passive->toolTip(), u"Raftan is intransitive: it has no passive."_s);
+    QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"raftam"_s);
+    // The next verb with a passive shows it again, as chosen.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(passive->isEnabled());
+    QVERIFY(passive->isChecked());
+    QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"karde šodam"_s);
 }
 
 } // namespace mrk
