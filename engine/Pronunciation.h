@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FormKey.h"
+#include "VerbList.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace mrk {
+
+// How the forms of one verb are said: each form in Latin letters with the stress mark ˈ
+// before each stressed syllable, and in IPA. The stress is placed from the parts of the
+// form's model, by the rules of Standard Persian:
+//
+//   - a form is one verb, or two (the progressives: dâram + miravam; the Future
+//     Subjunctive: mixâham + beravam); each verb has one stress;
+//   - the negative prefix takes it (ˈnemikonam), else the non-verbal element of a compound
+//     (ˈkâr mikonam), else the first prefix mi- or be- (ˈmikonam, ˈbekon), else the ending
+//     after the future auxiliary (xâˈham kard), else the participle's -e (karˈdeam), else
+//     the last syllable of the first stem (ˈkardam, xaˈridam);
+//   - the personal endings and the copula ast are otherwise unstressed.
+//
+// Every part of a form is spelt as the Latin writer spells it, so the IPA follows the
+// transliteration letter by letter (see LatinSounds).
+class Pronunciation
+{
+public:
+    // The verb as Conjugation takes it.
+    Pronunciation(const QString &input, const VerbList &list);
+
+    // The form with its stress marks: "-" where no present stem is known, the empty text
+    // where the table has no such cell.
+    QString stressed(const FormKey &key) const;
+    QString ipa(const FormKey &key) const;
+
+    // Any form typed in the transliteration ("nemiravam", "dust dâram"), stressed from its
+    // model when the form is one of a listed verb's, else by the rules over its prefixes.
+    static QString stressForm(const QString &form, const VerbList &list);
+    // The same rules applied to the text's own prefixes and endings alone.
+    static QString stressByPrefixes(const QString &form);
+    // Where a form of a listed verb is found: the verb as typed into the input box and its
+    // key. The first found, affirmative before negative.
+    struct Found
+    {
+        QString input;
+        FormKey key;
+    };
+    static std::optional<Found> find(const QString &form, const VerbList &list);
+
+    // A stressed text in IPA.
+    static QString ipaOf(QStringView stressed);
+
+private:
+    static constexpr int LatinTextCount = 8;
+    std::uint32_t m_traits = 0;
+    std::array<QString, LatinTextCount> m_texts; // the Latin writer's texts of the verb
+};
+
+} // namespace mrk
