@@ -2,14 +2,18 @@
 
 #include "CommandLine.h"
 #include "Conjugation.h"
+#include "EspeakSynthesizer.h"
+#include "FormSounds.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
+#include "Pronunciation.h"
 #include "SpellingFile.h"
 #include "TableFormat.h"
 #include "TerminalText.h"
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
+#include "WavFile.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -105,6 +109,8 @@ int CliRunner::run(const QStringList &arguments)
     m_verbList = std::move(loaded.list);
     if (m_settings.script == CliSettings::Script::Persian && !loadSpellings())
         return UsageOrFileError;
+    if (m_settings.speakTo)
+        return speak(*m_settings.speakTo);
     m_format = makeFormat(m_settings);
     m_output.reserve(2 * OutputChunk);
     widenPipe(m_out);
@@ -200,8 +206,67 @@ bool CliRunner::conjugateRecordInput()
     }
     if (persian)
         m_record.spellingNote = m_conjugation->spellingNote();
+    if (m_settings.ipa)
+        pronounce(*text, table);
+    else
+        m_record.ipa.reset();
     m_format->append(m_output, m_record);
     return true;
+}
+
+int CliRunner::speak(const QString &path)
+{
+    if (m_settings.inputs.size() != 1) {
+        writeErr(u"morvelka-cli: --speak-to takes one FORM or INPUT"_s);
+        return UsageOrFileError;
+    }
+    QString text = m_settings.inputs.first();
+    if (!m_settings.literalDigits) {
+        for (QChar &c : text)
+            c = QChar(TransliterationKeys::map(c.unicode()));
+    }
+    EspeakSynthesizer synthesizer;
+    if (!synthesizer.isAvailable()) {
+        writeErr(u"morvelka-cli: cannot speak: "_s + synthesizer.unavailableReason());
+        return UsageOrFileError;
+    }
+    // A path to a .wav file takes one form; any other path is the folder of a paradigm.
+    if (path.endsWith(u".wav"_s, Qt::CaseInsensitive)) {
+        const QString stressed = Pronunciation::stressForm(text, m_verbList);
+        const std::optional<Speech> speech = synthesizer.say(stressed);
+        if (!speech) {
+            writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(text)));
+            return UsageOrFileError;
+        }
+        if (const auto failed = WavFile::write(path, *speech)) {
+            writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+            return UsageOrFileError;
+        }
+        return finish(Ok);
+    }
+    if (const auto message = InputCheck::rejection(text)) {
+        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(text), *message));
+        return InputRejected;
+    }
+    if (const auto failed = FormSounds::writeTable(path, text, m_verbList,
+                                                   TableKey{m_settings.polarity}, synthesizer)) {
+        writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+        return UsageOrFileError;
+    }
+    return finish(Ok);
+}
+
+void CliRunner::pronounce(const QString &input, TableKey table)
+{
+    const Pronunciation said(input, m_verbList);
+    CliRecord::Pronounced &ipa = m_record.ipa ? *m_record.ipa : m_record.ipa.emplace();
+    ipa.grid.setRowCount(PersonCount);
+    for (int tense = 0; tense < TenseCount; ++tense) {
+        for (int person = 0; person < PersonCount; ++person)
+            ipa.grid.cell(tense, person) = said.ipa({tense, person, table});
+    }
+    ipa.imperative = {said.ipa({FormKey::ImperativeRow, FormKey::SecondSingular, table}),
+                      said.ipa({FormKey::ImperativeRow, FormKey::SecondPlural, table})};
 }
 
 void CliRunner::readInput(QByteArrayView line)

@@ -42,6 +42,10 @@ private:
     bool conjugate(const QString &input);
     // The same for m_record.input, which holds the input.
     bool conjugateRecordInput();
+    // --speak-to: the one form or the paradigm of the one input said into path.
+    int speak(const QString &path);
+    // The record's pronunciations, with --ipa.
+    void pronounce(const QString &input, TableKey table);
     // The inputs of standard input, one a line; false when one was rejected.
     bool conjugateLines();
     // A line of standard input as QString::fromUtf8 reads it, into m_record.input.

@@ -45,6 +45,8 @@ private:
     QCommandLineOption m_imperativeOption;
     QCommandLineOption m_scriptOption;
     QCommandLineOption m_spellingOption;
+    QCommandLineOption m_ipaOption;
+    QCommandLineOption m_speakToOption;
     QString m_valueError; // a value the parser took but the program does not know
 };
 
