@@ -3,6 +3,7 @@
 #include "LatinWriter.h"
 #include "PersianStems.h"
 #include "PersianWriter.h"
+#include "Pronunciation.h"
 #include "ShapePieces.h"
 #include "VerbModel.h"
 
@@ -120,6 +121,7 @@ FormTable Conjugation::table() const
     if (spellingGuessed())
         forms.setSpellingGuessed(spellingNote());
     const bool persian = hasScript(Script::Persian);
+    const Pronunciation said(*this);
     for (const Polarity polarity : Polarities) {
         for (const Voice voice : Voices) {
             for (const Register formRegister : Registers) {
@@ -132,7 +134,7 @@ FormTable Conjugation::table() const
                         forms.setCell(key,
                                       FormCell{text(key, Script::Latin),
                                                persian ? text(key, Script::Persian) : QString(),
-                                               status(key)});
+                                               status(key), said.ipa(key)});
                     }
                 }
             }

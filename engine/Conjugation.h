@@ -108,6 +108,7 @@ public:
     static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:
+    friend class Pronunciation; // says the forms from the verb's traits and Latin texts
     struct Persian
     {
         std::array<QString, PersianTextCount> texts;

@@ -18,6 +18,7 @@ struct FormCell
     QString latin;
     QString persian;
     FormStatus status = FormStatus::Formed;
+    QString ipa{}; // how the form is said, in IPA with its stress (Pronunciation)
 
     bool isFormed() const
     {

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -149,6 +151,12 @@ Pronunciation::Pronunciation(const QString &input, const VerbList &list)
     const VerbModel model(input, list);
     m_traits = model.traits();
     LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_texts.data());
+}
+
+Pronunciation::Pronunciation(const Conjugation &conjugation)
+    : m_traits(conjugation.m_traits)
+{
+    std::copy(conjugation.m_latin.begin(), conjugation.m_latin.end(), m_texts.begin());
 }
 
 QString Pronunciation::stressed(const FormKey &key) const

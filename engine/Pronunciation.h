@@ -12,6 +12,8 @@
 
 namespace mrk {
 
+class Conjugation;
+
 // How the forms of one verb are said: each form in Latin letters with the stress mark ˈ
 // before each stressed syllable, and in IPA. The stress is placed from the parts of the
 // form's model, by the rules of Standard Persian:
@@ -31,6 +33,8 @@ class Pronunciation
 public:
     // The verb as Conjugation takes it.
     Pronunciation(const QString &input, const VerbList &list);
+    // The verb of a conjugation.
+    explicit Pronunciation(const Conjugation &conjugation);
 
     // The form with its stress marks: "-" where no present stem is known, the empty text
     // where the table has no such cell.

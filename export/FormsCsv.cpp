@@ -27,7 +27,7 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,polarity,tense,person,latin,persian,spelling\r\n"_s;
+    return u"verb,polarity,tense,person,latin,persian,spelling,ipa\r\n"_s;
 }
 
 QByteArray FormsCsv::build(const FormTable &forms)
@@ -53,7 +53,8 @@ QByteArray FormsCsv::build(const FormTable &forms)
                                          field(pronouns.at(std::size_t(person))),
                                          field(cell.latin),
                                          field(cell.persian),
-                                         spelling};
+                                         spelling,
+                                         field(cell.ipa)};
                 text += record.join(u',') + u"\r\n"_s;
             }
         }

@@ -10,11 +10,11 @@ namespace mrk {
 // RFC 4180 (a header row, CR LF after every record, fields quoted only when they hold a
 // comma, a quotation mark or a line break). One record a form, the affirmative first, each
 // polarity row by row in the learner's table order and person by person:
-//     verb,polarity,tense,person,latin,persian,spelling
-//     kardan,affirmative,Simple Past,man,kardam,کردم,known
+//     verb,polarity,tense,person,latin,persian,spelling,ipa
+//     kardan,affirmative,Simple Past,man,kardam,کردم,known,ˈkæɾdæm
 // "verb" is the verb as typed, so that the records of many verbs can share one file; the
 // header is the same for every verb. "spelling" is "guessed" when the Persian spelling was
-// guessed, else "known". Forms the verb does not have ("-", where no present stem is
+// guessed, else "known"; "ipa" is how the form is said, with its stress. Forms the verb does not have ("-", where no present stem is
 // known) are left out. A field that a spreadsheet would take for a formula (one that
 // starts with =, +, -, @, a tab, a CR or a NUL) is written after a single quotation mark
 // and quoted: "'=SUM(1)".

@@ -93,9 +93,9 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
                   FormCell{u"-kardam"_s, u"@SUM(1)"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
+              "verb,polarity,tense,person,latin,persian,spelling,ipa\r\n"
               "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,Simple Past,man,"
-              "\"'-kardam\",\"'@SUM(1)\",known\r\n"_ba);
+              "\"'-kardam\",\"'@SUM(1)\",known,\r\n"_ba);
 }
 
 // A verb without a present stem has no present forms: no card is made of a "-".
@@ -107,11 +107,11 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "kardan,affirmative,Simple Past,u,kard,کرد,known\r\n"
-              "kardan,negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
+              "verb,polarity,tense,person,latin,persian,spelling,ipa\r\n"
+              "kardan,affirmative,Simple Past,u,kard,کرد,known,\r\n"
+              "kardan,negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known,\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"_ba);
+              "verb,polarity,tense,person,latin,persian,spelling,ipa\r\n"_ba);
 }
 
 TEST(FormsCsv, AFormThatReadsAsADashIsKept)
@@ -120,10 +120,11 @@ TEST(FormsCsv, AFormThatReadsAsADashIsKept)
     // scripts, and it is a form all the same, kept as text after its quotation mark.
     const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
     const QByteArray csv = FormsCsv::build(conjugation.table());
-    EXPECT_TRUE(csv.contains("\r\n\"'-an\",affirmative,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
-        << csv.constData();
     EXPECT_TRUE(
-        csv.contains("\r\n\"'-an\",affirmative,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
+        csv.contains("\r\n\"'-an\",affirmative,Simple Past,u,\"'-\",\"'-\",guessed,\"'-\"\r\n"_ba))
+        << csv.constData();
+    EXPECT_TRUE(csv.contains(
+        "\r\n\"'-an\",affirmative,Simple Past,man,\"'-am\",\"'-م\",guessed,\"'-æm\"\r\n"_ba));
     EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
 }
 
@@ -136,9 +137,9 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "zarmidan,affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
-              "zarmidan,negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+              "verb,polarity,tense,person,latin,persian,spelling,ipa\r\n"
+              "zarmidan,affirmative,Simple Past,man,zarmidam,زرمیدم,guessed,\r\n"
+              "zarmidan,negative,Imperative,šomâ,nazarmid,نزرمید,guessed,\r\n"_ba);
 }
 
 } // namespace

@@ -63,9 +63,10 @@ protected:
 TEST_F(Synthesis, aFormIsHeardForAsLongAsItsSyllablesTake)
 {
     // Persian speech runs at about four to seven syllables a second.
-    const std::vector<std::pair<QString, int>> forms{
-        {u"ˈnemiravam"_s, 4}, {u"ˈkardam"_s, 2}, {u"xâˈham kard"_s, 3},
-        {u"ˈmixâham ˈbekonam"_s, 6}};
+    const std::vector<std::pair<QString, int>> forms{{u"ˈnemiravam"_s, 4},
+                                                     {u"ˈkardam"_s, 2},
+                                                     {u"xâˈham kard"_s, 3},
+                                                     {u"ˈmixâham ˈbekonam"_s, 6}};
     for (const auto &[stressed, syllables] : forms) {
         const std::optional<Speech> speech = m_synthesizer.say(stressed);
         ASSERT_TRUE(speech) << stressed.toStdString();
@@ -93,10 +94,10 @@ TEST(WavFileTest, theHeaderDescribesTheSamples)
     EXPECT_EQ(wav.first(4), "RIFF");
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 4), 36u + 2000u);
     EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
-    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 20), 1);     // PCM
-    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 22), 1);     // one channel
+    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 20), 1);      // PCM
+    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 22), 1);      // one channel
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 24), 22050u); // rate
-    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 34), 16);    // bits
+    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 34), 16);     // bits
     EXPECT_EQ(wav.mid(36, 4), "data");
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 40), 2000u);
 }

@@ -830,9 +830,9 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"persian.csv"_s);
-    const QByteArray raftam = "raftan,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
-    const QByteArray kardam = "kardan,affirmative,Simple Past,man,kardam,کردم,known\r\n";
-    const QByteArray header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
+    const QByteArray raftam = "raftan,affirmative,Simple Past,man,raftam,رفتم,known,ˈɾæftæm\r\n";
+    const QByteArray kardam = "kardan,affirmative,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
+    const QByteArray header = "verb,polarity,tense,person,latin,persian,spelling,ipa\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;
