@@ -233,7 +233,7 @@ int CliRunner::speak(const QString &path)
     // A path to a .wav file takes one form; any other path is the folder of a paradigm.
     if (path.endsWith(u".wav"_s, Qt::CaseInsensitive)) {
         const QString stressed = Pronunciation::stressForm(text, m_verbList);
-        const std::optional<Speech> speech = synthesizer.say(stressed);
+        const std::optional<Speech> speech = synthesizer.say(Pronunciation::ipaOf(stressed));
         if (!speech) {
             writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(text)));
             return UsageOrFileError;

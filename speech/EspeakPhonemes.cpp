@@ -10,23 +10,25 @@ namespace {
 
 constexpr QChar StressMark = QChar(0x02C8);
 
-bool isVowel(QChar letter)
+bool isVowel(QChar sound)
 {
-    return letter == u'â' || letter == u'a' || letter == u'e' || letter == u'o' || letter == u'i'
-           || letter == u'u';
+    return sound == QChar(0x0252) || sound == QChar(0x00E6) || sound == u'e' || sound == u'o'
+           || sound == u'i' || sound == u'u';
 }
 
-QStringView phonemeOf(QChar letter)
+// eSpeak's phoneme for an IPA sound; tʃ and dʒ come out as t + S and d + Z, which are
+// eSpeak's tS and dZ.
+QStringView phonemeOf(QChar sound)
 {
-    switch (letter.unicode()) {
-    case u'â': return u"A";
-    case u'š': return u"S";
-    case u'ž': return u"Z";
-    case u'q': return u"q1";
-    case u'j': return u"dZ";
-    case u'y': return u"j";
-    case u'r': return u"R";
-    case u'\'': return u"?";
+    switch (sound.unicode()) {
+    case 0x0252: return u"A"; // ɒ
+    case 0x00E6: return u"a"; // æ
+    case 0x0283: return u"S"; // ʃ
+    case 0x0292: return u"Z"; // ʒ
+    case 0x0262: return u"q1"; // ɢ
+    case 0x027E: return u"R"; // ɾ
+    case 0x0294: return u"?"; // ʔ
+    case 0x0261: return u"g"; // ɡ
     default: return {};
     }
 }
@@ -37,24 +39,18 @@ void appendWord(QStringView word, QString &out)
     if (!stressed)
         out += u'%'; // no stress of its own: xâham kard, not kard
     bool pending = false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const QChar letter = word.at(i);
-        if (letter == StressMark) {
+    for (const QChar sound : word) {
+        if (sound == StressMark) {
             pending = true;
             continue;
         }
-        if (pending && isVowel(letter)) {
+        if (pending && isVowel(sound)) {
             out += u'\'';
             pending = false;
         }
-        if (letter == u'c' && i + 1 < word.size() && word.at(i + 1) == u'h') {
-            out += u"tS";
-            ++i;
-            continue;
-        }
-        const QStringView phoneme = phonemeOf(letter);
+        const QStringView phoneme = phonemeOf(sound);
         if (phoneme.isEmpty())
-            out += letter;
+            out += sound;
         else
             out += phoneme;
     }
@@ -62,11 +58,11 @@ void appendWord(QStringView word, QString &out)
 
 } // namespace
 
-QString EspeakPhonemes::of(QStringView stressed)
+QString EspeakPhonemes::of(QStringView ipa)
 {
     QString out = u"[["_s;
     bool first = true;
-    for (const QStringView word : stressed.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QStringView word : ipa.split(u' ', Qt::SkipEmptyParts)) {
         if (!first)
             out += u' ';
         first = false;

@@ -77,11 +77,11 @@ QString EspeakSynthesizer::unavailableReason() const
     return m_reason;
 }
 
-std::optional<Speech> EspeakSynthesizer::say(const QString &stressed)
+std::optional<Speech> EspeakSynthesizer::say(const QString &ipa)
 {
-    if (!isAvailable() || stressed.isEmpty())
+    if (!isAvailable() || ipa.isEmpty())
         return std::nullopt;
-    const QByteArray phonemes = EspeakPhonemes::of(stressed).toUtf8();
+    const QByteArray phonemes = EspeakPhonemes::of(ipa).toUtf8();
     Speech speech;
     speech.sampleRate = m_sampleRate;
     const std::lock_guard guard(engineLock());

@@ -18,7 +18,7 @@ public:
 
     bool isAvailable() const override;
     QString unavailableReason() const override;
-    std::optional<Speech> say(const QString &stressed) override;
+    std::optional<Speech> say(const QString &ipa) override;
 
 private:
     QString m_reason;

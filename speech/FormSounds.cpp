@@ -32,12 +32,12 @@ std::optional<QString> FormSounds::writeTable(const QString &folder, const QStri
             const FormKey key(row, person, table);
             if (!key.exists())
                 continue;
-            const QString stressed = said.stressed(key);
-            if (stressed.isEmpty() || stressed == u"-"_s)
+            const QString ipa = said.ipa(key);
+            if (ipa.isEmpty() || ipa == u"-"_s)
                 continue;
-            const std::optional<Speech> speech = synthesizer.say(stressed);
+            const std::optional<Speech> speech = synthesizer.say(ipa);
             if (!speech)
-                return u"\"%1\" could not be said."_s.arg(stressed);
+                return u"\"%1\" could not be said."_s.arg(ipa);
             if (const auto failed = WavFile::write(dir.filePath(fileName(key)), *speech))
                 return *failed;
         }

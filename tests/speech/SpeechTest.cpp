@@ -23,15 +23,16 @@ namespace {
 TEST(EspeakPhonemesTest, eachLetterItsPhonemeAndTheStressOnTheVowel)
 {
     const std::vector<std::pair<QString, QString>> cases{
-        {u"ˈnemiravam"_s, u"[[n'emiRavam]]"_s},
-        {u"ˈmikonam"_s, u"[[m'ikonam]]"_s},
-        {u"xâˈham kard"_s, u"[[xAh'am %kaRd]]"_s},
-        {u"karˈdeam"_s, u"[[kaRd'eam]]"_s},
-        {u"ˈdâram ˈmiravam"_s, u"[[d'ARam m'iRavam]]"_s},
-        {u"ˈchašm"_s, u"[[tS'aSm]]"_s},
-        {u"žâˈle"_s, u"[[ZAl'e]]"_s},
-        {u"ˈ'ešq"_s, u"[[?'eSq1]]"_s},
-        {u"ˈjâyi"_s, u"[[dZ'Aji]]"_s},
+        {u"ˈnemiɾævæm"_s, u"[[n'emiRavam]]"_s},
+        {u"ˈmikonæm"_s, u"[[m'ikonam]]"_s},
+        {u"xɒˈhæm kæɾd"_s, u"[[xAh'am %kaRd]]"_s},
+        {u"kæɾˈdeæm"_s, u"[[kaRd'eam]]"_s},
+        {u"ˈdɒɾæm ˈmiɾævæm"_s, u"[[d'ARam m'iRavam]]"_s},
+        {u"ˈtʃæʃm"_s, u"[[tS'aSm]]"_s},
+        {u"ʒɒˈle"_s, u"[[ZAl'e]]"_s},
+        {u"ˈʔeʃɢ"_s, u"[[?'eSq1]]"_s},
+        {u"ˈdʒɒji"_s, u"[[dZ'Aji]]"_s},
+        {u"ˈɡol"_s, u"[[g'ol]]"_s},
     };
     for (const auto &[stressed, phonemes] : cases)
         EXPECT_EQ(EspeakPhonemes::of(stressed), phonemes) << stressed.toStdString();
@@ -63,10 +64,10 @@ protected:
 TEST_F(Synthesis, aFormIsHeardForAsLongAsItsSyllablesTake)
 {
     // Persian speech runs at about four to seven syllables a second.
-    const std::vector<std::pair<QString, int>> forms{{u"ˈnemiravam"_s, 4},
-                                                     {u"ˈkardam"_s, 2},
-                                                     {u"xâˈham kard"_s, 3},
-                                                     {u"ˈmixâham ˈbekonam"_s, 6}};
+    const std::vector<std::pair<QString, int>> forms{{u"ˈnemiɾævæm"_s, 4},
+                                                     {u"ˈkæɾdæm"_s, 2},
+                                                     {u"xɒˈhæm kæɾd"_s, 3},
+                                                     {u"ˈmixɒhæm ˈbekonæm"_s, 6}};
     for (const auto &[stressed, syllables] : forms) {
         const std::optional<Speech> speech = m_synthesizer.say(stressed);
         ASSERT_TRUE(speech) << stressed.toStdString();
@@ -78,8 +79,9 @@ TEST_F(Synthesis, aFormIsHeardForAsLongAsItsSyllablesTake)
 
 TEST_F(Synthesis, movingTheStressChangesTheSound)
 {
-    const auto perfect = m_synthesizer.say(u"rafˈteam"_s);
-    const auto past = m_synthesizer.say(u"ˈrafteam"_s);
+    // The spoken perfect raftam and the simple past raftam differ by their stress alone.
+    const auto perfect = m_synthesizer.say(u"ɾæfˈtæm"_s);
+    const auto past = m_synthesizer.say(u"ˈɾæftæm"_s);
     ASSERT_TRUE(perfect && past);
     EXPECT_NE(perfect->samples, past->samples);
 }
