@@ -1,5 +1,6 @@
 #include "FormsWindow.h"
 
+#include "AudioOutput.h"
 #include "ExportFile.h"
 #include "ExportFolder.h"
 #include "FileDialogs.h"
@@ -10,10 +11,13 @@
 #include "FormsTsv.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
+#include "SpeechSynthesizer.h"
 #include "WindowAccessibility.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +28,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -31,6 +36,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,6 +87,8 @@ FormsWindow::~FormsWindow()
 {
     if (isVisible())
         saveGeometryToSettings();
+    // A sound being made uses the synthesizer: it is finished first.
+    m_speaking->waitForDone();
 }
 
 void FormsWindow::createControls()
@@ -108,6 +116,17 @@ void FormsWindow::createControls()
     m_deckButton->setObjectName(u"cmdAddToDeck"_s);
     m_deckButton->setAccessibleName(u"Add to a deck\u2026"_s);
     m_deckButton->setAutoDefault(false);
+
+    m_ipa = new QCheckBox(u"&IPA"_s, this);
+    m_ipa->setObjectName(u"chkIpa"_s);
+    m_ipa->setAccessibleName(u"IPA"_s);
+    m_ipa->setToolTip(u"Shows how each form is said, in IPA, with its stress"_s);
+    m_listenButton = new QPushButton(u"Li&sten"_s, this);
+    m_listenButton->setObjectName(u"cmdListen"_s);
+    m_listenButton->setAccessibleName(u"Listen"_s);
+    m_listenButton->setAutoDefault(false);
+    m_speaking = new QThreadPool(this);
+    m_speaking->setMaxThreadCount(1);
 
     m_model = new FormsTableModel(this);
     m_table = new QTableView(this);
@@ -145,6 +164,12 @@ void FormsWindow::createControls()
     switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
+    // How the forms are said, on a line of its own so that the window is no wider for it.
+    auto *speech = new QHBoxLayout;
+    speech->addWidget(m_ipa);
+    speech->addWidget(m_listenButton);
+    speech->addStretch(1);
+    layout->addLayout(speech);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_spellingNote);
     layout->addWidget(m_status);
@@ -153,7 +178,9 @@ void FormsWindow::createControls()
     setTabOrder(m_negative, m_latin);
     setTabOrder(m_latin, m_persian);
     setTabOrder(m_persian, m_both);
-    setTabOrder(m_both, m_exportButton);
+    setTabOrder(m_both, m_ipa);
+    setTabOrder(m_ipa, m_listenButton);
+    setTabOrder(m_listenButton, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
     setTabOrder(m_deckButton, m_table);
     m_table->setFocus();
@@ -164,6 +191,11 @@ void FormsWindow::createControls()
     connect(m_affirmative, &QRadioButton::toggled, this, &FormsWindow::polarityChosen);
     connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_ipa, &QCheckBox::toggled, this, [this](bool on) {
+        m_model->setShowIpa(on);
+        widenToTable();
+    });
+    connect(m_listenButton, &QPushButton::clicked, this, &FormsWindow::listen);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
     connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
 
@@ -177,6 +209,9 @@ void FormsWindow::createControls()
         &QAction::triggered, this, &FormsWindow::copyColumn);
     connect(makeAction(m_table, u"mnuCopyAll"_s, u"Copy All"_s, QKeySequence(u"Ctrl+Shift+A"_s)),
             &QAction::triggered, this, &FormsWindow::copyAll);
+    m_listenAction = makeAction(m_table, u"mnuListen"_s, u"Listen"_s, QKeySequence(u"Ctrl+L"_s));
+    connect(m_listenAction, &QAction::triggered, this, &FormsWindow::listen);
+    showListenState();
 
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setContext(Qt::WindowShortcut);
@@ -234,6 +269,78 @@ void FormsWindow::scriptChosen()
         m_model->setScript(FormTable::Show::Both);
     showSpellingNote();
     widenToTable();
+}
+
+void FormsWindow::setSpeech(SpeechSynthesizer *synthesizer, AudioOutput *output)
+{
+    m_speaking->waitForDone();
+    m_synthesizer = synthesizer;
+    m_audio = output;
+    showListenState();
+}
+
+bool FormsWindow::canListen() const
+{
+    return m_synthesizer && m_audio && m_synthesizer->isAvailable() && m_audio->isAvailable();
+}
+
+void FormsWindow::showListenState()
+{
+    QString why;
+    if (!m_synthesizer || !m_audio)
+        why = u"No voice is set up."_s;
+    else if (!m_synthesizer->isAvailable())
+        why = m_synthesizer->unavailableReason();
+    else if (!m_audio->isAvailable())
+        why = m_audio->unavailableReason();
+    const bool can = why.isEmpty();
+    m_listenButton->setEnabled(can);
+    m_listenAction->setEnabled(can);
+    const QString tip = can ? u"Says the current form aloud (Ctrl+L)"_s
+                            : u"Listen is not available: "_s + why;
+    m_listenButton->setToolTip(tip);
+    m_listenAction->setToolTip(tip);
+}
+
+void FormsWindow::listen()
+{
+    if (!canListen())
+        return;
+    const int row = currentRow();
+    const int person = currentPerson();
+    if (!FormKey::exists(row, person))
+        return;
+    const FormCell &cell = m_model->forms().cell(FormKey(row, person, {m_model->polarity()}));
+    // A second Listen stops the first, whether it is playing or still being made.
+    const int number = ++m_listenNumber;
+    m_audio->stop();
+    if (!cell.isFormed() || cell.ipa.isEmpty())
+        return;
+    SpeechSynthesizer *synthesizer = m_synthesizer;
+    const QString ipa = cell.ipa;
+    const QPointer<FormsWindow> window(this);
+    m_speaking->start([synthesizer, ipa, number, window] {
+        const std::optional<Speech> speech = synthesizer->say(ipa);
+        if (!speech)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [window, number, samples = speech->samples, rate = speech->sampleRate] {
+                if (window)
+                    window->speechReady(number, samples, rate);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FormsWindow::speechReady(int number, const QByteArray &samples, int sampleRate)
+{
+    if (number != m_listenNumber || !canListen())
+        return;
+    Speech speech;
+    speech.samples = samples;
+    speech.sampleRate = sampleRate;
+    m_audio->play(speech);
 }
 
 void FormsWindow::showSpellingNote()

@@ -5,16 +5,20 @@
 #include <QWidget>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QThreadPool;
 class QPushButton;
 class QRadioButton;
 class QTableView;
 
 namespace mrk {
 
+class AudioOutput;
 class FileDialogs;
 class FormsTableModel;
 class MessageBoxes;
+class SpeechSynthesizer;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
 // for every person, affirmative or negative, in Latin, in Persian or in both, to read, to
@@ -48,6 +52,14 @@ public:
     void copyColumn();
     void copyAll();
 
+    // What says the forms and where they are played. Without both, or when either cannot
+    // (no voice data, no audio device), Listen is disabled and its tooltip says why.
+    void setSpeech(SpeechSynthesizer *synthesizer, AudioOutput *output);
+    // Listen (cmdListen, mnuListen, Ctrl+L): says the current cell. The sound is made away
+    // from the window and played when ready; a second Listen stops the first.
+    void listen();
+    bool canListen() const;
+
     // Export…: asks where, then writes the whole verb as CSV or HTML, after asking before
     // it replaces a file.
     void exportForms();
@@ -70,6 +82,8 @@ private:
     void saveGeometryToSettings() const;
     void polarityChosen();
     void scriptChosen();
+    void speechReady(int number, const QByteArray &samples, int sampleRate);
+    void showListenState();
     void showSpellingNote();
     void keepEverythingWhole();
     void putOnClipboard(const QString &text);
@@ -88,6 +102,13 @@ private:
     QRadioButton *m_both = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
+    QPushButton *m_listenButton = nullptr;
+    QAction *m_listenAction = nullptr;
+    QCheckBox *m_ipa = nullptr;
+    SpeechSynthesizer *m_synthesizer = nullptr;
+    AudioOutput *m_audio = nullptr;
+    QThreadPool *m_speaking = nullptr; // one sound made at a time, away from the window
+    int m_listenNumber = 0;            // the last Listen's: an earlier sound is dropped
     QLabel *m_spellingNote = nullptr;
     QLabel *m_status = nullptr;
     int m_tableWidth = 0;  // the window's width that shows the whole table, at the last look

@@ -394,7 +394,8 @@ void FormsWindowTest::contextMenuHoldsTheFourCopies()
     QStringList texts;
     for (const QAction *action : table()->actions())
         texts.append(action->text());
-    QCOMPARE(texts, (QStringList{u"Copy"_s, u"Copy Row"_s, u"Copy Column"_s, u"Copy All"_s}));
+    QCOMPARE(texts,
+             (QStringList{u"Copy"_s, u"Copy Row"_s, u"Copy Column"_s, u"Copy All"_s, u"Listen"_s}));
     QCOMPARE(table()->actions().first()->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
@@ -535,12 +536,13 @@ void FormsWindowTest::everyControlIsReachedByTab()
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    for (int press = 0; press < 4; ++press) {
+    // Listen, disabled with no voice set up, is passed over.
+    for (int press = 0; press < 5; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached,
-             (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}));
+    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"chkIpa"_s, u"cmdExport"_s,
+                                   u"cmdAddToDeck"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
@@ -604,8 +606,9 @@ void FormsWindowTest::smallestWindowCutsNoSwitch()
     w->resize(300, 200);
     QCoreApplication::processEvents();
     QVERIFY(w->width() > 300);
-    for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optLatin"_s,
-                                u"optPersian"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
+    for (const QString &name :
+         {u"optAffirmative"_s, u"optNegative"_s, u"optLatin"_s, u"optPersian"_s, u"optBoth"_s,
+          u"chkIpa"_s, u"cmdListen"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
         auto *control = w->findChild<QWidget *>(name);
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
         QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
