@@ -1,6 +1,5 @@
 // How the forms are said: the IPA and the stress of each form as a grammar of Standard
-// Persian gives them (Mahootian, Persian, 1997, §3.1.4 on stress; Windfuhr, "Persian", in
-// The World's Major Languages, on the stress of the verb).
+// Persian gives them (Lambton, Persian Grammar, 1953; Mahootian, Persian, 1997).
 #include "Pronunciation.h"
 
 #include "LatinSounds.h"
