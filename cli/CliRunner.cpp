@@ -260,11 +260,7 @@ void CliRunner::pronounce(const QString &input, TableKey table)
 {
     const Pronunciation said(input, m_verbList);
     CliRecord::Pronounced &ipa = m_record.ipa ? *m_record.ipa : m_record.ipa.emplace();
-    ipa.grid.setRowCount(PersonCount);
-    for (int tense = 0; tense < TenseCount; ++tense) {
-        for (int person = 0; person < PersonCount; ++person)
-            ipa.grid.cell(tense, person) = said.ipa({tense, person, table});
-    }
+    said.fill(ipa.grid, table);
     ipa.imperative = {said.ipa({FormKey::ImperativeRow, FormKey::SecondSingular, table}),
                       said.ipa({FormKey::ImperativeRow, FormKey::SecondPlural, table})};
 }

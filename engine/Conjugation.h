@@ -79,7 +79,7 @@ public:
     QString verb() const;
     bool hasScript(Script script) const
     {
-        return script == Script::Latin || m_persian.has_value();
+        return script == Script::Latin || (script == Script::Persian && m_persian.has_value());
     }
 
     FormStatus status(const FormKey &key) const;

@@ -2,8 +2,10 @@
 
 #include "Conjugation.h"
 #include "FormModel.h"
+#include "IpaWriter.h"
 #include "LatinSounds.h"
 #include "LatinWriter.h"
+#include "ShapePieces.h"
 #include "StemRules.h"
 #include "VerbModel.h"
 
@@ -22,6 +24,18 @@ namespace {
 using Role = FormModel::Role;
 
 static_assert(LatinWriter::VerbTextCount == 8);
+static_assert(IpaWriter::VerbTextCount == 24);
+
+FormModel formOf(std::uint32_t traits, const FormKey &key)
+{
+    return VerbModel::form(traits, key);
+}
+
+const PieceShape &ipaShape(std::uint32_t traits, const TableKey &table)
+{
+    return ShapePieces::shape(ShapeKey{traits, 0, Script::Ipa, table}, IpaWriter::VerbTextCount,
+                              &formOf, &IpaWriter::written);
+}
 
 // One part of a written form: where its letters stand in the form's text.
 struct PartPlace
@@ -151,12 +165,19 @@ Pronunciation::Pronunciation(const QString &input, const VerbList &list)
     const VerbModel model(input, list);
     m_traits = model.traits();
     LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_texts.data());
+    sayTexts();
+}
+
+void Pronunciation::sayTexts()
+{
+    IpaWriter::verbTexts(m_texts.data(), m_ipaTexts.data());
 }
 
 Pronunciation::Pronunciation(const Conjugation &conjugation)
     : m_traits(conjugation.m_traits)
 {
     std::copy(conjugation.m_latin.begin(), conjugation.m_latin.end(), m_texts.begin());
+    sayTexts();
 }
 
 QString Pronunciation::stressed(const FormKey &key) const
@@ -215,7 +236,28 @@ QString Pronunciation::stressed(const FormKey &key) const
 
 QString Pronunciation::ipa(const FormKey &key) const
 {
-    return ipaOf(stressed(key));
+    QString text;
+    if (!key.exists())
+        return text;
+    const PieceShape &s = ipaShape(m_traits, key.table);
+    ShapePieces::EntryTable table;
+    const auto *entries = ShapePieces::entries(s, m_ipaTexts.data(), table);
+    ShapePieces::write(s.cells[std::size_t(key.row)][std::size_t(key.person)].view(), entries,
+                       text);
+    return text;
+}
+
+void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
+{
+    grid.setRowCount(PersonCount);
+    const PieceShape &s = ipaShape(m_traits, table);
+    ShapePieces::EntryTable entryTable;
+    const auto *entries = ShapePieces::entries(s, m_ipaTexts.data(), entryTable);
+    for (int column = 0; column < TenseCount; ++column) {
+        for (int row = 0; row < PersonCount; ++row)
+            ShapePieces::write(s.cells[std::size_t(column)][std::size_t(row)].view(), entries,
+                               grid.cell(column, row));
+    }
 }
 
 QString Pronunciation::ipaOf(QStringView stressed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConjugationGrid.h"
 #include "FormKey.h"
 #include "VerbList.h"
 
@@ -39,7 +40,10 @@ public:
     // The form with its stress marks: "-" where no present stem is known, the empty text
     // where the table has no such cell.
     QString stressed(const FormKey &key) const;
+    // The same in IPA, written through the per-shape piece runs as the forms are.
     QString ipa(const FormKey &key) const;
+    // Every tense of a table into the grid, six rows a column, written over in place.
+    void fill(ConjugationGrid &grid, TableKey table = {}) const;
 
     // Any form typed in the transliteration ("nemiravam", "dust dâram"), stressed from its
     // model when the form is one of a listed verb's, else by the rules over its prefixes.
@@ -60,8 +64,12 @@ public:
 
 private:
     static constexpr int LatinTextCount = 8;
+    static constexpr int IpaTextCount = 3 * LatinTextCount;
+    void sayTexts();
+
     std::uint32_t m_traits = 0;
-    std::array<QString, LatinTextCount> m_texts; // the Latin writer's texts of the verb
+    std::array<QString, LatinTextCount> m_texts;  // the Latin writer's texts of the verb
+    std::array<QString, IpaTextCount> m_ipaTexts; // the IPA writer's
 };
 
 } // namespace mrk

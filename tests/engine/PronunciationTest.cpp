@@ -139,6 +139,25 @@ TEST(FormsSaid, everyFormOfEveryTableHasAStressInEachVerb)
     }
 }
 
+// A typed form is stressed from the model part by part (stressed()); the table's forms
+// through the per-shape pieces (ipa()): both say every form the same.
+TEST(FormsSaid, typedAndTabledFormsAreSaidAlike)
+{
+    for (const QString &verb : {u"kardan"_s, u"kâr kardan"_s, u"âmadan"_s, u"dâštan"_s, u"raftan"_s,
+                                u"goftan"_s, u"chidan"_s, u"andâxtan"_s}) {
+        const Pronunciation said(verb, list);
+        for (const Polarity polarity : mrk::Polarities) {
+            for (int row = 0; row < FormKey::RowCount; ++row) {
+                for (int person = 0; person < mrk::PersonCount; ++person) {
+                    const FormKey key(row, person, {polarity});
+                    EXPECT_EQ(said.ipa(key), Pronunciation::ipaOf(said.stressed(key)))
+                        << verb.toStdString() << " row " << row << " person " << person;
+                }
+            }
+        }
+    }
+}
+
 TEST(FormsSaid, aCellWithNoFormAndAMissingStem)
 {
     const Pronunciation unknown(u"zzidan"_s, mrk::VerbList{});
