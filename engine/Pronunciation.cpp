@@ -10,8 +10,10 @@
 #include "VerbModel.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 #include <vector>
 
@@ -165,19 +167,12 @@ Pronunciation::Pronunciation(const QString &input, const VerbList &list)
     const VerbModel model(input, list);
     m_traits = model.traits();
     LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_texts.data());
-    sayTexts();
-}
-
-void Pronunciation::sayTexts()
-{
-    IpaWriter::verbTexts(m_texts.data(), m_ipaTexts.data());
 }
 
 Pronunciation::Pronunciation(const Conjugation &conjugation)
     : m_traits(conjugation.m_traits)
 {
     std::copy(conjugation.m_latin.begin(), conjugation.m_latin.end(), m_texts.begin());
-    sayTexts();
 }
 
 QString Pronunciation::stressed(const FormKey &key) const
@@ -240,10 +235,16 @@ QString Pronunciation::ipa(const FormKey &key) const
     if (!key.exists())
         return text;
     const PieceShape &s = ipaShape(m_traits, key.table);
+    // Only the verb's texts this one form uses are said.
+    const PieceShape::EntryRun &run = s.cells[std::size_t(key.row)][std::size_t(key.person)];
+    std::array<QString, IpaWriter::VerbTextCount> texts;
+    for (const std::uint8_t entry : run.view()) {
+        if (entry < IpaWriter::VerbTextCount && texts[entry].isNull())
+            texts[entry] = IpaWriter::verbText(m_texts.data(), entry);
+    }
     ShapePieces::EntryTable table;
-    const auto *entries = ShapePieces::entries(s, m_ipaTexts.data(), table);
-    ShapePieces::write(s.cells[std::size_t(key.row)][std::size_t(key.person)].view(), entries,
-                       text);
+    const auto *entries = ShapePieces::entries(s, texts.data(), table);
+    ShapePieces::write(run.view(), entries, text);
     return text;
 }
 
@@ -251,8 +252,26 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
 {
     grid.setRowCount(PersonCount);
     const PieceShape &s = ipaShape(m_traits, table);
+    // The verb's texts the shape uses, said one after another into one buffer that the
+    // entries point into: no text of its own for each.
+    const std::uint32_t used = IpaWriter::usedTexts(s);
+    qsizetype room = 0;
+    for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
+        if (used & (1u << entry))
+            room += IpaWriter::verbTextRoom(m_texts.data(), entry);
+    }
+    QVarLengthArray<QChar, 256> said(room);
     ShapePieces::EntryTable entryTable;
-    const auto *entries = ShapePieces::entries(s, m_ipaTexts.data(), entryTable);
+    QChar *at = said.data();
+    for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
+        QChar *end = (used & (1u << entry)) ? IpaWriter::writeVerbText(m_texts.data(), entry, at)
+                                            : at;
+        entryTable[std::size_t(entry)] = PieceShape::Text{at, end - at};
+        at = end;
+    }
+    std::memcpy(entryTable.data() + IpaWriter::VerbTextCount, s.literals.data(),
+                s.literals.size() * sizeof(PieceShape::Text));
+    const auto *entries = entryTable.data();
     for (int column = 0; column < TenseCount; ++column) {
         for (int row = 0; row < PersonCount; ++row)
             ShapePieces::write(s.cells[std::size_t(column)][std::size_t(row)].view(), entries,

@@ -64,12 +64,9 @@ public:
 
 private:
     static constexpr int LatinTextCount = 8;
-    static constexpr int IpaTextCount = 3 * LatinTextCount;
-    void sayTexts();
 
     std::uint32_t m_traits = 0;
-    std::array<QString, LatinTextCount> m_texts;  // the Latin writer's texts of the verb
-    std::array<QString, IpaTextCount> m_ipaTexts; // the IPA writer's
+    std::array<QString, LatinTextCount> m_texts; // the Latin writer's texts of the verb
 };
 
 } // namespace mrk

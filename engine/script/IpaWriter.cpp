@@ -3,6 +3,7 @@
 #include "LatinSounds.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,13 +42,46 @@ qsizetype beforeFinalConsonant(QStringView text)
     return text.size() - 1;
 }
 
+// Writes the text in IPA with the stress mark at at (none for -1) to out, which has room
+// for 2 * text.size() + 1 signs; returns the end of what it wrote.
+QChar *writeMarked(QStringView text, qsizetype at, QChar *p)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == at)
+            *p++ = LatinSounds::StressMark;
+        const QChar letter = text.at(i);
+        switch (letter.unicode()) {
+        case u'â': *p++ = QChar(0x0252); break;
+        case u'a': *p++ = QChar(0x00E6); break;
+        case u'š': *p++ = QChar(0x0283); break;
+        case u'ž': *p++ = QChar(0x0292); break;
+        case u'q': *p++ = QChar(0x0262); break;
+        case u'j': *p++ = u'd', *p++ = QChar(0x0292); break;
+        case u'y': *p++ = u'j'; break;
+        case u'r': *p++ = QChar(0x027E); break;
+        case u'\'': *p++ = QChar(0x0294); break;
+        case u'g': *p++ = QChar(0x0261); break;
+        case u'c':
+            if (i + 1 < text.size() && text.at(i + 1) == u'h') {
+                *p++ = u't', *p++ = QChar(0x0283);
+                ++i;
+            } else {
+                *p++ = u'k';
+            }
+            break;
+        default: *p++ = letter; break;
+        }
+    }
+    if (at == text.size())
+        *p++ = LatinSounds::StressMark;
+    return p;
+}
+
 QString marked(QStringView text, qsizetype at)
 {
-    if (at < 0)
-        return LatinSounds::toIpa(text);
-    QString latin = text.toString();
-    latin.insert(at, LatinSounds::StressMark);
-    return LatinSounds::toIpa(latin);
+    QString out(2 * text.size() + 1, Qt::Uninitialized);
+    out.resize(writeMarked(text, at, out.data()) - out.constData());
+    return out;
 }
 
 // One part of the form as the Latin writer writes it, and where its stress goes.
@@ -62,16 +96,50 @@ struct Piece
 
 } // namespace
 
-void IpaWriter::verbTexts(const QString *latinTexts, QString *texts)
+qsizetype IpaWriter::verbTextRoom(const QString *latinTexts, int entry)
 {
-    for (int i = 0; i < LatinWriter::VerbTextCount; ++i) {
-        const QString &latin = latinTexts[i];
-        const auto text = LatinWriter::VerbText(i);
-        texts[verbTextOf(text, Version::Plain)] = LatinSounds::toIpa(latin);
-        texts[verbTextOf(text, Version::StressedLast)] = marked(latin, lastSyllable(latin));
-        texts[verbTextOf(text, Version::BeforeStressedVowel)] = marked(latin,
-                                                                       beforeFinalConsonant(latin));
+    return 2 * latinTexts[entry / VersionCount].size() + 1;
+}
+
+QChar *IpaWriter::writeVerbText(const QString *latinTexts, int entry, QChar *out)
+{
+    const QString &latin = latinTexts[entry / VersionCount];
+    switch (Version(entry % VersionCount)) {
+    case Version::Plain: return writeMarked(latin, -1, out);
+    case Version::StressedLast: return writeMarked(latin, lastSyllable(latin), out);
+    case Version::BeforeStressedVowel: return writeMarked(latin, beforeFinalConsonant(latin), out);
     }
+    return out;
+}
+
+QString IpaWriter::verbText(const QString *latinTexts, int entry)
+{
+    QString out(verbTextRoom(latinTexts, entry), Qt::Uninitialized);
+    out.resize(writeVerbText(latinTexts, entry, out.data()) - out.constData());
+    return out;
+}
+
+std::uint32_t IpaWriter::usedTexts(const PieceShape &shape)
+{
+    // Worked out once for each shape, then found by its number.
+    static_assert(VerbTextCount < 32, "a bit for each text, and one for worked out");
+    constexpr std::uint32_t WorkedOut = 1u << 31;
+    static std::array<std::atomic<std::uint32_t>, ShapeKey::Count> usedBy{};
+    std::atomic<std::uint32_t> &known = usedBy[std::size_t(shape.id)];
+    std::uint32_t used = known.load(std::memory_order_relaxed);
+    if (!(used & WorkedOut)) {
+        used = WorkedOut;
+        for (const auto &row : shape.cells) {
+            for (const PieceShape::EntryRun &run : row) {
+                for (const std::uint8_t entry : run.view()) {
+                    if (entry < VerbTextCount)
+                        used |= 1u << entry;
+                }
+            }
+        }
+        known.store(used, std::memory_order_relaxed);
+    }
+    return used & ~WorkedOut;
 }
 
 void IpaWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)

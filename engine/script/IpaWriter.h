@@ -28,9 +28,13 @@ public:
     {
         return int(text) * VersionCount + int(version);
     }
-    // The verb's texts, from the Latin writer's (LatinWriter::VerbTextCount of them), into
-    // texts (VerbTextCount of them).
-    static void verbTexts(const QString *latinTexts, QString *texts);
+    // The verb's text of an entry below VerbTextCount, from the Latin writer's texts.
+    static QString verbText(const QString *latinTexts, int entry);
+    // The same written to out, which has room for verbTextRoom() signs; the end of it.
+    static qsizetype verbTextRoom(const QString *latinTexts, int entry);
+    static QChar *writeVerbText(const QString *latinTexts, int entry, QChar *out);
+    // The verb's texts a shape's runs use, a bit each by entry: a paradigm uses a few.
+    static std::uint32_t usedTexts(const PieceShape &shape);
     // The form's pieces for ShapePieces.
     static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
 };
