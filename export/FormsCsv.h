@@ -22,6 +22,12 @@ class FormsCsv
 {
 public:
     static QByteArray build(const FormTable &forms);
+    // The same with a last column "sound" that names each form's sound file as flashcard
+    // programs import it, "[sound:kardan-affirmative-simple-past-1sg.wav]", for a folder
+    // that holds the files beside the CSV.
+    static QByteArray buildWithSounds(const FormTable &forms);
+    // The name of a form's sound file in such a folder.
+    static QString soundFileName(const FormTable &forms, const FormKey &key);
 
     // The header row, with its line end.
     static QString header();

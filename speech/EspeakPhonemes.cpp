@@ -21,14 +21,14 @@ bool isVowel(QChar sound)
 QStringView phonemeOf(QChar sound)
 {
     switch (sound.unicode()) {
-    case 0x0252: return u"A"; // ɒ
-    case 0x00E6: return u"a"; // æ
-    case 0x0283: return u"S"; // ʃ
-    case 0x0292: return u"Z"; // ʒ
+    case 0x0252: return u"A";  // ɒ
+    case 0x00E6: return u"a";  // æ
+    case 0x0283: return u"S";  // ʃ
+    case 0x0292: return u"Z";  // ʒ
     case 0x0262: return u"q1"; // ɢ
-    case 0x027E: return u"R"; // ɾ
-    case 0x0294: return u"?"; // ʔ
-    case 0x0261: return u"g"; // ɡ
+    case 0x027E: return u"R";  // ɾ
+    case 0x0294: return u"?";  // ʔ
+    case 0x0261: return u"g";  // ɡ
     default: return {};
     }
 }

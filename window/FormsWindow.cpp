@@ -4,6 +4,7 @@
 #include "ExportFile.h"
 #include "ExportFolder.h"
 #include "FileDialogs.h"
+#include "FlashcardFolder.h"
 #include "FormCellDelegate.h"
 #include "FormsDeck.h"
 #include "FormsExport.h"
@@ -125,6 +126,10 @@ void FormsWindow::createControls()
     m_listenButton->setObjectName(u"cmdListen"_s);
     m_listenButton->setAccessibleName(u"Listen"_s);
     m_listenButton->setAutoDefault(false);
+    m_audioExportButton = new QPushButton(u"Export with a&udio\u2026"_s, this);
+    m_audioExportButton->setObjectName(u"cmdExportAudio"_s);
+    m_audioExportButton->setAccessibleName(u"Export with audio\u2026"_s);
+    m_audioExportButton->setAutoDefault(false);
     m_speaking = new QThreadPool(this);
     m_speaking->setMaxThreadCount(1);
 
@@ -168,6 +173,7 @@ void FormsWindow::createControls()
     auto *speech = new QHBoxLayout;
     speech->addWidget(m_ipa);
     speech->addWidget(m_listenButton);
+    speech->addWidget(m_audioExportButton);
     speech->addStretch(1);
     layout->addLayout(speech);
     layout->addWidget(m_table, 1);
@@ -180,7 +186,8 @@ void FormsWindow::createControls()
     setTabOrder(m_persian, m_both);
     setTabOrder(m_both, m_ipa);
     setTabOrder(m_ipa, m_listenButton);
-    setTabOrder(m_listenButton, m_exportButton);
+    setTabOrder(m_listenButton, m_audioExportButton);
+    setTabOrder(m_audioExportButton, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
     setTabOrder(m_deckButton, m_table);
     m_table->setFocus();
@@ -196,6 +203,7 @@ void FormsWindow::createControls()
         widenToTable();
     });
     connect(m_listenButton, &QPushButton::clicked, this, &FormsWindow::listen);
+    connect(m_audioExportButton, &QPushButton::clicked, this, &FormsWindow::exportWithAudio);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
     connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
 
@@ -294,6 +302,13 @@ void FormsWindow::showListenState()
     else if (!m_audio->isAvailable())
         why = m_audio->unavailableReason();
     const bool can = why.isEmpty();
+    // Writing the sounds needs the voice, not a device.
+    const QString voiceMissing = !m_synthesizer ? u"No voice is set up."_s
+                                                : m_synthesizer->unavailableReason();
+    m_audioExportButton->setEnabled(voiceMissing.isEmpty());
+    m_audioExportButton->setToolTip(
+        voiceMissing.isEmpty() ? u"Writes a folder with the CSV and a sound file for each form"_s
+                               : u"Export with audio is not available: "_s + voiceMissing);
     m_listenButton->setEnabled(can);
     m_listenAction->setEnabled(can);
     const QString tip = can ? u"Says the current form aloud (Ctrl+L)"_s
@@ -449,6 +464,36 @@ void FormsWindow::exportForms()
     }
     rememberExportFolder(path);
     m_status->setText(u"Exported to %1"_s.arg(QDir::toNativeSeparators(path)));
+}
+
+void FormsWindow::exportWithAudio()
+{
+    if (!m_synthesizer || !m_synthesizer->isAvailable())
+        return;
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const QString suggested = QDir(exportFolder())
+                                  .filePath(FormsExport::suggestedName(m_model->forms().input(),
+                                                                       FormsExport::Format::Csv)
+                                                .chopped(4)
+                                            + u"-audio"_s);
+    const QString filter = u"Folder of flashcards with audio (*)"_s;
+    const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
+        this, u"Export Forms with Audio"_s, suggested, {filter});
+    if (!choice)
+        return;
+    const QString folder = choice->path;
+    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+        m_messageBoxes.critical(
+            title, u"\"%1\" is a file, not a folder."_s.arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *m_synthesizer)) {
+        m_messageBoxes.critical(title, u"The forms could not be exported to \"%1\": %2"_s.arg(
+                                           QDir::toNativeSeparators(folder), *failed));
+        return;
+    }
+    rememberExportFolder(QDir(folder).filePath(FlashcardFolder::csvName(m_model->forms())));
+    m_status->setText(u"Exported with audio to %1"_s.arg(QDir::toNativeSeparators(folder)));
 }
 
 void FormsWindow::addToDeck()

@@ -63,6 +63,9 @@ public:
     // Export…: asks where, then writes the whole verb as CSV or HTML, after asking before
     // it replaces a file.
     void exportForms();
+    // Export with Audio…: asks for a folder's name, then writes into it the CSV with a
+    // column naming each form's sound file, and a WAV file a form.
+    void exportWithAudio();
     // Add to a Deck…: asks for a CSV that Export… wrote, then adds the verb's records that
     // it does not hold yet.
     void addToDeck();
@@ -103,6 +106,7 @@ private:
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
     QPushButton *m_listenButton = nullptr;
+    QPushButton *m_audioExportButton = nullptr;
     QAction *m_listenAction = nullptr;
     QCheckBox *m_ipa = nullptr;
     SpeechSynthesizer *m_synthesizer = nullptr;

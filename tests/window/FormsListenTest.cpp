@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -34,6 +36,7 @@ private slots:
     void listenSaysTheCurrentForm_data();
     void listenSaysTheCurrentForm();
     void aSecondListenStopsTheFirst();
+    void exportWithAudioWritesTheCsvAndASoundAForm();
     void listenIsDisabledWithTheReason_data();
     void listenIsDisabledWithTheReason();
 
@@ -150,6 +153,31 @@ void FormsListenTest::aSecondListenStopsTheFirst()
     QCOMPARE(audio.events.count(u"stop"_s), 2);
 }
 
+void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"kardan-audio"_s);
+    dialogs.answer = FileDialogs::Choice{folder, QString()};
+    w->findChild<QPushButton *>(u"cmdExportAudio"_s)->click();
+    QVERIFY(boxes.shown.isEmpty());
+
+    QFile csv(QDir(folder).filePath(u"kardan.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QCOMPARE(lines.first(), "verb,polarity,tense,person,latin,persian,spelling,ipa,sound\r");
+    QCOMPARE(lines.at(1), "kardan,affirmative,Simple Past,man,kardam,کردم,known,ˈkæɾdæm,"
+                          "[sound:kardan-affirmative-simple-past-1sg.wav]\r");
+    // A sound for each of the 2 x 86 forms, each the form's IPA said.
+    const QStringList sounds = QDir(folder).entryList({u"*.wav"_s}, QDir::Files);
+    QCOMPARE(sounds.size(), 2 * (14 * 6 + 2));
+    QVERIFY(sounds.contains(u"kardan-negative-imperative-2pl.wav"_s));
+    QVERIFY(m_synthesizer->saidSoFar().contains(u"ˈnækonid"_s));
+    QFile wav(QDir(folder).filePath(u"kardan-negative-imperative-2pl.wav"_s));
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.size(), 44 + 2 * u"ˈnækonid"_s.size());
+}
+
 void FormsListenTest::listenIsDisabledWithTheReason_data()
 {
     QTest::addColumn<QString>("voice");
@@ -171,6 +199,7 @@ void FormsListenTest::listenIsDisabledWithTheReason()
              u"Listen is not available: "_s + (voice.isEmpty() ? device : voice));
     w->listen();
     QCOMPARE(audio.played.size(), 0);
+    QCOMPARE(w->findChild<QPushButton *>(u"cmdExportAudio"_s)->isEnabled(), voice.isEmpty());
     // The rest of the window works as before.
     QVERIFY(w->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
 }
