@@ -3,7 +3,10 @@
 #include "CommandLine.h"
 #include "Conjugation.h"
 #include "EspeakSynthesizer.h"
+#include "FindFormat.h"
+#include "FindText.h"
 #include "FormSounds.h"
+#include "GrammarFile.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
@@ -107,7 +110,9 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrFileError;
     }
     m_verbList = std::move(loaded.list);
-    if (m_settings.script == CliSettings::Script::Persian && !loadSpellings())
+    if (!loadGrammar())
+        return UsageOrFileError;
+    if ((m_settings.script == CliSettings::Script::Persian || m_settings.find) && !loadSpellings())
         return UsageOrFileError;
     if (m_settings.speakTo)
         return speak(*m_settings.speakTo);
@@ -118,7 +123,8 @@ int CliRunner::run(const QStringList &arguments)
     bool allAccepted = true;
     if (!m_settings.inputs.isEmpty()) {
         for (const QString &input : std::as_const(m_settings.inputs)) {
-            allAccepted = conjugate(input) && allAccepted;
+            m_record.input = input;
+            allAccepted = handleRecordInput() && allAccepted;
             if (m_output.size() >= OutputChunk)
                 writeOutput();
             if (m_writeError)
@@ -148,7 +154,7 @@ bool CliRunner::conjugateLines()
             allAccepted = false;
         } else if (!isBlank(line)) {
             readInput(line);
-            allAccepted = conjugateRecordInput() && allAccepted;
+            allAccepted = handleRecordInput() && allAccepted;
         }
         // Answer before waiting for the next line, so that a program feeding lines one at
         // a time reads each answer; while whole lines wait, gather records.
@@ -164,6 +170,41 @@ bool CliRunner::conjugate(const QString &input)
 {
     m_record.input = input;
     return conjugateRecordInput();
+}
+
+bool CliRunner::handleRecordInput()
+{
+    return m_settings.find ? findRecordInput() : conjugateRecordInput();
+}
+
+bool CliRunner::findRecordInput()
+{
+    if (!m_index)
+        m_index.emplace(m_verbList, m_spellings, m_grammar);
+    const FindResult result = m_index->find(m_record.input);
+    if (m_settings.format == CliSettings::Format::Json)
+        FindFormat::appendJson(m_output, result);
+    else
+        FindFormat::appendTable(m_output, result);
+    return !result.analyses.isEmpty();
+}
+
+std::optional<QString> CliRunner::latinInfinitive(const QString &persian)
+{
+    if (!m_spellingsLoaded && !loadSpellings())
+        return std::nullopt;
+    if (!m_index)
+        m_index.emplace(m_verbList, m_spellings, m_grammar);
+    const FindResult result = m_index->find(persian);
+    for (const FormAnalysis &analysis : result.analyses) {
+        if (analysis.infinitive) {
+            writeOutput();
+            writeErr(u"morvelka-cli: \"%1\": conjugated as %2"_s.arg(TerminalText::quoted(persian),
+                                                                     analysis.verb));
+            return analysis.verb;
+        }
+    }
+    return std::nullopt;
 }
 
 bool CliRunner::conjugateRecordInput()
@@ -183,6 +224,13 @@ bool CliRunner::conjugateRecordInput()
             *typed++ = QChar(TransliterationKeys::map(c.unicode()));
         text = &m_typed;
     }
+    if (FindText::isPersian(input)) {
+        // A Persian-script infinitive names the listed verb it spells.
+        if (const std::optional<QString> verb = latinInfinitive(input)) {
+            m_typed = *verb;
+            text = &m_typed;
+        }
+    }
     if (const auto message = InputCheck::rejection(*text)) {
         writeOutput(); // the records before it come first on a shared terminal
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
@@ -190,11 +238,9 @@ bool CliRunner::conjugateRecordInput()
     }
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
-    const TableKey table{m_settings.polarity};
-    if (persian)
-        m_conjugation.emplace(*text, m_verbList, m_spellings);
-    else
-        m_conjugation.emplace(*text, m_verbList);
+    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr, &m_grammar,
+                          std::initializer_list<Register>{m_settings.formRegister});
     if (m_format->writesFromPieces()) {
         // The forms as pieces: a format that reads them needs no grid.
         m_record.pieces = m_conjugation->pieces(table, script);
@@ -204,10 +250,10 @@ bool CliRunner::conjugateRecordInput()
             m_conjugation->text({FormKey::ImperativeRow, FormKey::SecondSingular, table}, script),
             m_conjugation->text({FormKey::ImperativeRow, FormKey::SecondPlural, table}, script)};
     }
-    if (persian)
-        m_record.spellingNote = m_conjugation->spellingNote();
+    // A guessed spelling, and in Latin a guessed present stem, is said in the record.
+    m_record.spellingNote = persian ? m_conjugation->spellingNote() : m_conjugation->stemNote();
     if (m_settings.ipa)
-        pronounce(*text, table);
+        pronounce(table);
     else
         m_record.ipa.reset();
     m_format->append(m_output, m_record);
@@ -248,17 +294,18 @@ int CliRunner::speak(const QString &path)
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(text), *message));
         return InputRejected;
     }
-    if (const auto failed = FormSounds::writeTable(path, text, m_verbList,
-                                                   TableKey{m_settings.polarity}, synthesizer)) {
+    const Conjugation conjugation(text, m_verbList, nullptr, &m_grammar, {m_settings.formRegister});
+    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    if (const auto failed = FormSounds::writeTable(path, conjugation, table, synthesizer)) {
         writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
         return UsageOrFileError;
     }
     return finish(Ok);
 }
 
-void CliRunner::pronounce(const QString &input, TableKey table)
+void CliRunner::pronounce(TableKey table)
 {
-    const Pronunciation said(input, m_verbList);
+    const Pronunciation said(*m_conjugation);
     CliRecord::Pronounced &ipa = m_record.ipa ? *m_record.ipa : m_record.ipa.emplace();
     said.fill(ipa.grid, table);
     ipa.imperative = {said.ipa({FormKey::ImperativeRow, FormKey::SecondSingular, table}),
@@ -277,8 +324,46 @@ void CliRunner::readInput(QByteArrayView line)
     m_record.input.resize(end - m_record.input.constData());
 }
 
+void CliRunner::reportSkipped(const QString &path, const QList<qsizetype> &skipped)
+{
+    // A line the reader skipped is one the user meant as an entry: say which, and go on.
+    if (skipped.isEmpty())
+        return;
+    constexpr qsizetype MaxNamed = 10;
+    QStringList numbers;
+    for (const qsizetype line : skipped.first(qMin(skipped.size(), MaxNamed)))
+        numbers.append(QString::number(line));
+    if (skipped.size() > MaxNamed)
+        numbers.append(u"..."_s);
+    writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
+        path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
+}
+
+bool CliRunner::loadGrammar()
+{
+    const QString path = m_settings.grammarPath.value_or(GrammarFile::defaultPath());
+    GrammarFile::Result loaded = GrammarFile::load(path);
+    if (loaded.status != GrammarFile::Status::Loaded) {
+        if (!m_settings.grammarPath.has_value()) {
+            if (loaded.status != GrammarFile::Status::Missing)
+                writeErr(u"morvelka-cli: cannot read grammar file: \"%1\": %2; every word "
+                         u"follows the general rules"_s.arg(path, loaded.reason));
+            return true;
+        }
+        const QString what = loaded.status == GrammarFile::Status::Missing
+                                 ? u"grammar file not found"_s
+                                 : u"cannot read grammar file"_s;
+        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
+        return false;
+    }
+    m_grammar = std::move(loaded.table);
+    reportSkipped(path, m_grammar.skippedLines());
+    return true;
+}
+
 bool CliRunner::loadSpellings()
 {
+    m_spellingsLoaded = true;
     const QString path = m_settings.spellingPath.value_or(SpellingFile::defaultPath());
     SpellingFile::Result loaded = SpellingFile::load(path);
     if (loaded.status != SpellingFile::Status::Loaded) {
@@ -297,18 +382,8 @@ bool CliRunner::loadSpellings()
         return false;
     }
     m_spellings = std::move(loaded.table);
-    // A line the reader skipped is one the user meant as an entry: say which, and go on.
-    const QList<qsizetype> &skipped = m_spellings.skippedLines();
-    if (!skipped.isEmpty()) {
-        constexpr qsizetype MaxNamed = 10;
-        QStringList numbers;
-        for (const qsizetype line : skipped.first(qMin(skipped.size(), MaxNamed)))
-            numbers.append(QString::number(line));
-        if (skipped.size() > MaxNamed)
-            numbers.append(u"..."_s);
-        writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
-            path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
-    }
+    m_spellingsLoaded = true;
+    reportSkipped(path, m_spellings.skippedLines());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "CliRecord.h"
 #include "CliSettings.h"
 #include "Conjugation.h"
+#include "FormIndex.h"
 #include "OutputFormat.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
@@ -45,7 +46,13 @@ private:
     // --speak-to: the one form or the paradigm of the one input said into path.
     int speak(const QString &path);
     // The record's pronunciations, with --ipa.
-    void pronounce(const QString &input, TableKey table);
+    void pronounce(TableKey table);
+    // With --find, looks m_record.input up; false when nothing was found.
+    bool findRecordInput();
+    bool handleRecordInput();
+    // The Latin infinitive of the listed verb a Persian-script infinitive spells, said on
+    // standard error; nothing when no listed verb is spelt so.
+    std::optional<QString> latinInfinitive(const QString &persian);
     // The inputs of standard input, one a line; false when one was rejected.
     bool conjugateLines();
     // A line of standard input as QString::fromUtf8 reads it, into m_record.input.
@@ -53,6 +60,11 @@ private:
     // False when the spelling file was named by --spelling and cannot be read; the one
     // beside the program may be missing or unreadable, and every spelling is then guessed.
     bool loadSpellings();
+    // False when the grammar file was named by --grammar and cannot be read; the one
+    // beside the program may be missing, and every word then follows the general rules.
+    bool loadGrammar();
+    // Names the lines of a data file that its reader skipped, if any, in one line.
+    void reportSkipped(const QString &path, const QList<qsizetype> &skipped);
     // The records gathered so far, to m_out; nothing once a write has failed.
     void writeOutput();
     void writeErr(const QString &line);
@@ -68,6 +80,10 @@ private:
     CliSettings m_settings;
     VerbList m_verbList;
     SpellingTable m_spellings;
+    GrammarTable m_grammar;
+    bool m_spellingsLoaded = false;
+    // For --find and Persian-script infinitives, built on the first of them.
+    std::optional<FormIndex> m_index;
     std::unique_ptr<OutputFormat> m_format;
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.

@@ -23,6 +23,11 @@ struct CliSettings
     std::optional<QString> spellingPath;
     // --negative: every form, the imperative's too, in the negative.
     Polarity polarity = Polarity::Affirmative;
+    // --register: modern written Persian (the default), or the main window's forms.
+    Register formRegister = Register::Written;
+    // The grammar file given by --grammar; without it, the grammar.txt beside the program,
+    // which may be missing.
+    std::optional<QString> grammarPath;
     // --imperative: the readable tables end in the imperative (a JSON record always has it).
     bool imperativeInTable = false;
     // The verb list given by --verblist; without it, the verblist.csv beside the program.
@@ -34,6 +39,8 @@ struct CliSettings
     // --speak-to PATH: the forms said aloud into WAV files instead of printed, one file
     // for a form typed as the argument, or a folder of one file a cell for an input.
     std::optional<QString> speakTo;
+    // --find: each input is a form to look up, not an infinitive to conjugate.
+    bool find = false;
     // The inputs given as arguments; none means one a line from standard input.
     QStringList inputs;
 };

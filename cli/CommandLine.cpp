@@ -22,15 +22,35 @@ constexpr auto Description =
     u"spelling.txt beside this program or the file given by --spelling FILE; what\n"
     u"neither holds is guessed from the Latin letters.\n"
     u"\n"
+    u"The forms are those of modern standard written Persian (--register written,\n"
+    u"the default): the last word of the input is the verb, prefixes such as bar\n"
+    u"and dar take the place of be- (bar gardam), dâštan and its \"have\" compounds\n"
+    u"take no mi (dust dâram), budan is hastam, and stative verbs have no\n"
+    u"progressive, a form that is null in JSON and blank in the tables. What depends\n"
+    u"on the word comes from the grammar.txt beside this program, or the file given\n"
+    u"by --grammar FILE. --register window gives exactly the forms of the window's\n"
+    u"main lists, the older pattern (dust midâram). A present stem of a regular\n"
+    u"-idan verb that the list lacks is guessed in the written register and the\n"
+    u"record says so, as it does for a guessed Persian spelling.\n"
+    u"\n"
     u"The tables and the messages show a control character (C0, DEL or C1) as \\u\n"
     u"and four hex digits, such as \\u001b for ESC. A message quotes at most the\n"
     u"first 80 characters of an input, followed by \u2026 when it goes on.\n"
+    u"\n"
+    u"An infinitive in Persian script (کردن) is looked up in the spelling table and\n"
+    u"the listed verb it spells is conjugated; standard error says which.\n"
+    u"With --find, each INPUT is a form as a learner meets it. Capitals are small\n"
+    u"letters; 1, 2 and 3 are â, š and ž; sh, kh, zh and aa are š, x, ž and â. In\n"
+    u"Persian script, می and نمی are found with a ZWNJ, a space or nothing before\n"
+    u"the stem; Arabic ي ى ك ة as ی ی ک ه; short vowels, tatweel and digits are\n"
+    u"dropped. The status is 1 when a text found nothing.\n"
     u"\n"
     u"Exit status:\n"
     u"  0  every input was conjugated\n"
     u"  1  an input was rejected; the others were conjugated\n"
     u"  2  a usage error, a verb list that cannot be read, or a spelling file\n"
-    u"     given by --spelling that cannot be read\n"
+    u"     given by --spelling or a grammar file given by --grammar that cannot\n"
+    u"     be read\n"
     u"  3  standard output or standard error could not be written: the program\n"
     u"     says why on standard error (\"write error: REASON\") and stops";
 
@@ -68,12 +88,26 @@ CommandLine::CommandLine()
                       u"or \"dust dâram\", into the file PATH; with an INPUT, one file a "
                       u"form into the folder PATH, named by tense and person."_s,
                       u"PATH"_s)
+    , m_registerOption(u"register"_s,
+                       u"Gives the forms of REGISTER: written, modern standard written Persian "
+                       u"(the default), or window, the forms of the window's main lists."_s,
+                       u"REGISTER"_s, u"written"_s)
+    , m_grammarOption(u"grammar"_s,
+                      u"Reads what depends on the word (prefixes, the kinds of dâštan "
+                      u"compound, stative verbs) from FILE instead of the grammar.txt beside "
+                      u"this program."_s,
+                      u"FILE"_s)
+    , m_findOption(u"find"_s,
+                   u"Looks up each INPUT as a form of a listed verb, in either script "
+                   u"(nemiravam, نمی\u200cروم), and prints every analysis of it: the verb, "
+                   u"tense, person, polarity, register and voice; or, when none is found, the "
+                   u"listed forms or infinitives it may have been meant as."_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
-                         m_imperativeOption, m_scriptOption, m_spellingOption, m_ipaOption,
-                         m_speakToOption});
+                         m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
+                         m_grammarOption, m_findOption, m_ipaOption, m_speakToOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -94,6 +128,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QString script = m_parser.value(m_scriptOption);
     if (script != u"latin"_s && script != u"persian"_s) {
         m_valueError = u"Unknown script '%1': use latin or persian."_s.arg(script);
+        return Outcome::UsageError;
+    }
+    const QString formRegister = m_parser.value(m_registerOption);
+    if (formRegister != nameOf(Register::Written) && formRegister != nameOf(Register::Window)) {
+        m_valueError = u"Unknown register '%1': use written or window."_s.arg(formRegister);
         return Outcome::UsageError;
     }
     return Outcome::Run;
@@ -117,6 +156,12 @@ CliSettings CommandLine::settings() const
     settings.ipa = m_parser.isSet(m_ipaOption);
     if (m_parser.isSet(m_speakToOption))
         settings.speakTo = m_parser.value(m_speakToOption);
+    settings.formRegister = m_parser.value(m_registerOption) == nameOf(Register::Window)
+                                ? Register::Window
+                                : Register::Written;
+    if (m_parser.isSet(m_grammarOption))
+        settings.grammarPath = m_parser.value(m_grammarOption);
+    settings.find = m_parser.isSet(m_findOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }

@@ -47,6 +47,9 @@ private:
     QCommandLineOption m_spellingOption;
     QCommandLineOption m_ipaOption;
     QCommandLineOption m_speakToOption;
+    QCommandLineOption m_registerOption;
+    QCommandLineOption m_grammarOption;
+    QCommandLineOption m_findOption;
     QString m_valueError; // a value the parser took but the program does not know
 };
 

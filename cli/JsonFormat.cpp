@@ -187,7 +187,6 @@ constexpr QByteArrayView RecordClosing = "]}\n";
 } // namespace
 
 JsonFormat::JsonFormat()
-    : m_templates(std::size_t(FormPieces::shapeIdCount()))
 {
     m_fixedSize = RecordOpening.size() + TensesOpening.size() + ImperativeOpening.size()
                   + std::max(RecordClosing.size(), SpellingGuessed.size());
@@ -274,7 +273,11 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 
 const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces)
 {
-    RecordTemplate &t = m_templates[std::size_t(pieces.shapeId())];
+    // Shapes are numbered in the order a run meets them: a few dozen.
+    const auto id = std::size_t(pieces.shapeId());
+    if (id >= m_templates.size())
+        m_templates.resize(id + 1);
+    RecordTemplate &t = m_templates[id];
     if (t.done)
         return t;
 

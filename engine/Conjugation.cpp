@@ -35,48 +35,92 @@ FormModel formOf(std::uint32_t traits, const FormKey &key)
 
 } // namespace
 
+Conjugation::Reading::Reading() = default;
+
 Conjugation::Conjugation(const QString &input, const VerbList &list)
 {
-    const VerbModel model(input, list);
-    m_verb = model.verb();
-    m_traits = model.traits();
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_latin.data());
+    read(input, list, nullptr, nullptr, Register::Window);
 }
 
 Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable &spellings)
+    : m_hasPersian(true)
 {
-    const VerbModel model(input, list);
-    m_verb = model.verb();
-    m_traits = model.traits();
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_latin.data());
+    read(input, list, &spellings, nullptr, Register::Window);
+}
 
-    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
-                                                  model.presentStem(), spellings);
-    Persian &persian = m_persian.emplace();
-    PersianWriter::verbTexts(stems, model.presentStem(), persian.texts.data());
-    persian.textTraits = PersianWriter::textTraits(stems);
-    m_guessed = unsigned(stems.guessed.toInt());
-    m_preverbOfWords = stems.preverb.contains(u' ');
+Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                         const GrammarTable *grammar, std::initializer_list<Register> registers)
+    : Conjugation(input, list, spellings, grammar,
+                  std::span<const Register>(registers.begin(), registers.size()))
+{}
+
+Conjugation::Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                         const GrammarTable *grammar, std::span<const Register> registers)
+    : m_hasPersian(spellings != nullptr)
+{
+    Q_ASSERT(registers.size() > 0);
+    m_first = registers.size() > 0 ? registers.front() : Register::Window;
+    for (const Register reg : registers) {
+        if (!hasRegister(reg))
+            read(input, list, spellings, grammar, reg);
+    }
+    if (!hasRegister(m_first))
+        read(input, list, spellings, grammar, m_first);
+}
+
+void Conjugation::read(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                       const GrammarTable *grammar, Register reg)
+{
+    Reading &r = m_readings[std::size_t(reg)].emplace();
+    const VerbModel model = grammar || reg != Register::Window
+                                ? VerbModel(input, list, reg, grammar)
+                                : VerbModel(input, list);
+    r.verb = model.verb();
+    r.traits = model.traits();
+    r.presentStemGuessed = model.presentStemGuessed();
+    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), r.latin.data(),
+                           reg);
+    if (!spellings)
+        return;
+    PersianStems stems = reg == Register::Window
+                             ? PersianStems::find(model.preverb(), model.verb(),
+                                                  model.presentStem(), *spellings)
+                             : PersianStems::findWhole(model.preverb(), model.verb(),
+                                                       model.presentStem(), *spellings);
+    // A stem from the -idan rule is a guess in both scripts.
+    if (model.presentStemGuessed())
+        stems.guessed |= PersianStems::Part::PresentStem;
+    PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
+    r.persianTextTraits = PersianWriter::textTraits(stems);
+    r.guessed = unsigned(stems.guessed.toInt());
+    r.preverbOfWords = stems.preverb.contains(u' ');
 }
 
 QString Conjugation::verb() const
 {
-    if (!(m_traits & (1u << int(VerbTrait::HasPreverb))))
-        return m_verb;
-    return m_latin[std::size_t(LatinWriter::VerbText::Preverb)] + u' ' + m_verb;
+    return verb(m_first);
+}
+
+QString Conjugation::verb(Register reg) const
+{
+    const Reading &r = reading(reg);
+    if (!(r.traits & (1u << int(VerbTrait::HasPreverb))))
+        return r.verb;
+    return r.latin[std::size_t(LatinWriter::VerbText::Preverb)] + u' ' + r.verb;
 }
 
 const PieceShape &Conjugation::shape(Script script, const TableKey &table) const
 {
     Q_ASSERT(hasScript(script));
-    const std::uint32_t textTraits = script == Script::Latin ? 0 : m_persian->textTraits;
-    const ShapeKey key{m_traits, textTraits, script, table};
+    const Reading &r = reading(table.formRegister);
+    const std::uint32_t textTraits = script == Script::Latin ? 0 : r.persianTextTraits;
+    const ShapeKey key{r.traits, textTraits, script, table};
     return ShapePieces::shape(key, verbTextCountOf(script), &formOf, writerOf(script));
 }
 
 FormStatus Conjugation::status(const FormKey &key) const
 {
-    if (!key.exists())
+    if (!key.exists() || !hasRegister(key.table.formRegister))
         return FormStatus::NoSuchForm;
     return shape(Script::Latin, key.table).status[std::size_t(key.row)][std::size_t(key.person)];
 }
@@ -84,11 +128,11 @@ FormStatus Conjugation::status(const FormKey &key) const
 QString Conjugation::text(const FormKey &key, Script script) const
 {
     QString text;
-    if (!key.exists())
+    if (!key.exists() || !hasRegister(key.table.formRegister))
         return text;
     const PieceShape &s = shape(script, key.table);
     ShapePieces::EntryTable table;
-    const auto *entries = ShapePieces::entries(s, texts(script), table);
+    const auto *entries = ShapePieces::entries(s, texts(script, key.table.formRegister), table);
     ShapePieces::write(s.cells[std::size_t(key.row)][std::size_t(key.person)].view(), entries,
                        text);
     return text;
@@ -98,9 +142,16 @@ void Conjugation::fill(ConjugationGrid &grid, TableKey table, Script script) con
 {
     // Every cell is written over: a grid filled before keeps the room of its texts.
     grid.setRowCount(PersonCount);
+    if (!hasRegister(table.formRegister)) {
+        for (int column = 0; column < TenseCount; ++column) {
+            for (int row = 0; row < PersonCount; ++row)
+                grid.cell(column, row).clear();
+        }
+        return;
+    }
     const PieceShape &s = shape(script, table);
     ShapePieces::EntryTable entryTable; // left unset beyond the shape's entries
-    const auto *entries = ShapePieces::entries(s, texts(script), entryTable);
+    const auto *entries = ShapePieces::entries(s, texts(script, table.formRegister), entryTable);
     for (int column = 0; column < TenseCount; ++column) {
         for (int row = 0; row < PersonCount; ++row)
             ShapePieces::write(s.cells[std::size_t(column)][std::size_t(row)].view(), entries,
@@ -118,13 +169,19 @@ ConjugationGrid Conjugation::grid(TableKey table, Script script) const
 FormTable Conjugation::table() const
 {
     FormTable forms(verb());
-    if (spellingGuessed())
+    if (presentStemGuessed()) {
+        forms.setStemGuessed(true);
+        forms.setSpellingGuessed(stemNote() + u' ' + spellingNote());
+    } else if (spellingGuessed()) {
         forms.setSpellingGuessed(spellingNote());
+    }
     const bool persian = hasScript(Script::Persian);
     const Pronunciation said(*this);
-    for (const Polarity polarity : Polarities) {
-        for (const Voice voice : Voices) {
-            for (const Register formRegister : Registers) {
+    for (const Register formRegister : Registers) {
+        if (!hasRegister(formRegister))
+            continue;
+        for (const Polarity polarity : Polarities) {
+            for (const Voice voice : Voices) {
                 const TableKey table{polarity, voice, formRegister};
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
@@ -134,7 +191,7 @@ FormTable Conjugation::table() const
                         forms.setCell(key,
                                       FormCell{text(key, Script::Latin),
                                                persian ? text(key, Script::Persian) : QString(),
-                                               status(key), said.ipa(key)});
+                                               status(key), note(key), said.ipa(key)});
                     }
                 }
             }
@@ -145,17 +202,81 @@ FormTable Conjugation::table() const
 
 FormPieces Conjugation::pieces(TableKey table, Script script) const
 {
-    return FormPieces(texts(script), verbTextCountOf(script), &shape(script, table));
+    return FormPieces(texts(script, table.formRegister), verbTextCountOf(script),
+                      &shape(script, table));
+}
+
+QString Conjugation::note(const FormKey &key) const
+{
+    if (key.table.formRegister != Register::Written || !hasRegister(Register::Written)
+        || !key.exists())
+        return QString();
+    const Reading &written = reading(Register::Written);
+    const auto has = [&](const Reading &r, VerbTrait trait) {
+        return (r.traits >> int(trait)) & 1u;
+    };
+    if (status(key) == FormStatus::NoSuchForm)
+        return u"Persian has no progressive of a verb of state, such as dâštan, budan or "
+               u"dânestan."_s;
+    if (!hasRegister(Register::Window))
+        return QString();
+    FormKey windowKey = key;
+    windowKey.table.formRegister = Register::Window;
+    const QString shown = text(windowKey, Script::Latin);
+    bool same = shown == text(key, Script::Latin);
+    if (same && hasScript(Script::Persian))
+        same = text(windowKey, Script::Persian) == text(key, Script::Persian);
+    if (same)
+        return QString();
+
+    const Reading &window = reading(Register::Window);
+    const auto latin = [](const Reading &r, LatinWriter::VerbText t) -> const QString & {
+        return r.latin[std::size_t(t)];
+    };
+    const bool subjunctive = key.isImperative() || key.tense() == TenseId::PresentSubjunctive
+                             || key.tense() == TenseId::FutureSubjunctive;
+    QString why;
+    if (latin(window, LatinWriter::VerbText::Preverb)
+        != latin(written, LatinWriter::VerbText::Preverb)) {
+        why = u"as it takes only the first word apart from the verb"_s;
+    } else if (!has(window, VerbTrait::HasPresentStem)) {
+        why = u"as the verb list has no present stem for the verb"_s;
+    } else if (latin(window, LatinWriter::VerbText::PresentStemBeforeEnding)
+               != latin(written, LatinWriter::VerbText::PresentStemBeforeEnding)) {
+        why = u"the present of the verb alone, not of the whole input"_s;
+    } else if (has(written, VerbTrait::PresentOfBudan) && !key.isImperative()
+               && key.tense() == TenseId::PresentFuture) {
+        why = u"the formal form; \u201cI am\u201d is hastam"_s;
+    } else if (subjunctive && has(written, VerbTrait::PreverbJoined)
+               && !has(written, VerbTrait::SubjunctiveOnParticiple)) {
+        why = u"with the be- that written Persian leaves out after the prefix"_s;
+    } else if (key.isImperative()
+               && latin(window, LatinWriter::VerbText::PresentStem)
+                      != latin(written, LatinWriter::VerbText::PresentStem)) {
+        why = u"with the glide that only an ending needs"_s;
+    } else {
+        why = u"the older written pattern"_s;
+    }
+    return u"The main window shows %1, %2."_s.arg(shown, why);
+}
+
+QString Conjugation::stemNote() const
+{
+    if (!presentStemGuessed())
+        return QString();
+    return u"The present stem is guessed by the rule of the regular -idan verbs; the verb list "
+           u"does not hold the verb."_s;
 }
 
 QString Conjugation::spellingNote() const
 {
-    if (m_guessed == 0)
+    const Reading &r = reading(m_first);
+    if (r.guessed == 0)
         return QString();
-    const PersianStems::Parts guessed = PersianStems::Parts::fromInt(m_guessed);
+    const PersianStems::Parts guessed = PersianStems::Parts::fromInt(r.guessed);
     QStringList parts;
     if (guessed & PersianStems::Part::Preverb)
-        parts << (m_preverbOfWords ? u"the words before the verb"_s
+        parts << (r.preverbOfWords ? u"the words before the verb"_s
                                    : u"the word before the verb"_s);
     if (guessed & PersianStems::Part::Verb)
         parts << u"the verb"_s;

@@ -3,6 +3,7 @@
 #include "ConjugationGrid.h"
 #include "FormKey.h"
 #include "FormTable.h"
+#include "GrammarTable.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -56,51 +58,92 @@ private:
 };
 
 // The forms of one verb: the one way the program conjugates. Made from the text typed into
-// the input box once the input check has accepted it (trimmed of spaces and lower-cased
-// here, its first word and space taken as the preverb of a compound verb), with the verb
-// list, and for the Persian script the spelling table. Every cell has its form key; a form
-// is worked out once for each shape of verb (see FormPieces), so that a verb costs its few
-// texts in each script and the copying of them.
+// the input box once the input check has accepted it, with the verb list, for the Persian
+// script the spelling table, and for what depends on the words the grammar table. Each
+// register reads the input its own way (see VerbModel): the window register as the main
+// window does (trimmed of spaces and lower-cased, its first word and space taken as the
+// preverb of a compound verb), the written register with the last word as the verb. A
+// conjugation works out the registers it is asked for. Every cell has its form key; a
+// form is worked out once for each shape of verb (see FormPieces), so that a verb costs
+// its few texts in each script and the copying of them.
 //
-//     const Conjugation conjugation(input, verbList, spellings);
-//     conjugation.fill(grid, {Polarity::Negative}, Script::Persian);
+//     const Conjugation conjugation(input, verbList, &spellings, &grammar,
+//                                   {Register::Written, Register::Window});
+//     conjugation.fill(grid, {Polarity::Negative, Voice::Active, Register::Written},
+//                      Script::Persian);
 //     const QString form = conjugation.text({TenseId::SimplePast, 0}, Script::Latin);
 //     if (conjugation.spellingGuessed())
 //         note->setText(conjugation.spellingNote());
 class Conjugation
 {
 public:
-    // The Latin script only.
+    // The window register, in the Latin script only.
     Conjugation(const QString &input, const VerbList &list);
-    // Both scripts: the Persian spellings from the table, guessed where it has none.
+    // The window register in both scripts: the Persian spellings from the table, guessed
+    // where it has none.
     Conjugation(const QString &input, const VerbList &list, const SpellingTable &spellings);
+    // The registers named, the first of them the one the verb, the notes and table() name
+    // first; Persian script when spellings are given, the words' grammar when grammar is.
+    Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                const GrammarTable *grammar, std::initializer_list<Register> registers);
+    // The same for registers held elsewhere, such as every one of them (Registers).
+    Conjugation(const QString &input, const VerbList &list, const SpellingTable *spellings,
+                const GrammarTable *grammar, std::span<const Register> registers);
 
-    // The verb as conjugated: trimmed, lower-cased, the preverb and one space before it.
+    // The verb as the first register read it: trimmed, lower-cased, the non-verbal part and
+    // one space before it.
     QString verb() const;
+    // The verb as a register read it.
+    QString verb(Register reg) const;
     bool hasScript(Script script) const
     {
-        return script == Script::Latin || (script == Script::Persian && m_persian.has_value());
+        return script == Script::Latin || (script == Script::Persian && m_hasPersian);
+    }
+    bool hasRegister(Register reg) const
+    {
+        return m_readings[std::size_t(reg)].has_value();
+    }
+    Register firstRegister() const
+    {
+        return m_first;
     }
 
+    // NoSuchForm also for a cell of a register that was not worked out.
     FormStatus status(const FormKey &key) const;
     // The form's text: "-" where no present stem is known, the empty text where the table
-    // has no such cell.
+    // has no such cell or Persian no such form.
     QString text(const FormKey &key, Script script = Script::Latin) const;
-    // Every tense of a table into the grid, six rows a column, written over in place.
+    // Every tense of a table into the grid, six rows a column, written over in place; empty
+    // texts for a register that was not worked out.
     void fill(ConjugationGrid &grid, TableKey table = {}, Script script = Script::Latin) const;
     ConjugationGrid grid(TableKey table = {}, Script script = Script::Latin) const;
-    // Every cell of every table, in both scripts when the Persian is there.
+    // Every cell of every table of the registers worked out, in both scripts when the
+    // Persian is there.
     FormTable table() const;
     FormPieces pieces(TableKey table = {}, Script script = Script::Latin) const;
 
-    // Whether a Persian spelling was guessed from the Latin letters, and the one line to
-    // show beside a guessed table: "The Persian spelling of the verb and its present stem
-    // is guessed from the Latin letters." Empty when nothing was.
+    // Whether, in the first register, a Persian spelling was guessed from the Latin
+    // letters, and the one line to show beside a guessed table: "The Persian spelling of
+    // the verb and its present stem is guessed from the Latin letters." Empty when nothing
+    // was.
     bool spellingGuessed() const
     {
-        return m_guessed != 0;
+        return reading(m_first).guessed != 0;
     }
     QString spellingNote() const;
+    // Whether, in the first register, the present stem came from the -idan rule, not from
+    // the verb list (sekizidan: sekiz), and the line that says so.
+    bool presentStemGuessed() const
+    {
+        return reading(m_first).presentStemGuessed;
+    }
+    QString stemNote() const;
+
+    // What a reader of the written register should know about a cell: why Persian has no
+    // such form, or, when the main window's register was worked out too and shows another
+    // form, that form and why it differs ("The main window shows dust midâram, the older
+    // written pattern."). Empty for nothing to say, and in every other register.
+    QString note(const FormKey &key) const;
 
     // How many texts of its own a verb has in each script.
     static constexpr int LatinTextCount = 8;
@@ -108,24 +151,39 @@ public:
     static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:
-    friend class Pronunciation; // says the forms from the verb's traits and Latin texts
-    struct Persian
+    friend class Pronunciation; // says the forms from each reading's traits and Latin texts
+    // One register's reading of the input: the verb's traits and its texts in each script.
+    struct Reading
     {
-        std::array<QString, PersianTextCount> texts;
-        std::uint32_t textTraits; // set with the texts
+        // Declared here and defaulted in the source: the members' initializers below are
+        // read only once the class is whole, which std::optional's checks would come first.
+        Reading();
+
+        QString verb; // the verb after the preverb; the preverb is the Latin script's text
+        std::uint32_t traits = 0;
+        std::array<QString, LatinTextCount> latin;
+        std::optional<std::array<QString, PersianTextCount>> persian; // with spellings
+        std::uint32_t persianTextTraits = 0;
+        unsigned guessed = 0;        // PersianStems::Parts
+        bool preverbOfWords = false; // the guessed preverb is more than one word
+        bool presentStemGuessed = false;
     };
-    const PieceShape &shape(Script script, const TableKey &table) const;
-    const QString *texts(Script script) const
+    void read(const QString &input, const VerbList &list, const SpellingTable *spellings,
+              const GrammarTable *grammar, Register reg);
+    const Reading &reading(Register reg) const
     {
-        return script == Script::Latin ? m_latin.data() : m_persian->texts.data();
+        return *m_readings[std::size_t(reg)];
+    }
+    const PieceShape &shape(Script script, const TableKey &table) const;
+    const QString *texts(Script script, Register reg) const
+    {
+        const Reading &r = reading(reg);
+        return script == Script::Latin ? r.latin.data() : r.persian->data();
     }
 
-    QString m_verb; // the verb after the preverb; the preverb is the Latin script's text
-    std::uint32_t m_traits = 0;
-    std::array<QString, LatinTextCount> m_latin;
-    std::optional<Persian> m_persian;
-    unsigned m_guessed = 0;        // PersianStems::Parts
-    bool m_preverbOfWords = false; // the guessed preverb is more than one word
+    std::array<std::optional<Reading>, countOf<Register>> m_readings;
+    Register m_first = Register::Window;
+    bool m_hasPersian = false;
 };
 
 } // namespace mrk

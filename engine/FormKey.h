@@ -23,9 +23,11 @@ inline constexpr std::array<Polarity, 2> Polarities{Polarity::Affirmative, Polar
 enum class Voice : std::uint8_t { Active };
 inline constexpr std::array<Voice, 1> Voices{Voice::Active};
 
-// Which forms of a tense are given: Window, the forms the main window shows.
-enum class Register : std::uint8_t { Window };
-inline constexpr std::array<Register, 1> Registers{Register::Window};
+// Which grammar a table follows: Window, the forms the main window shows (the older
+// mechanical pattern, kept byte for byte there and in its saved pages); Written, modern
+// standard written Persian, the default everywhere else.
+enum class Register : std::uint8_t { Window, Written };
+inline constexpr std::array<Register, 2> Registers{Register::Window, Register::Written};
 
 template <typename Value>
 struct Axis;
@@ -49,9 +51,9 @@ struct Axis<Voice>
 template <>
 struct Axis<Register>
 {
-    static constexpr const std::array<Register, 1> &values = Registers;
-    static constexpr std::array<QStringView, 1> names{u"window"};
-    static constexpr std::array<QStringView, 1> captions{u"Window"};
+    static constexpr const std::array<Register, 2> &values = Registers;
+    static constexpr std::array<QStringView, 2> names{u"window", u"written"};
+    static constexpr std::array<QStringView, 2> captions{u"Window", u"Written"};
 };
 
 // How many values an axis has, its name for a value, and its caption.

@@ -35,6 +35,7 @@ void FormTable::setCell(const FormKey &key, FormCell cell)
     if (!key.exists())
         return;
     m_tables[indexOf(key.table)][std::size_t(key.row)][std::size_t(key.person)] = std::move(cell);
+    m_registers |= 1u << int(key.table.formRegister);
 }
 
 void FormTable::setSpellingGuessed(QString note)

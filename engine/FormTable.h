@@ -18,6 +18,9 @@ struct FormCell
     QString latin;
     QString persian;
     FormStatus status = FormStatus::Formed;
+    // Why the form differs from the main window's ("The main window shows dust midâram, the
+    // older written pattern."), or why the cell holds no form; empty for nothing to say.
+    QString note{};
     QString ipa{}; // how the form is said, in IPA with its stress (Pronunciation)
 
     bool isFormed() const
@@ -50,6 +53,23 @@ public:
     const FormCell &cell(const FormKey &key) const;
     void setCell(const FormKey &key, FormCell cell);
 
+    // Whether any cell of the register was set.
+    bool hasRegister(Register reg) const
+    {
+        return (m_registers >> int(reg)) & 1u;
+    }
+    // The register a reader shows first: the written one where the table has it (the Forms
+    // window, its exports), else the main window's.
+    Register shownRegister() const
+    {
+        return hasRegister(Register::Written) ? Register::Written : Register::Window;
+    }
+    // The table key of a polarity in the register shown.
+    TableKey shownTable(Polarity polarity) const
+    {
+        return {polarity, Voice::Active, shownRegister()};
+    }
+
     // Whether any Persian spelling (a stem or the non-verbal part) had to be guessed from
     // the transliteration, and a one-line explanation for the reader when it was.
     bool spellingGuessed() const
@@ -61,6 +81,16 @@ public:
         return m_spellingNote;
     }
     void setSpellingGuessed(QString note);
+    // Whether the present stem itself was guessed (a regular -idan verb the list lacks), so
+    // that the note concerns the Latin forms too.
+    bool stemGuessed() const
+    {
+        return m_stemGuessed;
+    }
+    void setStemGuessed(bool guessed)
+    {
+        m_stemGuessed = guessed;
+    }
 
     bool operator==(const FormTable &other) const = default;
 
@@ -73,7 +103,9 @@ private:
 
     QString m_input;
     std::array<Table, TableCount> m_tables{};
+    std::uint32_t m_registers = 0; // one bit each by Register
     bool m_spellingGuessed = false;
+    bool m_stemGuessed = false;
     QString m_spellingNote;
 };
 

@@ -165,19 +165,29 @@ qsizetype stemVowel(QStringView word)
 Pronunciation::Pronunciation(const QString &input, const VerbList &list)
 {
     const VerbModel model(input, list);
-    m_traits = model.traits();
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), m_texts.data());
+    Reading &r = m_readings[std::size_t(Register::Window)].emplace();
+    r.traits = model.traits();
+    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), r.texts.data());
 }
 
 Pronunciation::Pronunciation(const Conjugation &conjugation)
-    : m_traits(conjugation.m_traits)
 {
-    std::copy(conjugation.m_latin.begin(), conjugation.m_latin.end(), m_texts.begin());
+    for (const Register reg : Registers) {
+        if (!conjugation.hasRegister(reg))
+            continue;
+        const auto &from = conjugation.reading(reg);
+        Reading &r = m_readings[std::size_t(reg)].emplace();
+        r.traits = from.traits;
+        std::copy(from.latin.begin(), from.latin.end(), r.texts.begin());
+    }
 }
 
 QString Pronunciation::stressed(const FormKey &key) const
 {
-    const FormModel form = VerbModel::form(m_traits, key);
+    const Reading *r = reading(key.table.formRegister);
+    if (!r)
+        return QString();
+    const FormModel form = VerbModel::form(r->traits, key);
     if (form.status() == FormStatus::NoPresentStem)
         return u"-"_s;
     if (!form.isFormed())
@@ -186,7 +196,7 @@ QString Pronunciation::stressed(const FormKey &key) const
     const LatinWriter::PieceRun run = LatinWriter::pieces(form);
     const auto pieceText = [&](int piece) {
         const int own = LatinWriter::verbTextOf(piece);
-        return own < 0 ? LatinWriter::fixedPiece(piece) : QStringView(m_texts[std::size_t(own)]);
+        return own < 0 ? LatinWriter::fixedPiece(piece) : QStringView(r->texts[std::size_t(own)]);
     };
 
     QString text;
@@ -232,15 +242,16 @@ QString Pronunciation::stressed(const FormKey &key) const
 QString Pronunciation::ipa(const FormKey &key) const
 {
     QString text;
-    if (!key.exists())
+    const Reading *r = reading(key.table.formRegister);
+    if (!key.exists() || !r)
         return text;
-    const PieceShape &s = ipaShape(m_traits, key.table);
+    const PieceShape &s = ipaShape(r->traits, key.table);
     // Only the verb's texts this one form uses are said.
     const PieceShape::EntryRun &run = s.cells[std::size_t(key.row)][std::size_t(key.person)];
     std::array<QString, IpaWriter::VerbTextCount> texts;
     for (const std::uint8_t entry : run.view()) {
         if (entry < IpaWriter::VerbTextCount && texts[entry].isNull())
-            texts[entry] = IpaWriter::verbText(m_texts.data(), entry);
+            texts[entry] = IpaWriter::verbText(r->texts.data(), entry);
     }
     ShapePieces::EntryTable table;
     const auto *entries = ShapePieces::entries(s, texts.data(), table);
@@ -251,20 +262,28 @@ QString Pronunciation::ipa(const FormKey &key) const
 void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
 {
     grid.setRowCount(PersonCount);
-    const PieceShape &s = ipaShape(m_traits, table);
+    const Reading *r = reading(table.formRegister);
+    if (!r) {
+        for (int column = 0; column < TenseCount; ++column) {
+            for (int row = 0; row < PersonCount; ++row)
+                grid.cell(column, row).clear();
+        }
+        return;
+    }
+    const PieceShape &s = ipaShape(r->traits, table);
     // The verb's texts the shape uses, said one after another into one buffer that the
     // entries point into: no text of its own for each.
     const std::uint32_t used = IpaWriter::usedTexts(s);
     qsizetype room = 0;
     for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
         if (used & (1u << entry))
-            room += IpaWriter::verbTextRoom(m_texts.data(), entry);
+            room += IpaWriter::verbTextRoom(r->texts.data(), entry);
     }
     QVarLengthArray<QChar, 256> said(room);
     ShapePieces::EntryTable entryTable;
     QChar *at = said.data();
     for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
-        QChar *end = (used & (1u << entry)) ? IpaWriter::writeVerbText(m_texts.data(), entry, at)
+        QChar *end = (used & (1u << entry)) ? IpaWriter::writeVerbText(r->texts.data(), entry, at)
                                             : at;
         entryTable[std::size_t(entry)] = PieceShape::Text{at, end - at};
         at = end;

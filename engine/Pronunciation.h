@@ -32,9 +32,10 @@ class Conjugation;
 class Pronunciation
 {
 public:
-    // The verb as Conjugation takes it.
+    // The verb as Conjugation takes it, in the window register.
     Pronunciation(const QString &input, const VerbList &list);
-    // The verb of a conjugation.
+    // The verb of a conjugation, in every register it worked out; a form of another
+    // register is no form.
     explicit Pronunciation(const Conjugation &conjugation);
 
     // The form with its stress marks: "-" where no present stem is known, the empty text
@@ -65,8 +66,18 @@ public:
 private:
     static constexpr int LatinTextCount = 8;
 
-    std::uint32_t m_traits = 0;
-    std::array<QString, LatinTextCount> m_texts; // the Latin writer's texts of the verb
+    // One register's reading of the verb: its traits and the Latin writer's texts.
+    struct Reading
+    {
+        std::uint32_t traits = 0;
+        std::array<QString, LatinTextCount> texts;
+    };
+    const Reading *reading(Register reg) const
+    {
+        const auto &r = m_readings[std::size_t(reg)];
+        return r ? &*r : nullptr;
+    }
+    std::array<std::optional<Reading>, countOf<Register>> m_readings;
 };
 
 } // namespace mrk

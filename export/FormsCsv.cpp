@@ -82,7 +82,7 @@ QByteArray buildCsv(const FormTable &forms, bool withSounds)
             for (int person = 0; person < PersonCount; ++person) {
                 if (!FormKey::exists(row, person))
                     continue;
-                const FormCell &cell = forms.cell(FormKey(row, person, {polarity}));
+                const FormCell &cell = forms.cell(FormKey(row, person, forms.shownTable(polarity)));
                 if (!cell.isFormed())
                     continue;
                 QStringList record{verb,

@@ -53,7 +53,7 @@ QByteArray FormsHtml::build(const FormTable &forms)
             page += u"<tr><th>"_s + escaped(FormKey::rowCaption(row)) + u"</th>"_s;
             for (int person = 0; person < PersonCount; ++person) {
                 if (FormKey::exists(row, person))
-                    page += cellHtml(forms.cell(FormKey(row, person, {polarity})),
+                    page += cellHtml(forms.cell(FormKey(row, person, forms.shownTable(polarity))),
                                      forms.spellingGuessed());
                 else
                     page += u"<td></td>"_s;

@@ -119,11 +119,15 @@ figure mem_longline "$(peak_kib sh -c "exec $cli --json < $work/longline.txt")"
 per_paradigm() { # COUNT_1K COUNT_11K
     python3 -c "import sys; print(round((int(sys.argv[2]) - int(sys.argv[1])) / 10000))" "$1" "$2"
 }
-figure ir_cli "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
-    "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
+# The main window's register, the path the goals were set on; then the written register,
+# the default, which also reads the grammar of the word.
+figure ir_cli "$(per_paradigm "$(instructions "$cli" --register window --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --register window --json <"$work/inputs-11k.txt")")"
 figure ir_cli_persian "$(per_paradigm \
-    "$(instructions "$cli" --script persian --json <"$work/inputs-1k.txt")" \
-    "$(instructions "$cli" --script persian --json <"$work/inputs-11k.txt")")"
+    "$(instructions "$cli" --register window --script persian --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --register window --script persian --json <"$work/inputs-11k.txt")")"
+figure ir_cli_written "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
 for mode in affirmative negative ipa json persian persian-json; do
     figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
         "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
@@ -134,6 +138,19 @@ read -r _ listen_ms _ synth_ms < <(QT_QPA_PLATFORM=offscreen \
     "$build/bench/listen_latency" 30 2>/dev/null)
 figure listen_ms "$listen_ms"
 figure synth_ms "$synth_ms"
+echo "Find on the shipped list (valgrind)..."
+find_loop=("$build/bench/find_loop" "$root/data/verblist.csv" "$root/data/spelling.txt")
+read -r find_forms find_bytes < <("${find_loop[@]}" build 1)
+figure find_forms "$find_forms"
+figure find_bytes "$find_bytes"
+figure find_verbs "$(cut -d, -f1 "$root/data/verblist.csv" | sort -u | wc -l)"
+figure ir_find_build "$(($(instructions "${find_loop[@]}" build 1) - $(instructions "${find_loop[@]}" none 1)))"
+figure ir_find_search "$(per_paradigm "$(instructions "${find_loop[@]}" search 1000)" \
+    "$(instructions "${find_loop[@]}" search 11000)")"
+# The window's start-up to its first paint spends nothing on the index.
+valgrind --tool=callgrind --toggle-collect='*FormIndex::build*' \
+    --callgrind-out-file="$work/startfind.out" "$program/morvelka_firstpaint" >/dev/null 2>&1
+figure ir_start_find "$(sed -n 's/^summary: *//p' "$work/startfind.out")"
 
 echo "Google Benchmarks..."
 # Five runs of each; the table takes the fastest, the one a busy host disturbed least.
@@ -236,7 +253,8 @@ rows = [
     ("  into a pipe, median of 10 runs", f"{rate:,.0f} paradigms/s", f">= 500,000, {verdict(rate >= 500000)}"),
     ("  into a pipe, fastest run", f"{best_rate:,.0f} paradigms/s", ""),
     ("  --script persian into a pipe, median of 10 runs", f"{persian_rate:,.0f} paradigms/s", f">= 200,000, {verdict(persian_rate >= 200000)}"),
-    ("  instructions a paradigm, whole program", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
+    ("  instructions a paradigm, whole program, --register window", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
+    ("  the same, the written register (the default)", f"{fig['ir_cli_written']} ({fig['ir_cli_written'] / fig['ir_cli']:.2f} of the window's)", ""),
     ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
     ("  Persian to Latin, whole program", f"{fig['ir_cli_persian'] / fig['ir_cli']:.2f}", f"<= 2, {verdict(fig['ir_cli_persian'] <= 2 * fig['ir_cli'])}"),
     ("  instructions a record, JSON writer alone", f"{fig['ir_json']}", ""),
@@ -267,6 +285,12 @@ rows = [
     ("  instructions, Forms window / plain QTableView", f"{fig['ir_forms'] / 1e6:.0f} / {fig['ir_plain_table'] / 1e6:.0f} M", ""),
     ("  instructions ratio to the plain table", f"{fig['ir_forms'] / fig['ir_plain_table']:.2f}", f"<= 1.5, {verdict(fig['ir_forms'] / fig['ir_plain_table'] <= 1.5)}"),
     ("  a spelling of 100,000 / 2,000,000 letters", f"{long_forms['long-100k']['mean'] * 1e3:.0f} / {long_forms['long-2m']['mean'] * 1e3:.0f} ms", "whole program, start to first paint"),
+    ("Find on the shipped list", "", ""),
+    ("  forms indexed, verbs", f"{fig['find_forms']} / {fig['find_verbs']}", ""),
+    ("  index build, in persian paradigms a verb", f"{fig['ir_find_build'] / (fig['ir_persian'] * fig['find_verbs']):.1f}", f"<= 200, {verdict(fig['ir_find_build'] <= 200 * fig['ir_persian'] * fig['find_verbs'])}"),
+    ("  index memory", f"{fig['find_bytes'] / 2**20:.1f} MiB", f"<= 20 MiB, {verdict(fig['find_bytes'] <= 20 * 2**20)}"),
+    ("  instructions a search (5 us at 2 instructions a ns)", f"{fig['ir_find_search']}", f"<= 10000, {verdict(fig['ir_find_search'] <= 10000)}"),
+    ("  instructions on the index before the first paint", f"{fig['ir_start_find']}", f"0, {verdict(fig['ir_start_find'] == 0)}"),
     ("Other figures", "", ""),
     ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
     ("  page writer, one page", f"{ns(engine, 'BM_HtmlPage') / 1e3:.1f} us", ""),

@@ -17,15 +17,14 @@ QString FormSounds::fileName(const FormKey &key)
     return row + u'-' + QString::fromUtf16(persons[key.person]) + u".wav"_s;
 }
 
-std::optional<QString> FormSounds::writeTable(const QString &folder, const QString &input,
-                                              const VerbList &list, TableKey table,
-                                              SpeechSynthesizer &synthesizer)
+std::optional<QString> FormSounds::writeTable(const QString &folder, const Conjugation &conjugation,
+                                              TableKey table, SpeechSynthesizer &synthesizer)
 {
     if (!synthesizer.isAvailable())
         return synthesizer.unavailableReason();
     if (!QDir().mkpath(folder))
         return u"The folder \"%1\" could not be made."_s.arg(QDir::toNativeSeparators(folder));
-    const Pronunciation said(input, list);
+    const Pronunciation said(conjugation);
     const QDir dir(folder);
     for (int row = 0; row < FormKey::RowCount; ++row) {
         for (int person = 0; person < PersonCount; ++person) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Conjugation.h"
 #include "FormKey.h"
 #include "SpeechSynthesizer.h"
 #include "VerbList.h"
@@ -19,9 +20,8 @@ public:
     static QString fileName(const FormKey &key);
     // Every form of the table said into folder, made when missing; the reason when a file
     // could not be written (the files before it stay).
-    static std::optional<QString> writeTable(const QString &folder, const QString &input,
-                                             const VerbList &list, TableKey table,
-                                             SpeechSynthesizer &synthesizer);
+    static std::optional<QString> writeTable(const QString &folder, const Conjugation &conjugation,
+                                             TableKey table, SpeechSynthesizer &synthesizer);
 };
 
 } // namespace mrk

@@ -120,6 +120,16 @@ void FormCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                                              m_persianLayouts);
         persian.draw(painter, QPointF(inner.right() + 1 - widthOf(persian), top));
     }
+    // A form that differs from the main window's is marked with a dot in the cell's
+    // top right corner, in the text's colour; its tooltip says how it differs.
+    if (index.data(FormsTableModel::DiffersRole).toBool()) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(painter->pen().color());
+        const qreal radius = std::max(1.5, option.fontMetrics.height() / 8.0);
+        painter->drawEllipse(QPointF(option.rect.right() - Margin / 2.0 - radius,
+                                     option.rect.top() + Margin / 2.0 + radius),
+                             radius, radius);
+    }
     painter->restore();
 }
 

@@ -12,6 +12,7 @@ namespace mrk {
 
 // Draws a cell of the learner's table: the Latin form on a line of its own, left to right
 // in the view's font, and beneath it the Persian form, right to left in a Persian face.
+// A form that differs from the main window's has a dot in its top right corner.
 // A cell is as large as its lines, so that the view, sizing its rows and columns to their
 // contents, never cuts a form; a line longer than FormsTableModel::ShownLength characters
 // is shown and measured that far, ending in "…", so that a huge form costs no more than a

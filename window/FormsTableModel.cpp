@@ -94,7 +94,9 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
     const int person = index.column();
     if (!index.isValid() || !FormKey::exists(row, person))
         return {};
-    const FormCell &cell = m_forms.cell(FormKey(row, person, {m_polarity}));
+    const FormCell &cell = m_forms.cell(FormKey(row, person, m_forms.shownTable(m_polarity)));
+    if (role == NoteRole)
+        return cell.note.isEmpty() ? QVariant() : cell.note;
     if (cell.status == FormStatus::NoSuchForm) {
         switch (role) {
         case Qt::DisplayRole:
@@ -103,9 +105,14 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
             return QString(FormKey::rowCaption(row) + u", "_s
                            + PersonTables::standard().pronouns.at(std::size_t(person))
                            + u": no such form"_s);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: return cell.note.isEmpty() ? QVariant() : cell.note;
         default: return {};
         }
     }
+    const bool differs = cell.isFormed() && !cell.note.isEmpty();
+    if (role == DiffersRole)
+        return differs;
     // Until a Persian form is known, the Latin one stands in for it; a form the same in
     // both scripts ("-") is shown once.
     QString latin = showsLatin(m_script) || cell.persian.isEmpty() ? cell.latin : QString();
@@ -131,14 +138,21 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
                        + PersonTables::standard().pronouns.at(std::size_t(person)) + u": "_s
                        + shown.join(u", "_s));
     }
-    case Qt::AccessibleDescriptionRole: return guessed ? m_forms.spellingNote() : QVariant();
+    case Qt::AccessibleDescriptionRole: {
+        QStringList said{cell.note, guessed ? m_forms.spellingNote() : QString()};
+        said.removeAll(QString());
+        return said.isEmpty() ? QVariant() : said.join(u' ');
+    }
     case Qt::ToolTipRole: {
-        // A cut form is given whole, then what was guessed.
+        // A cut form is given whole, then how it differs from the main window's, then what
+        // was guessed.
         QStringList tip;
         for (const QString &line : {latin, persian}) {
             if (line.size() > ShownLength)
                 tip.append(line);
         }
+        if (differs)
+            tip.append(cell.note);
         if (guessed)
             tip.append(m_forms.spellingNote());
         return tip.isEmpty() ? QVariant() : tip.join(u'\n');

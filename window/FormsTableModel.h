@@ -19,6 +19,8 @@ public:
     enum Role {
         LatinRole = Qt::UserRole + 1, // the Latin line, or nothing when it is not shown
         PersianRole,                  // the Persian line, marked "*" when guessed
+        DiffersRole, // true for a form that differs from the main window's (see NoteRole)
+        NoteRole,    // why it differs, or why the cell holds no form; nothing when neither
     };
 
     // The mark after a Persian form whose spelling was guessed.

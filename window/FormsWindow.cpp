@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FlashcardFolder.h"
 #include "FormCellDelegate.h"
+#include "FormIndex.h"
 #include "FormsDeck.h"
 #include "FormsExport.h"
 #include "FormsTableModel.h"
@@ -29,6 +30,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +141,8 @@ void FormsWindow::createControls()
     m_table->setObjectName(u"grdForms"_s);
     m_table->setAccessibleName(u"Forms"_s);
     m_table->setModel(m_model);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FormsWindow::showDifferenceNote);
     m_table->setItemDelegate(new FormCellDelegate(m_table));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -151,6 +156,12 @@ void FormsWindow::createControls()
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->verticalHeader()->setSectionsClickable(true);
 
+    // What the current cell's form is to the main window's, or why it has none.
+    m_differenceNote = new QLabel(this);
+    m_differenceNote->setObjectName(u"lblDifference"_s);
+    m_differenceNote->setWordWrap(true);
+    m_differenceNote->setTextFormat(Qt::PlainText);
+    m_differenceNote->hide();
     m_spellingNote = new QLabel(this);
     m_spellingNote->setObjectName(u"lblSpelling"_s);
     m_spellingNote->setWordWrap(true);
@@ -160,6 +171,19 @@ void FormsWindow::createControls()
     m_status->setObjectName(u"lblExported"_s);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(u"txtFind"_s);
+    m_find->setAccessibleName(u"Find"_s);
+    m_find->setPlaceholderText(u"Find a form: nemiravam, نمی‌روم"_s);
+    m_find->setClearButtonEnabled(true);
+    m_found = new QListWidget(this);
+    m_found->setObjectName(u"lstFound"_s);
+    m_found->setAccessibleName(u"Found"_s);
+    m_found->hide();
+    connect(m_find, &QLineEdit::returnPressed, this, [this] { find(m_find->text()); });
+    connect(m_found, &QListWidget::itemActivated, this, &FormsWindow::foundChosen);
+    connect(m_found, &QListWidget::itemClicked, this, &FormsWindow::foundChosen);
 
     auto *switches = new QHBoxLayout;
     switches->addWidget(polarityBox);
@@ -176,7 +200,10 @@ void FormsWindow::createControls()
     speech->addWidget(m_audioExportButton);
     speech->addStretch(1);
     layout->addLayout(speech);
+    layout->addWidget(m_find);
+    layout->addWidget(m_found);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
     layout->addWidget(m_status);
 
@@ -189,7 +216,8 @@ void FormsWindow::createControls()
     setTabOrder(m_listenButton, m_audioExportButton);
     setTabOrder(m_audioExportButton, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
-    setTabOrder(m_deckButton, m_table);
+    setTabOrder(m_deckButton, m_find);
+    setTabOrder(m_find, m_table);
     m_table->setFocus();
 
     for (QRadioButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both})
@@ -229,12 +257,18 @@ void FormsWindow::createControls()
 void FormsWindow::setForms(FormTable forms)
 {
     m_model->setForms(std::move(forms));
-    setWindowTitle(QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s
-                   + m_model->forms().input());
+    // Before any verb, the window is there for Find alone: nothing to export.
+    const QString &verb = m_model->forms().input();
+    setWindowTitle(verb.isEmpty()
+                       ? QString::fromUtf16(ProductTexts::ApplicationTitle)
+                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
+    m_exportButton->setEnabled(!verb.isEmpty());
+    m_deckButton->setEnabled(!verb.isEmpty());
     // The keyboard starts at the first form, with nothing selected yet.
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_status->clear();
     showSpellingNote();
+    showDifferenceNote();
     if (!m_placed && !isVisible())
         fitToTable();
     else
@@ -256,6 +290,63 @@ void FormsWindow::setDataNote(const QString &note)
     line->setVisible(!note.isEmpty());
 }
 
+void FormsWindow::setFormIndex(FormIndex *index)
+{
+    m_index = index;
+}
+
+void FormsWindow::find(const QString &text)
+{
+    m_found->clear();
+    m_analyses.clear();
+    if (m_index) {
+        const FindResult result = m_index->find(text);
+        m_analyses = result.analyses;
+        for (const FormAnalysis &analysis : result.analyses)
+            m_found->addItem(analysis.description());
+        if (result.analyses.isEmpty()) {
+            m_found->addItem(result.suggestions.isEmpty() ? u"No form found"_s
+                                                          : u"No form found. Did you mean: "_s
+                                                                + result.suggestions.join(u", "_s));
+        }
+    }
+    m_found->setVisible(m_found->count() > 0);
+    if (!m_analyses.isEmpty())
+        m_found->setCurrentRow(0);
+    keepEverythingWhole();
+}
+
+void FormsWindow::foundChosen(QListWidgetItem *item)
+{
+    const int row = m_found->row(item);
+    if (row >= 0 && row < m_analyses.size())
+        showAnalysis(m_analyses.at(row));
+}
+
+void FormsWindow::showAnalysis(const FormAnalysis &analysis)
+{
+    if (!m_index)
+        return;
+    if (m_model->forms().input() != analysis.verb)
+        setForms(m_index->forms(analysis.verb));
+    chooseTable(analysis.key.table);
+    const QModelIndex cell = analysis.infinitive
+                                 ? m_model->index(0, 0)
+                                 : m_model->index(analysis.key.row, analysis.key.person);
+    if (analysis.infinitive)
+        m_table->selectionModel()->clearSelection();
+    else
+        m_table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    m_table->scrollTo(cell);
+}
+
+void FormsWindow::chooseTable(const TableKey &table)
+{
+    // The switches of the table's axes: polarity here; voice and register are chosen the
+    // same way once the window has switches for them.
+    (table.polarity == Polarity::Negative ? m_negative : m_affirmative)->setChecked(true);
+}
+
 const FormTable &FormsWindow::forms() const
 {
     return m_model->forms();
@@ -264,6 +355,7 @@ const FormTable &FormsWindow::forms() const
 void FormsWindow::polarityChosen()
 {
     m_model->setPolarity(m_affirmative->isChecked() ? Polarity::Affirmative : Polarity::Negative);
+    showDifferenceNote();
     widenToTable();
 }
 
@@ -358,11 +450,19 @@ void FormsWindow::speechReady(int number, const QByteArray &samples, int sampleR
     m_audio->play(speech);
 }
 
+void FormsWindow::showDifferenceNote()
+{
+    const QString note = m_table->currentIndex().data(FormsTableModel::NoteRole).toString();
+    m_differenceNote->setText(note);
+    m_differenceNote->setVisible(!note.isEmpty());
+}
+
 void FormsWindow::showSpellingNote()
 {
     // The guess concerns the Persian forms: explained wherever they are shown.
     const FormTable &forms = m_model->forms();
-    const bool shown = forms.spellingGuessed() && m_model->script() != FormTable::Show::Latin;
+    const bool shown = forms.spellingGuessed()
+                       && (m_model->script() != FormTable::Show::Latin || forms.stemGuessed());
     m_spellingNote->setText(
         shown ? QString(FormsTableModel::GuessMark) + u' ' + forms.spellingNote() : QString());
     m_spellingNote->setVisible(shown);
@@ -631,6 +731,11 @@ void FormsWindow::widenToTable()
 void FormsWindow::saveGeometryToSettings() const
 {
     QSettings().setValue(QString::fromUtf16(GeometryKey), saveGeometry());
+}
+
+void FormsWindow::focusFind()
+{
+    m_find->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace mrk

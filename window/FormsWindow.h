@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormAnalysis.h"
 #include "FormTable.h"
 
 #include <QWidget>
@@ -8,6 +9,9 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QThreadPool;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -16,6 +20,7 @@ namespace mrk {
 
 class AudioOutput;
 class FileDialogs;
+class FormIndex;
 class FormsTableModel;
 class MessageBoxes;
 class SpeechSynthesizer;
@@ -40,7 +45,17 @@ public:
 
     // Shows the forms of another verb; the switches stay as they are.
     void setForms(FormTable forms);
+    // Puts the keyboard in the Find box.
+    void focusFind();
     const FormTable &forms() const;
+
+    // Find: the index the Find box (txtFind) searches; Enter lists every analysis of the
+    // text in lstFound, or what it may have been meant as, and choosing an analysis shows
+    // its verb with its cell selected. Without an index the box finds nothing.
+    void setFormIndex(FormIndex *index);
+    void find(const QString &text);
+    // Shows the analysis's verb, its table chosen in the switches and its cell selected.
+    void showAnalysis(const FormAnalysis &analysis);
 
     // A note about the data files the forms come from, on a line of its own under the
     // table (lblDataNote); hidden when empty.
@@ -88,9 +103,13 @@ private:
     void speechReady(int number, const QByteArray &samples, int sampleRate);
     void showListenState();
     void showSpellingNote();
+    // The line under the table: how the current cell differs from the main window's.
+    void showDifferenceNote();
     void keepEverythingWhole();
     void putOnClipboard(const QString &text);
     int currentRow() const;
+    void foundChosen(QListWidgetItem *item);
+    void chooseTable(const TableKey &table);
     int currentPerson() const;
 
     MessageBoxes &m_messageBoxes;
@@ -114,7 +133,12 @@ private:
     QThreadPool *m_speaking = nullptr; // one sound made at a time, away from the window
     int m_listenNumber = 0;            // the last Listen's: an earlier sound is dropped
     QLabel *m_spellingNote = nullptr;
+    QLabel *m_differenceNote = nullptr;
     QLabel *m_status = nullptr;
+    QLineEdit *m_find = nullptr;
+    QListWidget *m_found = nullptr;
+    FormIndex *m_index = nullptr;
+    QList<FormAnalysis> m_analyses; // by lstFound's rows
     int m_tableWidth = 0;  // the window's width that shows the whole table, at the last look
     bool m_placed = false; // a size and place came from the settings or from the user
 };

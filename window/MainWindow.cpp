@@ -17,6 +17,7 @@
 #include "PersonTables.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
+#include "GrammarFile.h"
 #include "SpellingFile.h"
 #include "StatusLabel.h"
 #include "TenseCatalogue.h"
@@ -31,6 +32,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -431,18 +433,30 @@ void MainWindow::loadSpellings()
     // missing file leaves none, and one that cannot be read keeps those read before.
     // What went wrong with it is told without a message box: in the Forms window's note
     // line and in the status line's description, until the next load.
+    const QDir folder = QFileInfo(m_verbListPath).dir();
     SpellingFile::Result spellings = SpellingFile::load(
-        QFileInfo(m_verbListPath).dir().filePath(QString::fromUtf16(SpellingFile::FileName)));
-    const QString problems = SpellingFile::problems(spellings);
+        folder.filePath(QString::fromUtf16(SpellingFile::FileName)));
+    QStringList told{SpellingFile::problems(spellings)};
     if (spellings.status == SpellingFile::Status::Loaded
         || spellings.status == SpellingFile::Status::Missing)
         m_spellings = std::move(spellings.table);
+    // The grammar of the word beside them, for the Forms window's written register: as
+    // optional as the spellings, and told of in the same line.
+    GrammarFile::Result grammar = GrammarFile::load(
+        folder.filePath(QString::fromUtf16(GrammarFile::FileName)));
+    told.append(GrammarFile::problems(grammar));
+    if (grammar.status == GrammarFile::Status::Loaded
+        || grammar.status == GrammarFile::Status::Missing)
+        m_grammar = std::move(grammar.table);
+    told.removeAll(QString());
+    const QString problems = told.join(u' ');
     // A description the status line holds for another reason ("Saved as ...") stays when
     // there is nothing to tell; one about the file read before is taken back.
     if (!problems.isEmpty() || m_status->accessibleDescription() == m_spellingProblems)
         m_status->setAccessibleDescription(problems);
     m_spellingProblems = problems;
     m_moreForms->setDataNote(problems);
+    m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar);
 }
 
 void MainWindow::showGrid(const ConjugationGrid &grid)
@@ -475,7 +489,7 @@ void MainWindow::conjugate()
 {
     m_input->setFocus(); // whatever the check finds, the focus is back in the input box
     if (const std::optional<QString> rejection = inputRejection()) {
-        m_messageBoxes.critical(u"Error"_s, *rejection);
+        m_messageBoxes.critical(u"Error"_s, *rejection + m_moreForms->findHint(m_input->text()));
         return;
     }
     setStatusCaption(u"Conjugating... "_s);
@@ -484,7 +498,7 @@ void MainWindow::conjugate()
     ConjugationGrid grid;
     Conjugation(m_input->text(), m_verbList).fill(grid);
     showGrid(grid);
-    m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings);
+    m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
     showStatus(u"Conjugating finished! "_s);
 }
 
@@ -492,7 +506,7 @@ void MainWindow::save()
 {
     m_input->setFocus();
     if (const std::optional<QString> rejection = inputRejection()) {
-        m_messageBoxes.critical(u"Error"_s, *rejection);
+        m_messageBoxes.critical(u"Error"_s, *rejection + m_moreForms->findHint(m_input->text()));
         return;
     }
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);

@@ -2,6 +2,7 @@
 
 #include "ConjugationGrid.h"
 #include "PageFile.h"
+#include "GrammarTable.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 #include "WindowFonts.h"
@@ -130,6 +131,7 @@ private:
     VerbList m_verbList;
     bool m_verbListLoaded = false;
     SpellingTable m_spellings;
+    GrammarTable m_grammar; // grammar.txt beside the verb list, for the Forms window
     QString m_spellingProblems; // as told after the last load, empty for none
 
     TransliterationLineEdit *m_input = nullptr;

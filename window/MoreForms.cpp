@@ -3,11 +3,14 @@
 #include "AudioOutput.h"
 #include "Conjugation.h"
 #include "EspeakSynthesizer.h"
+#include "FindText.h"
+
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
 #include "QtAudioOutput.h"
 #include "QtFileDialogs.h"
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,14 +45,32 @@ FormsWindow *MoreForms::window() const
 }
 
 void MoreForms::conjugated(const QString &input, const VerbList &list,
-                           const SpellingTable &spellings)
+                           const SpellingTable &spellings, const GrammarTable &grammar)
 {
-    // Both share their data with the window's: copies that a later Reload leaves alone.
+    // They share their data with the window's: copies that a later Reload leaves alone.
     m_input = input;
     m_list = list;
     m_spellings = spellings;
+    m_grammar = grammar;
     if (m_window && m_window->isVisible())
         showForms();
+}
+
+void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spellings,
+                               const GrammarTable &grammar)
+{
+    m_index.setSources(list, spellings, grammar);
+}
+
+QString MoreForms::findHint(const QString &text)
+{
+    bool form = FindText::isPersian(text);
+    if (!form) {
+        const FindResult found = m_index.find(text);
+        form = std::any_of(found.analyses.cbegin(), found.analyses.cend(),
+                           [](const FormAnalysis &analysis) { return !analysis.infinitive; });
+    }
+    return form ? QString::fromUtf16(ProductTexts::FindHint).prepend(u'\n') : QString();
 }
 
 void MoreForms::setDataNote(const QString &note)
@@ -61,12 +82,6 @@ void MoreForms::setDataNote(const QString &note)
 
 void MoreForms::open()
 {
-    if (!m_input) {
-        m_messageBoxes.critical(
-            QString::fromUtf16(ProductTexts::ApplicationTitle),
-            u"Please first hit Conjugate button to have your verb conjugated."_s);
-        return;
-    }
     if (!m_window) {
         // A window of its own that belongs to the main window: above it, never blocking
         // it, and closed with it.
@@ -80,17 +95,28 @@ void MoreForms::open()
             m_audio = m_platformAudio.get();
         }
         m_window->setSpeech(m_synthesizer, m_audio);
+        m_window->setFormIndex(&m_index);
     }
-    showForms();
+    // Before any Conjugate it opens for Find, which the input check's message points to
+    // when a form or Persian script was typed.
+    if (m_input)
+        showForms();
+    else
+        m_window->setForms(FormTable());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    if (!m_input)
+        m_window->focusFind();
 }
 
 void MoreForms::showForms()
 {
     // Spellings the file does not have are guessed, and the Forms window marks them.
-    m_window->setForms(Conjugation(*m_input, m_list, m_spellings).table());
+    // The written register, and the main window's to tell where they differ.
+    m_window->setForms(Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
+                                   {Register::Written, Register::Window})
+                           .table());
 }
 
 } // namespace mrk

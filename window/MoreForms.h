@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormIndex.h"
+#include "GrammarTable.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -42,14 +44,27 @@ public:
 
     // Conjugate has shown the forms of input with the verb list and the spellings:
     // remembered for More Forms, and shown at once when the Forms window is open.
-    void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings);
+    void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings,
+                    const GrammarTable &grammar = GrammarTable());
+
+    // The verb list and spellings read last, for Find; its index is built on the first
+    // search after.
+    void verbListLoaded(const VerbList &list, const SpellingTable &spellings,
+                        const GrammarTable &grammar = GrammarTable());
+    FormIndex &formIndex()
+    {
+        return m_index;
+    }
+    // The line the input check's message adds when the text is Persian script or a form
+    // Find finds, with the line break before it; empty otherwise.
+    QString findHint(const QString &text);
 
     // What the window's user should know about the data files read last, shown in the
     // Forms window's note line, now and when it opens; empty for nothing.
     void setDataNote(const QString &note);
 
     // More Forms: shows the Forms window for the verb last conjugated, in front; before
-    // any Conjugate, says so in a message box as Save Conjugation does.
+    // any Conjugate, the window opens empty with the keyboard in its Find box.
     void open();
 
     // The Forms window, once it has been made.
@@ -72,6 +87,8 @@ private:
     std::optional<QString> m_input; // as the input box held it at the last Conjugate
     VerbList m_list;                // the verb list that Conjugate used
     SpellingTable m_spellings;      // and the spellings
+    GrammarTable m_grammar;         // and the grammar of the word
+    FormIndex m_index;              // of the verb list read last
 };
 
 } // namespace mrk

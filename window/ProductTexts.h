@@ -13,6 +13,8 @@ struct ProductTexts
     static constexpr const char16_t *CreditText = u"Conjugator by";
     static constexpr const char16_t *AuthorName = u"the Morvelka team";
     // The one contact address of the project, set in the top CMakeLists.txt.
+    // The line the input check's message adds for a form or a text in Persian script.
+    static constexpr const char16_t *FindHint = u"Use More Forms \u2192 Find to look up a form";
     static constexpr const char16_t *ContactAddress = u"" MORVELKA_CONTACT;
     static constexpr const char16_t *ContactTooltip =
         u" Feel free to send me your comments, suggestions and corrections ";

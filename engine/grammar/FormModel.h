@@ -19,7 +19,10 @@ namespace mrk {
 // depend on a neighbouring part:
 //
 //   Preverb        the non-verbal element of a compound verb ("dust" of dust dâštan), always
-//                  a word of its own, always the first word it stands in.
+//                  a word of its own, always the first word it stands in. Detail
+//                  JoinedPreverb: a verbal prefix (bar, dar, bâz) that Persian script joins
+//                  to the word after it (برگشتم, برمی‌گردم, برخواهم گشت); the Latin keeps
+//                  the space.
 //   Negation       the negative prefix. Latin: "ne" before Durative, "nay" before a stem that
 //                  begins with a vowel (â, a, e, i, o, u), "na" otherwise.
 //   Durative       the aspect prefix "mi".
@@ -64,7 +67,11 @@ public:
         Xah,   // xâh, the present stem of xâstan (Simple Future, Future Subjunctive)
         Dasht, // dâšt, the past stem of dâštan (Past Progressive)
         Dar,   // dâr, the present stem of dâštan (Present Progressive)
+        Hast,  // hast, the present of budan in the written register (hastam), past endings
+        Nist,  // nist, its negative (nistam), past endings
     };
+    // The detail of a Preverb part that Persian script joins to the word after it.
+    static constexpr int JoinedPreverb = 1;
 
     // Parts and words are plain data, left unset until written: a form is built in a few
     // nanoseconds, and only the parts a word holds are ever read.

@@ -1,6 +1,11 @@
 #include "VerbModel.h"
 
+#include "GrammarTable.h"
 #include "StemRules.h"
+
+#include <QStringList>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,7 +43,8 @@ struct Rules
     void startVerbWord(FormModel &form) const
     {
         if (has(VerbTrait::HasPreverb))
-            form.word().part(Role::Preverb);
+            form.word().part(Role::Preverb,
+                             has(VerbTrait::PreverbJoined) ? FormModel::JoinedPreverb : 0);
         form.word();
     }
     // Adds the words of the form to f, whose words so far stand before them.
@@ -49,6 +55,11 @@ struct Rules
 } // namespace
 
 VerbModel::VerbModel(const QString &input, const VerbList &list)
+{
+    readAsWindow(input, list);
+}
+
+void VerbModel::readAsWindow(const QString &input, const VerbList &list)
 {
     const QString text = trimSpaces(input).toLower();
     const qsizetype space = text.indexOf(u' ');
@@ -65,6 +76,84 @@ VerbModel::VerbModel(const QString &input, const VerbList &list)
     set(VerbTrait::NoSubjunctivePrefix, isDar || m_presentStem == u"bâš"_s);
     set(VerbTrait::NoDurativeInPresentFuture, isDar && !hasPreverb);
     set(VerbTrait::ImperativeOnParticiple, isDar);
+}
+
+VerbModel::Split VerbModel::split(const QString &input, Register reg)
+{
+    if (reg == Register::Window) {
+        // The first word and its space; every further space belongs to the verb.
+        const QString text = trimSpaces(input).toLower();
+        const qsizetype space = text.indexOf(u' ');
+        if (space < 0)
+            return {QString(), text};
+        return {text.left(space), text.mid(space + 1)};
+    }
+    // The words one space apart; the last is the verb. Most inputs are one word or two
+    // words one space apart, and are taken as they stand.
+    const QString text = trimSpaces(input).toLower();
+    qsizetype space = -1;
+    bool doubled = false; // two spaces in a row somewhere
+    const QChar *chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (chars[i] == u' ') {
+            doubled = doubled || space == i - 1;
+            space = i;
+        }
+    }
+    if (space < 0)
+        return {QString(), text};
+    if (!doubled)
+        return {text.left(space), text.mid(space + 1)};
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const QString verb = words.takeLast();
+    return {words.join(u' '), verb};
+}
+
+VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
+                     const GrammarTable *grammar)
+{
+    if (reg == Register::Window) {
+        readAsWindow(input, list);
+        if (grammar && has(VerbTrait::HasPreverb))
+            set(VerbTrait::PreverbJoined, VerbClass::of(*grammar, m_preverb, m_verb).preverbJoined);
+        return;
+    }
+    Split parts = split(input, reg);
+    m_preverb = std::move(parts.nonVerbal);
+    m_verb = std::move(parts.verb);
+    const bool hasPreverb = !m_preverb.isEmpty();
+    const VerbClass verbClass = grammar ? VerbClass::of(*grammar, m_preverb, m_verb) : VerbClass();
+
+    m_pastStem = mrk::pastStem(m_verb);
+    // The whole input first: bar xâstan (to rise, xiz) is not xâstan (to want, xâh).
+    std::optional<QString> stored;
+    if (hasPreverb)
+        stored = list.storedStem(m_preverb + u' ' + m_verb);
+    if (!stored)
+        stored = list.storedStem(m_verb);
+    if (stored) {
+        m_presentStem = *std::move(stored);
+    } else {
+        m_presentStem = storedPresentStem(m_verb, list);
+        if (m_presentStem.isEmpty() && m_verb.size() > 4 && m_verb.endsWith(u"idan"_s)) {
+            m_presentStem = m_verb.chopped(4);
+            m_presentStemGuessed = true;
+        }
+    }
+    const bool budan = m_verb == u"budan"_s;
+    const bool likeDashtan = verbClass.likeDashtan;
+    set(VerbTrait::HasPreverb, hasPreverb);
+    set(VerbTrait::HasPresentStem, !m_presentStem.isEmpty());
+    set(VerbTrait::PreverbJoined, verbClass.preverbJoined);
+    set(VerbTrait::NoSubjunctivePrefix,
+        m_presentStem == u"dâr"_s || m_presentStem == u"bâš"_s
+            || (verbClass.preverbJoined && verbClass.preverbDropsSubjunctive));
+    set(VerbTrait::NoDurativeInPresentFuture, likeDashtan || budan);
+    set(VerbTrait::NoDurative, likeDashtan || budan);
+    set(VerbTrait::SubjunctiveOnParticiple, likeDashtan);
+    set(VerbTrait::ImperativeOnParticiple, likeDashtan);
+    set(VerbTrait::Stative, verbClass.stative || likeDashtan || budan);
+    set(VerbTrait::PresentOfBudan, budan);
 }
 
 FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
@@ -87,7 +176,17 @@ FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
 
 void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
 {
+    // A verb of state has no progressive (no dâram dâram); the cell says so.
+    if (has(VerbTrait::Stative)
+        && (tense == TenseId::PastProgressive || tense == TenseId::PresentProgressive)) {
+        f = FormModel::unformed(FormStatus::NoSuchForm);
+        return;
+    }
     const bool negative = polarity == Polarity::Negative;
+    const auto durative = [&] {
+        if (!has(VerbTrait::NoDurative))
+            f.part(Role::Durative);
+    };
     const auto verbWord = [&] {
         startVerbWord(f);
         if (negative)
@@ -116,7 +215,8 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
         break;
     case TenseId::PastImperfect:
         verbWord();
-        f.part(Role::Durative).part(Role::PastStem).part(Role::PastEnding, row);
+        durative();
+        f.part(Role::PastStem).part(Role::PastEnding, row);
         break;
     case TenseId::ReportedPast:
         verbWord();
@@ -125,7 +225,8 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
         break;
     case TenseId::ReportedPastImperfect:
         verbWord();
-        f.part(Role::Durative).part(Role::PastStem).part(Role::Participle);
+        durative();
+        f.part(Role::PastStem).part(Role::Participle);
         reportedEnding();
         break;
     case TenseId::Pluperfect:
@@ -152,6 +253,12 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
         f.part(Role::Durative).part(Role::PresentStem).part(Role::PresentEnding, row);
         break;
     case TenseId::PresentFuture:
+        if (has(VerbTrait::PresentOfBudan)) {
+            // hastam ... hastand, nistam ... nistand: the negative is a stem of its own.
+            startVerbWord(f);
+            f.part(negative ? Aux::Nist : Aux::Hast).part(Role::PastEnding, row);
+            break;
+        }
         verbWord();
         if (!has(VerbTrait::NoDurativeInPresentFuture))
             f.part(Role::Durative);
@@ -159,6 +266,12 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
         break;
     case TenseId::PresentSubjunctive:
         verbWord();
+        if (has(VerbTrait::SubjunctiveOnParticiple)) {
+            // dâšte bâšam, nadâšte bâšam
+            f.part(Role::PastStem).part(Role::Participle);
+            f.word().part(Aux::Bash).part(Role::PresentEnding, row);
+            break;
+        }
         if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
             f.part(Role::Subjunctive);
         f.part(Role::PresentStem).part(Role::PresentEnding, row);

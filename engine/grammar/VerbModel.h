@@ -2,6 +2,7 @@
 
 #include "FormKey.h"
 #include "FormModel.h"
+#include "VerbClass.h"
 #include "VerbList.h"
 
 #include <QString>
@@ -9,6 +10,8 @@
 #include <cstdint>
 
 namespace mrk {
+
+class GrammarTable;
 
 // What the forms of a verb depend on besides their key and the verb's own texts: each a
 // yes or no, read by the rules only through VerbModel::has(), so that two verbs with the
@@ -19,8 +22,15 @@ enum class VerbTrait : std::uint8_t {
     NoSubjunctivePrefix,       // the stems bâš (budan) and dâr (dâštan) take no "be"
     NoDurativeInPresentFuture, // dâštan alone: dâram, with no "mi"; a compound has one
     ImperativeOnParticiple,    // dâštan forms its imperative on its participle (dâšte bâš)
+    PreverbJoined,             // a verbal prefix that Persian script joins (برگشتم)
+    // The written register's:
+    NoDurative,              // no mi in any tense: dâštan and its "have" compounds, budan
+    SubjunctiveOnParticiple, // dâšte bâšam
+    Stative,                 // no progressive (dâštan, budan, dânestan, tavânestan)
+    PresentOfBudan,          // hastam, nistam
 };
-inline constexpr int VerbTraitCount = int(VerbTrait::ImperativeOnParticiple) + 1;
+
+inline constexpr int VerbTraitCount = int(VerbTrait::PresentOfBudan) + 1;
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two
 // stems, its traits, and from these the model of every form (see FormModel). It holds the
@@ -33,6 +43,25 @@ public:
     // its first word and space taken as the preverb of a compound verb. The present stem
     // comes from the list or the suffix rules.
     VerbModel(const QString &input, const VerbList &list);
+
+    // The same input in a register, with what the grammar data says of it (none: every
+    // word follows the general rules). The window register reads the input as above; in
+    // Persian script the data's verbal prefixes are joined (برگشتم). The written register
+    // takes the last word as the verb and every word before it as the non-verbal part (be
+    // donyâ âmadan), one space between words; it looks the whole input up in the list
+    // first, then the verb alone (bar xâstan,xiz before xâstan,xâh), and gives a regular
+    // -idan verb the list lacks its stem by rule (sekizidan: sekiz), marked as guessed.
+    VerbModel(const QString &input, const VerbList &list, Register reg,
+              const GrammarTable *grammar);
+
+    // The input as a register splits it: the non-verbal part (empty for one word) and the
+    // verb.
+    struct Split
+    {
+        QString nonVerbal;
+        QString verb;
+    };
+    static Split split(const QString &input, Register reg);
 
     // The first word of a compound verb, without the space after it; empty when the input
     // is one word. Any further spaces belong to the verb.
@@ -53,6 +82,12 @@ public:
     const QString &presentStem() const
     {
         return m_presentStem;
+    }
+
+    // The present stem came from the -idan rule, not from the list (written register).
+    bool presentStemGuessed() const
+    {
+        return m_presentStemGuessed;
     }
 
     bool has(VerbTrait trait) const
@@ -76,6 +111,7 @@ public:
     static FormModel form(std::uint32_t traits, const FormKey &key);
 
 private:
+    void readAsWindow(const QString &input, const VerbList &list);
     void set(VerbTrait trait, bool value)
     {
         if (value)
@@ -87,6 +123,7 @@ private:
     QString m_pastStem;
     QString m_presentStem;
     std::uint32_t m_traits = 0;
+    bool m_presentStemGuessed = false;
 };
 
 } // namespace mrk

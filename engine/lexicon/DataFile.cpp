@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <new>
@@ -141,6 +142,28 @@ DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const Af
     }
     return failure(Status::Unreadable, QCoreApplication::translate(
                                            "DataFile", "The file kept changing while it was read"));
+}
+
+QString DataFile::problems(const QString &fileName, Status status, const QString &reason,
+                           const QList<qsizetype> &skippedLines)
+{
+    switch (status) {
+    case Status::Missing: return QString();
+    case Status::NotOrdinary:
+    case Status::Unreadable: return u"%1 could not be read (%2)."_s.arg(fileName, reason);
+    case Status::Loaded: break;
+    }
+    if (skippedLines.isEmpty())
+        return QString();
+    constexpr qsizetype MaxNamed = 10;
+    QStringList numbers;
+    for (const qsizetype line : skippedLines.first(qMin(skippedLines.size(), MaxNamed)))
+        numbers.append(QString::number(line));
+    if (skippedLines.size() > MaxNamed)
+        numbers.append(u"\u2026"_s);
+    const QString lines = skippedLines.size() == 1 ? u"1 line"_s
+                                                   : u"%1 lines"_s.arg(skippedLines.size());
+    return u"%1: %2 skipped, not an entry: %3"_s.arg(fileName, lines, numbers.join(u", "_s));
 }
 
 } // namespace mrk

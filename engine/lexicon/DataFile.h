@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,12 @@ public:
     // read. A file whose size or times change while it is read, or that ends early, is read
     // again from a fresh open, up to ReadAttempts times.
     static Contents read(const QString &path, qint64 maxBytes, const AfterRead &afterRead = {});
+
+    // What the user of an optional data file should know after it was read, in one line:
+    // that it could not be read, and why, or which of its lines were skipped; empty for a
+    // file read whole or missing.
+    static QString problems(const QString &fileName, Status status, const QString &reason,
+                            const QList<qsizetype> &skippedLines);
 
     // "256 MiB": a limit in the words of the messages that report it.
     static QString sizeText(qint64 bytes);

@@ -18,4 +18,10 @@ GrammarFile::Result GrammarFile::load(const QString &path)
     return result;
 }
 
+QString GrammarFile::problems(const Result &result)
+{
+    return DataFile::problems(QString::fromUtf16(FileName), result.status, result.reason,
+                              result.table.skippedLines());
+}
+
 } // namespace mrk

@@ -32,6 +32,9 @@ public:
     static QString defaultPath();
 
     static Result load(const QString &path);
+
+    // What the window's user should know about the file just read (see DataFile::problems).
+    static QString problems(const Result &result);
 };
 
 } // namespace mrk

@@ -33,24 +33,8 @@ SpellingFile::Result SpellingFile::load(const QString &path, const DataFile::Aft
 
 QString SpellingFile::problems(const Result &result)
 {
-    const QString file = QString::fromUtf16(FileName);
-    switch (result.status) {
-    case Status::Missing: return QString();
-    case Status::NotOrdinary:
-    case Status::Unreadable: return u"%1 could not be read (%2)."_s.arg(file, result.reason);
-    case Status::Loaded: break;
-    }
-    const QList<qsizetype> &skipped = result.table.skippedLines();
-    if (skipped.isEmpty())
-        return QString();
-    constexpr qsizetype MaxNamed = 10;
-    QStringList numbers;
-    for (const qsizetype line : skipped.first(qMin(skipped.size(), MaxNamed)))
-        numbers.append(QString::number(line));
-    if (skipped.size() > MaxNamed)
-        numbers.append(u"\u2026"_s);
-    const QString lines = skipped.size() == 1 ? u"1 line"_s : u"%1 lines"_s.arg(skipped.size());
-    return u"%1: %2 skipped, not an entry: %3"_s.arg(file, lines, numbers.join(u", "_s));
+    return DataFile::problems(QString::fromUtf16(FileName), result.status, result.reason,
+                              result.table.skippedLines());
 }
 
 } // namespace mrk

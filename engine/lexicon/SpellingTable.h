@@ -28,6 +28,12 @@ public:
     // Null when the file has no entry for the word.
     const QString *word(const QString &latinWord) const;
 
+    // The words, Latin text to Persian spelling.
+    const QHash<QString, QString> &words() const
+    {
+        return m_words;
+    }
+
     qsizetype verbCount() const
     {
         return m_verbs.size();

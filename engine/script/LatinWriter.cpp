@@ -49,6 +49,8 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Xah: return u"xâh";
     case FormModel::Auxiliary::Dasht: return u"dâšt";
     case FormModel::Auxiliary::Dar: return u"dâr";
+    case FormModel::Auxiliary::Hast: return u"hast";
+    case FormModel::Auxiliary::Nist: return u"nist";
     }
     return {};
 }
@@ -105,7 +107,8 @@ const LatinWriter::Pieces &LatinWriter::table()
         }
         for (const auto auxiliary :
              {FormModel::Auxiliary::Bud, FormModel::Auxiliary::Bash, FormModel::Auxiliary::Xah,
-              FormModel::Auxiliary::Dasht, FormModel::Auxiliary::Dar})
+              FormModel::Auxiliary::Dasht, FormModel::Auxiliary::Dar, FormModel::Auxiliary::Hast,
+              FormModel::Auxiliary::Nist})
             set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
         set(Role::Copula, 0, u"ast");
         t.fixed[SpaceSlot] = u" ";
@@ -132,7 +135,7 @@ LatinWriter::LatinWriter(const QString &preverb, const QString &pastStem,
 }
 
 void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
-                            const QString &presentStem, QString *texts)
+                            const QString &presentStem, QString *texts, Register reg)
 {
     // The prefixes' texts are shared, never copied.
     static const QString na = u"na"_s, nay = u"nay"_s, be = u"be"_s, biy = u"biy"_s;
@@ -153,6 +156,10 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     set(VerbText::NegationBeforePresentStem, isVowel(present) ? nay : na);
     set(VerbText::SubjunctiveBeforePastStem, takesGlidedPrefix(past) ? biy : be);
     set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? biy : be);
+    // Modern usage writes the imperative of an -i stem without the glide that only an
+    // ending needs: bezi, begeri (ziy, geriy before an ending: beziyid).
+    if (reg == Register::Written && QStringView(presentStem).endsWith(u"iy"))
+        set(VerbText::PresentStem, presentStem.chopped(1));
 }
 
 void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
@@ -207,7 +214,8 @@ LatinWriter::PieceRun LatinWriter::pieces(const FormModel &form)
         const std::span<const Part> parts = word.view();
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Part &part = parts[i];
-            int key = part.detail;
+            // The Latin keeps the space after a verbal prefix that Persian joins.
+            int key = part.role == Role::Preverb ? 0 : part.detail;
             if (dependsOnNext(part.role))
                 key = i + 1 < parts.size() ? int(parts[i + 1].role) : NoNextPart;
             run.pieces[run.size++] = std::uint8_t(slot(part.role, key));

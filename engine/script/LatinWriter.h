@@ -68,7 +68,8 @@ public:
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them).
     static void verbTexts(const QString &preverb, const QString &pastStem,
-                          const QString &presentStem, QString *texts);
+                          const QString &presentStem, QString *texts,
+                          Register reg = Register::Window);
     // The form's pieces for ShapePieces; no text trait changes them.
     static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
 

@@ -90,3 +90,32 @@ PersianStems PersianStems::find(const QString &latinPreverb, const QString &lati
 }
 
 } // namespace mrk
+
+namespace mrk {
+
+PersianStems PersianStems::findWhole(const QString &latinNonVerbal, const QString &latinVerb,
+                                     const QString &latinPresentStem, const SpellingTable &table)
+{
+    PersianStems stems = find(latinNonVerbal, latinVerb, latinPresentStem, table);
+    if (latinNonVerbal.isEmpty())
+        return stems;
+    const VerbSpelling *whole = table.verb(latinNonVerbal + u' ' + latinVerb);
+    if (!whole)
+        return stems;
+    QString infinitive = whole->infinitive;
+    if (!stems.preverb.isEmpty() && infinitive.startsWith(stems.preverb)) {
+        infinitive.remove(0, stems.preverb.size());
+        if (infinitive.startsWith(u' '))
+            infinitive.remove(0, 1);
+    }
+    stems.infinitive = infinitive;
+    stems.pastStem = infinitive.chopped(1);
+    stems.guessed &= ~Parts(Part::Verb);
+    if (!latinPresentStem.isEmpty() && !whole->presentStem.isEmpty()) {
+        stems.presentStem = whole->presentStem;
+        stems.guessed &= ~Parts(Part::PresentStem);
+    }
+    return stems;
+}
+
+} // namespace mrk

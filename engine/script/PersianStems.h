@@ -42,6 +42,13 @@ struct PersianStems
     // suffix rule gives it (row, gu, â, xân), the empty text meaning none.
     static PersianStems find(const QString &latinPreverb, const QString &latinVerb,
                              const QString &latinPresentStem, const SpellingTable &table);
+
+    // The same for the written register's reading of the input: every word before the verb
+    // is the non-verbal part, and the verb line for the whole input wins over the verb's
+    // own (bar xâstan برخاستن over xâstan خواستن); the preverb's spelling at the start of
+    // such a line's infinitive belongs to the preverb.
+    static PersianStems findWhole(const QString &latinNonVerbal, const QString &latinVerb,
+                                  const QString &latinPresentStem, const SpellingTable &table);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PersianStems::Parts)

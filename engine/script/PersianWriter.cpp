@@ -32,6 +32,8 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Xah: return u"خواه";
     case FormModel::Auxiliary::Dasht: return u"داشت";
     case FormModel::Auxiliary::Dar: return u"دار";
+    case FormModel::Auxiliary::Hast: return u"هست";
+    case FormModel::Auxiliary::Nist: return u"نیست";
     }
     return {};
 }
@@ -161,7 +163,8 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
         return;
     }
 
-    bool anyWritten = false; // whether the form so far holds a letter
+    bool anyWritten = false;  // whether the form so far holds a letter
+    bool afterPrefix = false; // the word before is a verbal prefix joined to this one
     for (const FormModel::Word &word : form.words()) {
         WrittenForm letters;
         QChar prefix;           // ب or ن, waiting for the letters it joins
@@ -248,10 +251,12 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
             fixed(QString(prefix));
         if (letters.empty())
             continue; // nothing to write: no word, and no space before it
-        if (anyWritten)
+        if (anyWritten && !afterPrefix)
             out.push_back(WrittenPiece{-1, u" "_s});
         out.insert(out.end(), letters.begin(), letters.end());
         anyWritten = true;
+        afterPrefix = word.size > 0 && word.parts[0].role == Role::Preverb
+                      && word.parts[0].detail == FormModel::JoinedPreverb;
     }
 }
 

@@ -27,7 +27,8 @@ namespace mrk {
 //   zero-width non-joiner (کرده‌ام, کرده‌ای, کرده‌ایم, کرده‌اید, کرده‌اند); the 3rd singular
 //   is the word است (کرده است).
 // - The auxiliaries are words of their own: بود, باش, خواه, داشت, دار (کرده بودم, کرده
-//   باشم, خواهم کرد, داشتم می‌کردم, دارم می‌کنم). So is the preverb: دوست دارم, بر نگشتم.
+//   باشم, خواهم کرد, داشتم می‌کردم, دارم می‌کنم). So is the preverb: دوست دارم, کار نکردم; a verbal
+//   prefix is joined to the word after it: برنگشتم, برمی‌گردم, برخواهم گشت.
 //
 // The words are separated by one space; a word that comes out empty (an empty stem with
 // no ending) is left out, so a form of nothing but such words is the empty text, as in the

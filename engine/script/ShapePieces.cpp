@@ -45,22 +45,34 @@ const ShapePieces::Shape &ShapePieces::make(const ShapeKey &key, int verbTextCou
                                             Writer writer)
 {
     // A few kilobytes each, of which a run of the program meets a handful.
-    static std::array<std::unique_ptr<Shape>, ShapeKey::Count> made;
+    static std::vector<std::unique_ptr<Shape>> made;
     static std::mutex making;
-    const auto id = std::size_t(key.id());
+    const std::uint64_t code = key.code();
     const std::lock_guard lock(making);
-    if (!made[id]) {
-        made[id] = workOut(key, verbTextCount, rules, writer);
-        s_found[id].store(made[id].get(), std::memory_order_release);
+    std::size_t slot = slotOf(code);
+    for (;; slot = (slot + 1) % SlotCount) {
+        const Shape *found = s_found[slot].load(std::memory_order_acquire);
+        if (!found)
+            break;
+        if (found->code == code)
+            return *found; // made while this thread waited for the lock
     }
-    return *made[id];
+    // More shapes than a run can meet would mean a fault in the keys: stop, loudly.
+    Q_ASSERT_X(made.size() < std::size_t(ShapeKey::Count), "ShapePieces", "too many shapes");
+    if (made.size() >= std::size_t(ShapeKey::Count))
+        qFatal("ShapePieces: more than %d shapes", ShapeKey::Count);
+    std::unique_ptr<Shape> shape = workOut(key, verbTextCount, rules, writer);
+    shape->id = int(made.size());
+    shape->code = code;
+    made.push_back(std::move(shape));
+    s_found[slot].store(made.back().get(), std::memory_order_release);
+    return *made.back();
 }
 
 std::unique_ptr<ShapePieces::Shape> ShapePieces::workOut(const ShapeKey &key, int verbTextCount,
                                                          Rules rules, Writer writer)
 {
     auto shape = std::make_unique<Shape>();
-    shape->id = key.id();
     shape->verbTextCount = verbTextCount;
     // Each stretch of fixed pieces becomes one literal, the same literal one entry.
     std::vector<QString> literals;

@@ -43,17 +43,21 @@ struct ShapeKey
     TableKey table;
 
     static constexpr int TraitBits = VerbTraitCount + TextTraitCount;
-    static constexpr int Count = (1 << TraitBits) * ScriptCount * PolarityCount
-                                 * countOf<Voice> * countOf<Register>;
-    int id() const
+    static_assert(TraitBits <= 32, "the traits fit the key's first word");
+    // Every axis in turn: a number that tells any two shapes apart.
+    std::uint64_t code() const
     {
-        int id = int(verbTraits | textTraits << VerbTraitCount);
-        id = id * ScriptCount + int(script);
-        id = id * PolarityCount + int(table.polarity);
-        id = id * countOf<Voice> + int(table.voice);
-        id = id * countOf<Register> + int(table.formRegister);
-        return id;
+        std::uint64_t code = std::uint64_t(verbTraits)
+                             | std::uint64_t(textTraits) << VerbTraitCount;
+        code = code * ScriptCount + std::uint64_t(script);
+        code = code * PolarityCount + std::uint64_t(table.polarity);
+        code = code * countOf<Voice> + std::uint64_t(table.voice);
+        code = code * countOf<Register> + std::uint64_t(table.formRegister);
+        return code;
     }
+    // The most shapes a run of the program works out; each is numbered below it in the
+    // order they are met. A run meets a few dozen.
+    static constexpr int Count = 4096;
 };
 
 // The forms of one shape: for each cell its status and its run of entries (see ShapePieces).
@@ -75,7 +79,8 @@ struct PieceShape
         }
     };
 
-    int id = 0;
+    int id = 0;             // below ShapeKey::Count, in the order the shapes were met
+    std::uint64_t code = 0; // ShapeKey::code()
     int verbTextCount = 0;
     std::array<std::array<EntryRun, PersonCount>, FormKey::RowCount> cells;
     std::array<std::array<FormStatus, PersonCount>, FormKey::RowCount> status;
@@ -106,8 +111,14 @@ public:
     // lock, inline.
     static const Shape &shape(const ShapeKey &key, int verbTextCount, Rules rules, Writer writer)
     {
-        if (const Shape *found = s_found[std::size_t(key.id())].load(std::memory_order_acquire))
-            return *found;
+        const std::uint64_t code = key.code();
+        for (std::size_t slot = slotOf(code);; slot = (slot + 1) % SlotCount) {
+            const Shape *found = s_found[slot].load(std::memory_order_acquire);
+            if (!found)
+                break;
+            if (found->code == code)
+                return *found;
+        }
         return make(key, verbTextCount, rules, writer);
     }
 
@@ -119,7 +130,14 @@ public:
 
 private:
     static const Shape &make(const ShapeKey &key, int verbTextCount, Rules rules, Writer writer);
-    static inline std::array<std::atomic<const Shape *>, ShapeKey::Count> s_found{};
+    // The shapes made, by their code's slot: open addressing, twice as many slots as
+    // shapes, filled under a lock and never emptied, so that a reader needs none.
+    static constexpr std::size_t SlotCount = 2 * ShapeKey::Count;
+    static std::size_t slotOf(std::uint64_t code)
+    {
+        return std::size_t((code * 0x9E3779B97F4A7C15ull) >> 51) % SlotCount;
+    }
+    static inline std::array<std::atomic<const Shape *>, SlotCount> s_found{};
     static std::unique_ptr<Shape> workOut(const ShapeKey &key, int verbTextCount, Rules rules,
                                           Writer writer);
 };

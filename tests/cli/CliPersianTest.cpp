@@ -26,7 +26,8 @@ struct CliRun
 CliRun run(const QStringList &arguments, const QString &program = QString::fromUtf8(MORVELKA_CLI))
 {
     QProcess process;
-    process.start(program, arguments);
+    // These runs pin the main window's forms, which --register window gives.
+    process.start(program, QStringList{u"--register"_s, u"window"_s} + arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,7 +38,8 @@ CliRun runCli(const QStringList &arguments, const QByteArray &input = QByteArray
     QProcess process;
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.start(program, arguments);
+    // These runs pin the main window's forms, which --register window gives.
+    process.start(program, QStringList{u"--register"_s, u"window"_s} + arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
@@ -572,3 +574,81 @@ TEST_F(Cli, NoControlCharacterOfTheInputsReachesATerminal)
 }
 
 } // namespace
+
+namespace {
+
+// The records of a run without --register, by input: modern written Persian is the default.
+QHash<QString, QJsonObject> writtenRecords(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QString::fromUtf8(MORVELKA_CLI), QStringList{u"--json"_s} + arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    QHash<QString, QJsonObject> records;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty()) {
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            records.insert(record.value(u"input"_s).toString(), record);
+        }
+    }
+    return records;
+}
+
+QJsonValue form(const QJsonObject &record, const QString &tense, int person)
+{
+    for (const QJsonValue &t : record.value(u"tenses"_s).toArray()) {
+        if (t.toObject().value(u"name"_s).toString() == tense)
+            return t.toObject().value(u"forms"_s).toArray().at(person);
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+} // namespace
+
+// The shipped data beside the program: the verb list, spelling.txt and grammar.txt.
+TEST(CliWrittenRegister, IsTheDefaultInBothScriptsAndPolarities)
+{
+    const QStringList inputs{u"bar gaštan"_s, u"dust dâštan"_s,  u"dâštan"_s,
+                             u"budan"_s,      u"negah dâštan"_s, u"bar xâstan"_s};
+    const auto persian = writtenRecords(QStringList{u"--script"_s, u"persian"_s} + inputs);
+    ASSERT_EQ(persian.size(), inputs.size());
+    EXPECT_EQ(form(persian[u"bar gaštan"_s], u"Simple Past"_s, 0), u"برگشتم"_s);
+    EXPECT_EQ(form(persian[u"bar gaštan"_s], u"Present-Future"_s, 0), u"برمی\u200cگردم"_s);
+    EXPECT_EQ(form(persian[u"bar gaštan"_s], u"Present Subjunctive"_s, 0), u"برگردم"_s);
+    EXPECT_EQ(form(persian[u"bar gaštan"_s], u"Simple Future"_s, 0), u"برخواهم گشت"_s);
+    EXPECT_EQ(persian[u"bar gaštan"_s].value(u"imperative"_s).toArray().at(0), u"برگرد"_s);
+    EXPECT_EQ(form(persian[u"dust dâštan"_s], u"Present-Future"_s, 0), u"دوست دارم"_s);
+    EXPECT_EQ(form(persian[u"dust dâštan"_s], u"Past Imperfect"_s, 0), u"دوست داشتم"_s);
+    EXPECT_EQ(form(persian[u"dust dâštan"_s], u"Present Subjunctive"_s, 0), u"دوست داشته باشم"_s);
+    EXPECT_TRUE(form(persian[u"dust dâštan"_s], u"Present Progressive"_s, 0).isNull());
+    EXPECT_TRUE(form(persian[u"dâštan"_s], u"Past Progressive"_s, 2).isNull());
+    EXPECT_EQ(persian[u"dâštan"_s].value(u"imperative"_s).toArray().at(0), u"داشته باش"_s);
+    EXPECT_EQ(form(persian[u"budan"_s], u"Present-Future"_s, 0), u"هستم"_s);
+    EXPECT_EQ(form(persian[u"budan"_s], u"Past Imperfect"_s, 0), u"بودم"_s);
+    EXPECT_EQ(form(persian[u"negah dâštan"_s], u"Present-Future"_s, 0), u"نگه می\u200cدارم"_s);
+    EXPECT_EQ(form(persian[u"negah dâštan"_s], u"Present Subjunctive"_s, 0), u"نگه دارم"_s);
+    EXPECT_EQ(form(persian[u"bar xâstan"_s], u"Simple Past"_s, 0), u"برخاستم"_s);
+    EXPECT_EQ(form(persian[u"bar xâstan"_s], u"Present-Future"_s, 0), u"برمی\u200cخیزم"_s);
+    EXPECT_EQ(persian[u"bar xâstan"_s].value(u"imperative"_s).toArray().at(0), u"برخیز"_s);
+
+    const auto negative = writtenRecords(QStringList{u"--negative"_s} + inputs);
+    EXPECT_EQ(form(negative[u"budan"_s], u"Present-Future"_s, 2), u"nist"_s);
+    EXPECT_EQ(form(negative[u"dust dâštan"_s], u"Present-Future"_s, 0), u"dust nadâram"_s);
+    EXPECT_EQ(form(negative[u"bar gaštan"_s], u"Present Subjunctive"_s, 0), u"bar nagardam"_s);
+    EXPECT_EQ(negative[u"negah dâštan"_s].value(u"imperative"_s).toArray().at(0), u"negah nadâr"_s);
+}
+
+TEST(CliWrittenRegister, GuessedStemIsSaidAndTheWindowRegisterKeepsItsForms)
+{
+    const auto written = writtenRecords({u"sekizidan"_s});
+    EXPECT_EQ(form(written[u"sekizidan"_s], u"Present-Future"_s, 0), u"misekizam"_s);
+    EXPECT_EQ(written[u"sekizidan"_s].value(u"spelling"_s), u"guessed"_s);
+
+    const auto window = writtenRecords(
+        {u"--register"_s, u"window"_s, u"sekizidan"_s, u"dust dâštan"_s});
+    EXPECT_EQ(form(window[u"sekizidan"_s], u"Present-Future"_s, 0), u"-"_s);
+    EXPECT_FALSE(window[u"sekizidan"_s].contains(u"spelling"_s));
+    EXPECT_EQ(form(window[u"dust dâštan"_s], u"Present-Future"_s, 0), u"dust midâram"_s);
+}

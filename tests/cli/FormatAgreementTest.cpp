@@ -478,7 +478,9 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
         QBuffer err(&errBytes);
         ASSERT_TRUE(input.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)
                     && err.open(QIODevice::WriteOnly));
-        QStringList arguments{u"morvelka-cli"_s, u"--verblist"_s, listFile.fileName()};
+        // The reference is the main window's grid, which --register window gives.
+        QStringList arguments{u"morvelka-cli"_s, u"--register"_s, u"window"_s, u"--verblist"_s,
+                              listFile.fileName()};
         if (json)
             arguments.append(u"--json"_s);
         if (run.polarity == mrk::Polarity::Negative)

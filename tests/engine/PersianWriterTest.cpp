@@ -4,6 +4,7 @@
 // spaces, standard letters and what it says was guessed.
 #include "PersianWriter.h"
 #include "Conjugation.h"
+#include "GrammarTable.h"
 #include "PersianStems.h"
 #include "PersonTables.h"
 #include "SpellingTable.h"
@@ -152,7 +153,10 @@ TEST_P(PersianParadigmTest, IsWrittenAsGrammarHasIt)
 {
     ASSERT_LT(GetParam(), paradigms().size()) << "the fixture could not be read";
     const Paradigm &expected = paradigms().at(GetParam());
-    const Conjugation persian(expected.verb, verbList(), spellings());
+    // The main window's register, with the prefixes the grammar data names.
+    static const mrk::GrammarTable grammar = mrk::readGrammarTable("preverb\tbar\tبر\tdrop-be\n");
+    const Conjugation persian(expected.verb, verbList(), &spellings(), &grammar,
+                              {mrk::Register::Window});
     const mrk::ConjugationGrid grid = persian.grid({expected.polarity}, Script::Persian);
     for (const mrk::Tense &tense : mrk::TenseCatalogue::tenses()) {
         const QStringList forms = expected.forms.value(tense.caption);

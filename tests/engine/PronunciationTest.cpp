@@ -2,6 +2,7 @@
 // Persian gives them (Lambton, Persian Grammar, 1953; Mahootian, Persian, 1997).
 #include "Pronunciation.h"
 
+#include "Conjugation.h"
 #include "LatinSounds.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormsSaid, everyFormOfEveryTableHasAStressInEachVerb)
 {
+    // Every register's forms too, whatever parts they are made of.
     for (const QString &verb : {u"kardan"_s, u"kâr kardan"_s, u"âmadan"_s, u"dâštan"_s}) {
-        const Pronunciation said(verb, list);
+        const mrk::Conjugation conjugation(verb, list, nullptr, nullptr, mrk::Registers);
+        const Pronunciation said(conjugation);
         for (const Polarity polarity : mrk::Polarities) {
             for (const mrk::Voice voice : mrk::Voices) {
                 for (const mrk::Register formRegister : mrk::Registers) {
@@ -128,6 +131,8 @@ TEST(FormsSaid, everyFormOfEveryTableHasAStressInEachVerb)
                             if (!key.exists())
                                 continue;
                             const QString ipa = said.ipa(key);
+                            if (conjugation.status(key) != mrk::FormStatus::Formed)
+                                continue;
                             const qsizetype marks = ipa.count(mrk::LatinSounds::StressMark);
                             EXPECT_GE(marks, 1) << verb.toStdString() << ' ' << row;
                             EXPECT_FALSE(ipa.endsWith(mrk::LatinSounds::StressMark));

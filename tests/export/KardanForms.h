@@ -171,7 +171,7 @@ inline FormTable forms()
                 forms.setCell(FormKey(row, person, {polarity}),
                               FormCell{QString::fromUtf16(r.latin[std::size_t(person)]),
                                        QString::fromUtf16(r.persian[std::size_t(person)]),
-                                       mrk::FormStatus::Formed,
+                                       mrk::FormStatus::Formed, QString(),
                                        QString::fromUtf16(r.ipa[std::size_t(person)])});
             }
         }

@@ -93,12 +93,12 @@ cli)
     rm -rf "$work"
     mkdir -p "$work/elsewhere"
     cd "$work/elsewhere"
-    out=$("$root/prefix/bin/morvelka-cli" "dust dâštan") || fail "morvelka-cli exited with $?"
+    out=$("$root/prefix/bin/morvelka-cli" --register window "dust dâštan") || fail "morvelka-cli exited with $?"
     grep -q 'dust midâram' <<<"$out" || fail "no \"dust midâram\" in the output:"$'\n'"$out"
 
     # The links are relative, so a prefix moved as a whole still works.
     cp -a "$root/prefix" "$work/moved"
-    out=$("$work/moved/bin/morvelka-cli" "dust dâštan") || fail "the moved morvelka-cli exited with $?"
+    out=$("$work/moved/bin/morvelka-cli" --register window "dust dâštan") || fail "the moved morvelka-cli exited with $?"
     grep -q 'dust midâram' <<<"$out" || fail "the moved install did not find its verb list"
 
     # Without the list beside the program it stops, naming the place it looked in.
@@ -284,7 +284,7 @@ reinstall)
     grep -q "Keeping: $app/verblist.csv" "$prefix.log" || fail "the install does not say it kept verblist.csv"
 
     # The programs read the edited list: sekizidan has a present stem now.
-    out=$("$prefix/bin/morvelka-cli" --json sekizidan) || fail "morvelka-cli exited with $?"
+    out=$("$prefix/bin/morvelka-cli" --register window --json sekizidan) || fail "morvelka-cli exited with $?"
     grep -qF '{"name":"Present-Future","forms":["misekizam",' <<<"$out" ||
         fail "the edited verb list is not the one read: $out"
 

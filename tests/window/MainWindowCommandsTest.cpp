@@ -152,7 +152,14 @@ void MainWindowCommandsTest::rejectedInputShowsItsMessageAndChangesNothing_data(
     QTest::newRow("four characters ending in an")
         << u"xxan"_s << u"What you have entered is not a verb."_s;
     QTest::newRow("one to four spaces") << u"    "_s << u"What you have entered is not a verb."_s;
-    QTest::newRow("a conjugated form") << u"raftam"_s << u"Please insert infinitive form"_s;
+    // A form Find knows, or a text in Persian script, is pointed to Find on a line of its own.
+    QTest::newRow("a conjugated form")
+        << u"raftam"_s
+        << u"Please insert infinitive form\nUse More Forms \u2192 Find to look up a form"_s;
+    QTest::newRow("an infinitive in Persian script")
+        << u"\u06a9\u0631\u062f\u0646"_s
+        << u"What you have entered is not a verb.\nUse More Forms \u2192 Find to look up a form"_s;
+    QTest::newRow("a word that is no form") << u"ketâbhâ"_s << u"Please insert infinitive form"_s;
     QTest::newRow("trailing space") << u"zadan "_s << u"Please insert infinitive form"_s;
     QTest::newRow("capital ending") << u"ZADAN"_s << u"Please insert infinitive form"_s;
 }

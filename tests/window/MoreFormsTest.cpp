@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -74,15 +75,18 @@ private slots:
     void buttonStandsInTheFreeSpaceOfTheFourthRow();
     void mainWindowsControlsStayWhereTheyWere();
     void buttonComesAfterReloadInTheTabOrder();
-    void openingBeforeAnyConjugateAsksForOne();
+    void openingBeforeAnyConjugateOpensFind();
     void openingShowsTheVerbLastConjugated();
     void nextConjugateUpdatesTheOpenWindow();
     void closedWindowShowsTheLatestVerbWhenOpenedAgain();
     void switchesAndCopiesOfAConjugatedVerb();
+    void formsThatDifferFromTheMainWindowAreMarked();
     void exportedCsvIsTheKardanFile();
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
     void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
+    void findTakesAPastedFormToItsVerb();
+    void findSearchesTheVerbListReloadedLast();
 
 private:
     QPushButton *formsButton() const
@@ -189,16 +193,23 @@ void MoreFormsTest::buttonComesAfterReloadInTheTabOrder()
     QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
 }
 
-void MoreFormsTest::openingBeforeAnyConjugateAsksForOne()
+void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
 {
-    f->type(u"kardan"_s); // typed but not conjugated
+    // A learner who typed a form the input check rejects is told to use Find: More Forms
+    // opens for it, with nothing to export yet.
+    f->type(u"nemiravam"_s);
+    f->click(u"cmdConjugate"_s);
+    QCOMPARE(f->boxes.shown.size(), 1);
+    QVERIFY(f->boxes.shown.first().text.contains(u"Use More Forms \u2192 Find"_s));
     f->click(u"cmdForms"_s);
 
-    QCOMPARE(f->boxes.shown.size(), 1);
-    QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
-    QCOMPARE(f->boxes.shown.first().text,
-             u"Please first hit Conjugate button to have your verb conjugated."_s);
-    QVERIFY(!forms());
+    QCOMPARE(f->boxes.shown.size(), 1); // no second message
+    QVERIFY(forms());
+    QVERIFY(forms()->isVisible());
+    QCOMPARE(forms()->windowTitle(), u"Morvelka"_s);
+    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdAddToDeck"_s)->isEnabled());
+    QCOMPARE(forms()->focusWidget(), forms()->findChild<QLineEdit *>(u"txtFind"_s));
 }
 
 void MoreFormsTest::openingShowsTheVerbLastConjugated()
@@ -212,7 +223,25 @@ void MoreFormsTest::openingShowsTheVerbLastConjugated()
     QVERIFY(forms()->isVisible());
     QVERIFY(forms()->isWindow());
     QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kardan"_s);
-    QCOMPARE(forms()->forms(), kardan::forms());
+    // The written register, which for kardan is the main window's own forms.
+    const FormTable &shown = forms()->forms();
+    const FormTable kardan = kardan::forms();
+    QCOMPARE(shown.input(), u"kardan"_s);
+    QCOMPARE(shown.shownRegister(), Register::Written);
+    for (const Polarity polarity : Polarities) {
+        for (int row = 0; row < FormKey::RowCount; ++row) {
+            for (int person = 0; person < PersonCount; ++person) {
+                if (!FormKey::exists(row, person))
+                    continue;
+                const FormCell &cell = shown.cell(FormKey(row, person, shown.shownTable(polarity)));
+                const FormCell &expected = kardan.cell(FormKey(row, person, {polarity}));
+                QCOMPARE(cell.latin, expected.latin);
+                QCOMPARE(cell.persian, expected.persian);
+                QCOMPARE(cell.status, expected.status);
+                QVERIFY(cell.note.isEmpty());
+            }
+        }
+    }
     // It blocks nothing: the main window takes the next Conjugate.
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(forms()->windowModality(), Qt::NonModal);
@@ -253,22 +282,54 @@ void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
     f->click(u"cmdForms"_s);
     QVERIFY(QTest::qWaitForWindowExposed(forms()));
 
+    // Modern written Persian: to love takes no mi (the main window: dust nemidâram).
     QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
-    QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nemidâram"_s);
-    QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست نمی\u200cدارم"_s);
+    QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nadâram"_s);
+    QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست ندارم"_s);
 
     // A cell, chosen with the mouse, in both scripts.
     const QRect presentFuture = table()->visualRect(table()->model()->index(8, 0));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, presentFuture.center());
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), u"dust nemidâram / دوست نمی\u200cدارم"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"dust nadâram / دوست ندارم"_s);
 
     // Its row, in Latin alone.
     QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optLatin"_s), Qt::LeftButton);
     forms()->findChild<QAction *>(u"mnuCopyRow"_s)->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
-             u"Present-Future\tdust nemidâram\tdust nemidâri\tdust nemidârad\tdust nemidârim"
-             u"\tdust nemidârid\tdust nemidârand"_s);
+             u"Present-Future\tdust nadâram\tdust nadâri\tdust nadârad\tdust nadârim"
+             u"\tdust nadârid\tdust nadârand"_s);
+}
+
+void MoreFormsTest::formsThatDifferFromTheMainWindowAreMarked()
+{
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(forms()));
+    const auto data = [&](int row, int person, int role) {
+        return table()->model()->index(row, person).data(role);
+    };
+    // The Simple Past is the main window's own; the Present-Future is not, and says how.
+    QVERIFY(!data(0, 0, FormsTableModel::DiffersRole).toBool());
+    QVERIFY(data(0, 0, Qt::ToolTipRole).isNull());
+    QVERIFY(data(8, 0, FormsTableModel::DiffersRole).toBool());
+    const QString note = u"The main window shows dust midâram, the older written pattern."_s;
+    QCOMPARE(data(8, 0, Qt::ToolTipRole).toString(), note);
+
+    // The line under the table says it of the current cell.
+    auto *line = forms()->findChild<QLabel *>(u"lblDifference"_s);
+    QVERIFY(line);
+    QVERIFY(line->isHidden());
+    table()->setCurrentIndex(table()->model()->index(8, 0));
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), note);
+
+    // A verb of state has no progressive: the cell says so and shows no form.
+    QCOMPARE(data(9, 0, FormsTableModel::LatinRole).toString(), u"\u2014"_s);
+    QVERIFY(data(9, 0, FormsTableModel::PersianRole).isNull());
+    QVERIFY(data(9, 0, Qt::ToolTipRole).toString().contains(u"no progressive"_s));
+    table()->setCurrentIndex(table()->model()->index(0, 0));
+    QVERIFY(line->isHidden());
 }
 
 void MoreFormsTest::exportedCsvIsTheKardanFile()
@@ -348,6 +409,71 @@ void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
     QVERIFY(!forms()->forms().spellingGuessed());
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
     QCOMPARE(cell(8, 3, FormsTableModel::PersianRole), u"می\u200cرویم"_s);
+}
+
+} // namespace mrk
+
+namespace mrk {
+
+void MoreFormsTest::findTakesAPastedFormToItsVerb()
+{
+    // Nothing is built for Find until the first search.
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    QVERIFY(find && found);
+    QVERIFY(found->isHidden());
+    // The negative Simple Past of dâštan, 2nd person plural, pasted without its ZWNJ
+    // troubles: a Persian form that has none.
+    find->setText(u"نداشتید"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+
+    // In writing dâštan takes no mi, so the form is its Past Imperfect too; the main
+    // window's Simple Past comes last.
+    QVERIFY(found->isVisible());
+    QCOMPARE(found->count(), 3);
+    QCOMPARE(found->item(0)->text(),
+             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, written"_s);
+    QCOMPARE(found->item(1)->text(),
+             u"نداشتید: dâštan, Past Imperfect, 2nd person plural, negative, active, written"_s);
+    QCOMPARE(found->item(2)->text(),
+             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, window"_s);
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(0)).center());
+
+    QCOMPARE(forms()->forms().input(), u"dâštan"_s);
+    QVERIFY(forms()->findChild<QRadioButton *>(u"optNegative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().row(), 0);
+    QCOMPARE(table()->currentIndex().column(), 4);
+    QVERIFY(table()->selectionModel()->isSelected(table()->currentIndex()));
+    QCOMPARE(cell(0, 4, FormsTableModel::LatinRole), u"nadâštid"_s);
+
+    find->setText(u"nevaštan"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->count(), 1);
+    QCOMPARE(found->item(0)->text(), u"No form found"_s);
+}
+
+void MoreFormsTest::findSearchesTheVerbListReloadedLast()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    find->setText(u"xordam"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->item(0)->text(), u"No form found"_s);
+
+    f->writeVerbList("kardan,kon\r\nxordan,xor\r\n");
+    f->click(u"cmdReload"_s);
+    QVERIFY(!f->window().moreForms().formIndex().isBuilt());
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->item(0)->text(),
+             u"xordam: xordan, Simple Past, 1st person singular, affirmative, active, written"_s);
 }
 
 } // namespace mrk

@@ -1,0 +1,45 @@
+// Find on the shipped verb list, for callgrind: bench.sh counts the instructions of runs
+// that differ in one thing, and their difference is what that thing costs.
+//
+//   find_loop VERBLIST SPELLINGS none|build|search COUNT
+//
+// none reads the files alone; build also builds the index once; search builds it and
+// then looks up COUNT texts a learner meets, in both scripts, found and not. build prints
+// the number of forms indexed and the bytes the index takes.
+#include "FormIndex.h"
+#include "SpellingFile.h"
+#include "VerbListFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: find_loop VERBLIST SPELLINGS none|build|search COUNT\n");
+        return 2;
+    }
+    const char *mode = argv[3];
+    const int count = std::atoi(argv[4]);
+    mrk::VerbListFile::Result list = mrk::VerbListFile::load(QString::fromLocal8Bit(argv[1]));
+    mrk::SpellingFile::Result spellings = mrk::SpellingFile::load(QString::fromLocal8Bit(argv[2]));
+    mrk::FormIndex index(std::move(list.list), std::move(spellings.table));
+    if (std::strcmp(mode, "none") == 0)
+        return 0;
+    index.build();
+    if (std::strcmp(mode, "build") == 0) {
+        std::printf("%lld %lld\n", static_cast<long long>(index.formCount()),
+                    static_cast<long long>(index.memoryBytes()));
+        return 0;
+    }
+    const QString texts[] = {u"nemiravam"_s, u"\u0646\u0645\u06cc\u200c\u0631\u0648\u0645"_s,
+                             u"kardam"_s,    u"xâham raft"_s,
+                             u"mikhoram"_s,  u"bexor"_s};
+    qsizetype found = 0;
+    for (int i = 0; i < count; ++i)
+        found += index.find(texts[i % 6]).analyses.size();
+    return found > 0 ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+#include "FindFormat.h"
+
+#include "JsonFormat.h"
+#include "TerminalText.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+void FindFormat::appendTable(QByteArray &out, const FindResult &result)
+{
+    QString input;
+    TerminalText::appendEscaped(input, result.input);
+    if (result.analyses.isEmpty()) {
+        QString line = input + u"\tnot found"_s;
+        if (!result.suggestions.isEmpty())
+            line += u"\tdid you mean: "_s + result.suggestions.join(u", "_s);
+        out += (line + u'\n').toUtf8();
+        return;
+    }
+    for (const FormAnalysis &analysis : result.analyses) {
+        const TableKey &table = analysis.key.table;
+        const QStringList fields{input,
+                                 analysis.verb,
+                                 analysis.rowName(),
+                                 analysis.infinitive ? u"-"_s : analysis.personName(),
+                                 nameOf(table.polarity),
+                                 nameOf(table.formRegister),
+                                 nameOf(table.voice),
+                                 analysis.form};
+        out += (fields.join(u'\t') + u'\n').toUtf8();
+    }
+}
+
+void FindFormat::appendJson(QByteArray &out, const FindResult &result)
+{
+    out += "{\"input\":";
+    JsonFormat::appendString(out, result.input);
+    out += ",\"analyses\":[";
+    bool first = true;
+    for (const FormAnalysis &analysis : result.analyses) {
+        if (!first)
+            out += ',';
+        first = false;
+        const TableKey &table = analysis.key.table;
+        out += "{\"verb\":";
+        JsonFormat::appendString(out, analysis.verb);
+        out += ",\"tense\":";
+        JsonFormat::appendString(out, analysis.rowName());
+        out += ",\"person\":";
+        if (analysis.infinitive)
+            out += "null";
+        else
+            JsonFormat::appendString(out, analysis.personName());
+        out += ",\"polarity\":";
+        JsonFormat::appendString(out, nameOf(table.polarity));
+        out += ",\"register\":";
+        JsonFormat::appendString(out, nameOf(table.formRegister));
+        out += ",\"voice\":";
+        JsonFormat::appendString(out, nameOf(table.voice));
+        out += ",\"form\":";
+        JsonFormat::appendString(out, analysis.form);
+        out += '}';
+    }
+    out += "],\"suggestions\":[";
+    first = true;
+    for (const QString &suggestion : result.suggestions) {
+        if (!first)
+            out += ',';
+        first = false;
+        JsonFormat::appendString(out, suggestion);
+    }
+    out += "]}\n";
+}
+
+} // namespace mrk

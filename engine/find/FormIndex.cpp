@@ -1,0 +1,330 @@
+#include "FormIndex.h"
+
+#include "Conjugation.h"
+#include "FindText.h"
+#include "PersianStems.h"
+#include "VerbModel.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+constexpr int VoiceCount = countOf<Voice>;
+constexpr int RegisterCount = countOf<Register>;
+
+std::uint8_t tableIndex(const TableKey &table)
+{
+    const auto polarity = int(std::find(Polarities.begin(), Polarities.end(), table.polarity)
+                              - Polarities.begin());
+    const auto voice = int(std::find(Voices.begin(), Voices.end(), table.voice) - Voices.begin());
+    const auto formRegister = int(std::find(Registers.begin(), Registers.end(), table.formRegister)
+                                  - Registers.begin());
+    return std::uint8_t(polarity + PolarityCount * (voice + VoiceCount * formRegister));
+}
+
+TableKey tableAt(int index)
+{
+    return {Polarities[std::size_t(index % PolarityCount)],
+            Voices[std::size_t(index / PolarityCount % VoiceCount)],
+            Registers[std::size_t(index / (PolarityCount * VoiceCount))]};
+}
+
+static_assert(PolarityCount * VoiceCount * RegisterCount <= 256);
+
+// The infinitive of a verb as the Persian forms spell it, its preverb included.
+QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings)
+{
+    const VerbModel model(verb, list);
+    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
+                                                  model.presentStem(), spellings);
+    return stems.preverb.isEmpty() ? stems.infinitive : stems.preverb + u' ' + stems.infinitive;
+}
+
+QString infinitiveOf(const Conjugation &conjugation, const QString &verb, const VerbList &list,
+                     const SpellingTable &spellings, Script script)
+{
+    return script == Script::Latin ? conjugation.verb() : persianInfinitive(verb, list, spellings);
+}
+
+// Short texts are too near too many others to suggest anything for.
+int mostEditsFor(qsizetype length)
+{
+    return length < 6 ? 0 : length < 9 ? 1 : 2;
+}
+
+} // namespace
+
+FormIndex::FormIndex(VerbList list, SpellingTable spellings, GrammarTable grammar)
+    : m_list(std::move(list))
+    , m_spellings(std::move(spellings))
+    , m_grammar(std::move(grammar))
+{}
+
+void FormIndex::setSources(VerbList list, SpellingTable spellings, GrammarTable grammar)
+{
+    m_list = std::move(list);
+    m_spellings = std::move(spellings);
+    m_grammar = std::move(grammar);
+    m_built = false;
+    m_entries = {};
+    m_text = QString();
+    m_verbs = QStringList();
+    m_preverbs = {};
+}
+
+int FormIndex::registerRank(Register formRegister)
+{
+    static constexpr std::array<QStringView, 3> order{u"written", u"window", u"spoken"};
+    const QString name = nameOf(formRegister);
+    const auto at = std::find(order.begin(), order.end(), QStringView(name));
+    return int(at - order.begin());
+}
+
+void FormIndex::add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form)
+{
+    const std::optional<QString> normal = FindText::normalised(form);
+    if (!normal || form.size() > 0xFFFF)
+        return;
+    Entry entry{};
+    entry.keyOffset = std::uint32_t(m_text.size());
+    entry.keyLength = std::uint16_t(normal->size());
+    m_text += *normal;
+    if (form == *normal) {
+        entry.formOffset = entry.keyOffset;
+    } else {
+        entry.formOffset = std::uint32_t(m_text.size());
+        m_text += form;
+    }
+    entry.formLength = std::uint16_t(form.size());
+    entry.verb = verb;
+    entry.row = std::uint8_t(key.row);
+    entry.person = std::uint8_t(key.person);
+    entry.table = tableIndex(key.table);
+    entry.flags = flags;
+    m_entries.push_back(entry);
+}
+
+void FormIndex::addPreverb(const QString &written, const QString &latin)
+{
+    if (const std::optional<QString> key = FindText::normalised(written))
+        m_preverbs.insert(*key, latin);
+}
+
+void FormIndex::build()
+{
+    m_entries.clear();
+    m_preverbs.clear();
+    m_text.clear();
+    m_verbs.clear();
+    QSet<QString> seen;
+    ConjugationGrid grid;
+    for (qsizetype field = 0; field < m_list.size(); field += 2) {
+        const QString infinitive = m_list.at(field);
+        if (infinitive.trimmed().isEmpty())
+            continue;
+        const Conjugation conjugation(infinitive, m_list, &m_spellings, &m_grammar, Registers);
+        const QString verb = conjugation.verb();
+        if (seen.contains(verb))
+            continue;
+        seen.insert(verb);
+        const auto index = std::uint32_t(m_verbs.size());
+        m_verbs.append(verb);
+
+        const QString persian = persianInfinitive(verb, m_list, m_spellings);
+        add(index, {}, InfinitiveFlag, verb);
+        add(index, {}, InfinitiveFlag | PersianFlag, persian);
+        if (verb.contains(u' ')) {
+            const QString preverb = verb.section(u' ', 0, -2);
+            addPreverb(preverb, preverb);
+            if (persian.contains(u' '))
+                addPreverb(persian.section(u' ', 0, -2), preverb);
+        }
+        for (const Register formRegister : Registers) {
+            for (const Voice voice : Voices) {
+                for (const Polarity polarity : Polarities) {
+                    const TableKey table{polarity, voice, formRegister};
+                    for (const Script script : {Script::Latin, Script::Persian}) {
+                        const std::uint8_t flags = script == Script::Persian ? PersianFlag : 0;
+                        conjugation.fill(grid, table, script);
+                        for (int row = 0; row < FormKey::RowCount; ++row) {
+                            for (int person = 0; person < PersonCount; ++person) {
+                                const FormKey key(row, person, table);
+                                if (!key.exists() || conjugation.status(key) != FormStatus::Formed)
+                                    continue;
+                                add(index, key, flags,
+                                    key.isImperative() ? conjugation.text(key, script)
+                                                       : grid.cell(row, person));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [this](const Entry &a, const Entry &b) { return keyOf(a) < keyOf(b); });
+    m_entries.shrink_to_fit();
+    m_text.squeeze();
+
+    for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
+        addPreverb(word.key(), word.key());
+    for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
+        addPreverb(word.value(), word.key());
+    m_built = true;
+}
+
+qsizetype FormIndex::memoryBytes() const
+{
+    qsizetype bytes = qsizetype(m_entries.capacity() * sizeof(Entry))
+                      + m_text.capacity() * qsizetype(sizeof(QChar));
+    for (const QString &verb : m_verbs)
+        bytes += qsizetype(sizeof(QString)) + verb.capacity() * qsizetype(sizeof(QChar));
+    for (auto word = m_preverbs.cbegin(); word != m_preverbs.cend(); ++word)
+        bytes += 2 * qsizetype(sizeof(QString)) + 2 * (word.key().size() + word.value().size());
+    return bytes;
+}
+
+FormAnalysis FormIndex::analysisOf(const Entry &entry) const
+{
+    FormAnalysis analysis;
+    analysis.verb = m_verbs.at(entry.verb);
+    analysis.infinitive = entry.flags & InfinitiveFlag;
+    analysis.key = analysis.infinitive ? FormKey()
+                                       : FormKey(entry.row, entry.person, tableAt(entry.table));
+    analysis.script = entry.flags & PersianFlag ? Script::Persian : Script::Latin;
+    analysis.form = formOf(entry).toString();
+    return analysis;
+}
+
+void FormIndex::lookUp(QStringView key, QList<FormAnalysis> &analyses) const
+{
+    const auto [first, last] = std::equal_range(
+        m_entries.begin(), m_entries.end(), key, [this](const auto &a, const auto &b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>)
+                return keyOf(a) < b;
+            else
+                return a < keyOf(b);
+        });
+    for (auto entry = first; entry != last; ++entry)
+        analyses.append(analysisOf(*entry));
+}
+
+void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const
+{
+    // The non-verbal part is one word or more at the start of the text, or after the
+    // auxiliary (dâštam bar migaštam); the rest is a form of a listed verb.
+    const QStringList words = key.split(u' ');
+    for (qsizetype start = 0; start < words.size(); ++start) {
+        for (qsizetype count = 1; count < words.size() && start + count <= words.size(); ++count) {
+            const QString part = words.sliced(start, count).join(u' ');
+            const auto preverb = m_preverbs.constFind(part);
+            if (preverb == m_preverbs.cend())
+                continue;
+            const QString &latinPart = preverb.value();
+            QStringList restWords = words;
+            restWords.remove(start, count);
+            QList<FormAnalysis> simple;
+            lookUp(restWords.join(u' '), simple);
+            for (const FormAnalysis &found : std::as_const(simple)) {
+                if (found.verb.contains(u' '))
+                    continue; // already a compound
+                const QString compound = latinPart + u' ' + found.verb;
+                const Conjugation conjugation(compound, m_list, &m_spellings, &m_grammar,
+                                              Registers);
+                const QString form = found.infinitive ? infinitiveOf(conjugation, compound, m_list,
+                                                                     m_spellings, found.script)
+                                                      : conjugation.text(found.key, found.script);
+                if (FindText::normalised(form) != key)
+                    continue;
+                FormAnalysis analysis = found;
+                analysis.verb = conjugation.verb();
+                analysis.form = form;
+                if (!analyses.contains(analysis))
+                    analyses.append(analysis);
+            }
+        }
+    }
+}
+
+QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
+{
+    const bool infinitive = persian ? key.endsWith(u'\u0646') : key.endsWith(u"an"_s);
+    const int most = infinitive ? std::min(2, mostEditsFor(key.size()) + 1)
+                                : mostEditsFor(key.size());
+    if (most == 0)
+        return {};
+    struct Near
+    {
+        int distance;
+        std::size_t order;
+        QString form;
+    };
+    std::vector<Near> near;
+    const std::uint8_t script = persian ? PersianFlag : 0;
+    QStringView last;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries[i];
+        if ((entry.flags & PersianFlag) != script
+            || bool(entry.flags & InfinitiveFlag) != infinitive)
+            continue;
+        if (std::abs(qsizetype(entry.keyLength) - key.size()) > most || keyOf(entry) == last)
+            continue;
+        last = keyOf(entry);
+        const int distance = FindText::distance(key, last, most);
+        if (distance <= most)
+            near.push_back({distance, i, formOf(entry).toString()});
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const Near &a, const Near &b) { return a.distance < b.distance; });
+    QStringList suggestions;
+    for (const Near &one : near) {
+        if (!suggestions.contains(one.form))
+            suggestions.append(one.form);
+        if (suggestions.size() == MaxSuggestions)
+            break;
+    }
+    return suggestions;
+}
+
+FindResult FormIndex::find(QStringView text)
+{
+    FindResult result;
+    result.input = text.toString();
+    const std::optional<QString> key = FindText::normalised(text);
+    if (!key)
+        return result;
+    if (!m_built)
+        build();
+    const bool persian = FindText::isPersian(*key);
+    lookUp(*key, result.analyses);
+    if (key->contains(u' '))
+        lookUpCompound(*key, result.analyses);
+    // A text in one script is no form of the other's.
+    result.analyses.removeIf([persian](const FormAnalysis &analysis) {
+        return (analysis.script == Script::Persian) != persian;
+    });
+    std::stable_sort(result.analyses.begin(), result.analyses.end(),
+                     [](const FormAnalysis &a, const FormAnalysis &b) {
+                         return registerRank(a.key.table.formRegister)
+                                < registerRank(b.key.table.formRegister);
+                     });
+    if (result.analyses.isEmpty())
+        result.suggestions = suggestionsFor(*key, persian);
+    return result;
+}
+
+FormTable FormIndex::forms(const QString &verb) const
+{
+    // The written register first, as the Forms window shows it.
+    return Conjugation(verb, m_list, &m_spellings, &m_grammar,
+                       {Register::Written, Register::Window})
+        .table();
+}
+
+} // namespace mrk

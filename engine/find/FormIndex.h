@@ -1,0 +1,113 @@
+#pragma once
+
+#include "FindResult.h"
+#include "FormKey.h"
+#include "FormTable.h"
+#include "GrammarTable.h"
+#include "SpellingTable.h"
+#include "VerbList.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace mrk {
+
+// Find: from any form of a listed verb, in either script, back to its verb. The index
+// holds every form of every verb of the list, of every table (each polarity, voice and
+// register of FormKey.h) and its infinitive, in Latin and in Persian, as the engine
+// writes them, under the spelling FindText compares them by. It is built on the first
+// search, from the list and the spellings it was given, and built again on the first
+// search after they are replaced, so that it never disagrees with the forms shown.
+//
+//     FormIndex index(verbList, spellings);
+//     const FindResult found = index.find(u"نمی‌روم");
+//     for (const FormAnalysis &analysis : found.analyses)
+//         list->addItem(analysis.description());
+//
+// A text of two words or more, one of whose words is a non-verbal part (a word of the
+// spelling table, or the first words of a listed compound verb), of a compound verb of a compound
+// the list does not hold (dust dâram, bar gaštam) is found as that compound: the
+// rest as a form of a listed verb, the whole as the engine writes the compound's form.
+class FormIndex
+{
+public:
+    static constexpr int MaxSuggestions = 5;
+
+    FormIndex() = default;
+    FormIndex(VerbList list, SpellingTable spellings, GrammarTable grammar = GrammarTable());
+
+    // New sources, such as after Reload Verblist: the index is built again on the next
+    // search.
+    void setSources(VerbList list, SpellingTable spellings, GrammarTable grammar = GrammarTable());
+    bool isBuilt() const
+    {
+        return m_built;
+    }
+    void build();
+
+    // Every analysis of the text, best first (the written register, then the window's,
+    // then the spoken one); when there is none, suggestions. Builds the index if need be.
+    FindResult find(QStringView text);
+
+    // The forms of a verb that an analysis names, from the same sources as the index.
+    FormTable forms(const QString &verb) const;
+
+    // How many forms are indexed, and the bytes the index takes.
+    qsizetype formCount() const
+    {
+        return qsizetype(m_entries.size());
+    }
+    qsizetype memoryBytes() const;
+
+    // Where a register's forms stand among the analyses of one text: the written
+    // register first, then the window's, then the spoken one, then any other.
+    static int registerRank(Register formRegister);
+
+private:
+    struct Entry
+    {
+        std::uint32_t keyOffset; // in m_text
+        std::uint32_t formOffset;
+        std::uint16_t keyLength;
+        std::uint16_t formLength;
+        std::uint32_t verb; // in m_verbs
+        std::uint8_t row;
+        std::uint8_t person;
+        std::uint8_t table;
+        std::uint8_t flags;
+    };
+    enum Flag : std::uint8_t { PersianFlag = 0x1, InfinitiveFlag = 0x2 };
+
+    void add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form);
+    QStringView keyOf(const Entry &entry) const
+    {
+        return QStringView(m_text).sliced(entry.keyOffset, entry.keyLength);
+    }
+    QStringView formOf(const Entry &entry) const
+    {
+        return QStringView(m_text).sliced(entry.formOffset, entry.formLength);
+    }
+    FormAnalysis analysisOf(const Entry &entry) const;
+    void lookUp(QStringView key, QList<FormAnalysis> &analyses) const;
+    void lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const;
+    void addPreverb(const QString &written, const QString &latin);
+    QStringList suggestionsFor(const QString &key, bool persian) const;
+
+    VerbList m_list;
+    SpellingTable m_spellings;
+    GrammarTable m_grammar;
+    bool m_built = false;
+    std::vector<Entry> m_entries; // by key, then in the order they were added
+    QString m_text;               // the keys and the forms
+    QStringList m_verbs;          // the Latin infinitives, in list order
+    // The non-verbal parts of compound verbs, each as FindText compares it in either
+    // script, to its Latin text: the spelling table's words and the listed verbs' own.
+    QHash<QString, QString> m_preverbs;
+};
+
+} // namespace mrk

@@ -1,0 +1,49 @@
+#include "FindCheck.h"
+
+#include "FindText.h"
+#include "FormIndex.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+QString FindCheck::failure(QByteArrayView bytes)
+{
+    const qsizetype split = bytes.indexOf('\0');
+    const VerbList list = split < 0 ? VerbList{u"raftan"_s, u"row"_s,        u"kardan"_s,
+                                               u"kon"_s,    u"bar gaštan"_s, u"gard"_s}
+                                    : readVerbList(bytes.first(split));
+    const QByteArrayView utf8 = split < 0 ? bytes : bytes.sliced(split + 1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(utf8);
+    const bool valid = !decoder.hasError();
+    const bool controls = text.contains(QRegularExpression(u"[\u202a-\u202e\u2066-\u2069]"_s));
+
+    FormIndex index(list, SpellingTable());
+    const FindResult found = index.find(text);
+    if ((!valid || controls) && (!found.analyses.isEmpty() || !found.suggestions.isEmpty()))
+        return u"a text with invalid UTF-8 or a direction control found something"_s;
+    if (!found.analyses.isEmpty() && !found.suggestions.isEmpty())
+        return u"suggestions beside analyses"_s;
+    if (found.suggestions.size() > FormIndex::MaxSuggestions)
+        return u"more than %1 suggestions"_s.arg(FormIndex::MaxSuggestions);
+    const std::optional<QString> key = FindText::normalised(text);
+    for (const FormAnalysis &analysis : found.analyses) {
+        if (FindText::normalised(analysis.form) != key)
+            return u"the form %1 does not compare as the text"_s.arg(analysis.form);
+        if (analysis.infinitive)
+            continue;
+        const FormTable forms = index.forms(analysis.verb);
+        const FormCell &cell = forms.cell(analysis.key);
+        const QString &written = analysis.script == Script::Latin ? cell.latin : cell.persian;
+        if (written != analysis.form)
+            return u"%1 is not the form of %2 in its cell (%3)"_s.arg(analysis.form, analysis.verb,
+                                                                      written);
+    }
+    return QString();
+}
+
+} // namespace mrk

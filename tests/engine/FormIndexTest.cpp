@@ -1,0 +1,191 @@
+// Find, from the forms a learner meets back to their verbs, against a small list whose
+// forms are written here from Persian grammar.
+#include "FormIndex.h"
+#include "FindText.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+namespace {
+
+struct Expected
+{
+    QString verb;
+    int row; // FormKey's; -1 for the infinitive
+    int person;
+    Polarity polarity;
+    Register formRegister = Register::Written;
+};
+
+struct FindCase
+{
+    const char *name;
+    QString text;
+    std::vector<Expected> analyses;
+};
+
+class FormIndexTest : public ::testing::Test
+{
+protected:
+    FormIndexTest()
+        : index(
+            VerbList{u"raftan"_s, u"row"_s, u"kardan"_s, u"kon"_s, u"neveštan"_s, u"nevis"_s,
+                     u"dâštan"_s, u"dâr"_s, u"xordan"_s, u"xor"_s},
+            readSpellingTable(QByteArray("verb\traftan\t\xd8\xb1\xd9\x81\xd8\xaa\xd9\x86\t"
+                                         "\xd8\xb1\xd9\x88\n"
+                                         "verb\tkardan\t\xda\xa9\xd8\xb1\xd8\xaf\xd9\x86\t"
+                                         "\xda\xa9\xd9\x86\n"
+                                         "verb\tdâštan\t\xd8\xaf\xd8\xa7\xd8\xb4\xd8\xaa\xd9\x86"
+                                         "\t\xd8\xaf\xd8\xa7\xd8\xb1\n"
+                                         "word\tdust\t\xd8\xaf\xd9\x88\xd8\xb3\xd8\xaa\n")))
+    {}
+
+    FormIndex index;
+};
+
+constexpr int Past = int(TenseId::SimplePast);
+constexpr int PresentFuture = int(TenseId::PresentFuture);
+constexpr int Progressive = int(TenseId::PresentProgressive);
+constexpr int Subjunctive = int(TenseId::PresentSubjunctive);
+constexpr int Present = int(TenseId::SimplePresent);
+constexpr Polarity Yes = Polarity::Affirmative;
+constexpr Polarity No = Polarity::Negative;
+
+TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
+{
+    // Every form is found in the written register first, then in the main window's; the
+    // two agree for these verbs but for dâštan, which in writing takes no mi.
+    constexpr Register W = Register::Window;
+    constexpr int Imperfect = int(TenseId::PastImperfect);
+    const std::vector<Expected> nemiravam{{u"raftan"_s, PresentFuture, 0, No},
+                                          {u"raftan"_s, Progressive, 0, No},
+                                          {u"raftan"_s, PresentFuture, 0, No, W},
+                                          {u"raftan"_s, Progressive, 0, No, W}};
+    const std::vector<Expected> dustDaram{{u"dust dâštan"_s, PresentFuture, 0, Yes},
+                                          {u"dust dâštan"_s, Present, 0, Yes},
+                                          {u"dust dâštan"_s, Subjunctive, 0, Yes, W},
+                                          {u"dust dâštan"_s, Present, 0, Yes, W}};
+    const std::vector<FindCase> cases{
+        {"the negative present with a ZWNJ", u"نمی\u200cروم"_s, nemiravam},
+        {"with nothing between nemi and the stem", u"نمیروم"_s, nemiravam},
+        {"with a space between nemi and the stem", u"نمی روم"_s, nemiravam},
+        {"Arabic yeh and kaf",
+         u"ميكنم"_s,
+         {{u"kardan"_s, PresentFuture, 0, Yes}, {u"kardan"_s, PresentFuture, 0, Yes, W}}},
+        {"short vowels and tatweel",
+         u"کَرـدَم"_s,
+         {{u"kardan"_s, Past, 0, Yes}, {u"kardan"_s, Past, 0, Yes, W}}},
+        {"Latin in capitals", u"NEMIRAVAM"_s, nemiravam},
+        {"the ASCII kh",
+         u"khordam"_s,
+         {{u"xordan"_s, Past, 0, Yes}, {u"xordan"_s, Past, 0, Yes, W}}},
+        {"the ASCII sh",
+         u"neveshtand"_s,
+         {{u"neveštan"_s, Past, 5, Yes}, {u"neveštan"_s, Past, 5, Yes, W}}},
+        {"the 2 key",
+         u"neve2ti"_s,
+         {{u"neveštan"_s, Past, 1, Yes}, {u"neveštan"_s, Past, 1, Yes, W}}},
+        {"the ASCII aa, a past that is also dâštan's imperfect in writing",
+         u"daashtim"_s,
+         {{u"dâštan"_s, Past, 3, Yes},
+          {u"dâštan"_s, Imperfect, 3, Yes},
+          {u"dâštan"_s, Past, 3, Yes, W}}},
+        {"the imperative",
+         u"bekon"_s,
+         {{u"kardan"_s, FormKey::ImperativeRow, 1, Yes},
+          {u"kardan"_s, FormKey::ImperativeRow, 1, Yes, W}}},
+        {"the negative imperative",
+         u"نکنید"_s,
+         {{u"kardan"_s, Subjunctive, 4, No},
+          {u"kardan"_s, Present, 4, No},
+          {u"kardan"_s, FormKey::ImperativeRow, 4, No},
+          {u"kardan"_s, Subjunctive, 4, No, W},
+          {u"kardan"_s, Present, 4, No, W},
+          {u"kardan"_s, FormKey::ImperativeRow, 4, No, W}}},
+        {"the infinitive in Persian script", u"کردن"_s, {{u"kardan"_s, -1, 0, Yes}}},
+        {"a compound the list does not hold", u"dust dâram"_s, dustDaram},
+        {"the same in Persian script", u"دوست دارم"_s, dustDaram},
+        {"a noun", u"ketâb"_s, {}},
+        {"a noun in Persian script", u"کتاب"_s, {}},
+        {"a word that is not the non-verbal part of anything", u"ketâb dâram"_s, {}},
+    };
+    for (const FindCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FindResult found = index.find(c.text);
+        ASSERT_EQ(found.analyses.size(), qsizetype(c.analyses.size()));
+        for (std::size_t i = 0; i < c.analyses.size(); ++i) {
+            const Expected &expected = c.analyses[i];
+            const FormAnalysis &analysis = found.analyses.at(qsizetype(i));
+            EXPECT_EQ(analysis.verb, expected.verb);
+            EXPECT_EQ(analysis.infinitive, expected.row < 0);
+            if (expected.row >= 0) {
+                EXPECT_EQ(analysis.key.row, expected.row);
+                EXPECT_EQ(analysis.key.person, expected.person);
+                EXPECT_EQ(analysis.key.table.polarity, expected.polarity);
+                EXPECT_EQ(analysis.key.table.formRegister, expected.formRegister);
+            }
+        }
+    }
+}
+
+TEST_F(FormIndexTest, EveryTableOfTheCataloguesIsIndexed)
+{
+    // Each form of raftan in each table of the axes finds raftan in that table.
+    const FormTable forms = index.forms(u"raftan"_s);
+    for (const Polarity polarity : Polarities)
+        for (const Voice voice : Voices)
+            for (const Register formRegister : Registers) {
+                const FormKey key(TenseId::SimplePast, 0, {polarity, voice, formRegister});
+                const FindResult found = index.find(forms.cell(key).latin);
+                EXPECT_TRUE(std::any_of(found.analyses.cbegin(), found.analyses.cend(),
+                                        [&](const FormAnalysis &a) { return a.key == key; }))
+                    << forms.cell(key).latin.toStdString();
+            }
+}
+
+TEST_F(FormIndexTest, AMisspeltInfinitiveSuggestsTheListedOne)
+{
+    const FindResult found = index.find(u"nevaštan");
+    EXPECT_TRUE(found.analyses.isEmpty());
+    EXPECT_EQ(found.suggestions.value(0), u"neveštan"_s);
+    const FindResult form = index.find(u"nemiravm");
+    EXPECT_TRUE(form.suggestions.contains(u"nemiravam"_s));
+}
+
+TEST_F(FormIndexTest, HostileTextFindsNothing)
+{
+    const std::vector<QString> hostile{
+        QString(1 << 20, u'a'), QString::fromUtf8(QByteArray("nemi\xff\xferavam")),
+        u"nemi\u202eravam"_s,   u"\u2067نمی‌روم\u2069"_s,
+        u"raftam\u0000"_s,
+    };
+    for (const QString &text : hostile) {
+        const FindResult found = index.find(text);
+        EXPECT_TRUE(found.analyses.isEmpty());
+        EXPECT_TRUE(found.suggestions.isEmpty());
+    }
+    EXPECT_FALSE(index.isBuilt()); // none of them is worth building the index for
+}
+
+TEST_F(FormIndexTest, TheIndexIsBuiltOnTheFirstSearchAndAgainForNewSources)
+{
+    EXPECT_FALSE(index.isBuilt());
+    EXPECT_FALSE(index.find(u"raftam").analyses.isEmpty());
+    EXPECT_TRUE(index.isBuilt());
+    index.setSources(VerbList{u"xordan"_s, u"xor"_s}, {});
+    EXPECT_FALSE(index.isBuilt());
+    EXPECT_TRUE(index.find(u"raftam").analyses.isEmpty());
+    EXPECT_EQ(index.find(u"xordam").analyses.value(0).verb, u"xordan"_s);
+}
+
+TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
+{
+    EXPECT_EQ(FormIndex::registerRank(Register::Window), 1);
+}
+
+} // namespace
+} // namespace mrk
