@@ -69,7 +69,7 @@ private:
     // One register's reading of the verb: its traits and the Latin writer's texts.
     struct Reading
     {
-        std::uint32_t traits = 0;
+        std::uint32_t traits; // set with the texts
         std::array<QString, LatinTextCount> texts;
     };
     const Reading *reading(Register reg) const
