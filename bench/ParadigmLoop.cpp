@@ -3,15 +3,17 @@
 // is what one paradigm costs, start-up left out. The same 1,000-entry list as
 // engine_bench, the stem in its last entry.
 //
-//   paradigm_loop affirmative|negative|persian|json|persian-json|table COUNT
+//   paradigm_loop affirmative|negative|persian|ipa|json|persian-json|table COUNT
 //
 // affirmative and negative conjugate the input and fill a grid, as the window does;
-// persian does the same in Persian script, its spellings looked up too. json and
+// persian does the same in Persian script, its spellings looked up too; ipa fills a grid
+// with the IPA of a conjugation made once, the cost of saying a paradigm alone. json and
 // persian-json write the record from the forms' pieces, as morvelka-cli --json does in
 // either script, and table from the grid, each writer alone, its record made once.
 #include "CliRecord.h"
 #include "Conjugation.h"
 #include "JsonFormat.h"
+#include "Pronunciation.h"
 #include "SpellingTable.h"
 #include "TableFormat.h"
 #include "VerbList.h"
@@ -42,7 +44,7 @@ int main(int argc, char *argv[])
 {
     if (argc != 3) {
         std::fprintf(stderr, "usage: paradigm_loop "
-                             "affirmative|negative|persian|json|persian-json|table COUNT\n");
+                             "affirmative|negative|persian|ipa|json|persian-json|table COUNT\n");
         return 2;
     }
     const char *mode = argv[1];
@@ -68,6 +70,14 @@ int main(int argc, char *argv[])
         for (int i = 0; i < count; ++i)
             mrk::Conjugation(input, list, spellings).fill(grid, {}, mrk::Script::Persian);
         return grid.text(0, 0) == u"کردم"_s ? 0 : 1;
+    }
+
+    if (std::strcmp(mode, "ipa") == 0) {
+        const mrk::Conjugation conjugation(input, list);
+        mrk::ConjugationGrid grid;
+        for (int i = 0; i < count; ++i)
+            mrk::Pronunciation(conjugation).fill(grid);
+        return grid.text(0, 0) == u"ˈkæɾdæm"_s ? 0 : 1;
     }
 
     // A writer alone: the record is conjugated once and written count times.

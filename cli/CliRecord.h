@@ -39,6 +39,14 @@ struct CliRecord
     // For a format that writes from pieces (OutputFormat::writesFromPieces), the forms of
     // the record's table and script as pieces, in place of the grid and the imperative.
     std::optional<FormPieces> pieces;
+    // With --ipa: how each form of the grid and the imperative is said, in IPA with its
+    // stress marks, in the same places as the forms.
+    struct Pronounced
+    {
+        ConjugationGrid grid;
+        Imperative imperative;
+    };
+    std::optional<Pronounced> ipa;
 };
 
 } // namespace mrk

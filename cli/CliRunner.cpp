@@ -2,17 +2,21 @@
 
 #include "CommandLine.h"
 #include "Conjugation.h"
+#include "EspeakSynthesizer.h"
 #include "FindFormat.h"
 #include "FindText.h"
+#include "FormSounds.h"
 #include "GrammarFile.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
+#include "Pronunciation.h"
 #include "SpellingFile.h"
 #include "TableFormat.h"
 #include "TerminalText.h"
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
+#include "WavFile.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -110,6 +114,8 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrFileError;
     if ((m_settings.script == CliSettings::Script::Persian || m_settings.find) && !loadSpellings())
         return UsageOrFileError;
+    if (m_settings.speakTo)
+        return speak(*m_settings.speakTo);
     m_format = makeFormat(m_settings);
     m_output.reserve(2 * OutputChunk);
     widenPipe(m_out);
@@ -264,8 +270,64 @@ bool CliRunner::conjugateRecordInput()
         writeErr(line);
         return false;
     }
+    if (m_settings.ipa)
+        pronounce(table);
+    else
+        m_record.ipa.reset();
     m_format->append(m_output, m_record);
     return true;
+}
+
+int CliRunner::speak(const QString &path)
+{
+    if (m_settings.inputs.size() != 1) {
+        writeErr(u"morvelka-cli: --speak-to takes one FORM or INPUT"_s);
+        return UsageOrFileError;
+    }
+    QString text = m_settings.inputs.first();
+    if (!m_settings.literalDigits) {
+        for (QChar &c : text)
+            c = QChar(TransliterationKeys::map(c.unicode()));
+    }
+    EspeakSynthesizer synthesizer;
+    if (!synthesizer.isAvailable()) {
+        writeErr(u"morvelka-cli: cannot speak: "_s + synthesizer.unavailableReason());
+        return UsageOrFileError;
+    }
+    // A path to a .wav file takes one form; any other path is the folder of a paradigm.
+    if (path.endsWith(u".wav"_s, Qt::CaseInsensitive)) {
+        const QString stressed = Pronunciation::stressForm(text, m_verbList);
+        const std::optional<Speech> speech = synthesizer.say(Pronunciation::ipaOf(stressed));
+        if (!speech) {
+            writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(text)));
+            return UsageOrFileError;
+        }
+        if (const auto failed = WavFile::write(path, *speech)) {
+            writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+            return UsageOrFileError;
+        }
+        return finish(Ok);
+    }
+    if (const auto message = InputCheck::rejection(text)) {
+        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(text), *message));
+        return InputRejected;
+    }
+    const Conjugation conjugation(text, m_verbList, nullptr, &m_grammar, {m_settings.formRegister});
+    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    if (const auto failed = FormSounds::writeTable(path, conjugation, table, synthesizer)) {
+        writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+        return UsageOrFileError;
+    }
+    return finish(Ok);
+}
+
+void CliRunner::pronounce(TableKey table)
+{
+    const Pronunciation said(*m_conjugation);
+    CliRecord::Pronounced &ipa = m_record.ipa ? *m_record.ipa : m_record.ipa.emplace();
+    said.fill(ipa.grid, table);
+    ipa.imperative = {said.ipa({FormKey::ImperativeRow, FormKey::SecondSingular, table}),
+                      said.ipa({FormKey::ImperativeRow, FormKey::SecondPlural, table})};
 }
 
 void CliRunner::readInput(QByteArrayView line)

@@ -43,6 +43,10 @@ private:
     bool conjugate(const QString &input);
     // The same for m_record.input, which holds the input.
     bool conjugateRecordInput();
+    // --speak-to: the one form or the paradigm of the one input said into path.
+    int speak(const QString &path);
+    // The record's pronunciations, with --ipa.
+    void pronounce(TableKey table);
     // With --find, looks m_record.input up; false when nothing was found.
     bool findRecordInput();
     bool handleRecordInput();

@@ -36,6 +36,11 @@ struct CliSettings
     std::optional<QString> verbListPath;
     // The digits 1, 2 and 3 stay digits instead of typing â, š and ž.
     bool literalDigits = false;
+    // --ipa: each form's pronunciation beside it.
+    bool ipa = false;
+    // --speak-to PATH: the forms said aloud into WAV files instead of printed, one file
+    // for a form typed as the argument, or a folder of one file a cell for an input.
+    std::optional<QString> speakTo;
     // --find: each input is a form to look up, not an infinitive to conjugate.
     bool find = false;
     // The inputs given as arguments; none means one a line from standard input.

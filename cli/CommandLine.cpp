@@ -90,6 +90,13 @@ CommandLine::CommandLine()
                        u"Reads the Persian spellings from FILE instead of the spelling.txt "
                        u"beside this program; used with --script persian."_s,
                        u"FILE"_s)
+    , m_ipaOption(u"ipa"_s, u"Adds each form's pronunciation in IPA, with its stress: a line "
+                            u"under each row of a table, an \"ipa\" object in JSON."_s)
+    , m_speakToOption(u"speak-to"_s,
+                      u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
+                      u"or \"dust dâram\", into the file PATH; with an INPUT, one file a "
+                      u"form into the folder PATH, named by tense and person."_s,
+                      u"PATH"_s)
     , m_registerOption(u"register"_s,
                        u"Gives the forms of REGISTER: written, modern standard written Persian "
                        u"(the default), or window, the forms of the window's main lists."_s,
@@ -113,7 +120,8 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
                          m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
-                         m_grammarOption, m_voiceOption, m_findOption});
+                         m_grammarOption, m_voiceOption, m_findOption, m_ipaOption,
+                         m_speakToOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -164,6 +172,9 @@ CliSettings CommandLine::settings() const
                                                                      : CliSettings::Script::Latin;
     if (m_parser.isSet(m_spellingOption))
         settings.spellingPath = m_parser.value(m_spellingOption);
+    settings.ipa = m_parser.isSet(m_ipaOption);
+    if (m_parser.isSet(m_speakToOption))
+        settings.speakTo = m_parser.value(m_speakToOption);
     settings.formRegister = m_parser.value(m_registerOption) == nameOf(Register::Window)
                                 ? Register::Window
                                 : Register::Written;

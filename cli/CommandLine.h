@@ -45,6 +45,8 @@ private:
     QCommandLineOption m_imperativeOption;
     QCommandLineOption m_scriptOption;
     QCommandLineOption m_spellingOption;
+    QCommandLineOption m_ipaOption;
+    QCommandLineOption m_speakToOption;
     QCommandLineOption m_registerOption;
     QCommandLineOption m_grammarOption;
     QCommandLineOption m_voiceOption;

@@ -239,6 +239,31 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
         appendPieces(out, record);
     else
         appendGrid(out, record);
+    if (record.ipa)
+        appendIpa(out, *record.ipa);
+}
+
+void JsonFormat::appendIpa(QByteArray &out, const CliRecord::Pronounced &ipa)
+{
+    // In the record's last object, after its other keys, in the shape of its forms.
+    out.chop(2); // "}\n"
+    out += ",\"ipa\":{";
+    out += TensesOpening.sliced(1);
+    for (int tense = 0; tense < TenseCount; ++tense) {
+        out += m_tenseOpenings[std::size_t(tense)];
+        const QStringList &forms = ipa.grid.column(tense);
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            appendString(out, forms.at(i));
+        }
+        out += TenseClosing;
+    }
+    out += ImperativeOpening;
+    appendString(out, ipa.imperative.singular);
+    out += ',';
+    appendString(out, ipa.imperative.plural);
+    out += "]}}\n";
 }
 
 void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)

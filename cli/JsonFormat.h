@@ -14,6 +14,7 @@ namespace mrk {
 // JSON Lines: each record one object on one line,
 // {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
 //  "imperative":[singular, plural]},
+// and with --ipa a last key "ipa", {"tenses":[...],"imperative":[...]} in the same shape,
 // keys in that order, no spaces, every character beyond ASCII as plain UTF-8; a cell that
 // has no such form in Persian is null. A record in
 // Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
@@ -44,6 +45,7 @@ public:
 private:
     void appendGrid(QByteArray &out, const CliRecord &record);
     void appendPieces(QByteArray &out, const CliRecord &record);
+    void appendIpa(QByteArray &out, const CliRecord::Pronounced &ipa);
 
     struct Bytes
     {

@@ -125,6 +125,10 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                 columnWidth = std::max(columnWidth,
                                        plainWidth(form) + (EscapeWidth - 1) * formControls);
             }
+            if (record.ipa) {
+                for (const QString &said : record.ipa->grid.column(row[i]))
+                    columnWidth = std::max(columnWidth, said.size());
+            }
             widths[i] = columnWidth;
         }
         escaping = controls > 0;
@@ -141,6 +145,16 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                     person < grid.rowCount(tense) ? grid.text(tense, person) : noText,
                     widths[std::size_t(i)]);
             });
+            // The pronunciations, a line under the forms and in their columns.
+            if (record.ipa) {
+                const ConjugationGrid &said = record.ipa->grid;
+                line(noText, cells, [&](qsizetype i) {
+                    const int tense = row[std::size_t(i)];
+                    return std::pair<const QString &, qsizetype>(
+                        person < said.rowCount(tense) ? said.text(tense, person) : noText,
+                        widths[std::size_t(i)]);
+                });
+            }
         }
     }
     if (m_withImperative) {
@@ -154,7 +168,11 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
                    > 0;
         line(noText, 1, unpadded(caption));
         line(pronouns[SecondSingular], 1, unpadded(record.imperative.singular));
+        if (record.ipa)
+            line(noText, 1, unpadded(record.ipa->imperative.singular));
         line(pronouns[SecondPlural], 1, unpadded(record.imperative.plural));
+        if (record.ipa)
+            line(noText, 1, unpadded(record.ipa->imperative.plural));
     }
     out += table.toUtf8();
 }

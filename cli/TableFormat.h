@@ -12,7 +12,8 @@ namespace mrk {
 // its pronoun. Columns are two spaces apart, each as wide as its widest text; no line ends
 // in a space. A blank line stands between the tables of two records. With the imperative,
 // a fifth group follows: a blank line, the caption "Imperative" and the lines of "to" and
-// "šomâ", aligned like the others.
+// "šomâ", aligned like the others. With --ipa, each line of forms has a line under it with
+// no pronoun, the pronunciation of each form in the form's column.
 //
 // In Persian script the forms are written in their logical order, padded after their
 // text like any other, and the terminal's own bidirectional layout shows them; a column

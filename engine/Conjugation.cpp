@@ -3,6 +3,7 @@
 #include "LatinWriter.h"
 #include "PersianStems.h"
 #include "PersianWriter.h"
+#include "Pronunciation.h"
 #include "ShapePieces.h"
 #include "VerbModel.h"
 
@@ -178,6 +179,7 @@ FormTable Conjugation::table() const
     if (m_first != Register::Window && !passiveNote().isEmpty())
         forms.setPassiveNote(passiveNote(), passiveGuessed());
     const bool persian = hasScript(Script::Persian);
+    const Pronunciation said(*this);
     for (const Register formRegister : Registers) {
         if (!hasRegister(formRegister))
             continue;
@@ -195,7 +197,7 @@ FormTable Conjugation::table() const
                         forms.setCell(key,
                                       FormCell{text(key, Script::Latin),
                                                persian ? text(key, Script::Persian) : QString(),
-                                               status(key), note(key)});
+                                               status(key), note(key), said.ipa(key)});
                     }
                 }
             }

@@ -97,7 +97,7 @@ public:
     QString verb(Register reg) const;
     bool hasScript(Script script) const
     {
-        return script == Script::Latin || m_hasPersian;
+        return script == Script::Latin || (script == Script::Persian && m_hasPersian);
     }
     bool hasRegister(Register reg) const
     {
@@ -165,6 +165,7 @@ public:
     static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:
+    friend class Pronunciation; // says the forms from each reading's traits and Latin texts
     // One register's reading of the input: the verb's traits and its texts in each script.
     struct Reading
     {

@@ -75,10 +75,10 @@ QString captionOf(Value value)
 
 inline constexpr int PolarityCount = countOf<Polarity>;
 
-// The scripts a form is written in: the project's Latin transliteration (â, š, ž, x) and
-// the Persian alphabet.
-enum class Script : std::uint8_t { Latin, Persian };
-inline constexpr int ScriptCount = 2;
+// The scripts a form is written in: the project's Latin transliteration (â, š, ž, x), the
+// Persian alphabet, and IPA with the stress, how the form is said (Pronunciation).
+enum class Script : std::uint8_t { Latin, Persian, Ipa };
+inline constexpr int ScriptCount = 3;
 
 // A learner's table of one verb is one table for each polarity, voice and register: a row
 // for each of the fourteen tenses, by index (which is also the order of the main window's

@@ -22,6 +22,7 @@ struct FormCell
     // Why the form differs from the main window's ("The main window shows dust midâram, the
     // older written pattern."), or why the cell holds no form; empty for nothing to say.
     QString note{};
+    QString ipa{}; // how the form is said, in IPA with its stress (Pronunciation)
 
     bool isFormed() const
     {

@@ -27,16 +27,57 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,polarity,voice,tense,person,latin,persian,spelling\r\n"_s;
+    return u"verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_s;
 }
+
+namespace {
+
+QByteArray buildCsv(const FormTable &forms, bool withSounds);
+
+} // namespace
 
 QByteArray FormsCsv::build(const FormTable &forms)
 {
+    return buildCsv(forms, false);
+}
+
+QByteArray FormsCsv::buildWithSounds(const FormTable &forms)
+{
+    return buildCsv(forms, true);
+}
+
+QString FormsCsv::soundFileName(const FormTable &forms, const FormKey &key)
+{
+    static constexpr const char16_t *persons[] = {u"1sg", u"2sg", u"3sg", u"1pl", u"2pl", u"3pl"};
+    // Letters, digits and hyphens only: the name is safe in any folder and any deck.
+    QString verb;
+    for (const QChar c : forms.input()) {
+        if (c.isLetterOrNumber())
+            verb += c;
+        else if (!verb.endsWith(u'-'))
+            verb += u'-';
+    }
+    QString row = FormKey::rowCaption(key.row).toLower();
+    row.replace(u' ', u'-');
+    // The passive's names say so; the active's are the verb's plain forms.
+    const QString voice = key.table.voice == Voice::Active ? QString()
+                                                           : nameOf(key.table.voice) + u'-';
+    return verb + u'-' + voice + nameOf(key.table.polarity) + u'-' + row + u'-'
+           + QString::fromUtf16(persons[key.person]) + u".wav"_s;
+}
+
+namespace {
+
+QByteArray buildCsv(const FormTable &forms, bool withSounds)
+{
+    using Csv = FormsCsv;
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
-    const QString verb = field(forms.input());
+    const QString verb = Csv::field(forms.input());
 
-    QString text = header();
+    QString text = Csv::header();
+    if (withSounds)
+        text.insert(text.size() - 2, u",sound"_s);
     // The passive is the written register's; a table of the main window's has none.
     const int voiceCount = forms.shownRegister() == Register::Written ? countOf<Voice> : 1;
     for (int v = 0; v < voiceCount; ++v) {
@@ -45,22 +86,25 @@ QByteArray FormsCsv::build(const FormTable &forms)
         for (const Polarity polarity : Polarities) {
             const QString polarityName = nameOf(polarity);
             for (int row = 0; row < FormKey::RowCount; ++row) {
-                const QString tense = field(FormKey::rowCaption(row));
+                const QString tense = Csv::field(FormKey::rowCaption(row));
                 for (int person = 0; person < PersonCount; ++person) {
                     if (!FormKey::exists(row, person))
                         continue;
-                    const FormCell &cell = forms.cell(
-                        FormKey(row, person, forms.shownTable(polarity, voice)));
+                    const FormKey key(row, person, forms.shownTable(polarity, voice));
+                    const FormCell &cell = forms.cell(key);
                     if (!cell.isFormed())
                         continue;
-                    const QStringList record{verb,
-                                             polarityName,
-                                             voiceName,
-                                             tense,
-                                             field(pronouns.at(std::size_t(person))),
-                                             field(cell.latin),
-                                             field(cell.persian),
-                                             spelling};
+                    QStringList record{verb,
+                                       polarityName,
+                                       voiceName,
+                                       tense,
+                                       Csv::field(pronouns.at(std::size_t(person))),
+                                       Csv::field(cell.latin),
+                                       Csv::field(cell.persian),
+                                       spelling,
+                                       Csv::field(cell.ipa)};
+                    if (withSounds)
+                        record.append(u"[sound:"_s + Csv::soundFileName(forms, key) + u']');
                     text += record.join(u',') + u"\r\n"_s;
                 }
             }
@@ -68,5 +112,7 @@ QByteArray FormsCsv::build(const FormTable &forms)
     }
     return text.toUtf8();
 }
+
+} // namespace
 
 } // namespace mrk

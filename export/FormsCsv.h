@@ -11,12 +11,13 @@ namespace mrk {
 // comma, a quotation mark or a line break). One record a form, the active first and in it
 // the affirmative first, each polarity row by row in the learner's table order and person
 // by person, then the passive (written register only) in the same order:
-//     verb,polarity,voice,tense,person,latin,persian,spelling
-//     kardan,affirmative,active,Simple Past,man,kardam,کردم,known
-//     neveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known
+//     verb,polarity,voice,tense,person,latin,persian,spelling,ipa
+//     kardan,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm
+//     neveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known,…
 // "verb" is the verb as typed, so that the records of many verbs can share one file; the
-// header is the same for every verb and every voice. "spelling" is "guessed" when the Persian spelling was
-// guessed, else "known". Forms the verb does not have ("-", where no present stem is
+// header is the same for every verb and every voice. "spelling" is "guessed" when the
+// Persian spelling was guessed, else "known"; "ipa" is how the form is said, with its
+// stress. Forms the verb does not have ("-", where no present stem is
 // known) are left out. A field that a spreadsheet would take for a formula (one that
 // starts with =, +, -, @, a tab, a CR or a NUL) is written after a single quotation mark
 // and quoted: "'=SUM(1)".
@@ -24,6 +25,13 @@ class FormsCsv
 {
 public:
     static QByteArray build(const FormTable &forms);
+    // The same with a last column "sound" that names each form's sound file as flashcard
+    // programs import it, "[sound:kardan-affirmative-simple-past-1sg.wav]" (a passive's with
+    // "passive-" before its polarity), for a folder
+    // that holds the files beside the CSV.
+    static QByteArray buildWithSounds(const FormTable &forms);
+    // The name of a form's sound file in such a folder.
+    static QString soundFileName(const FormTable &forms, const FormKey &key);
 
     // The header row, with its line end.
     static QString header();

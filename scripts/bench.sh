@@ -5,7 +5,8 @@
 #   morvelka-cli --json on 100,000 inputs from standard input into a pipe, and a passive
 #   paradigm against an active one, in instructions;
 #   the paradigm builder and the JSON writer, in time and in instructions a paradigm, in
-#   Latin and in Persian script;
+#   Latin and in Persian script, and the IPA of a paradigm against its Latin forms;
+#   Listen in the Forms window, its key to the sound's start, against the synthesizer's time;
 #   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
 #   More Forms to the Forms window's first paint against a plain QTableView of the same 90
 #   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time.
@@ -144,11 +145,16 @@ for voice in active passive; do
         "$(instructions "$cli" --voice "$voice" --json <"$work/transitive-1k.txt")" \
         "$(instructions "$cli" --voice "$voice" --json <"$work/transitive.txt")")"
 done
-for mode in affirmative negative json persian persian-json; do
+for mode in affirmative negative ipa json persian persian-json; do
     figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
         "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
 done
 
+echo "Listen in the Forms window..."
+read -r _ listen_ms _ synth_ms < <(QT_QPA_PLATFORM=offscreen \
+    "$build/bench/listen_latency" 30 2>/dev/null)
+figure listen_ms "$listen_ms"
+figure synth_ms "$synth_ms"
 echo "Find on the shipped list (valgrind)..."
 find_loop=("$build/bench/find_loop" "$root/data/verblist.csv" "$root/data/spelling.txt")
 read -r find_forms find_bytes < <("${find_loop[@]}" build 1)
@@ -199,7 +205,7 @@ python3 - "$work" <<'PY'
 import json, os, sys
 work = sys.argv[1]
 with open(os.path.join(work, "figures")) as f:
-    fig = {name: int(value) for name, value in (line.split() for line in f)}
+    fig = {name: float(value) if "." in value else int(value) for name, value in (line.split() for line in f)}
 
 def results(name):
     with open(os.path.join(work, name)) as f:
@@ -255,6 +261,10 @@ rows = [
     ("  instructions a paradigm, negative", f"{fig['ir_negative']}", ""),
     ("  instructions a paradigm in Persian script", f"{fig['ir_persian']}", ""),
     ("  Persian to Latin, instructions a paradigm", f"{fig['ir_persian'] / fig['ir_affirmative']:.2f}", f"<= 2, {verdict(fig['ir_persian'] <= 2 * fig['ir_affirmative'])}"),
+    ("  instructions a paradigm's IPA", f"{fig['ir_ipa']}", ""),
+    ("  IPA to Latin, instructions a paradigm", f"{fig['ir_ipa'] / fig['ir_affirmative']:.2f}", f"<= 1, {verdict(fig['ir_ipa'] <= fig['ir_affirmative'])}"),
+    ("  Listen's key to the sound's start (median)", f"{fig['listen_ms']:.1f} ms", f"<= 150 ms, {verdict(fig['listen_ms'] <= 150)}"),
+    ("  the same to the synthesizer's own time", f"{fig['listen_ms'] / fig['synth_ms']:.2f}", ""),
     ("  conjugateVerb, compound verb", f"{ns(engine, 'BM_ConjugateVerbCompound') / 1e3:.2f} us", ""),
     ("Goal 2: morvelka-cli --json, 100,000 inputs", "", ""),
     ("  into a pipe, median of 10 runs", f"{rate:,.0f} paradigms/s", f">= 500,000, {verdict(rate >= 500000)}"),

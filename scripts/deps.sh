@@ -5,16 +5,17 @@
 # Works as root or through sudo; asks nothing (no terminal needed, as in CI).
 
 declare -A MORVELKA_PACKAGES=(
-    # compiling the programs
-    [build]="cmake g++ make pkg-config qt6-base-dev"
+    # compiling the programs: Qt, eSpeak NG's library for saying a form aloud and Qt
+    # Multimedia for playing it
+    [build]="cmake g++ make pkg-config qt6-base-dev libespeak-ng-dev qt6-multimedia-dev"
     # running the window: the desktop's open for Help and the contact link, Tahoma's
-    # metric twin and fonts for Latin and Persian script
-    [window]="xdg-utils fonts-wine fonts-noto-core fonts-dejavu-core"
+    # metric twin and fonts for Latin and Persian script, eSpeak NG's voices for Listen
+    [window]="xdg-utils fonts-wine fonts-noto-core fonts-dejavu-core espeak-ng-data"
     # the test suite: GoogleTest, an X server for the window's class, the screen-reader
     # tests' accessibility bus and key presses, the packaging and scripted checks
     [tests]="libgtest-dev libgmock-dev xvfb xauth x11-utils at-spi2-core python3-pyatspi
              dbus dbus-x11 xdotool desktop-file-utils appstream man-db groff-base fonts-liberation2
-             python3"
+             python3 espeak-ng-data"
     # Google Benchmark, for the benchmark programs (test.sh compiles them too)
     [benchmark]="libbenchmark-dev"
     # measuring: timing runs, peak memory, instruction counts, the window on an X server

@@ -61,6 +61,14 @@ void FormsTableModel::setScript(FormTable::Show script)
     allChanged();
 }
 
+void FormsTableModel::setShowIpa(bool show)
+{
+    if (show == m_showIpa)
+        return;
+    m_showIpa = show;
+    allChanged();
+}
+
 void FormsTableModel::allChanged()
 {
     // Every cell, keeping the selection; the view sizes its rows and columns anew.
@@ -116,7 +124,10 @@ QVariant FormsTableModel::data(const QModelIndex &index, int role) const
         return differs;
     // Until a Persian form is known, the Latin one stands in for it; a form the same in
     // both scripts ("-") is shown once.
-    const QString latin = showsLatin(m_script) || cell.persian.isEmpty() ? cell.latin : QString();
+    QString latin = showsLatin(m_script) || cell.persian.isEmpty() ? cell.latin : QString();
+    if (m_showIpa && cell.isFormed() && !cell.ipa.isEmpty())
+        latin = latin.isEmpty() ? QString(u'/' + cell.ipa + u'/')
+                                : QString(latin + u"  /"_s + cell.ipa + u'/');
     const QString persian = showsPersian(m_script) && cell.persian != latin ? cell.persian
                                                                             : QString();
     // A guess concerns a written form.

@@ -59,6 +59,13 @@ public:
     }
     void setScript(FormTable::Show script);
 
+    // Whether each cell shows its form's IPA after the Latin line, between slashes.
+    bool showsIpa() const
+    {
+        return m_showIpa;
+    }
+    void setShowIpa(bool show);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -72,6 +79,7 @@ private:
     Polarity m_polarity = Polarity::Affirmative;
     Voice m_voice = Voice::Active;
     FormTable::Show m_script = FormTable::Show::Both;
+    bool m_showIpa = false;
 };
 
 } // namespace mrk

@@ -1,8 +1,10 @@
 #include "FormsWindow.h"
 
+#include "AudioOutput.h"
 #include "ExportFile.h"
 #include "ExportFolder.h"
 #include "FileDialogs.h"
+#include "FlashcardFolder.h"
 #include "FormCellDelegate.h"
 #include "FormIndex.h"
 #include "FormsDeck.h"
@@ -11,10 +13,13 @@
 #include "FormsTsv.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
+#include "SpeechSynthesizer.h"
 #include "WindowAccessibility.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,6 +40,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -84,6 +91,8 @@ FormsWindow::~FormsWindow()
 {
     if (isVisible())
         saveGeometryToSettings();
+    // A sound being made uses the synthesizer: it is finished first.
+    m_speaking->waitForDone();
 }
 
 void FormsWindow::createControls()
@@ -119,6 +128,21 @@ void FormsWindow::createControls()
     m_deckButton->setObjectName(u"cmdAddToDeck"_s);
     m_deckButton->setAccessibleName(u"Add to a deck\u2026"_s);
     m_deckButton->setAutoDefault(false);
+
+    m_ipa = new QCheckBox(u"&IPA"_s, this);
+    m_ipa->setObjectName(u"chkIpa"_s);
+    m_ipa->setAccessibleName(u"IPA"_s);
+    m_ipa->setToolTip(u"Shows how each form is said, in IPA, with its stress"_s);
+    m_listenButton = new QPushButton(u"Li&sten"_s, this);
+    m_listenButton->setObjectName(u"cmdListen"_s);
+    m_listenButton->setAccessibleName(u"Listen"_s);
+    m_listenButton->setAutoDefault(false);
+    m_audioExportButton = new QPushButton(u"Export with a&udio\u2026"_s, this);
+    m_audioExportButton->setObjectName(u"cmdExportAudio"_s);
+    m_audioExportButton->setAccessibleName(u"Export with audio\u2026"_s);
+    m_audioExportButton->setAutoDefault(false);
+    m_speaking = new QThreadPool(this);
+    m_speaking->setMaxThreadCount(1);
 
     m_model = new FormsTableModel(this);
     m_table = new QTableView(this);
@@ -186,6 +210,13 @@ void FormsWindow::createControls()
     switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
+    // How the forms are said, on a line of its own so that the window is no wider for it.
+    auto *speech = new QHBoxLayout;
+    speech->addWidget(m_ipa);
+    speech->addWidget(m_listenButton);
+    speech->addWidget(m_audioExportButton);
+    speech->addStretch(1);
+    layout->addLayout(speech);
     layout->addWidget(m_find);
     layout->addWidget(m_found);
     layout->addWidget(m_table, 1);
@@ -200,7 +231,10 @@ void FormsWindow::createControls()
     setTabOrder(m_passive, m_latin);
     setTabOrder(m_latin, m_persian);
     setTabOrder(m_persian, m_both);
-    setTabOrder(m_both, m_exportButton);
+    setTabOrder(m_both, m_ipa);
+    setTabOrder(m_ipa, m_listenButton);
+    setTabOrder(m_listenButton, m_audioExportButton);
+    setTabOrder(m_audioExportButton, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
     setTabOrder(m_deckButton, m_find);
     setTabOrder(m_find, m_table);
@@ -214,6 +248,12 @@ void FormsWindow::createControls()
     connect(m_active, &QRadioButton::toggled, this, &FormsWindow::voiceChosen);
     connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_ipa, &QCheckBox::toggled, this, [this](bool on) {
+        m_model->setShowIpa(on);
+        widenToTable();
+    });
+    connect(m_listenButton, &QPushButton::clicked, this, &FormsWindow::listen);
+    connect(m_audioExportButton, &QPushButton::clicked, this, &FormsWindow::exportWithAudio);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
     connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
 
@@ -227,6 +267,9 @@ void FormsWindow::createControls()
         &QAction::triggered, this, &FormsWindow::copyColumn);
     connect(makeAction(m_table, u"mnuCopyAll"_s, u"Copy All"_s, QKeySequence(u"Ctrl+Shift+A"_s)),
             &QAction::triggered, this, &FormsWindow::copyAll);
+    m_listenAction = makeAction(m_table, u"mnuListen"_s, u"Listen"_s, QKeySequence(u"Ctrl+L"_s));
+    connect(m_listenAction, &QAction::triggered, this, &FormsWindow::listen);
+    showListenState();
 
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setContext(Qt::WindowShortcut);
@@ -390,6 +433,85 @@ void FormsWindow::scriptChosen()
     widenToTable();
 }
 
+void FormsWindow::setSpeech(SpeechSynthesizer *synthesizer, AudioOutput *output)
+{
+    m_speaking->waitForDone();
+    m_synthesizer = synthesizer;
+    m_audio = output;
+    showListenState();
+}
+
+bool FormsWindow::canListen() const
+{
+    return m_synthesizer && m_audio && m_synthesizer->isAvailable() && m_audio->isAvailable();
+}
+
+void FormsWindow::showListenState()
+{
+    QString why;
+    if (!m_synthesizer || !m_audio)
+        why = u"No voice is set up."_s;
+    else if (!m_synthesizer->isAvailable())
+        why = m_synthesizer->unavailableReason();
+    else if (!m_audio->isAvailable())
+        why = m_audio->unavailableReason();
+    const bool can = why.isEmpty();
+    // Writing the sounds needs the voice, not a device.
+    const QString voiceMissing = !m_synthesizer ? u"No voice is set up."_s
+                                                : m_synthesizer->unavailableReason();
+    m_audioExportButton->setEnabled(voiceMissing.isEmpty());
+    m_audioExportButton->setToolTip(
+        voiceMissing.isEmpty() ? u"Writes a folder with the CSV and a sound file for each form"_s
+                               : u"Export with audio is not available: "_s + voiceMissing);
+    m_listenButton->setEnabled(can);
+    m_listenAction->setEnabled(can);
+    const QString tip = can ? u"Says the current form aloud (Ctrl+L)"_s
+                            : u"Listen is not available: "_s + why;
+    m_listenButton->setToolTip(tip);
+    m_listenAction->setToolTip(tip);
+}
+
+void FormsWindow::listen()
+{
+    if (!canListen())
+        return;
+    const int row = currentRow();
+    const int person = currentPerson();
+    if (!FormKey::exists(row, person))
+        return;
+    const FormCell &cell = m_model->forms().cell(FormKey(row, person, {m_model->polarity()}));
+    // A second Listen stops the first, whether it is playing or still being made.
+    const int number = ++m_listenNumber;
+    m_audio->stop();
+    if (!cell.isFormed() || cell.ipa.isEmpty())
+        return;
+    SpeechSynthesizer *synthesizer = m_synthesizer;
+    const QString ipa = cell.ipa;
+    const QPointer<FormsWindow> window(this);
+    m_speaking->start([synthesizer, ipa, number, window] {
+        const std::optional<Speech> speech = synthesizer->say(ipa);
+        if (!speech)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [window, number, samples = speech->samples, rate = speech->sampleRate] {
+                if (window)
+                    window->speechReady(number, samples, rate);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FormsWindow::speechReady(int number, const QByteArray &samples, int sampleRate)
+{
+    if (number != m_listenNumber || !canListen())
+        return;
+    Speech speech;
+    speech.samples = samples;
+    speech.sampleRate = sampleRate;
+    m_audio->play(speech);
+}
+
 void FormsWindow::showDifferenceNote()
 {
     const QString note = m_table->currentIndex().data(FormsTableModel::NoteRole).toString();
@@ -505,6 +627,36 @@ void FormsWindow::exportForms()
     }
     rememberExportFolder(path);
     m_status->setText(u"Exported to %1"_s.arg(QDir::toNativeSeparators(path)));
+}
+
+void FormsWindow::exportWithAudio()
+{
+    if (!m_synthesizer || !m_synthesizer->isAvailable())
+        return;
+    const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const QString suggested = QDir(exportFolder())
+                                  .filePath(FormsExport::suggestedName(m_model->forms().input(),
+                                                                       FormsExport::Format::Csv)
+                                                .chopped(4)
+                                            + u"-audio"_s);
+    const QString filter = u"Folder of flashcards with audio (*)"_s;
+    const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
+        this, u"Export Forms with Audio"_s, suggested, {filter});
+    if (!choice)
+        return;
+    const QString folder = choice->path;
+    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+        m_messageBoxes.critical(
+            title, u"\"%1\" is a file, not a folder."_s.arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *m_synthesizer)) {
+        m_messageBoxes.critical(title, u"The forms could not be exported to \"%1\": %2"_s.arg(
+                                           QDir::toNativeSeparators(folder), *failed));
+        return;
+    }
+    rememberExportFolder(QDir(folder).filePath(FlashcardFolder::csvName(m_model->forms())));
+    m_status->setText(u"Exported with audio to %1"_s.arg(QDir::toNativeSeparators(folder)));
 }
 
 void FormsWindow::addToDeck()

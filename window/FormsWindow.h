@@ -6,7 +6,9 @@
 #include <QWidget>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QThreadPool;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -16,10 +18,12 @@ class QTableView;
 
 namespace mrk {
 
+class AudioOutput;
 class FileDialogs;
 class FormIndex;
 class FormsTableModel;
 class MessageBoxes;
+class SpeechSynthesizer;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
 // for every person, affirmative or negative, active or passive, in Latin, in Persian or in both, to read, to
@@ -63,9 +67,20 @@ public:
     void copyColumn();
     void copyAll();
 
+    // What says the forms and where they are played. Without both, or when either cannot
+    // (no voice data, no audio device), Listen is disabled and its tooltip says why.
+    void setSpeech(SpeechSynthesizer *synthesizer, AudioOutput *output);
+    // Listen (cmdListen, mnuListen, Ctrl+L): says the current cell. The sound is made away
+    // from the window and played when ready; a second Listen stops the first.
+    void listen();
+    bool canListen() const;
+
     // Export…: asks where, then writes the whole verb as CSV or HTML, after asking before
     // it replaces a file.
     void exportForms();
+    // Export with Audio…: asks for a folder's name, then writes into it the CSV with a
+    // column naming each form's sound file, and a WAV file a form.
+    void exportWithAudio();
     // Add to a Deck…: asks for a CSV that Export… wrote, then adds the verb's records that
     // it does not hold yet.
     void addToDeck();
@@ -90,6 +105,8 @@ private:
     void showPassiveNote();
     // Why the verb has no passive, as the tooltip of Passive says it.
     static QString passiveReason(const FormTable &forms);
+    void speechReady(int number, const QByteArray &samples, int sampleRate);
+    void showListenState();
     void showSpellingNote();
     // The line under the table: how the current cell differs from the main window's.
     void showDifferenceNote();
@@ -114,6 +131,14 @@ private:
     QRadioButton *m_both = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
+    QPushButton *m_listenButton = nullptr;
+    QPushButton *m_audioExportButton = nullptr;
+    QAction *m_listenAction = nullptr;
+    QCheckBox *m_ipa = nullptr;
+    SpeechSynthesizer *m_synthesizer = nullptr;
+    AudioOutput *m_audio = nullptr;
+    QThreadPool *m_speaking = nullptr; // one sound made at a time, away from the window
+    int m_listenNumber = 0;            // the last Listen's: an earlier sound is dropped
     QLabel *m_spellingNote = nullptr;
     QLabel *m_passiveNote = nullptr;
     QLabel *m_differenceNote = nullptr;

@@ -1,11 +1,14 @@
 #include "MoreForms.h"
 
+#include "AudioOutput.h"
 #include "Conjugation.h"
+#include "EspeakSynthesizer.h"
 #include "FindText.h"
 
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
+#include "QtAudioOutput.h"
 #include "QtFileDialogs.h"
 #include <algorithm>
 
@@ -26,6 +29,14 @@ MoreForms::~MoreForms() = default;
 void MoreForms::setFileDialogs(FileDialogs &fileDialogs)
 {
     m_fileDialogs = &fileDialogs;
+}
+
+void MoreForms::setSpeech(SpeechSynthesizer &synthesizer, AudioOutput &output)
+{
+    m_synthesizer = &synthesizer;
+    m_audio = &output;
+    if (m_window)
+        m_window->setSpeech(m_synthesizer, m_audio);
 }
 
 FormsWindow *MoreForms::window() const
@@ -77,6 +88,13 @@ void MoreForms::open()
         m_window = new FormsWindow(m_messageBoxes, *m_fileDialogs, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->setDataNote(m_dataNote);
+        if (!m_synthesizer) {
+            m_platformSynthesizer = std::make_unique<EspeakSynthesizer>();
+            m_platformAudio = std::make_unique<QtAudioOutput>();
+            m_synthesizer = m_platformSynthesizer.get();
+            m_audio = m_platformAudio.get();
+        }
+        m_window->setSpeech(m_synthesizer, m_audio);
         m_window->setFormIndex(&m_index);
     }
     // Before any Conjugate it opens for Find, which the input check's message points to

@@ -16,9 +16,11 @@ class QWidget;
 
 namespace mrk {
 
+class AudioOutput;
 class FileDialogs;
 class FormsWindow;
 class MessageBoxes;
+class SpeechSynthesizer;
 
 // The main window's More Forms command: the Forms window for the verb last conjugated,
 // made on first use, kept up to date by each Conjugate while it is open. Its forms are
@@ -36,6 +38,9 @@ public:
 
     // The save dialog Export… asks; by default the platform's own.
     void setFileDialogs(FileDialogs &fileDialogs);
+    // What says the forms and where they are played; by default eSpeak NG and the
+    // default audio device, made with the Forms window.
+    void setSpeech(SpeechSynthesizer &synthesizer, AudioOutput &output);
 
     // Conjugate has shown the forms of input with the verb list and the spellings:
     // remembered for More Forms, and shown at once when the Forms window is open.
@@ -72,6 +77,10 @@ private:
     QWidget *m_owner;
     std::unique_ptr<FileDialogs> m_platformDialogs;
     FileDialogs *m_fileDialogs;
+    std::unique_ptr<SpeechSynthesizer> m_platformSynthesizer;
+    std::unique_ptr<AudioOutput> m_platformAudio;
+    SpeechSynthesizer *m_synthesizer = nullptr;
+    AudioOutput *m_audio = nullptr;
     QPointer<FormsWindow> m_window;
 
     QString m_dataNote;

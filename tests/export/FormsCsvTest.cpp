@@ -94,9 +94,9 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
                   FormCell{u"-kardam"_s, u"@SUM(1)"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
+              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
               "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,active,Simple Past,man,"
-              "\"'-kardam\",\"'@SUM(1)\",known\r\n"_ba);
+              "\"'-kardam\",\"'@SUM(1)\",known,\r\n"_ba);
 }
 
 // A verb without a present stem has no present forms: no card is made of a "-".
@@ -108,11 +108,11 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
-              "kardan,affirmative,active,Simple Past,u,kard,کرد,known\r\n"
-              "kardan,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
+              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+              "kardan,affirmative,active,Simple Past,u,kard,کرد,known,\r\n"
+              "kardan,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known,\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"_ba);
+              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_ba);
 }
 
 TEST(FormsCsv, AFormThatReadsAsADashIsKept)
@@ -121,11 +121,11 @@ TEST(FormsCsv, AFormThatReadsAsADashIsKept)
     // scripts, and it is a form all the same, kept as text after its quotation mark.
     const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
     const QByteArray csv = FormsCsv::build(conjugation.table());
-    EXPECT_TRUE(
-        csv.contains("\r\n\"'-an\",affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
+    EXPECT_TRUE(csv.contains(
+        "\r\n\"'-an\",affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed,\"'-\"\r\n"_ba))
         << csv.constData();
     EXPECT_TRUE(csv.contains(
-        "\r\n\"'-an\",affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
+        "\r\n\"'-an\",affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed,\"'-æm\"\r\n"_ba));
     EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
 }
 
@@ -138,9 +138,9 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
-              "zarmidan,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
-              "zarmidan,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+              "zarmidan,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed,\r\n"
+              "zarmidan,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed,\r\n"_ba);
 }
 
 // The passive's records follow the active's under the same header, in the voice column.
@@ -148,15 +148,15 @@ TEST(FormsCsv, ThePassiveFollowsTheActiveInItsVoice)
 {
     const QByteArray csv = FormsCsv::build(passive::writtenForms(u"neveštan"_s));
     EXPECT_TRUE(
-        csv.startsWith("verb,polarity,voice,tense,person,latin,persian,spelling\r\n"
-                       "neveštan,affirmative,active,Simple Past,man,neveštam,نوشتم,known\r\n"_ba));
+        csv.startsWith("verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+                       "neveštan,affirmative,active,Simple Past,man,neveštam,نوشتم,known,"_ba));
     const qsizetype passive = csv.indexOf(",passive,");
     ASSERT_GT(passive, 0);
     EXPECT_FALSE(csv.mid(passive).contains(",active,"_ba)) << "the active comes first";
     EXPECT_TRUE(csv.contains(
-        "\r\nneveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known\r\n"_ba));
+        "\r\nneveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known,"_ba));
     EXPECT_TRUE(csv.contains("\r\nneveštan,negative,passive,Pluperfect,u,nevešte našode bud,"
-                             "نوشته نشده بود,known\r\n"_ba));
+                             "نوشته نشده بود,known,"_ba));
     EXPECT_FALSE(csv.contains("passive,Imperative"_ba)) << "the passive has no imperative";
     // An intransitive verb has no passive records, and the same header.
     const QByteArray raftan = FormsCsv::build(passive::writtenForms(u"raftan"_s));

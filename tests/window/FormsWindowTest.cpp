@@ -394,7 +394,8 @@ void FormsWindowTest::contextMenuHoldsTheFourCopies()
     QStringList texts;
     for (const QAction *action : table()->actions())
         texts.append(action->text());
-    QCOMPARE(texts, (QStringList{u"Copy"_s, u"Copy Row"_s, u"Copy Column"_s, u"Copy All"_s}));
+    QCOMPARE(texts,
+             (QStringList{u"Copy"_s, u"Copy Row"_s, u"Copy Column"_s, u"Copy All"_s, u"Listen"_s}));
     QCOMPARE(table()->actions().first()->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
@@ -535,11 +536,12 @@ void FormsWindowTest::everyControlIsReachedByTab()
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    for (int press = 0; press < 6; ++press) {
+    // Listen, disabled with no voice set up, is passed over.
+    for (int press = 0; press < 7; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s,
+    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s, u"chkIpa"_s,
                                    u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
@@ -612,9 +614,9 @@ void FormsWindowTest::smallestWindowCutsNoSwitch()
     w->resize(300, 200);
     QCoreApplication::processEvents();
     QVERIFY(w->width() > 300);
-    for (const QString &name :
-         {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s, u"optPassive"_s, u"optLatin"_s,
-          u"optPersian"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
+    for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s,
+                                u"optPassive"_s, u"optLatin"_s, u"optPersian"_s, u"optBoth"_s,
+                                u"chkIpa"_s, u"cmdListen"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
         auto *control = w->findChild<QWidget *>(name);
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
         QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
@@ -839,9 +841,11 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"persian.csv"_s);
-    const QByteArray raftam = "raftan,affirmative,active,Simple Past,man,raftam,رفتم,known\r\n";
-    const QByteArray kardam = "kardan,affirmative,active,Simple Past,man,kardam,کردم,known\r\n";
-    const QByteArray header = "verb,polarity,voice,tense,person,latin,persian,spelling\r\n";
+    const QByteArray raftam =
+        "raftan,affirmative,active,Simple Past,man,raftam,رفتم,known,ˈɾæftæm\r\n";
+    const QByteArray kardam =
+        "kardan,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
+    const QByteArray header = "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;

@@ -353,9 +353,9 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     QCOMPARE(exported.left(expected.size()), expected);
     const QByteArray passive = exported.mid(expected.size());
     QVERIFY(passive.startsWith(
-        "kardan,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known\r\n"_ba));
+        "kardan,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known,"_ba));
     QVERIFY(passive.contains(
-        "kardan,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known\r\n"_ba));
+        "kardan,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
     QVERIFY(!passive.contains(",active,"_ba));
     QVERIFY(!passive.contains(",Imperative,"_ba)); // the passive has none
 }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ConjugationGrid.h"
+#include "FormKey.h"
+#include "VerbList.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace mrk {
+
+class Conjugation;
+
+// How the forms of one verb are said: each form in Latin letters with the stress mark ˈ
+// before each stressed syllable, and in IPA. The stress is placed from the parts of the
+// form's model, by the rules of Standard Persian:
+//
+//   - a form is one verb, or two (the progressives: dâram + miravam; the Future
+//     Subjunctive: mixâham + beravam); each verb has one stress;
+//   - the negative prefix takes it (ˈnemikonam), else the non-verbal element of a compound
+//     (ˈkâr mikonam), else the first prefix mi- or be- (ˈmikonam, ˈbekon), else the ending
+//     after the future auxiliary (xâˈham kard), else the participle's -e (karˈdeam), else
+//     the last syllable of the first stem (ˈkardam, xaˈridam);
+//   - the personal endings and the copula ast are otherwise unstressed.
+//
+// Every part of a form is spelt as the Latin writer spells it, so the IPA follows the
+// transliteration letter by letter (see LatinSounds).
+class Pronunciation
+{
+public:
+    // The verb as Conjugation takes it, in the window register.
+    Pronunciation(const QString &input, const VerbList &list);
+    // The verb of a conjugation, in every register it worked out; a form of another
+    // register is no form.
+    explicit Pronunciation(const Conjugation &conjugation);
+
+    // The form with its stress marks: "-" where no present stem is known, the empty text
+    // where the table has no such cell.
+    QString stressed(const FormKey &key) const;
+    // The same in IPA, written through the per-shape piece runs as the forms are.
+    QString ipa(const FormKey &key) const;
+    // Every tense of a table into the grid, six rows a column, written over in place.
+    void fill(ConjugationGrid &grid, TableKey table = {}) const;
+
+    // Any form typed in the transliteration ("nemiravam", "dust dâram"), stressed from its
+    // model when the form is one of a listed verb's, else by the rules over its prefixes.
+    static QString stressForm(const QString &form, const VerbList &list);
+    // The same rules applied to the text's own prefixes and endings alone.
+    static QString stressByPrefixes(const QString &form);
+    // Where a form of a listed verb is found: the verb as typed into the input box and its
+    // key. The first found, affirmative before negative.
+    struct Found
+    {
+        QString input;
+        FormKey key;
+    };
+    static std::optional<Found> find(const QString &form, const VerbList &list);
+
+    // A stressed text in IPA.
+    static QString ipaOf(QStringView stressed);
+
+private:
+    static constexpr int LatinTextCount = 8;
+
+    // One register's reading of the verb: its traits and the Latin writer's texts.
+    struct Reading
+    {
+        std::uint32_t traits; // set with the texts
+        std::array<QString, LatinTextCount> texts;
+    };
+    const Reading *reading(Register reg) const
+    {
+        const auto &r = m_readings[std::size_t(reg)];
+        return r ? &*r : nullptr;
+    }
+    std::array<std::optional<Reading>, countOf<Register>> m_readings;
+};
+
+} // namespace mrk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FormModel.h"
+#include "LatinWriter.h"
+#include "ShapePieces.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace mrk {
+
+// Writes verb forms in IPA with their stress, through the same per-shape piece runs as the
+// Latin and Persian writers: each part is the Latin writer's piece said in IPA (see
+// LatinSounds), and the stress mark ˈ goes where the parts of the form put it (see
+// Pronunciation). Which syllable of a verb's own text takes the mark depends on its
+// letters, so each of the Latin writer's verb texts comes in three versions: as it is,
+// stressed on its last syllable, and with the mark before its final consonant (for a
+// stressed part after it that begins with a vowel: kæɾ-ˈd-eæm).
+class IpaWriter
+{
+public:
+    enum class Version : std::uint8_t { Plain, StressedLast, BeforeStressedVowel };
+    static constexpr int VersionCount = 3;
+    static constexpr int VerbTextCount = LatinWriter::VerbTextCount * VersionCount;
+
+    static int verbTextOf(LatinWriter::VerbText text, Version version)
+    {
+        return int(text) * VersionCount + int(version);
+    }
+    // The verb's text of an entry below VerbTextCount, from the Latin writer's texts.
+    static QString verbText(const QString *latinTexts, int entry);
+    // The same written to out, which has room for verbTextRoom() signs; the end of it.
+    static qsizetype verbTextRoom(const QString *latinTexts, int entry);
+    static QChar *writeVerbText(const QString *latinTexts, int entry, QChar *out);
+    // The verb's texts a shape's runs use, a bit each by entry: a paradigm uses a few.
+    static std::uint32_t usedTexts(const PieceShape &shape);
+    // The form's pieces for ShapePieces.
+    static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
+};
+
+} // namespace mrk

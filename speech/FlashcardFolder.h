@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FormTable.h"
+#include "SpeechSynthesizer.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace mrk {
+
+// A verb's forms for a flashcard program, with their sound: a folder that holds the CSV
+// (FormsCsv::buildWithSounds), its sound column naming each form's WAV file, and the WAV
+// files beside it.
+class FlashcardFolder
+{
+public:
+    // The CSV's name in the folder.
+    static QString csvName(const FormTable &forms);
+    // Writes the folder, made when missing; each file whole or not at all. The reason
+    // when a file could not be written or a form not said.
+    static std::optional<QString> write(const QString &folder, const FormTable &forms,
+                                        SpeechSynthesizer &synthesizer);
+};
+
+} // namespace mrk

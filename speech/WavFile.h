@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Speech.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace mrk {
+
+// A form's sound as a WAV file: RIFF, PCM, 16-bit, one channel.
+class WavFile
+{
+public:
+    static QByteArray bytes(const Speech &speech);
+    // Written whole or not at all (ExportFile::writeWhole); the reason when it was not.
+    static std::optional<QString> write(const QString &path, const Speech &speech);
+};
+
+} // namespace mrk
