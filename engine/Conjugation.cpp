@@ -69,8 +69,13 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     r.verb = model.verb();
     r.traits = model.traits();
     r.presentStemGuessed = model.presentStemGuessed();
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), r.latin.data(),
-                           reg);
+    const bool spoken = reg == Register::Spoken;
+    if (spoken)
+        LatinWriter::spokenVerbTexts(model.preverb(), model.pastStem(), model.presentStem(),
+                                     model.spoken(), r.latin.data());
+    else
+        LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
+                               r.latin.data(), reg);
     if (!spellings)
         return;
     PersianStems stems = reg == Register::Window
@@ -81,7 +86,20 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     // A stem from the -idan rule is a guess in both scripts.
     if (model.presentStemGuessed())
         stems.guessed |= PersianStems::Part::PresentStem;
-    PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
+    if (spoken) {
+        // The grammar data's spoken stems stand for the written ones (ر for رو, اومد for آمد).
+        const SpokenTexts &said = model.spoken();
+        if (!said.persianPresentStem.isEmpty()) {
+            stems.presentStem = said.persianPresentStem;
+            stems.guessed &= ~PersianStems::Parts(PersianStems::Part::PresentStem);
+        }
+        if (!said.persianPastStem.isEmpty())
+            stems.pastStem = said.persianPastStem;
+        PersianWriter::spokenVerbTexts(stems, model.presentStem(), said,
+                                       r.persian.emplace().data());
+    } else {
+        PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
+    }
     r.persianTextTraits = PersianWriter::textTraits(stems);
     r.guessed = unsigned(stems.guessed.toInt());
     r.preverbOfWords = stems.preverb.contains(u' ');
@@ -192,6 +210,17 @@ FormPieces Conjugation::pieces(TableKey table, Script script) const
 
 QString Conjugation::note(const FormKey &key) const
 {
+    if (key.table.formRegister == Register::Spoken && hasRegister(Register::Spoken) && key.exists()
+        && status(key) == FormStatus::NoSuchForm) {
+        if (!key.isImperative() && key.tense() == TenseId::SimpleFuture)
+            return u"Speech has no Simple Future: it uses the Present-Future (fardâ miram, "
+                   u"\u201cI'll go tomorrow\u201d)."_s;
+        if (!key.isImperative() && key.tense() == TenseId::SimplePresent)
+            return u"Speech has no Simple Present: it uses the Present-Future, or the "
+                   u"subjunctive after a verb such as bâyad (bâyad beram)."_s;
+        return u"Persian has no progressive of a verb of state, such as dâštan, budan or "
+               u"dânestan."_s;
+    }
     if (key.table.formRegister != Register::Written || !hasRegister(Register::Written)
         || !key.exists())
         return QString();

@@ -28,9 +28,27 @@ enum class VerbTrait : std::uint8_t {
     SubjunctiveOnParticiple, // dâšte bâšam
     Stative,                 // no progressive (dâštan, budan, dânestan, tavânestan)
     PresentOfBudan,          // hastam, nistam
+    // The spoken register's:
+    PresentStemEndsInA,    // xâ, â: mixâm, miyâd
+    PresentStemIsVowelled, // begins with a vowel: miyâm, biyâr
+    PastStemIsVowelled,    // miyumadam
 };
 
-inline constexpr int VerbTraitCount = int(VerbTrait::PresentOfBudan) + 1;
+inline constexpr int VerbTraitCount = int(VerbTrait::PastStemIsVowelled) + 1;
+
+// What the spoken register says besides its Latin stems: the Persian spellings of the
+// stems it changes (empty where the written ones stand), the subjunctive prefix (be, bo,
+// biy), and the 2nd person singular imperative, with its stem as it stands after na-.
+struct SpokenTexts
+{
+    QString persianPresentStem;
+    QString persianPastStem;
+    QString prefix;
+    QString imperative;
+    QString imperativeStem;
+    QString persianImperative; // empty: the prefix and the Persian present stem
+    QString persianImperativeStem;
+};
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two
 // stems, its traits, and from these the model of every form (see FormModel). It holds the
@@ -51,6 +69,8 @@ public:
     // donyâ âmadan), one space between words; it looks the whole input up in the list
     // first, then the verb alone (bar xâstan,xiz before xâstan,xâh), and gives a regular
     // -idan verb the list lacks its stem by rule (sekizidan: sekiz), marked as guessed.
+    // The spoken register reads the input as the written one does, then takes the spoken
+    // stems, imperative and prefix of the verb from the grammar data.
     VerbModel(const QString &input, const VerbList &list, Register reg,
               const GrammarTable *grammar);
 
@@ -90,6 +110,12 @@ public:
         return m_presentStemGuessed;
     }
 
+    // The spoken register's texts; empty in the others.
+    const SpokenTexts &spoken() const
+    {
+        return m_spoken;
+    }
+
     bool has(VerbTrait trait) const
     {
         return (m_traits >> int(trait)) & 1u;
@@ -112,6 +138,7 @@ public:
 
 private:
     void readAsWindow(const QString &input, const VerbList &list);
+    void readSpoken(const GrammarTable *grammar);
     void set(VerbTrait trait, bool value)
     {
         if (value)
@@ -124,6 +151,7 @@ private:
     QString m_presentStem;
     std::uint32_t m_traits = 0;
     bool m_presentStemGuessed = false;
+    SpokenTexts m_spoken;
 };
 
 } // namespace mrk
