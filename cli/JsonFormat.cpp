@@ -178,6 +178,17 @@ qsizetype roomFor(const QString &text)
 }
 
 constexpr QByteArrayView RecordOpening = "{\"input\":";
+// What follows the input: the register the record's forms follow.
+QByteArrayView registerField(Register formRegister)
+{
+    switch (formRegister) {
+    case Register::Window: return ",\"register\":\"window\"";
+    case Register::Written: return ",\"register\":\"written\"";
+    case Register::Spoken: return ",\"register\":\"spoken\"";
+    }
+    return {};
+}
+constexpr qsizetype MaxRegisterField = 24;
 constexpr QByteArrayView TensesOpening = ",\"tenses\":[";
 constexpr QByteArrayView TenseClosing = "]}";
 constexpr QByteArrayView ImperativeOpening = "],\"imperative\":[";
@@ -188,7 +199,8 @@ constexpr QByteArrayView RecordClosing = "]}\n";
 
 JsonFormat::JsonFormat()
 {
-    m_fixedSize = RecordOpening.size() + TensesOpening.size() + ImperativeOpening.size()
+    m_fixedSize = RecordOpening.size() + MaxRegisterField + TensesOpening.size()
+                  + ImperativeOpening.size()
                   + std::max(RecordClosing.size(), SpellingGuessed.size());
     for (const Tense &tense : TenseCatalogue::tenses()) {
         QByteArray &opening = m_tenseOpenings.at(std::size_t(tense.index));
@@ -212,7 +224,7 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
 void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 {
     // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, tenses, imperative,
+    // per record; the keys keep the order a reader expects: input, register, tenses, imperative,
     // spelling; name, then forms. The room a record can take is made once, then filled through a
     // pointer.
     qsizetype room = m_fixedSize + roomFor(record.input) + roomFor(record.imperative.singular)
@@ -227,6 +239,7 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
+    p = writeBytes(p, registerField(record.formRegister));
     p = writeBytes(p, TensesOpening);
     for (int tense = 0; tense < TenseCount; ++tense) {
         p = writeBytes(p, m_tenseOpenings[std::size_t(tense)]);
@@ -246,8 +259,10 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     out.resize(p - out.constData());
 }
 
-const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces)
+const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces,
+                                                         Register formRegister)
 {
+    // A shape belongs to one table, so to one register.
     // Shapes are numbered in the order a run meets them: a few dozen.
     const auto id = std::size_t(pieces.shapeId());
     if (id >= m_templates.size())
@@ -284,6 +299,7 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
         }
         bytes += '"';
     };
+    bytes += registerField(formRegister);
     bytes += TensesOpening;
     for (int tense = 0; tense < TenseCount; ++tense) {
         bytes += m_tenseOpenings[std::size_t(tense)];
@@ -320,7 +336,7 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     // then one of the verb's texts. A record escapes its input and its verb's texts, then
     // copies the steps; the room it takes is known exactly and made once.
     const FormPieces &pieces = *record.pieces;
-    const RecordTemplate &t = templateOf(pieces);
+    const RecordTemplate &t = templateOf(pieces, record.formRegister);
 
     const int verbTexts = pieces.verbTextCount();
     qsizetype verbRoom = StoreSlack + Pad;
