@@ -27,7 +27,7 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,polarity,tense,person,latin,persian,spelling\r\n"_s;
+    return u"verb,register,polarity,tense,person,latin,persian,spelling\r\n"_s;
 }
 
 QByteArray FormsCsv::build(const FormTable &forms)
@@ -35,6 +35,7 @@ QByteArray FormsCsv::build(const FormTable &forms)
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
     const QString verb = field(forms.input());
+    const QString registerName = nameOf(forms.shownRegister());
 
     QString text = header();
     for (const Polarity polarity : Polarities) {
@@ -48,6 +49,7 @@ QByteArray FormsCsv::build(const FormTable &forms)
                 if (!cell.isFormed())
                     continue;
                 const QStringList record{verb,
+                                         registerName,
                                          polarityName,
                                          tense,
                                          field(pronouns.at(std::size_t(person))),

@@ -10,7 +10,7 @@ namespace mrk {
 // RFC 4180 (a header row, CR LF after every record, fields quoted only when they hold a
 // comma, a quotation mark or a line break). One record a form, the affirmative first, each
 // polarity row by row in the learner's table order and person by person:
-//     verb,polarity,tense,person,latin,persian,spelling
+//     verb,register,polarity,tense,person,latin,persian,spelling
 //     kardan,affirmative,Simple Past,man,kardam,کردم,known
 // "verb" is the verb as typed, so that the records of many verbs can share one file; the
 // header is the same for every verb. "spelling" is "guessed" when the Persian spelling was

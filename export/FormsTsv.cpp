@@ -75,7 +75,8 @@ QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable
     if (count == 0)
         return QString();
     if (count == 1)
-        return cellText(forms.cell(FormKey(firstRow, firstPerson, forms.shownTable(polarity))), script);
+        return cellText(forms.cell(FormKey(firstRow, firstPerson, forms.shownTable(polarity))),
+                        script);
 
     bool wholeRows = true;
     bool wholeColumns = true;
@@ -112,7 +113,8 @@ QString FormsTsv::selection(const FormTable &forms, Polarity polarity, FormTable
             fields.append(FormKey::rowCaption(row));
         for (int person = firstPerson; person <= lastPerson; ++person) {
             const bool selected = grid[std::size_t(row)][std::size_t(person)];
-            fields.append(selected ? cellText(forms.cell(FormKey(row, person, forms.shownTable(polarity))), script)
+            fields.append(selected ? cellText(
+                              forms.cell(FormKey(row, person, forms.shownTable(polarity))), script)
                                    : QString());
         }
         lines.append(fields.join(u'\t'));

@@ -34,6 +34,7 @@ void FormsTableModel::setForms(FormTable forms)
 {
     beginResetModel();
     m_forms = std::move(forms);
+    m_forms.setShownRegister(m_register);
     endResetModel();
 }
 
@@ -50,6 +51,15 @@ void FormsTableModel::setScript(FormTable::Show script)
     if (script == m_script)
         return;
     m_script = script;
+    allChanged();
+}
+
+void FormsTableModel::setRegister(Register reg)
+{
+    m_register = reg;
+    if (reg == m_forms.shownRegister())
+        return;
+    m_forms.setShownRegister(reg);
     allChanged();
 }
 

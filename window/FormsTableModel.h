@@ -53,6 +53,14 @@ public:
     }
     void setScript(FormTable::Show script);
 
+    // The register shown, which the forms' copies and exports follow too; kept for the
+    // forms of the next verb.
+    Register formRegister() const
+    {
+        return m_forms.shownRegister();
+    }
+    void setRegister(Register reg);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -65,6 +73,7 @@ private:
     FormTable m_forms;
     Polarity m_polarity = Polarity::Affirmative;
     FormTable::Show m_script = FormTable::Show::Both;
+    Register m_register = Register::Written;
 };
 
 } // namespace mrk

@@ -100,6 +100,13 @@ void FormsWindow::createControls()
     m_both = makeOption(scriptBox, scriptLayout, u"optBoth"_s, u"&Both"_s);
     m_both->setChecked(true);
 
+    auto *registerBox = new QGroupBox(u"Register"_s, this);
+    registerBox->setObjectName(u"fraRegister"_s);
+    auto *registerLayout = new QHBoxLayout(registerBox);
+    m_written = makeOption(registerBox, registerLayout, u"optWritten"_s, u"&Written"_s);
+    m_spoken = makeOption(registerBox, registerLayout, u"optSpoken"_s, u"&Spoken"_s);
+    m_written->setChecked(true);
+
     m_exportButton = new QPushButton(u"&Export\u2026"_s, this);
     m_exportButton->setObjectName(u"cmdExport"_s);
     m_exportButton->setAccessibleName(u"Export\u2026"_s);
@@ -151,8 +158,13 @@ void FormsWindow::createControls()
     switches->addStretch(1);
     switches->addWidget(m_exportButton, 0, Qt::AlignBottom);
     switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
+    // The register on a row of its own, so that the window is no wider for it.
+    auto *tables = new QHBoxLayout;
+    tables->addWidget(registerBox);
+    tables->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
+    layout->addLayout(tables);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
@@ -162,17 +174,21 @@ void FormsWindow::createControls()
     setTabOrder(m_negative, m_latin);
     setTabOrder(m_latin, m_persian);
     setTabOrder(m_persian, m_both);
-    setTabOrder(m_both, m_exportButton);
+    setTabOrder(m_both, m_written);
+    setTabOrder(m_written, m_spoken);
+    setTabOrder(m_spoken, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
     setTabOrder(m_deckButton, m_table);
     m_table->setFocus();
 
-    for (QRadioButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both})
+    for (QRadioButton *option :
+         {m_affirmative, m_negative, m_latin, m_persian, m_both, m_written, m_spoken})
         option->installEventFilter(this);
 
     connect(m_affirmative, &QRadioButton::toggled, this, &FormsWindow::polarityChosen);
     connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
     connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_written, &QRadioButton::toggled, this, &FormsWindow::registerChosen);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
     connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
 
@@ -244,6 +260,13 @@ void FormsWindow::scriptChosen()
     else
         m_model->setScript(FormTable::Show::Both);
     showSpellingNote();
+    widenToTable();
+}
+
+void FormsWindow::registerChosen()
+{
+    m_model->setRegister(m_written->isChecked() ? Register::Written : Register::Spoken);
+    showDifferenceNote();
     widenToTable();
 }
 

@@ -70,6 +70,7 @@ private:
     void saveGeometryToSettings() const;
     void polarityChosen();
     void scriptChosen();
+    void registerChosen();
     void showSpellingNote();
     // The line under the table: how the current cell differs from the main window's.
     void showDifferenceNote();
@@ -88,6 +89,8 @@ private:
     QRadioButton *m_latin = nullptr;
     QRadioButton *m_persian = nullptr;
     QRadioButton *m_both = nullptr;
+    QRadioButton *m_written = nullptr;
+    QRadioButton *m_spoken = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
     QLabel *m_spellingNote = nullptr;

@@ -25,16 +25,20 @@ QString fixture(const QString &name)
     return QString::fromUtf8(MORVELKA_EXPORT_FIXTURES) + u'/' + name;
 }
 
-// A table holding "-" everywhere, as for a verb without any stem known.
-FormTable withoutForms(const QString &input)
+// A table holding "-" everywhere, as for a verb without any stem known, in the registers
+// given.
+FormTable withoutForms(const QString &input,
+                       std::initializer_list<mrk::Register> registers = {mrk::Register::Window})
 {
     FormTable forms(input);
-    for (const Polarity polarity : Polarities) {
-        for (int row = 0; row < FormKey::RowCount; ++row) {
-            for (int person = 0; person < mrk::PersonCount; ++person) {
-                if (FormKey::exists(row, person))
-                    forms.setCell(FormKey(row, person, {polarity}),
-                                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
+    for (const mrk::Register reg : registers) {
+        for (const Polarity polarity : Polarities) {
+            for (int row = 0; row < FormKey::RowCount; ++row) {
+                for (int person = 0; person < mrk::PersonCount; ++person) {
+                    if (FormKey::exists(row, person))
+                        forms.setCell(FormKey(row, person, {polarity, mrk::Voice::Active, reg}),
+                                      FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
+                }
             }
         }
     }
@@ -45,7 +49,8 @@ TEST(FormsCsv, KardanIsTheKeptFileByteForByte)
 {
     const QByteArray expected = pagetext::readFile(fixture(u"kardan-forms.csv"_s));
     ASSERT_FALSE(expected.isEmpty());
-    EXPECT_EQ(FormsCsv::build(kardan::forms()), expected);
+    // The file the Forms window exports, in the written register it shows first.
+    EXPECT_EQ(FormsCsv::build(kardan::forms(mrk::Register::Written)), expected);
 }
 
 TEST(FormsCsv, FieldsAreQuotedOnlyWhenRfc4180AsksForIt)
@@ -93,9 +98,31 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
                   FormCell{u"-kardam"_s, u"@SUM(1)"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,Simple Past,man,"
+              "verb,register,polarity,tense,person,latin,persian,spelling\r\n"
+              "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",window,affirmative,Simple Past,man,"
               "\"'-kardam\",\"'@SUM(1)\",known\r\n"_ba);
+}
+
+// The register column names the register the Forms window shows, which its switch chose.
+TEST(FormsCsv, RecordsNameTheRegisterShown)
+{
+    FormTable forms = withoutForms(u"raftan"_s, {mrk::Register::Written, mrk::Register::Spoken});
+    const mrk::TableKey written{Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Written};
+    const mrk::TableKey spoken{Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Spoken};
+    const int presentFuture = int(mrk::TenseId::PresentFuture);
+    forms.setCell(FormKey(presentFuture, 0, written), FormCell{u"miravam"_s, u"می\u200cروم"_s});
+    forms.setCell(FormKey(presentFuture, 0, spoken), FormCell{u"miram"_s, u"می\u200cرم"_s});
+
+    const QByteArray header = "verb,register,polarity,tense,person,latin,persian,spelling\r\n"_ba;
+    EXPECT_EQ(FormsCsv::build(forms),
+              QByteArray(header
+                         + "raftan,written,affirmative,Present-Future,man,miravam,"
+                           "می\u200cروم,known\r\n"));
+    forms.setShownRegister(mrk::Register::Spoken);
+    EXPECT_EQ(FormsCsv::build(forms),
+              QByteArray(header
+                         + "raftan,spoken,affirmative,Present-Future,man,miram,"
+                           "می\u200cرم,known\r\n"));
 }
 
 // A verb without a present stem has no present forms: no card is made of a "-".
@@ -107,11 +134,11 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "kardan,affirmative,Simple Past,u,kard,کرد,known\r\n"
-              "kardan,negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
+              "verb,register,polarity,tense,person,latin,persian,spelling\r\n"
+              "kardan,window,affirmative,Simple Past,u,kard,کرد,known\r\n"
+              "kardan,window,negative,Simple Future,išân,naxâhand kard,نخواهند کرد,known\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"_ba);
+              "verb,register,polarity,tense,person,latin,persian,spelling\r\n"_ba);
 }
 
 TEST(FormsCsv, AFormThatReadsAsADashIsKept)
@@ -120,10 +147,11 @@ TEST(FormsCsv, AFormThatReadsAsADashIsKept)
     // scripts, and it is a form all the same, kept as text after its quotation mark.
     const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
     const QByteArray csv = FormsCsv::build(conjugation.table());
-    EXPECT_TRUE(csv.contains("\r\n\"'-an\",affirmative,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
-        << csv.constData();
     EXPECT_TRUE(
-        csv.contains("\r\n\"'-an\",affirmative,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
+        csv.contains("\r\n\"'-an\",window,affirmative,Simple Past,u,\"'-\",\"'-\",guessed\r\n"_ba))
+        << csv.constData();
+    EXPECT_TRUE(csv.contains(
+        "\r\n\"'-an\",window,affirmative,Simple Past,man,\"'-am\",\"'-م\",guessed\r\n"_ba));
     EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
 }
 
@@ -136,9 +164,9 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,tense,person,latin,persian,spelling\r\n"
-              "zarmidan,affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
-              "zarmidan,negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
+              "verb,register,polarity,tense,person,latin,persian,spelling\r\n"
+              "zarmidan,window,affirmative,Simple Past,man,zarmidam,زرمیدم,guessed\r\n"
+              "zarmidan,window,negative,Imperative,šomâ,nazarmid,نزرمید,guessed\r\n"_ba);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using mrk::FormTable;
 
 namespace {
 
-const QByteArray Header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
+const QByteArray Header = "verb,register,polarity,tense,person,latin,persian,spelling\r\n";
 
 // Two forms of raftan and nothing else: a verb's records, small enough to write out.
 FormTable raftan()
@@ -34,11 +34,12 @@ FormTable raftan()
     return forms;
 }
 
-const QByteArray RaftamRecord = "raftan,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
-const QByteArray NaraftamRecord = "raftan,negative,Simple Past,man,naraftam,نرفتم,known\r\n";
-const QByteArray KardamRecord = "kardan,affirmative,Simple Past,man,kardam,کردم,known\r\n";
+const QByteArray RaftamRecord = "raftan,window,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
+const QByteArray NaraftamRecord = "raftan,window,negative,Simple Past,man,naraftam,نرفتم,known\r\n";
+const QByteArray KardamRecord = "kardan,window,affirmative,Simple Past,man,kardam,کردم,known\r\n";
 // A record of a form with a line break, whose CR LF is inside its quotes.
-const QByteArray QuotedRecord = "xândan,affirmative,Simple Past,man,\"two\r\nlines\",x,known\r\n";
+const QByteArray QuotedRecord =
+    "xândan,window,affirmative,Simple Past,man,\"two\r\nlines\",x,known\r\n";
 
 TEST(FormsDeck, RecordsAreAddedAfterTheOnesThere)
 {
@@ -89,8 +90,8 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
         QByteArray(),
         "polarity,tense,person,latin,persian,spelling\r\n" // the header without the verb
         "affirmative,Simple Past,man,kardam,کردم,known\r\n",
-        "verb,polarity,tense,person,latin,persian,spelling\n",               // a bare LF
-        "\xef\xbb\xbfverb,polarity,tense,person,latin,persian,spelling\r\n", // a BOM
+        "verb,register,polarity,tense,person,latin,persian,spelling\n",               // a bare LF
+        "\xef\xbb\xbfverb,register,polarity,tense,person,latin,persian,spelling\r\n", // a BOM
         "Front,Back\r\nkardam,I did\r\n",
     };
     for (const QByteArray &deck : notDecks) {
@@ -98,8 +99,9 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
         const FormsDeck::Result r = FormsDeck::add(deck, raftan());
         EXPECT_FALSE(r.added);
         EXPECT_TRUE(r.deck.isEmpty());
-        EXPECT_EQ(r.reason, u"It does not start with the line \"verb,polarity,tense,person,"
-                            "latin,persian,spelling\" that Morvelka's CSV starts with."_s);
+        EXPECT_EQ(r.reason,
+                  u"It does not start with the line \"verb,register,polarity,tense,person,"
+                  "latin,persian,spelling\" that Morvelka's CSV starts with."_s);
     }
 }
 

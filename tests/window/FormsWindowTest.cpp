@@ -535,12 +535,12 @@ void FormsWindowTest::everyControlIsReachedByTab()
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    for (int press = 0; press < 4; ++press) {
+    for (int press = 0; press < 5; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached,
-             (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}));
+    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optBoth"_s, u"optWritten"_s,
+                                   u"cmdExport"_s, u"cmdAddToDeck"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
@@ -830,9 +830,9 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"persian.csv"_s);
-    const QByteArray raftam = "raftan,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
-    const QByteArray kardam = "kardan,affirmative,Simple Past,man,kardam,کردم,known\r\n";
-    const QByteArray header = "verb,polarity,tense,person,latin,persian,spelling\r\n";
+    const QByteArray raftam = "raftan,window,affirmative,Simple Past,man,raftam,رفتم,known\r\n";
+    const QByteArray kardam = "kardan,window,affirmative,Simple Past,man,kardam,کردم,known\r\n";
+    const QByteArray header = "verb,register,polarity,tense,person,latin,persian,spelling\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;
