@@ -238,11 +238,15 @@ FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
     FormModel f;
     if (!key.exists())
         return FormModel::unformed(FormStatus::NoSuchForm);
+    const bool spoken = key.table.formRegister == Register::Spoken;
+    // Speech has these tenses for no verb, whatever is known of its stems.
+    if (spoken && !key.isImperative()
+        && (key.tense() == TenseId::SimpleFuture || key.tense() == TenseId::SimplePresent))
+        return FormModel::unformed(FormStatus::NoSuchForm);
     const bool needsPresentStem = key.isImperative()
                                   || TenseCatalogue::tense(key.row).needsPresentStem;
     if (needsPresentStem && !rules.has(VerbTrait::HasPresentStem))
         return FormModel::unformed(FormStatus::NoPresentStem);
-    const bool spoken = key.table.formRegister == Register::Spoken;
     if (key.isImperative()) {
         if (spoken)
             rules.buildSpokenImperative(key.person, key.table.polarity, f);

@@ -352,6 +352,16 @@ TEST(SpokenRegister, SaysWhySpeechHasNoSimpleFuture)
     EXPECT_EQ(raftan.note(spokenKey(Pf, 0, Aff)), QString());
 }
 
+TEST(SpokenRegister, HasNoSimplePresentEvenForAVerbWithNoStemKnown)
+{
+    const Conjugation unknown = conjugationOf(u"kašestan"_s);
+    EXPECT_EQ(unknown.status(spokenKey(int(TenseId::SimplePresent), 0, Aff)),
+              FormStatus::NoSuchForm);
+    EXPECT_EQ(unknown.status(spokenKey(Pf, 0, Aff)), FormStatus::NoPresentStem);
+    EXPECT_EQ(unknown.text(spokenKey(Pf, 0, Aff)), u"-"_s);
+    EXPECT_EQ(unknown.text(spokenKey(Sp, 5, Aff)), u"kašestan"_s);
+}
+
 TEST(SpokenRegister, LeavesTheWrittenRegisterAlone)
 {
     const Conjugation both(u"raftan"_s, verbList(), &spellings(), &grammar(),
