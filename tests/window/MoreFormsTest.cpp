@@ -225,13 +225,14 @@ void MoreFormsTest::openingShowsTheVerbLastConjugated()
     const FormTable &shown = forms()->forms();
     QCOMPARE(shown.input(), u"kardan"_s);
     QCOMPARE(shown.shownRegister(), Register::Written);
+    const FormTable kardanForms = kardan::forms(); // the cells below refer into it
     for (const Polarity polarity : Polarities) {
         for (int row = 0; row < FormKey::RowCount; ++row) {
             for (int person = 0; person < PersonCount; ++person) {
                 if (!FormKey::exists(row, person))
                     continue;
                 const FormCell &cell = shown.cell(FormKey(row, person, shown.shownTable(polarity)));
-                const FormCell &expected = kardan::forms().cell(FormKey(row, person, {polarity}));
+                const FormCell &expected = kardanForms.cell(FormKey(row, person, {polarity}));
                 QCOMPARE(cell.latin, expected.latin);
                 QCOMPARE(cell.persian, expected.persian);
                 QCOMPARE(cell.status, expected.status);
