@@ -152,6 +152,10 @@ private:
     // One register's reading of the input: the verb's traits and its texts in each script.
     struct Reading
     {
+        // Declared, so that std::optional sees it as default-constructible inside this class
+        // (clang decides that before it reads the member initializers below).
+        Reading() {}
+
         QString verb; // the verb after the preverb; the preverb is the Latin script's text
         std::uint32_t traits = 0;
         std::array<QString, LatinTextCount> latin;
