@@ -3,15 +3,17 @@
 // is what one paradigm costs, start-up left out. The same 1,000-entry list as
 // engine_bench, the stem in its last entry.
 //
-//   paradigm_loop affirmative|negative|persian|ipa|json|persian-json|table COUNT
+//   paradigm_loop affirmative|negative|written|spoken|persian|ipa|json|persian-json|table COUNT
 //
 // affirmative and negative conjugate the input and fill a grid, as the window does;
+// written and spoken do the same in those registers, with the grammar of the word;
 // persian does the same in Persian script, its spellings looked up too; ipa fills a grid
 // with the IPA of a conjugation made once, the cost of saying a paradigm alone. json and
 // persian-json write the record from the forms' pieces, as morvelka-cli --json does in
 // either script, and table from the grid, each writer alone, its record made once.
 #include "CliRecord.h"
 #include "Conjugation.h"
+#include "GrammarTable.h"
 #include "JsonFormat.h"
 #include "Pronunciation.h"
 #include "SpellingTable.h"
@@ -44,7 +46,8 @@ int main(int argc, char *argv[])
 {
     if (argc != 3) {
         std::fprintf(stderr, "usage: paradigm_loop "
-                             "affirmative|negative|persian|ipa|json|persian-json|table COUNT\n");
+                             "affirmative|negative|written|spoken|persian|ipa|json|persian-json|"
+                             "table COUNT\n");
         return 2;
     }
     const char *mode = argv[1];
@@ -62,6 +65,21 @@ int main(int argc, char *argv[])
             mrk::Conjugation(input, list).fill(grid, {polarity});
         return grid.text(0, 0)
                        == (polarity == mrk::Polarity::Negative ? u"nakardam"_s : u"kardam"_s)
+                   ? 0
+                   : 1;
+    }
+    if (std::strcmp(mode, "written") == 0 || std::strcmp(mode, "spoken") == 0) {
+        // The shipped grammar's lines for the verb: its spoken stem and prefix.
+        const mrk::GrammarTable grammar = mrk::readGrammarTable(
+            "spoken-keeps\tkardan\nspoken-prefix\tkardan\tbo\nstative\tdânestan\n"_ba);
+        const bool spoken = std::strcmp(mode, "spoken") == 0;
+        const mrk::Register reg = spoken ? mrk::Register::Spoken : mrk::Register::Written;
+        mrk::ConjugationGrid grid;
+        for (int i = 0; i < count; ++i)
+            mrk::Conjugation(input, list, nullptr, &grammar, {reg})
+                .fill(grid, {mrk::Polarity::Affirmative, mrk::Voice::Active, reg});
+        return grid.text(int(mrk::TenseId::PresentFuture), 2)
+                       == (spoken ? u"mikone"_s : u"mikonad"_s)
                    ? 0
                    : 1;
     }

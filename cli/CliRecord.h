@@ -25,6 +25,8 @@ struct CliRecord
     // The input as given on the command line or on its line of standard input, before
     // the digits are read as letters: a script finds its own text here.
     QString input;
+    // The register the forms follow, which a JSON record names.
+    Register formRegister = Register::Written;
     ConjugationGrid grid;
     // The 2nd person singular and plural, of the record's polarity like the grid.
     Imperative imperative;

@@ -239,6 +239,7 @@ bool CliRunner::conjugateRecordInput()
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
     const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
+    m_record.formRegister = m_settings.formRegister;
     m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr, &m_grammar,
                           std::initializer_list<Register>{m_settings.formRegister});
     if (m_format->writesFromPieces()) {

@@ -29,7 +29,11 @@ constexpr auto Description =
     u"progressive, a form that is null in JSON and blank in the tables. What depends\n"
     u"on the word comes from the grammar.txt beside this program, or the file given\n"
     u"by --grammar FILE. --register window gives exactly the forms of the window's\n"
-    u"main lists, the older pattern (dust midâram). A present stem of a regular\n"
+    u"main lists, the older pattern (dust midâram). --register spoken gives the\n"
+    u"colloquial Persian of Tehran: contracted stems (miram, migam, mixâm,\n"
+    u"mitunam), the endings of speech (mire, mirin, miran), the perfect said like\n"
+    u"the Simple Past (raftam, 3rd singular rafte), and no Simple Future or Simple\n"
+    u"Present, which are null in JSON. A present stem of a regular\n"
     u"-idan verb that the list lacks is guessed in the written register and the\n"
     u"record says so, as it does for a guessed Persian spelling.\n"
     u"\n"
@@ -99,7 +103,8 @@ CommandLine::CommandLine()
                       u"PATH"_s)
     , m_registerOption(u"register"_s,
                        u"Gives the forms of REGISTER: written, modern standard written Persian "
-                       u"(the default), or window, the forms of the window's main lists."_s,
+                       u"(the default), spoken, the colloquial Persian of Tehran (miram, "
+                       u"mixâm), or window, the forms of the window's main lists."_s,
                        u"REGISTER"_s, u"written"_s)
     , m_grammarOption(u"grammar"_s,
                       u"Reads what depends on the word (prefixes, the kinds of dâštan "
@@ -145,8 +150,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return Outcome::UsageError;
     }
     const QString formRegister = m_parser.value(m_registerOption);
-    if (formRegister != nameOf(Register::Written) && formRegister != nameOf(Register::Window)) {
-        m_valueError = u"Unknown register '%1': use written or window."_s.arg(formRegister);
+    if (formRegister != nameOf(Register::Written) && formRegister != nameOf(Register::Spoken)
+        && formRegister != nameOf(Register::Window)) {
+        m_valueError = u"Unknown register '%1': use written, spoken or window."_s.arg(formRegister);
         return Outcome::UsageError;
     }
     const QString voice = m_parser.value(m_voiceOption);
@@ -175,9 +181,10 @@ CliSettings CommandLine::settings() const
     settings.ipa = m_parser.isSet(m_ipaOption);
     if (m_parser.isSet(m_speakToOption))
         settings.speakTo = m_parser.value(m_speakToOption);
-    settings.formRegister = m_parser.value(m_registerOption) == nameOf(Register::Window)
-                                ? Register::Window
-                                : Register::Written;
+    const QString formRegister = m_parser.value(m_registerOption);
+    settings.formRegister = formRegister == nameOf(Register::Window)   ? Register::Window
+                            : formRegister == nameOf(Register::Spoken) ? Register::Spoken
+                                                                       : Register::Written;
     if (m_parser.isSet(m_grammarOption))
         settings.grammarPath = m_parser.value(m_grammarOption);
     settings.voice = m_parser.value(m_voiceOption) == nameOf(Voice::Passive) ? Voice::Passive

@@ -178,6 +178,17 @@ qsizetype roomFor(const QString &text)
 }
 
 constexpr QByteArrayView RecordOpening = "{\"input\":";
+// What follows the input: the register the record's forms follow.
+QByteArrayView registerField(Register formRegister)
+{
+    switch (formRegister) {
+    case Register::Window: return ",\"register\":\"window\"";
+    case Register::Written: return ",\"register\":\"written\"";
+    case Register::Spoken: return ",\"register\":\"spoken\"";
+    }
+    return {};
+}
+constexpr qsizetype MaxRegisterField = 24;
 constexpr QByteArrayView TensesOpening = ",\"tenses\":[";
 constexpr QByteArrayView TenseClosing = "]}";
 constexpr QByteArrayView ImperativeOpening = "],\"imperative\":[";
@@ -220,7 +231,8 @@ char *writeTail(char *p, const CliRecord &record)
 
 JsonFormat::JsonFormat()
 {
-    m_fixedSize = RecordOpening.size() + TensesOpening.size() + ImperativeOpening.size()
+    m_fixedSize = RecordOpening.size() + MaxRegisterField + TensesOpening.size()
+                  + ImperativeOpening.size()
                   + std::max(RecordClosing.size(), SpellingGuessed.size());
     for (const Tense &tense : TenseCatalogue::tenses()) {
         QByteArray &opening = m_tenseOpenings.at(std::size_t(tense.index));
@@ -269,7 +281,7 @@ void JsonFormat::appendIpa(QByteArray &out, const CliRecord::Pronounced &ipa)
 void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 {
     // Written directly rather than through QJsonDocument, which costs ten times as much
-    // per record; the keys keep the order a reader expects: input, tenses, imperative,
+    // per record; the keys keep the order a reader expects: input, register, tenses, imperative,
     // spelling; name, then forms. The room a record can take is made once, then filled through a
     // pointer.
     qsizetype room = m_fixedSize + roomFor(record.input) + roomFor(record.imperative.singular)
@@ -284,6 +296,7 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
+    p = writeBytes(p, registerField(record.formRegister));
     if (record.voice == Voice::Passive)
         p = writeBytes(p, PassiveVoice);
     p = writeBytes(p, TensesOpening);
@@ -305,8 +318,10 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     out.resize(p - out.constData());
 }
 
-const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces)
+const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces,
+                                                         Register formRegister, Voice voice)
 {
+    // A shape belongs to one table, so to one register.
     // Shapes are numbered in the order a run meets them: a few dozen.
     const auto id = std::size_t(pieces.shapeId());
     if (id >= m_templates.size())
@@ -343,6 +358,9 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
         }
         bytes += '"';
     };
+    bytes += registerField(formRegister);
+    if (voice == Voice::Passive)
+        bytes += PassiveVoice;
     bytes += TensesOpening;
     for (int tense = 0; tense < TenseCount; ++tense) {
         bytes += m_tenseOpenings[std::size_t(tense)];
@@ -379,7 +397,7 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     // then one of the verb's texts. A record escapes its input and its verb's texts, then
     // copies the steps; the room it takes is known exactly and made once.
     const FormPieces &pieces = *record.pieces;
-    const RecordTemplate &t = templateOf(pieces);
+    const RecordTemplate &t = templateOf(pieces, record.formRegister, record.voice);
 
     const int verbTexts = pieces.verbTextCount();
     qsizetype verbRoom = StoreSlack + Pad;
@@ -403,8 +421,6 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     char *p = out.data() + start;
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
-    if (record.voice == Voice::Passive)
-        p = writeBytes(p, PassiveVoice);
     // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
     // room Pad bytes more: the texts are copied in blocks.
     for (const Step &step : t.steps) {

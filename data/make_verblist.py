@@ -1117,6 +1117,15 @@ dâdan      bede     بده
 âvardan    biyâr    بیار
 âvordan    biyâr    بیار
 """
+# Spoken past stems that differ from the written ones: only ân and âm become un and um
+# before a nasal (umadam اومدم, nayumadam نیومدم, tunestam, dunestam, xundam, mundam).
+SPOKEN_PAST_STEMS = """
+âmadan        umad       اومد
+tavânestan    tunest     تونست
+dânestan      dunest     دونست
+xândan        xund       خوند
+mândan        mund       موند
+"""
 # The spoken be- of the subjunctive and imperative is bo- before a stem whose first vowel
 # is o (bokon, boxor, bokoš, bobor): these lines say so where it is so, and name the verbs
 # with such a stem that keep be- (bepors, befruš). Both are heard for most of them; be- in
@@ -1345,6 +1354,15 @@ def grammar():
             raise ValueError(f"{verb!r}: two spoken stems")
         spoken.add(verb)
         lines.append(["spoken-stem", verb, stem, fa_stem])
+    past = set()
+    for verb, stem, fa_stem in table(SPOKEN_PAST_STEMS, 3, "spoken past stem table"):
+        words_of(verb, "spoken past stem table", simple)
+        letters(stem)
+        persian(fa_stem, verb)
+        if verb in past:
+            raise ValueError(f"{verb!r}: two spoken past stems")
+        past.add(verb)
+        lines.append(["spoken-past-stem", verb, stem, fa_stem])
     for verb in words_of(SPOKEN_KEEPS, "spoken keeps table", simple):
         if verb in spoken:
             raise ValueError(f"{verb!r}: has a spoken stem and keeps the written one")
@@ -1400,6 +1418,9 @@ GRAMMAR_HEADER = f"""\
 #       the written one, as said before an ending (miram, mixâm, mitunam) and as written
 #       in Persian script. A stem that begins with a vowel takes the glide y after mi-, be-
 #       and na-, and is then written with یا joined to the prefix: miyâm میام, biyâr بیار.
+#   spoken-past-stem<TAB>âmadan<TAB>umad<TAB>اومد
+#       The past stem of the spoken register where it differs from the written one: ân
+#       and âm become un and um before a nasal (umadam, tunestam, xundam).
 #   spoken-keeps<TAB>kardan
 #       A verb whose spoken present stem is the written one (mikonam), named where a
 #       learner might look for a change.

@@ -79,8 +79,13 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     r.traits = model.traits();
     r.presentStemGuessed = model.presentStemGuessed();
     r.passiveGuessed = model.passiveGuessed();
-    LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(), r.latin.data(),
-                           reg);
+    const bool spoken = reg == Register::Spoken;
+    if (spoken)
+        LatinWriter::spokenVerbTexts(model.preverb(), model.pastStem(), model.presentStem(),
+                                     model.spoken(), r.latin.data());
+    else
+        LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
+                               r.latin.data(), reg);
     if (!spellings)
         return;
     PersianStems stems = reg == Register::Window
@@ -91,7 +96,20 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     // A stem from the -idan rule is a guess in both scripts.
     if (model.presentStemGuessed())
         stems.guessed |= PersianStems::Part::PresentStem;
-    PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
+    if (spoken) {
+        // The grammar data's spoken stems stand for the written ones (ر for رو, اومد for آمد).
+        const SpokenTexts &said = model.spoken();
+        if (!said.persianPresentStem.isEmpty()) {
+            stems.presentStem = said.persianPresentStem;
+            stems.guessed &= ~PersianStems::Parts(PersianStems::Part::PresentStem);
+        }
+        if (!said.persianPastStem.isEmpty())
+            stems.pastStem = said.persianPastStem;
+        PersianWriter::spokenVerbTexts(stems, model.presentStem(), said,
+                                       r.persian.emplace().data());
+    } else {
+        PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
+    }
     r.persianTextTraits = PersianWriter::textTraits(stems);
     r.guessed = unsigned(stems.guessed.toInt());
     r.preverbOfWords = stems.preverb.contains(u' ');
@@ -238,6 +256,8 @@ QString Conjugation::note(const FormKey &key) const
     if (key.table.voice == Voice::Passive && key.exists()) {
         if (key.table.formRegister == Register::Window)
             return u"The main window has no passive."_s;
+        if (key.table.formRegister == Register::Spoken)
+            return u"The spoken passive is not given yet; the written one is."_s;
         if (!hasRegister(Register::Written) || status(key) != FormStatus::NoSuchForm)
             return QString();
         const std::uint32_t traits = reading(Register::Written).traits;
@@ -247,6 +267,17 @@ QString Conjugation::note(const FormKey &key) const
             return u"The verb is intransitive: it has no passive."_s;
         if (key.isImperative())
             return u"Persian has no passive imperative."_s;
+    }
+    if (key.table.formRegister == Register::Spoken && hasRegister(Register::Spoken) && key.exists()
+        && status(key) == FormStatus::NoSuchForm) {
+        if (!key.isImperative() && key.tense() == TenseId::SimpleFuture)
+            return u"Speech has no Simple Future: it uses the Present-Future (fardâ miram, "
+                   u"\u201cI'll go tomorrow\u201d)."_s;
+        if (!key.isImperative() && key.tense() == TenseId::SimplePresent)
+            return u"Speech has no Simple Present: it uses the Present-Future, or the "
+                   u"subjunctive after a verb such as bâyad (bâyad beram)."_s;
+        return u"Persian has no progressive of a verb of state, such as dâštan, budan or "
+               u"dânestan."_s;
     }
     if (key.table.formRegister != Register::Written || !hasRegister(Register::Written)
         || !key.exists())

@@ -156,12 +156,13 @@ public:
     // What a reader of the written register should know about a cell: why Persian has no
     // such form (a progressive of a verb of state, a passive), or, when the main window's register was worked out too and shows another
     // form, that form and why it differs ("The main window shows dust midâram, the older
-    // written pattern."). Empty for nothing to say, and in every other register.
+    // written pattern."); in the spoken register, why speech has no such form. Empty for
+    // nothing to say, and in the window register.
     QString note(const FormKey &key) const;
 
     // How many texts of its own a verb has in each script.
-    static constexpr int LatinTextCount = 8;
-    static constexpr int PersianTextCount = 10;
+    static constexpr int LatinTextCount = 9;
+    static constexpr int PersianTextCount = 13;
     static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:

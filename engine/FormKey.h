@@ -26,9 +26,11 @@ inline constexpr std::array<Voice, 2> Voices{Voice::Active, Voice::Passive};
 
 // Which grammar a table follows: Window, the forms the main window shows (the older
 // mechanical pattern, kept byte for byte there and in its saved pages); Written, modern
-// standard written Persian, the default everywhere else.
-enum class Register : std::uint8_t { Window, Written };
-inline constexpr std::array<Register, 2> Registers{Register::Window, Register::Written};
+// standard written Persian, the default everywhere else; Spoken, the colloquial Persian of
+// Tehran (miram, migam, mixâm).
+enum class Register : std::uint8_t { Window, Written, Spoken };
+inline constexpr std::array<Register, 3> Registers{Register::Window, Register::Written,
+                                                   Register::Spoken};
 
 template <typename Value>
 struct Axis;
@@ -52,9 +54,9 @@ struct Axis<Voice>
 template <>
 struct Axis<Register>
 {
-    static constexpr const std::array<Register, 2> &values = Registers;
-    static constexpr std::array<QStringView, 2> names{u"window", u"written"};
-    static constexpr std::array<QStringView, 2> captions{u"Window", u"Written"};
+    static constexpr const std::array<Register, 3> &values = Registers;
+    static constexpr std::array<QStringView, 3> names{u"window", u"written", u"spoken"};
+    static constexpr std::array<QStringView, 3> captions{u"Window", u"Written", u"Spoken"};
 };
 
 // How many values an axis has, its name for a value, and its caption.

@@ -11,9 +11,23 @@ QString FormKey::rowCaption(int row)
     return TenseCatalogue::tense(row).caption;
 }
 
+FormTable::FormTable()
+{
+    // A table that a reader never set is one with no form: a register or voice that was
+    // not worked out is not taken for empty forms.
+    for (Table &table : m_tables) {
+        for (Row &row : table) {
+            for (FormCell &cell : row)
+                cell.status = FormStatus::NoSuchForm;
+        }
+    }
+}
+
 FormTable::FormTable(QString input)
-    : m_input(std::move(input))
-{}
+    : FormTable()
+{
+    m_input = std::move(input);
+}
 
 std::size_t FormTable::indexOf(const TableKey &table)
 {

@@ -41,7 +41,8 @@ public:
     // Which scripts a reader wants to see of each form.
     enum class Show { Latin, Persian, Both };
 
-    FormTable() = default;
+    // Every cell holds no form until it is set.
+    FormTable();
     explicit FormTable(QString input);
 
     // The verb as conjugated.
@@ -59,11 +60,18 @@ public:
     {
         return (m_registers >> int(reg)) & 1u;
     }
-    // The register a reader shows first: the written one where the table has it (the Forms
-    // window, its exports), else the main window's.
+    // The register a reader shows: the one chosen where the table has it (the Forms
+    // window's switch, which its copies and exports follow), else the written one where
+    // the table has it, else the main window's.
     Register shownRegister() const
     {
+        if (m_chosenRegister >= 0 && hasRegister(Register(m_chosenRegister)))
+            return Register(m_chosenRegister);
         return hasRegister(Register::Written) ? Register::Written : Register::Window;
+    }
+    void setShownRegister(Register reg)
+    {
+        m_chosenRegister = int(reg);
     }
     // The table key of a polarity in the register shown.
     TableKey shownTable(Polarity polarity, Voice voice = Voice::Active) const
@@ -126,6 +134,7 @@ private:
     QString m_input;
     std::array<Table, TableCount> m_tables{};
     std::uint32_t m_registers = 0; // one bit each by Register
+    int m_chosenRegister = -1;     // none chosen
     bool m_spellingGuessed = false;
     bool m_stemGuessed = false;
     QString m_spellingNote;

@@ -25,8 +25,8 @@ namespace {
 
 using Role = FormModel::Role;
 
-static_assert(LatinWriter::VerbTextCount == 8);
-static_assert(IpaWriter::VerbTextCount == 24);
+static_assert(LatinWriter::VerbTextCount == Conjugation::LatinTextCount);
+static_assert(IpaWriter::VerbTextCount == IpaWriter::VersionCount * LatinWriter::VerbTextCount);
 
 FormModel formOf(std::uint32_t traits, const FormKey &key)
 {
@@ -73,7 +73,7 @@ bool beginsVerb(const std::vector<PartPlace> &parts, const WordPlace &word)
 {
     const Role first = parts[std::size_t(word.firstPart)].role;
     if (first == Role::Preverb || first == Role::Negation || first == Role::Durative
-        || first == Role::Subjunctive)
+        || first == Role::Subjunctive || first == Role::Imperative)
         return true;
     return isStem(first) && word.partCount > 1;
 }
@@ -104,6 +104,9 @@ qsizetype stressedVowel(QStringView text, const std::vector<PartPlace> &parts, i
     if (const PartPlace *p = firstOf([](const PartPlace &p) {
             return p.role == Role::Durative || p.role == Role::Subjunctive;
         }))
+        return orBefore(first(*p), *p);
+    // A spoken imperative (boro, bokon) is stressed on its prefix, its first vowel.
+    if (const PartPlace *p = firstOf([](const PartPlace &p) { return p.role == Role::Imperative; }))
         return orBefore(first(*p), *p);
     if (const PartPlace *p = firstOf([&](const PartPlace &p) {
             return p.afterFutureAuxiliary && LatinSounds::firstVowel(text, p.begin, p.end) >= 0;
@@ -273,18 +276,19 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
     const PieceShape &s = ipaShape(r->traits, table);
     // The verb's texts the shape uses, said one after another into one buffer that the
     // entries point into: no text of its own for each.
-    const std::uint32_t used = IpaWriter::usedTexts(s);
+    const std::uint64_t used = IpaWriter::usedTexts(s);
     qsizetype room = 0;
     for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
-        if (used & (1u << entry))
+        if (used & (std::uint64_t(1) << entry))
             room += IpaWriter::verbTextRoom(r->texts.data(), entry);
     }
     QVarLengthArray<QChar, 256> said(room);
     ShapePieces::EntryTable entryTable;
     QChar *at = said.data();
     for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
-        QChar *end = (used & (1u << entry)) ? IpaWriter::writeVerbText(r->texts.data(), entry, at)
-                                            : at;
+        QChar *end = (used & (std::uint64_t(1) << entry))
+                         ? IpaWriter::writeVerbText(r->texts.data(), entry, at)
+                         : at;
         entryTable[std::size_t(entry)] = PieceShape::Text{at, end - at};
         at = end;
     }

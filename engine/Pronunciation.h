@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Conjugation.h"
 #include "ConjugationGrid.h"
 #include "FormKey.h"
 #include "VerbList.h"
@@ -64,7 +65,7 @@ public:
     static QString ipaOf(QStringView stressed);
 
 private:
-    static constexpr int LatinTextCount = 8;
+    static constexpr int LatinTextCount = Conjugation::LatinTextCount;
 
     // One register's reading of the verb: its traits and the Latin writer's texts.
     struct Reading

@@ -27,7 +27,7 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_s;
+    return u"verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_s;
 }
 
 namespace {
@@ -74,6 +74,7 @@ QByteArray buildCsv(const FormTable &forms, bool withSounds)
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
     const QString verb = Csv::field(forms.input());
+    const QString registerName = nameOf(forms.shownRegister());
 
     QString text = Csv::header();
     if (withSounds)
@@ -95,6 +96,7 @@ QByteArray buildCsv(const FormTable &forms, bool withSounds)
                     if (!cell.isFormed())
                         continue;
                     QStringList record{verb,
+                                       registerName,
                                        polarityName,
                                        voiceName,
                                        tense,

@@ -145,7 +145,11 @@ for voice in active passive; do
         "$(instructions "$cli" --voice "$voice" --json <"$work/transitive-1k.txt")" \
         "$(instructions "$cli" --voice "$voice" --json <"$work/transitive.txt")")"
 done
-for mode in affirmative negative ipa json persian persian-json; do
+# The spoken register, to the written one it builds on.
+figure ir_cli_spoken "$(per_paradigm \
+    "$(instructions "$cli" --register spoken --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --register spoken --json <"$work/inputs-11k.txt")")"
+for mode in affirmative negative written spoken ipa json persian persian-json; do
     figure "ir_$mode" "$(per_paradigm "$(instructions "$build/bench/paradigm_loop" "$mode" 1000)" \
         "$(instructions "$build/bench/paradigm_loop" "$mode" 11000)")"
 done
@@ -259,6 +263,8 @@ rows = [
     ("  conjugateVerb to the floor", f"{affirmative / floor:.2f}", ""),
     ("  instructions a paradigm, affirmative", f"{fig['ir_affirmative']}", f"<= 13,500, {verdict(fig['ir_affirmative'] <= 13500)}"),
     ("  instructions a paradigm, negative", f"{fig['ir_negative']}", ""),
+    ("  instructions a paradigm, written register, grid", f"{fig['ir_written']}", ""),
+    ("  the same, spoken register", f"{fig['ir_spoken']} ({fig['ir_spoken'] / fig['ir_written']:.2f} of the written)", f"<= 1.2 of the written, {verdict(fig['ir_spoken'] <= 1.2 * fig['ir_written'])}"),
     ("  instructions a paradigm in Persian script", f"{fig['ir_persian']}", ""),
     ("  Persian to Latin, instructions a paradigm", f"{fig['ir_persian'] / fig['ir_affirmative']:.2f}", f"<= 2, {verdict(fig['ir_persian'] <= 2 * fig['ir_affirmative'])}"),
     ("  instructions a paradigm's IPA", f"{fig['ir_ipa']}", ""),
@@ -272,6 +278,7 @@ rows = [
     ("  --script persian into a pipe, median of 10 runs", f"{persian_rate:,.0f} paradigms/s", f">= 200,000, {verdict(persian_rate >= 200000)}"),
     ("  instructions a paradigm, whole program, --register window", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
     ("  the same, the written register (the default)", f"{fig['ir_cli_written']} ({fig['ir_cli_written'] / fig['ir_cli']:.2f} of the window's)", ""),
+    ("  the same, --register spoken", f"{fig['ir_cli_spoken']} ({fig['ir_cli_spoken'] / fig['ir_cli_written']:.2f} of the written)", f"<= 1.2 of the written, {verdict(fig['ir_cli_spoken'] <= 1.2 * fig['ir_cli_written'])}"),
     ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
     ("  passive to active, written register, transitive verbs", f"{fig['ir_cli_passive']} / {fig['ir_cli_active']} = {fig['ir_cli_passive'] / fig['ir_cli_active']:.2f}", f"<= 1.2, {verdict(fig['ir_cli_passive'] <= 1.2 * fig['ir_cli_active'])}"),
     ("  Persian to Latin, whole program", f"{fig['ir_cli_persian'] / fig['ir_cli']:.2f}", f"<= 2, {verdict(fig['ir_cli_persian'] <= 2 * fig['ir_cli'])}"),

@@ -34,6 +34,7 @@ void FormsTableModel::setForms(FormTable forms)
 {
     beginResetModel();
     m_forms = std::move(forms);
+    m_forms.setShownRegister(m_register);
     endResetModel();
 }
 
@@ -66,6 +67,15 @@ void FormsTableModel::setShowIpa(bool show)
     if (show == m_showIpa)
         return;
     m_showIpa = show;
+    allChanged();
+}
+
+void FormsTableModel::setRegister(Register reg)
+{
+    m_register = reg;
+    if (reg == m_forms.shownRegister())
+        return;
+    m_forms.setShownRegister(reg);
     allChanged();
 }
 

@@ -65,6 +65,13 @@ public:
         return m_showIpa;
     }
     void setShowIpa(bool show);
+    // The register shown, which the forms' copies and exports follow too; kept for the
+    // forms of the next verb.
+    Register formRegister() const
+    {
+        return m_forms.shownRegister();
+    }
+    void setRegister(Register reg);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -80,6 +87,7 @@ private:
     Voice m_voice = Voice::Active;
     FormTable::Show m_script = FormTable::Show::Both;
     bool m_showIpa = false;
+    Register m_register = Register::Written;
 };
 
 } // namespace mrk

@@ -109,7 +109,7 @@ void FormsWindow::createControls()
     voiceBox->setObjectName(u"fraVoice"_s);
     auto *voiceLayout = new QHBoxLayout(voiceBox);
     m_active = makeOption(voiceBox, voiceLayout, u"optActive"_s, u"Ac&tive"_s);
-    m_passive = makeOption(voiceBox, voiceLayout, u"optPassive"_s, u"Pa&ssive"_s);
+    m_passive = makeOption(voiceBox, voiceLayout, u"optPassive"_s, u"Passi&ve"_s);
     m_active->setChecked(true);
 
     auto *scriptBox = new QGroupBox(u"Script"_s, this);
@@ -119,6 +119,13 @@ void FormsWindow::createControls()
     m_persian = makeOption(scriptBox, scriptLayout, u"optPersian"_s, u"&Persian"_s);
     m_both = makeOption(scriptBox, scriptLayout, u"optBoth"_s, u"&Both"_s);
     m_both->setChecked(true);
+
+    auto *registerBox = new QGroupBox(u"Register"_s, this);
+    registerBox->setObjectName(u"fraRegister"_s);
+    auto *registerLayout = new QHBoxLayout(registerBox);
+    m_written = makeOption(registerBox, registerLayout, u"optWritten"_s, u"&Written"_s);
+    m_spoken = makeOption(registerBox, registerLayout, u"optSpoken"_s, u"Sp&oken"_s);
+    m_written->setChecked(true);
 
     m_exportButton = new QPushButton(u"&Export\u2026"_s, this);
     m_exportButton->setObjectName(u"cmdExport"_s);
@@ -208,15 +215,17 @@ void FormsWindow::createControls()
     switches->addStretch(1);
     switches->addWidget(m_exportButton, 0, Qt::AlignBottom);
     switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
+    // The register on a row of its own, so that the window is no wider for it.
+    // How the forms are said beside it.
+    auto *tables = new QHBoxLayout;
+    tables->addWidget(registerBox);
+    tables->addWidget(m_ipa, 0, Qt::AlignBottom);
+    tables->addWidget(m_listenButton, 0, Qt::AlignBottom);
+    tables->addWidget(m_audioExportButton, 0, Qt::AlignBottom);
+    tables->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
-    // How the forms are said, on a line of its own so that the window is no wider for it.
-    auto *speech = new QHBoxLayout;
-    speech->addWidget(m_ipa);
-    speech->addWidget(m_listenButton);
-    speech->addWidget(m_audioExportButton);
-    speech->addStretch(1);
-    layout->addLayout(speech);
+    layout->addLayout(tables);
     layout->addWidget(m_find);
     layout->addWidget(m_found);
     layout->addWidget(m_table, 1);
@@ -231,7 +240,9 @@ void FormsWindow::createControls()
     setTabOrder(m_passive, m_latin);
     setTabOrder(m_latin, m_persian);
     setTabOrder(m_persian, m_both);
-    setTabOrder(m_both, m_ipa);
+    setTabOrder(m_both, m_written);
+    setTabOrder(m_written, m_spoken);
+    setTabOrder(m_spoken, m_ipa);
     setTabOrder(m_ipa, m_listenButton);
     setTabOrder(m_listenButton, m_audioExportButton);
     setTabOrder(m_audioExportButton, m_exportButton);
@@ -240,8 +251,8 @@ void FormsWindow::createControls()
     setTabOrder(m_find, m_table);
     m_table->setFocus();
 
-    for (QRadioButton *option :
-         {m_affirmative, m_negative, m_active, m_passive, m_latin, m_persian, m_both})
+    for (QRadioButton *option : {m_affirmative, m_negative, m_active, m_passive, m_latin, m_persian,
+                                 m_both, m_written, m_spoken})
         option->installEventFilter(this);
 
     connect(m_affirmative, &QRadioButton::toggled, this, &FormsWindow::polarityChosen);
@@ -254,6 +265,7 @@ void FormsWindow::createControls()
     });
     connect(m_listenButton, &QPushButton::clicked, this, &FormsWindow::listen);
     connect(m_audioExportButton, &QPushButton::clicked, this, &FormsWindow::exportWithAudio);
+    connect(m_written, &QRadioButton::toggled, this, &FormsWindow::registerChosen);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
     connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
 
@@ -510,6 +522,13 @@ void FormsWindow::speechReady(int number, const QByteArray &samples, int sampleR
     speech.samples = samples;
     speech.sampleRate = sampleRate;
     m_audio->play(speech);
+}
+
+void FormsWindow::registerChosen()
+{
+    m_model->setRegister(m_written->isChecked() ? Register::Written : Register::Spoken);
+    showDifferenceNote();
+    widenToTable();
 }
 
 void FormsWindow::showDifferenceNote()

@@ -107,6 +107,7 @@ private:
     static QString passiveReason(const FormTable &forms);
     void speechReady(int number, const QByteArray &samples, int sampleRate);
     void showListenState();
+    void registerChosen();
     void showSpellingNote();
     // The line under the table: how the current cell differs from the main window's.
     void showDifferenceNote();
@@ -129,6 +130,8 @@ private:
     QRadioButton *m_latin = nullptr;
     QRadioButton *m_persian = nullptr;
     QRadioButton *m_both = nullptr;
+    QRadioButton *m_written = nullptr;
+    QRadioButton *m_spoken = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_deckButton = nullptr;
     QPushButton *m_listenButton = nullptr;

@@ -5,6 +5,7 @@
 #include "Conjugation.h"
 #include "ConjugationText.h"
 #include "DesktopShell.h"
+#include "GrammarFile.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
 #include "LinkColour.h"
@@ -17,7 +18,6 @@
 #include "PersonTables.h"
 #include "ProductTexts.h"
 #include "QtFileDialogs.h"
-#include "GrammarFile.h"
 #include "SpellingFile.h"
 #include "StatusLabel.h"
 #include "TenseCatalogue.h"
@@ -32,7 +32,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QStringList>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -41,6 +40,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>

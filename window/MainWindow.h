@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ConjugationGrid.h"
-#include "PageFile.h"
 #include "GrammarTable.h"
+#include "PageFile.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 #include "WindowFonts.h"
@@ -131,7 +131,7 @@ private:
     VerbList m_verbList;
     bool m_verbListLoaded = false;
     SpellingTable m_spellings;
-    GrammarTable m_grammar; // grammar.txt beside the verb list, for the Forms window
+    GrammarTable m_grammar;     // grammar.txt beside the verb list, for the Forms window
     QString m_spellingProblems; // as told after the last load, empty for none
 
     TransliterationLineEdit *m_input = nullptr;

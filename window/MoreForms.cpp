@@ -113,9 +113,10 @@ void MoreForms::open()
 void MoreForms::showForms()
 {
     // Spellings the file does not have are guessed, and the Forms window marks them.
-    // The written register, and the main window's to tell where they differ.
+    // The written register, and the main window's to tell where they differ; the spoken
+    // register for the window's switch.
     m_window->setForms(Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
-                                   {Register::Written, Register::Window})
+                                   {Register::Written, Register::Window, Register::Spoken})
                            .table());
 }
 

@@ -323,7 +323,7 @@ FormTable FormIndex::forms(const QString &verb) const
 {
     // The written register first, as the Forms window shows it.
     return Conjugation(verb, m_list, &m_spellings, &m_grammar,
-                       {Register::Written, Register::Window})
+                       {Register::Written, Register::Window, Register::Spoken})
         .table();
 }
 

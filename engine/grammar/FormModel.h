@@ -39,6 +39,13 @@ namespace mrk {
 //   PresentEnding  a person ending of the present tenses; detail: the person row.
 //   Auxiliary      an auxiliary verb's stem; detail: an Auxiliary.
 //   Copula         "ast", the 3rd person singular of the reported tenses, a word of its own.
+//   Imperative     the spoken 2nd person singular imperative as said, its prefix included
+//                  (boro, biyâ, bokon): a verb's own text.
+//
+// The spoken register's endings are the person row plus SpokenEnding (-am -i -e -im -in
+// -an; past -am -i, none, -im -in -an), or plus SpokenEndingAfterA after a spoken stem
+// that ends in â (-m -y -d -ym -yn -n: mixâm, miyâd). Its durative has the detail
+// GlidedDurative before a stem that begins with a vowel (miyâm, miyumadam).
 //
 // The verb's model (VerbModel) has already made every choice that depends on the identity of the verb (no
 // "mi" in the Present-Future of dâštan alone, no "be" for the stems bâš and dâr, the
@@ -59,6 +66,7 @@ public:
         PresentEnding,
         Auxiliary,
         Copula,
+        Imperative,
     };
 
     enum class Auxiliary : std::uint8_t {
@@ -71,9 +79,15 @@ public:
         Nist,  // nist, its negative (nistam), past endings
         Shod,  // šod, the past stem of šodan (the passive: nevešte šod; with Participle, šode)
         Shav,  // šav, the present stem of šodan (nevešte mišavad)
+        Xa,    // xâ, the spoken present stem of xâstan (the spoken Future Subjunctive)
     };
     // The detail of a Preverb part that Persian script joins to the word after it.
     static constexpr int JoinedPreverb = 1;
+    // The spoken register's details (see above).
+    static constexpr int SpokenEnding = 6;
+    static constexpr int SpokenEndingAfterA = 12;
+    static constexpr int EndingDetailCount = 18;
+    static constexpr int GlidedDurative = 1;
 
     // Parts and words are plain data, left unset until written: a form is built in a few
     // nanoseconds, and only the parts a word holds are ever read.

@@ -52,7 +52,36 @@ struct Rules
     void build(TenseId tense, int row, Polarity polarity, FormModel &f) const;
     void buildImperative(int person, Polarity polarity, FormModel &f) const;
     void buildPassive(TenseId tense, int row, Polarity polarity, FormModel &f) const;
+    void buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f) const;
+    void buildSpokenImperative(int person, Polarity polarity, FormModel &f) const;
+    // A spoken ending: the person row with the spoken detail; a present one after a stem
+    // in â has its own.
+    static int spokenPast(int row)
+    {
+        return row + FormModel::SpokenEnding;
+    }
+    int spokenPresent(int row) const
+    {
+        return row
+               + (has(VerbTrait::PresentStemEndsInA) ? FormModel::SpokenEndingAfterA
+                                                     : FormModel::SpokenEnding);
+    }
 };
+
+bool isVowel(QChar c)
+{
+    return c == u'â' || c == u'a' || c == u'e' || c == u'i' || c == u'o' || c == u'u';
+}
+
+// The first vowel of a stem, or none.
+QChar firstVowel(const QString &stem)
+{
+    for (const QChar c : stem) {
+        if (isVowel(c))
+            return c;
+    }
+    return QChar();
+}
 
 } // namespace
 
@@ -161,6 +190,52 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
     set(VerbTrait::PassiveOfKardan,
         hasPreverb && !verbClass.preverbJoined && m_verb == u"kardan"_s);
     m_passiveGuessed = !grammar || verbClass.transitivityGuessed;
+    if (reg == Register::Spoken)
+        readSpoken(grammar);
+}
+
+void VerbModel::readSpoken(const GrammarTable *grammar)
+{
+    const SpokenForm *present = grammar ? grammar->spokenStem(m_verb) : nullptr;
+    const SpokenForm *past = grammar ? grammar->spokenPastStem(m_verb) : nullptr;
+    const SpokenForm *imperative = grammar ? grammar->spokenImperative(m_verb) : nullptr;
+    if (present && !m_presentStem.isEmpty()) {
+        m_presentStem = present->latin;
+        m_spoken.persianPresentStem = present->persian;
+    }
+    if (past) {
+        m_pastStem = past->latin;
+        m_spoken.persianPastStem = past->persian;
+    }
+    // The prefix: the data's where it names one, else biy before a vowel, bo before a
+    // stem whose first vowel is o, be before any other.
+    const QChar first = m_presentStem.isEmpty() ? QChar() : m_presentStem.front();
+    const std::optional<SpokenPrefix> named = grammar ? grammar->spokenPrefix(m_verb)
+                                                      : std::nullopt;
+    if (isVowel(first))
+        m_spoken.prefix = u"biy"_s;
+    else if (named)
+        m_spoken.prefix = *named == SpokenPrefix::Bo ? u"bo"_s : u"be"_s;
+    else
+        m_spoken.prefix = firstVowel(m_presentStem) == u'o' ? u"bo"_s : u"be"_s;
+    if (imperative && !m_presentStem.isEmpty()) {
+        // boro, begu, biyâ: its stem is what follows the prefix (ro, gu, â).
+        m_spoken.imperative = imperative->latin;
+        const QString &form = imperative->latin;
+        m_spoken.imperativeStem = form.startsWith(u"biy"_s) ? form.mid(3) : form.mid(2);
+        m_spoken.persianImperative = imperative->persian;
+        // بیا, بیار: the stem after ب is آ, آر; برو: رو.
+        QString stem = imperative->persian.mid(1);
+        if (stem.startsWith(u"یا"_s))
+            stem = u"آ"_s + stem.mid(2);
+        m_spoken.persianImperativeStem = stem;
+    } else {
+        m_spoken.imperative = m_spoken.prefix + m_presentStem;
+        m_spoken.imperativeStem = m_presentStem;
+    }
+    set(VerbTrait::PresentStemEndsInA, m_presentStem.endsWith(u'â'));
+    set(VerbTrait::PresentStemIsVowelled, isVowel(first));
+    set(VerbTrait::PastStemIsVowelled, !m_pastStem.isEmpty() && isVowel(m_pastStem.front()));
 }
 
 FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
@@ -173,20 +248,32 @@ FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
     if (rules.passive) {
         // The main window has no passive, an intransitive verb none at all, and Persian
         // no passive imperative. The passive's present is šodan's: no stem of the verb's.
-        if (key.table.formRegister == Register::Window || rules.has(VerbTrait::NoPassive)
-            || key.isImperative())
+        // Speech's šodan is not given yet: its passive cells say so rather than mix registers.
+        if (key.table.formRegister == Register::Window || key.table.formRegister == Register::Spoken
+            || rules.has(VerbTrait::NoPassive) || key.isImperative())
             return FormModel::unformed(FormStatus::NoSuchForm);
         rules.build(key.tense(), key.person, key.table.polarity, f);
         return f;
     }
+    const bool spoken = key.table.formRegister == Register::Spoken;
+    // Speech has these tenses for no verb, whatever is known of its stems.
+    if (spoken && !key.isImperative()
+        && (key.tense() == TenseId::SimpleFuture || key.tense() == TenseId::SimplePresent))
+        return FormModel::unformed(FormStatus::NoSuchForm);
     const bool needsPresentStem = key.isImperative()
                                   || TenseCatalogue::tense(key.row).needsPresentStem;
     if (needsPresentStem && !rules.has(VerbTrait::HasPresentStem))
         return FormModel::unformed(FormStatus::NoPresentStem);
-    if (key.isImperative())
-        rules.buildImperative(key.person, key.table.polarity, f);
-    else
+    if (key.isImperative()) {
+        if (spoken)
+            rules.buildSpokenImperative(key.person, key.table.polarity, f);
+        else
+            rules.buildImperative(key.person, key.table.polarity, f);
+    } else if (spoken) {
+        rules.buildSpoken(key.tense(), key.person, key.table.polarity, f);
+    } else {
         rules.build(key.tense(), key.person, key.table.polarity, f);
+    }
     return f;
 }
 
@@ -439,6 +526,158 @@ void Rules::buildImperative(int person, Polarity polarity, FormModel &f) const
     }
     if (person == FormKey::SecondPlural)
         f.part(Role::PresentEnding, person);
+}
+
+void Rules::buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f) const
+{
+    // Speech uses the Present-Future for the future and the subjunctive for the bare
+    // present; a verb of state has no progressive.
+    if (tense == TenseId::SimpleFuture || tense == TenseId::SimplePresent
+        || (has(VerbTrait::Stative)
+            && (tense == TenseId::PastProgressive || tense == TenseId::PresentProgressive))) {
+        f = FormModel::unformed(FormStatus::NoSuchForm);
+        return;
+    }
+    const bool negative = polarity == Polarity::Negative;
+    const auto verbWord = [&] {
+        startVerbWord(f);
+        if (negative)
+            f.part(Role::Negation);
+    };
+    const auto durativeBefore = [&](VerbTrait vowelled) {
+        f.part(Role::Durative, has(vowelled) ? FormModel::GlidedDurative : 0);
+    };
+    const auto pastDurative = [&] {
+        if (!has(VerbTrait::NoDurative))
+            durativeBefore(VerbTrait::PastStemIsVowelled);
+    };
+    // The reported tenses are said like the plain ones; the 3rd singular is the
+    // participle (rafte, mirafte, rafte bude).
+    const auto reportedEnding = [&] {
+        if (row == ThirdSingular)
+            f.part(Role::Participle);
+        else
+            f.part(Role::PastEnding, spokenPast(row));
+    };
+
+    switch (tense) {
+    case TenseId::SimplePast:
+        verbWord();
+        f.part(Role::PastStem).part(Role::PastEnding, spokenPast(row));
+        break;
+    case TenseId::PastProgressive:
+        if (negative)
+            return buildSpoken(TenseId::PastImperfect, row, polarity, f);
+        f.word().part(Aux::Dasht).part(Role::PastEnding, spokenPast(row));
+        startVerbWord(f);
+        durativeBefore(VerbTrait::PastStemIsVowelled);
+        f.part(Role::PastStem).part(Role::PastEnding, spokenPast(row));
+        break;
+    case TenseId::PastImperfect:
+        verbWord();
+        pastDurative();
+        f.part(Role::PastStem).part(Role::PastEnding, spokenPast(row));
+        break;
+    case TenseId::ReportedPast:
+        verbWord();
+        f.part(Role::PastStem);
+        reportedEnding();
+        break;
+    case TenseId::ReportedPastImperfect:
+        verbWord();
+        pastDurative();
+        f.part(Role::PastStem);
+        reportedEnding();
+        break;
+    case TenseId::Pluperfect:
+        verbWord();
+        f.part(Role::PastStem).part(Role::Participle);
+        f.word().part(Aux::Bud).part(Role::PastEnding, spokenPast(row));
+        break;
+    case TenseId::ReportedPluperfect:
+        verbWord();
+        f.part(Role::PastStem).part(Role::Participle);
+        f.word().part(Aux::Bud);
+        reportedEnding();
+        break;
+    case TenseId::PastSubjunctive:
+        verbWord();
+        f.part(Role::PastStem).part(Role::Participle);
+        f.word().part(Aux::Bash).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+        break;
+    case TenseId::PresentProgressive:
+        if (negative)
+            return buildSpoken(TenseId::PresentFuture, row, polarity, f);
+        f.word().part(Aux::Dar).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+        startVerbWord(f);
+        durativeBefore(VerbTrait::PresentStemIsVowelled);
+        f.part(Role::PresentStem).part(Role::PresentEnding, spokenPresent(row));
+        break;
+    case TenseId::PresentFuture:
+        if (has(VerbTrait::PresentOfBudan)) {
+            // hastam hasti hast, nistam nisti niste: the negative takes the present endings.
+            startVerbWord(f);
+            if (negative)
+                f.part(Aux::Nist).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+            else
+                f.part(Aux::Hast).part(Role::PastEnding, spokenPast(row));
+            break;
+        }
+        verbWord();
+        if (!has(VerbTrait::NoDurativeInPresentFuture))
+            durativeBefore(VerbTrait::PresentStemIsVowelled);
+        f.part(Role::PresentStem).part(Role::PresentEnding, spokenPresent(row));
+        break;
+    case TenseId::PresentSubjunctive:
+        verbWord();
+        if (has(VerbTrait::SubjunctiveOnParticiple)) {
+            f.part(Role::PastStem).part(Role::Participle);
+            f.word().part(Aux::Bash).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+            break;
+        }
+        if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
+            f.part(Role::Subjunctive);
+        f.part(Role::PresentStem).part(Role::PresentEnding, spokenPresent(row));
+        break;
+    case TenseId::FutureSubjunctive:
+        // mixâm beram, nemixâm beram: spoken xâstan, then the subjunctive.
+        f.word();
+        if (negative)
+            f.part(Role::Negation);
+        f.part(Role::Durative)
+            .part(Aux::Xa)
+            .part(Role::PresentEnding, row + FormModel::SpokenEndingAfterA);
+        buildSpoken(TenseId::PresentSubjunctive, row, Polarity::Affirmative, f);
+        break;
+    case TenseId::SimplePresent:
+    case TenseId::SimpleFuture: break;
+    }
+}
+
+void Rules::buildSpokenImperative(int person, Polarity polarity, FormModel &f) const
+{
+    const bool negative = polarity == Polarity::Negative;
+    startVerbWord(f);
+    if (has(VerbTrait::ImperativeOnParticiple)) {
+        if (negative)
+            f.part(Role::Negation);
+        f.part(Role::PastStem).part(Role::Participle);
+        f.word().part(Aux::Bash);
+        if (person == FormKey::SecondPlural)
+            f.part(Role::PresentEnding, person + FormModel::SpokenEnding);
+        return;
+    }
+    if (person == FormKey::SecondSingular && !negative && !has(VerbTrait::NoSubjunctivePrefix)) {
+        f.part(Role::Imperative); // boro, biyâ, bokon
+        return;
+    }
+    if (negative)
+        f.part(Role::Negation);
+    else if (!has(VerbTrait::NoSubjunctivePrefix))
+        f.part(Role::Subjunctive);
+    f.part(Role::PresentStem);
+    if (person == FormKey::SecondPlural)
+        f.part(Role::PresentEnding, spokenPresent(person));
 }
 
 } // namespace mrk

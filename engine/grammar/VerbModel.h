@@ -30,9 +30,27 @@ enum class VerbTrait : std::uint8_t {
     PresentOfBudan,          // hastam, nistam
     NoPassive,               // intransitive (raftan), or dâštan and its "have" compounds
     PassiveOfKardan,         // a compound of kardan: the passive puts šodan in its place
+    // The spoken register's:
+    PresentStemEndsInA,    // xâ, â: mixâm, miyâd
+    PresentStemIsVowelled, // begins with a vowel: miyâm, biyâr
+    PastStemIsVowelled,    // miyumadam
 };
 
-inline constexpr int VerbTraitCount = int(VerbTrait::PassiveOfKardan) + 1;
+inline constexpr int VerbTraitCount = int(VerbTrait::PastStemIsVowelled) + 1;
+
+// What the spoken register says besides its Latin stems: the Persian spellings of the
+// stems it changes (empty where the written ones stand), the subjunctive prefix (be, bo,
+// biy), and the 2nd person singular imperative, with its stem as it stands after na-.
+struct SpokenTexts
+{
+    QString persianPresentStem;
+    QString persianPastStem;
+    QString prefix;
+    QString imperative;
+    QString imperativeStem;
+    QString persianImperative; // empty: the prefix and the Persian present stem
+    QString persianImperativeStem;
+};
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two
 // stems, its traits, and from these the model of every form (see FormModel). It holds the
@@ -53,6 +71,8 @@ public:
     // donyâ âmadan), one space between words; it looks the whole input up in the list
     // first, then the verb alone (bar xâstan,xiz before xâstan,xâh), and gives a regular
     // -idan verb the list lacks its stem by rule (sekizidan: sekiz), marked as guessed.
+    // The spoken register reads the input as the written one does, then takes the spoken
+    // stems, imperative and prefix of the verb from the grammar data.
     VerbModel(const QString &input, const VerbList &list, Register reg,
               const GrammarTable *grammar);
 
@@ -98,6 +118,12 @@ public:
         return m_passiveGuessed;
     }
 
+    // The spoken register's texts; empty in the others.
+    const SpokenTexts &spoken() const
+    {
+        return m_spoken;
+    }
+
     bool has(VerbTrait trait) const
     {
         return (m_traits >> int(trait)) & 1u;
@@ -123,6 +149,7 @@ public:
 
 private:
     void readAsWindow(const QString &input, const VerbList &list);
+    void readSpoken(const GrammarTable *grammar);
     void set(VerbTrait trait, bool value)
     {
         if (value)
@@ -136,6 +163,7 @@ private:
     std::uint32_t m_traits = 0;
     bool m_presentStemGuessed = false;
     bool m_passiveGuessed = false;
+    SpokenTexts m_spoken;
 };
 
 } // namespace mrk

@@ -173,6 +173,11 @@ bool GrammarTable::keepsWrittenStemInSpeech(const QString &verb) const
     return form && form->latin.isEmpty();
 }
 
+const SpokenForm *GrammarTable::spokenPastStem(const QString &verb) const
+{
+    return find(m_spokenPastStems, verb);
+}
+
 const SpokenForm *GrammarTable::spokenImperative(const QString &verb) const
 {
     return find(m_spokenImperatives, verb);
@@ -187,8 +192,8 @@ std::optional<SpokenPrefix> GrammarTable::spokenPrefix(const QString &verb) cons
 qsizetype GrammarTable::entryCount() const
 {
     return m_preverbs.size() + m_preverbVerbs.size() + m_dashtanSenses.size() + m_stative.size()
-           + m_transitivity.size() + m_spokenStems.size() + m_spokenImperatives.size()
-           + m_spokenPrefixes.size();
+           + m_transitivity.size() + m_spokenStems.size() + m_spokenPastStems.size()
+           + m_spokenImperatives.size() + m_spokenPrefixes.size();
 }
 
 GrammarTable readGrammarTable(QByteArrayView bytes)
@@ -250,6 +255,9 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
                 insertFirst(table.m_transitivity, latinField(fields[1]), *value);
         } else if (kind == u"spoken-stem" && count == 4) {
             insertFirst(table.m_spokenStems, latinField(fields[1]),
+                        SpokenForm{latinField(fields[2]), persianField(fields[3])});
+        } else if (kind == u"spoken-past-stem" && count == 4) {
+            insertFirst(table.m_spokenPastStems, latinField(fields[1]),
                         SpokenForm{latinField(fields[2]), persianField(fields[3])});
         } else if (kind == u"spoken-keeps" && count == 2) {
             insertFirst(table.m_spokenStems, latinField(fields[1]), SpokenForm{});

@@ -71,6 +71,9 @@ public:
 
     // The spoken present stem where it differs from the written one; null otherwise.
     const SpokenForm *spokenStem(const QString &verb) const;
+    // The spoken past stem where it differs from the written one (âmadan: umad اومد);
+    // null otherwise.
+    const SpokenForm *spokenPastStem(const QString &verb) const;
     // True for a verb named as keeping its written stem in speech (kardan: mikonam).
     bool keepsWrittenStemInSpeech(const QString &verb) const;
     // The spoken imperative where the spoken stem does not give it by rule; null otherwise.
@@ -104,6 +107,7 @@ private:
     QSet<QString> m_stative;
     QHash<QString, Transitivity> m_transitivity;
     QHash<QString, SpokenForm> m_spokenStems; // an empty form: keeps the written stem
+    QHash<QString, SpokenForm> m_spokenPastStems;
     QHash<QString, SpokenForm> m_spokenImperatives;
     QHash<QString, SpokenPrefix> m_spokenPrefixes;
     QList<qsizetype> m_skippedLines;
@@ -119,6 +123,7 @@ private:
 //     stative<TAB>dânestan
 //     transitivity<TAB>neveštan<TAB>transitive        (or intransitive, both)
 //     spoken-stem<TAB>raftan<TAB>r<TAB>ر
+//     spoken-past-stem<TAB>âmadan<TAB>umad<TAB>اومد
 //     spoken-keeps<TAB>kardan
 //     spoken-imperative<TAB>raftan<TAB>boro<TAB>برو
 //     spoken-prefix<TAB>kardan<TAB>bo                 (or be)

@@ -108,6 +108,7 @@ QChar *IpaWriter::writeVerbText(const QString *latinTexts, int entry, QChar *out
     case Version::Plain: return writeMarked(latin, -1, out);
     case Version::StressedLast: return writeMarked(latin, lastSyllable(latin), out);
     case Version::BeforeStressedVowel: return writeMarked(latin, beforeFinalConsonant(latin), out);
+    case Version::StressedFirst: return writeMarked(latin, 0, out);
     }
     return out;
 }
@@ -119,21 +120,21 @@ QString IpaWriter::verbText(const QString *latinTexts, int entry)
     return out;
 }
 
-std::uint32_t IpaWriter::usedTexts(const PieceShape &shape)
+std::uint64_t IpaWriter::usedTexts(const PieceShape &shape)
 {
     // Worked out once for each shape, then found by its number.
-    static_assert(VerbTextCount < 32, "a bit for each text, and one for worked out");
-    constexpr std::uint32_t WorkedOut = 1u << 31;
-    static std::array<std::atomic<std::uint32_t>, ShapeKey::Count> usedBy{};
-    std::atomic<std::uint32_t> &known = usedBy[std::size_t(shape.id)];
-    std::uint32_t used = known.load(std::memory_order_relaxed);
+    static_assert(VerbTextCount < 64, "a bit for each text, and one for worked out");
+    constexpr std::uint64_t WorkedOut = std::uint64_t(1) << 63;
+    static std::array<std::atomic<std::uint64_t>, ShapeKey::Count> usedBy{};
+    std::atomic<std::uint64_t> &known = usedBy[std::size_t(shape.id)];
+    std::uint64_t used = known.load(std::memory_order_relaxed);
     if (!(used & WorkedOut)) {
         used = WorkedOut;
         for (const auto &row : shape.cells) {
             for (const PieceShape::EntryRun &run : row) {
                 for (const std::uint8_t entry : run.view()) {
                     if (entry < VerbTextCount)
-                        used |= 1u << entry;
+                        used |= std::uint64_t(1) << entry;
                 }
             }
         }
@@ -209,6 +210,7 @@ void IpaWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
                  [&](int i) { return role(i) == Role::Negation; },
                  [&](int i) { return role(i) == Role::Preverb; },
                  [&](int i) { return role(i) == Role::Durative || role(i) == Role::Subjunctive; },
+                 [&](int i) { return role(i) == Role::Imperative; },
                  [&](int i) { return futureEnding[std::size_t(i)] && hasVowel(i); },
                  [&](int i) { return role(i) == Role::Participle; },
                  [&](int i) { return isStem(role(i)); },
@@ -267,7 +269,9 @@ void IpaWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
         }
         const int own = LatinWriter::verbTextOf(p.latinPiece);
         if (own >= 0) {
-            const Version version = p.stressed              ? Version::StressedLast
+            const Version version = p.stressed && p.role == Role::Imperative
+                                        ? Version::StressedFirst
+                                    : p.stressed            ? Version::StressedLast
                                     : p.beforeStressedVowel ? Version::BeforeStressedVowel
                                                             : Version::Plain;
             out.push_back(WrittenPiece{verbTextOf(LatinWriter::VerbText(own), version), QString()});

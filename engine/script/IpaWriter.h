@@ -20,8 +20,9 @@ namespace mrk {
 class IpaWriter
 {
 public:
-    enum class Version : std::uint8_t { Plain, StressedLast, BeforeStressedVowel };
-    static constexpr int VersionCount = 3;
+    // StressedFirst: a spoken imperative, stressed on its prefix (ˈboɾo).
+    enum class Version : std::uint8_t { Plain, StressedLast, BeforeStressedVowel, StressedFirst };
+    static constexpr int VersionCount = 4;
     static constexpr int VerbTextCount = LatinWriter::VerbTextCount * VersionCount;
 
     static int verbTextOf(LatinWriter::VerbText text, Version version)
@@ -34,7 +35,7 @@ public:
     static qsizetype verbTextRoom(const QString *latinTexts, int entry);
     static QChar *writeVerbText(const QString *latinTexts, int entry, QChar *out);
     // The verb's texts a shape's runs use, a bit each by entry: a paradigm uses a few.
-    static std::uint32_t usedTexts(const PieceShape &shape);
+    static std::uint64_t usedTexts(const PieceShape &shape);
     // The form's pieces for ShapePieces.
     static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
 };

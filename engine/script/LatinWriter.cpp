@@ -53,6 +53,7 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Nist: return u"nist";
     case FormModel::Auxiliary::Shod: return u"šod";
     case FormModel::Auxiliary::Shav: return u"šav";
+    case FormModel::Auxiliary::Xa: return u"xâ";
     }
     return {};
 }
@@ -90,6 +91,7 @@ const LatinWriter::Pieces &LatinWriter::table()
         own(Role::Negation, int(Role::PresentStem), VerbText::NegationBeforePresentStem);
 
         set(Role::Durative, 0, u"mi");
+        set(Role::Durative, FormModel::GlidedDurative, u"miy");
 
         setForEveryNext(Role::Subjunctive, u"be");
         own(Role::Subjunctive, int(Role::PastStem), VerbText::SubjunctiveBeforePastStem);
@@ -107,12 +109,29 @@ const LatinWriter::Pieces &LatinWriter::table()
             set(Role::PastEnding, row, persons.pastEndings[std::size_t(row)]);
             set(Role::PresentEnding, row, persons.presentEndings[std::size_t(row)]);
         }
+        // Speech: -am -i -e -im -in -an, the 3rd singular past with none; after â, -m -y -d
+        // -ym -yn -n.
+        static constexpr std::array<QStringView, PersonCount> spokenPresent{u"am", u"i",  u"e",
+                                                                            u"im", u"in", u"an"};
+        static constexpr std::array<QStringView, PersonCount> spokenPast{u"am", u"i",  u"",
+                                                                         u"im", u"in", u"an"};
+        static constexpr std::array<QStringView, PersonCount> afterA{u"m",  u"y",  u"d",
+                                                                     u"ym", u"yn", u"n"};
+        for (int row = 0; row < PersonCount; ++row) {
+            const auto r = std::size_t(row);
+            set(Role::PastEnding, row + FormModel::SpokenEnding, spokenPast[r]);
+            set(Role::PresentEnding, row + FormModel::SpokenEnding, spokenPresent[r]);
+            set(Role::PastEnding, row + FormModel::SpokenEndingAfterA, afterA[r]);
+            set(Role::PresentEnding, row + FormModel::SpokenEndingAfterA, afterA[r]);
+        }
         for (const auto auxiliary :
              {FormModel::Auxiliary::Bud, FormModel::Auxiliary::Bash, FormModel::Auxiliary::Xah,
               FormModel::Auxiliary::Dasht, FormModel::Auxiliary::Dar, FormModel::Auxiliary::Hast,
-              FormModel::Auxiliary::Nist, FormModel::Auxiliary::Shod, FormModel::Auxiliary::Shav})
+              FormModel::Auxiliary::Nist, FormModel::Auxiliary::Shod, FormModel::Auxiliary::Shav,
+              FormModel::Auxiliary::Xa})
             set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
         set(Role::Copula, 0, u"ast");
+        own(Role::Imperative, 0, VerbText::Imperative);
         t.fixed[SpaceSlot] = u" ";
         t.fixed[DashSlot] = u"-";
         return t;
@@ -162,6 +181,33 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     // ending needs: bezi, begeri (ziy, geriy before an ending: beziyid).
     if (reg == Register::Written && QStringView(presentStem).endsWith(u"iy"))
         set(VerbText::PresentStem, presentStem.chopped(1));
+}
+
+void LatinWriter::spokenVerbTexts(const QString &preverb, const QString &pastStem,
+                                  const QString &presentStem, const SpokenTexts &spoken,
+                                  QString *texts)
+{
+    static const QString na = u"na"_s, nay = u"nay"_s;
+    const auto set = [texts](VerbText text, QString value) {
+        texts[std::size_t(text)] = std::move(value);
+    };
+    const auto negation = [](const QString &stem) {
+        return !stem.isEmpty() && isVowel(stem.front()) ? nay : na;
+    };
+    const QStringView stem(presentStem);
+    const bool endsInOw = stem.endsWith(u"ow");
+    set(VerbText::Preverb, preverb);
+    set(VerbText::PastStem, pastStem);
+    set(VerbText::PresentStem, spoken.imperativeStem);
+    // mir-am, mikon-am, mixâ-m; an ow stem says av (mišavam) and a u stem takes the glide.
+    set(VerbText::PresentStemBeforeEnding,
+        endsInOw ? stem.chopped(2) + u"av"
+                 : (stem.endsWith(u'u') ? presentStem + u'y' : presentStem));
+    set(VerbText::NegationBeforePastStem, negation(pastStem));
+    set(VerbText::NegationBeforePresentStem, negation(presentStem));
+    set(VerbText::SubjunctiveBeforePastStem, spoken.prefix);
+    set(VerbText::SubjunctiveBeforePresentStem, spoken.prefix);
+    set(VerbText::Imperative, spoken.imperative);
 }
 
 void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)

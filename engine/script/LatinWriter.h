@@ -63,13 +63,20 @@ public:
         NegationBeforePresentStem,
         SubjunctiveBeforePastStem, // be, biy
         SubjunctiveBeforePresentStem,
+        Imperative, // spoken: boro, biyâ, bokon
     };
-    static constexpr int VerbTextCount = int(VerbText::SubjunctiveBeforePresentStem) + 1;
+    static constexpr int VerbTextCount = int(VerbText::Imperative) + 1;
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them).
     static void verbTexts(const QString &preverb, const QString &pastStem,
                           const QString &presentStem, QString *texts,
                           Register reg = Register::Window);
+    // The same for the spoken register: its stems, its prefix (be, bo, biy) and its
+    // imperative; the present stem at a word's end is the imperative's (naro, nayâ), and
+    // a stem in â takes no glide (its endings begin with one: mixâym).
+    static void spokenVerbTexts(const QString &preverb, const QString &pastStem,
+                                const QString &presentStem, const SpokenTexts &spoken,
+                                QString *texts);
     // The form's pieces for ShapePieces; no text trait changes them.
     static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);
 
@@ -95,9 +102,11 @@ private:
     // A part's piece is decided by its role and a key: for the negation, the subjunctive
     // prefix and the present stem, the role of the part after it in the word (NoNextPart
     // at the end of a word); for the endings and auxiliaries, their detail; else 0.
-    static constexpr int RoleCount = int(FormModel::Role::Copula) + 1;
+    static constexpr int RoleCount = int(FormModel::Role::Imperative) + 1;
     static constexpr int NoNextPart = RoleCount;
-    static constexpr int KeyCount = RoleCount + 1;
+    static constexpr int KeyCount = RoleCount + 1 > FormModel::EndingDetailCount
+                                        ? RoleCount + 1
+                                        : FormModel::EndingDetailCount;
 
     static constexpr bool dependsOnNext(FormModel::Role role)
     {

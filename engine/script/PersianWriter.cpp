@@ -23,6 +23,11 @@ constexpr QChar Vav(u'و');
 
 constexpr QStringView PastEndings[PersonCount] = {u"م", u"ی", u"", u"یم", u"ید", u"ند"};
 constexpr QStringView PresentEndings[PersonCount] = {u"م", u"ی", u"د", u"یم", u"ید", u"ند"};
+constexpr QStringView SpokenPastEndings[PersonCount] = {u"م", u"ی", u"", u"یم", u"ین", u"ن"};
+constexpr QStringView SpokenPresentEndings[PersonCount] = {u"م", u"ی", u"ه", u"یم", u"ین", u"ن"};
+constexpr QStringView SpokenEndingsAfterA[PersonCount] = {u"م", u"ی", u"د", u"یم", u"ین", u"ن"};
+// The prefix that stands for the spoken می joined to a stem in آ, waiting like ب and ن.
+constexpr QChar JoinedDurative(u'م');
 
 QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
 {
@@ -36,14 +41,22 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Nist: return u"نیست";
     case FormModel::Auxiliary::Shod: return u"شد";
     case FormModel::Auxiliary::Shav: return u"شو";
+    case FormModel::Auxiliary::Xa: return u"خوا";
     }
     return {};
 }
 
 QStringView endingText(const Part &part)
 {
+    const bool past = part.role == Role::PastEnding;
+    if (part.detail >= FormModel::SpokenEndingAfterA)
+        return SpokenEndingsAfterA[(part.detail - FormModel::SpokenEndingAfterA) % PersonCount];
+    if (part.detail >= FormModel::SpokenEnding) {
+        const int row = (part.detail - FormModel::SpokenEnding) % PersonCount;
+        return past ? SpokenPastEndings[row] : SpokenPresentEndings[row];
+    }
     const int row = part.detail < PersonCount ? part.detail : 0;
-    return part.role == Role::PastEnding ? PastEndings[row] : PresentEndings[row];
+    return past ? PastEndings[row] : PresentEndings[row];
 }
 
 bool isEnding(Role role)
@@ -53,18 +66,24 @@ bool isEnding(Role role)
 
 // ب or ن before the text it joins: بیا/نیا before آ; بی/نی before the ا of a short vowel,
 // which goes; before ای, او or a consonant simply joined. Then the text after, if any.
-QString prefixed(QChar prefix, QStringView text, QStringView after = {})
+QString prefixed(QStringView prefix, QStringView text, QStringView after = {})
 {
-    std::array<QChar, 3> lead{prefix};
-    std::size_t leadSize = 1;
+    std::array<QChar, 5> lead{};
+    std::size_t leadSize = 0;
+    for (const QChar c : prefix)
+        lead[leadSize++] = c;
     QStringView rest = text;
+    // A lead that ends in ی (the spoken می) is its own glide: میا, میفت.
+    const bool glided = leadSize > 0 && lead[leadSize - 1] == Yeh;
     if (!text.isEmpty() && text.front() == AlefMadda) {
-        lead[leadSize++] = Yeh;
+        if (!glided)
+            lead[leadSize++] = Yeh;
         lead[leadSize++] = Alef;
         rest = text.sliced(1);
     } else if (!text.isEmpty() && text.front() == Alef
                && !(text.size() > 1 && (text[1] == Yeh || text[1] == Vav))) {
-        lead[leadSize++] = Yeh;
+        if (!glided)
+            lead[leadSize++] = Yeh;
         rest = text.sliced(1);
     }
     // One allocation: the length is known.
@@ -95,6 +114,10 @@ TextTrait emptinessOf(VerbText text)
 // The verb text of a stem with ب or ن joined to it.
 VerbText joined(QChar prefix, VerbText stem)
 {
+    if (prefix == JoinedDurative)
+        return stem == VerbText::PresentStemBeforeEnding
+                   ? VerbText::DurativeBeforePresentStemBeforeEnding
+                   : VerbText::DurativeBeforePresentStem;
     const bool negation = prefix == u'ن';
     switch (stem) {
     case VerbText::PastStem:
@@ -143,12 +166,45 @@ void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPre
     set(VerbText::PastStem, stems.pastStem);
     set(VerbText::PresentStem, present);
     set(VerbText::PresentStemBeforeEnding, beforeEnding);
-    set(VerbText::NegationBeforePastStem, prefixed(u'ن', stems.pastStem));
-    set(VerbText::NegationBeforePresentStem, prefixed(u'ن', present));
-    set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u'ن', present, glide));
-    set(VerbText::SubjunctiveBeforePastStem, prefixed(u'ب', stems.pastStem));
-    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u'ب', present));
-    set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u'ب', present, glide));
+    set(VerbText::NegationBeforePastStem, prefixed(u"ن", stems.pastStem));
+    set(VerbText::NegationBeforePresentStem, prefixed(u"ن", present));
+    set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u"ن", present, glide));
+    set(VerbText::SubjunctiveBeforePastStem, prefixed(u"ب", stems.pastStem));
+    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u"ب", present));
+    set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u"ب", present, glide));
+}
+
+void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &latinPresentStem,
+                                    const SpokenTexts &spoken, QString *texts)
+{
+    const auto set = [texts](VerbText text, QString value) {
+        texts[std::size_t(text)] = std::move(value);
+    };
+    const QString &present = stems.presentStem;
+    const QString &past = stems.pastStem;
+    static const QString yeh(Yeh);
+    const bool glide = latinPresentStem.endsWith(u'u') && takesGlide(latinPresentStem, present);
+    const QString beforeEnding = glide ? present + yeh : present;
+    const QString imperativeStem = spoken.persianImperativeStem.isEmpty()
+                                       ? present
+                                       : spoken.persianImperativeStem;
+    // نیومدم: the ا of او gives way to ی after ن.
+    const bool pastInVav = past.size() > 1 && past[0] == Alef && past[1] == Vav;
+    set(VerbText::Preverb, stems.preverb);
+    set(VerbText::PastStem, past);
+    set(VerbText::PresentStem, imperativeStem);
+    set(VerbText::PresentStemBeforeEnding, beforeEnding);
+    set(VerbText::NegationBeforePastStem,
+        pastInVav ? u"نی"_s + QStringView(past).sliced(1) : prefixed(u"ن", past));
+    set(VerbText::NegationBeforePresentStem, prefixed(u"ن", imperativeStem));
+    set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u"ن", beforeEnding));
+    set(VerbText::SubjunctiveBeforePastStem, prefixed(u"ب", past));
+    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u"ب", imperativeStem));
+    set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u"ب", beforeEnding));
+    set(VerbText::Imperative, spoken.persianImperative.isEmpty() ? prefixed(u"ب", imperativeStem)
+                                                                 : spoken.persianImperative);
+    set(VerbText::DurativeBeforePresentStem, prefixed(u"می", imperativeStem));
+    set(VerbText::DurativeBeforePresentStemBeforeEnding, prefixed(u"می", beforeEnding));
 }
 
 std::uint32_t PersianWriter::textTraits(const PersianStems &stems)
@@ -182,7 +238,7 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
                 nonJoiner = false;
             }
             if (!prefix.isNull()) {
-                fixed(prefixed(prefix, piece));
+                fixed(prefixed(QStringView(&prefix, 1), piece));
                 prefix = QChar();
             } else {
                 fixed(piece.toString());
@@ -224,6 +280,11 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
                     setPrefix(u'ن');
                 break;
             case Role::Durative:
+                if (part.detail == FormModel::GlidedDurative && i + 1 < parts.size()
+                    && parts[i + 1].role == Role::PresentStem) {
+                    setPrefix(JoinedDurative); // میام, میارم
+                    break;
+                }
                 addFixed(u"می");
                 nonJoiner = true;
                 break;
@@ -247,6 +308,7 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
             }
             case Role::Auxiliary: addFixed(auxiliaryText(FormModel::Auxiliary(part.detail))); break;
             case Role::Copula: addFixed(u"است"); break;
+            case Role::Imperative: addVerbText(VerbText::Imperative); break;
             }
         }
         if (!prefix.isNull())

@@ -20,6 +20,8 @@ namespace mrk {
 //   before the ا of a stem that begins with a short vowel (a, e, o) they are written بی
 //   and نی and the ا goes (بیفتم, نیفتادم, بیندازم, نینداختم); before ای and او the ا
 //   stays (بایستم, نایستادم).
+// - The spoken register's endings are م ی ه یم ین ن (past: م ی, none, یم ین ن), after a
+//   stem in â م ی د یم ین ن (میام، میاد); its می is joined as میا before آ (میام).
 // - The person endings are م ی د یم ید ند; the 3rd singular of the past has none. A
 //   present stem that ends in a vowel letter for u or â takes the glide ی before an ending
 //   (می‌گویم, می‌آیید, می‌فرمایم); the ow stems take the endings directly (می‌روم, می‌شوند).
@@ -73,13 +75,21 @@ public:
         SubjunctiveBeforePastStem, // ب joined: بکن, بیا
         SubjunctiveBeforePresentStem,
         SubjunctiveBeforePresentStemBeforeEnding,
+        Imperative,                            // spoken: برو, بیا, بکن
+        DurativeBeforePresentStem,             // spoken, before a vowel: میا
+        DurativeBeforePresentStemBeforeEnding, // میار
     };
-    static constexpr int VerbTextCount = int(VerbText::SubjunctiveBeforePresentStemBeforeEnding)
-                                         + 1;
+    static constexpr int VerbTextCount = int(VerbText::DurativeBeforePresentStemBeforeEnding) + 1;
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them), and their traits.
     static void verbTexts(const PersianStems &stems, const QString &latinPresentStem,
                           QString *texts);
+    // The spoken register's texts, from stems that hold its own present and past stems:
+    // the present stem at a word's end is the imperative's (نرو, نیا), a stem in â takes no
+    // glide (می‌خوام), a past stem in او takes نیو (نیومدم), and می before a stem in آ is
+    // joined to it as میا (میام, میارم).
+    static void spokenVerbTexts(const PersianStems &stems, const QString &latinPresentStem,
+                                const SpokenTexts &spoken, QString *texts);
     static std::uint32_t textTraits(const PersianStems &stems);
     // The form's pieces for ShapePieces, for a verb of those text traits.
     static void written(const FormModel &form, std::uint32_t textTraits, WrittenForm &out);

@@ -95,14 +95,21 @@ TEST_F(CliFindTest, JsonGivesOneRecordATextWithEveryAnalysis)
     EXPECT_EQ(nemiravam[2].toObject().value(u"register"_s), u"window"_s);
     EXPECT_EQ(nemiravam[2].toObject().value(u"tense"_s), u"Present-Future"_s);
 
-    ASSERT_EQ(found[1].value(u"analyses"_s).toArray().size(), 2); // written, then window
-    for (const QJsonValue &analysis : found[1].value(u"analyses"_s).toArray()) {
+    // Written, window, then spoken, where the perfect is said like the past.
+    const QJsonArray bargastam = found[1].value(u"analyses"_s).toArray();
+    ASSERT_EQ(bargastam.size(), 4);
+    for (const QJsonValue &analysis : bargastam)
         EXPECT_EQ(analysis.toObject().value(u"verb"_s), u"bar gaštan"_s);
-        EXPECT_EQ(analysis.toObject().value(u"tense"_s), u"Simple Past"_s);
-    }
+    EXPECT_EQ(bargastam[0].toObject().value(u"tense"_s), u"Simple Past"_s);
+    EXPECT_EQ(bargastam[1].toObject().value(u"register"_s), u"window"_s);
+    EXPECT_EQ(bargastam[2].toObject().value(u"register"_s), u"spoken"_s);
+    EXPECT_EQ(bargastam[3].toObject().value(u"tense"_s), u"Reported Past"_s);
 
-    ASSERT_EQ(found[2].value(u"analyses"_s).toArray().size(), 1);
+    // The infinitive first; in speech کردن is also "they did" and "they have done".
+    ASSERT_EQ(found[2].value(u"analyses"_s).toArray().size(), 3);
     const QJsonObject kardan = found[2].value(u"analyses"_s).toArray()[0].toObject();
+    EXPECT_EQ(found[2].value(u"analyses"_s).toArray()[1].toObject().value(u"register"_s),
+              u"spoken"_s);
     EXPECT_EQ(kardan.value(u"tense"_s), u"Infinitive"_s);
     EXPECT_TRUE(kardan.value(u"person"_s).isNull());
 

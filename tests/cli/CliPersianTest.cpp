@@ -112,7 +112,8 @@ TEST_F(CliPersian, JsonRecordsHoldTheFormsInPersianScript)
 
     const QJsonObject kardan = record(lines[0]);
     // The input stays as given; nothing was guessed, so there is no "spelling" key.
-    EXPECT_EQ(kardan.keys(), (QStringList{u"imperative"_s, u"input"_s, u"tenses"_s}));
+    EXPECT_EQ(kardan.keys(),
+              (QStringList{u"imperative"_s, u"input"_s, u"register"_s, u"tenses"_s}));
     EXPECT_EQ(kardan.value(u"input"_s).toString(), u"kardan"_s);
     EXPECT_EQ(forms(kardan, 0),
               (QStringList{u"کردم"_s, u"کردی"_s, u"کرد"_s, u"کردیم"_s, u"کردید"_s, u"کردند"_s}));

@@ -144,7 +144,8 @@ TEST_F(Cli, JsonGivesOneRecordPerAcceptedInputWithTheWholeGrid)
         const QJsonDocument doc = QJsonDocument::fromJson(lines[i], &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].constData();
         const QJsonObject record = doc.object();
-        EXPECT_EQ(record.keys(), (QStringList{u"imperative"_s, u"input"_s, u"tenses"_s}));
+        EXPECT_EQ(record.keys(),
+                  (QStringList{u"imperative"_s, u"input"_s, u"register"_s, u"tenses"_s}));
         EXPECT_EQ(record.value(u"input"_s).toString(), inputs[i]);
         const QJsonArray tenses = record.value(u"tenses"_s).toArray();
         ASSERT_EQ(tenses.size(), mrk::TenseCount);
@@ -651,4 +652,40 @@ TEST(CliWrittenRegister, GuessedStemIsSaidAndTheWindowRegisterKeepsItsForms)
     EXPECT_EQ(form(window[u"sekizidan"_s], u"Present-Future"_s, 0), u"-"_s);
     EXPECT_FALSE(window[u"sekizidan"_s].contains(u"spelling"_s));
     EXPECT_EQ(form(window[u"dust dâštan"_s], u"Present-Future"_s, 0), u"dust midâram"_s);
+    // Every record names its register, after its input.
+    EXPECT_EQ(written[u"sekizidan"_s].value(u"register"_s), u"written"_s);
+    EXPECT_EQ(window[u"sekizidan"_s].value(u"register"_s), u"window"_s);
+}
+
+// The spoken forms of the shipped grammar.txt, in both scripts and polarities.
+TEST(CliSpokenRegister, GivesTheContractedFormsInBothScriptsAndPolarities)
+{
+    const QStringList inputs{u"raftan"_s, u"goftan"_s,     u"âmadan"_s,
+                             u"kardan"_s, u"tavânestan"_s, u"budan"_s};
+    const QStringList spoken{u"--register"_s, u"spoken"_s};
+    const auto latin = writtenRecords(spoken + inputs);
+    ASSERT_EQ(latin.size(), inputs.size());
+    EXPECT_EQ(latin[u"raftan"_s].value(u"register"_s), u"spoken"_s);
+    EXPECT_EQ(form(latin[u"raftan"_s], u"Present-Future"_s, 2), u"mire"_s);
+    EXPECT_EQ(form(latin[u"raftan"_s], u"Reported Past"_s, 2), u"rafte"_s);
+    EXPECT_EQ(latin[u"raftan"_s].value(u"imperative"_s).toArray().at(0), u"boro"_s);
+    EXPECT_TRUE(form(latin[u"raftan"_s], u"Simple Future"_s, 0).isNull());
+    EXPECT_EQ(form(latin[u"goftan"_s], u"Present Subjunctive"_s, 0), u"begam"_s);
+    EXPECT_EQ(form(latin[u"âmadan"_s], u"Present-Future"_s, 2), u"miyâd"_s);
+    EXPECT_EQ(form(latin[u"âmadan"_s], u"Simple Past"_s, 0), u"umadam"_s);
+    EXPECT_EQ(form(latin[u"kardan"_s], u"Present-Future"_s, 4), u"mikonin"_s);
+    EXPECT_EQ(form(latin[u"tavânestan"_s], u"Present-Future"_s, 0), u"mitunam"_s);
+    EXPECT_EQ(form(latin[u"budan"_s], u"Present-Future"_s, 5), u"hastan"_s);
+
+    const auto persian = writtenRecords(spoken + QStringList{u"--script"_s, u"persian"_s} + inputs);
+    EXPECT_EQ(form(persian[u"raftan"_s], u"Present-Future"_s, 0), u"می\u200cرم"_s);
+    EXPECT_EQ(form(persian[u"âmadan"_s], u"Present-Future"_s, 0), u"میام"_s);
+    EXPECT_EQ(persian[u"âmadan"_s].value(u"imperative"_s).toArray().at(0), u"بیا"_s);
+
+    const auto negative = writtenRecords(spoken + QStringList{u"--negative"_s} + inputs);
+    EXPECT_EQ(form(negative[u"raftan"_s], u"Present-Future"_s, 0), u"nemiram"_s);
+    EXPECT_EQ(form(negative[u"raftan"_s], u"Present Subjunctive"_s, 0), u"naram"_s);
+    EXPECT_EQ(negative[u"raftan"_s].value(u"imperative"_s).toArray().at(0), u"naro"_s);
+    EXPECT_EQ(form(negative[u"tavânestan"_s], u"Present-Future"_s, 0), u"nemitunam"_s);
+    EXPECT_EQ(form(negative[u"budan"_s], u"Present-Future"_s, 2), u"niste"_s);
 }

@@ -91,7 +91,8 @@ QString jsonString(const QString &text)
 
 QByteArray referenceJson(const mrk::CliRecord &record)
 {
-    QString json = u"{\"input\":"_s + jsonString(record.input) + u",\"tenses\":["_s;
+    QString json = u"{\"input\":"_s + jsonString(record.input) + u",\"register\":"_s
+                   + jsonString(mrk::nameOf(record.formRegister)) + u",\"tenses\":["_s;
     for (const mrk::Tense &tense : mrk::TenseCatalogue::tenses()) {
         if (tense.index > 0)
             json += u',';
@@ -382,6 +383,7 @@ TEST(FormatAgreement, RandomGridsAreWrittenAsTheReferencesWriteThem)
     std::vector<mrk::CliRecord> records(1500);
     for (mrk::CliRecord &record : records) {
         record.input = corpus.text(40);
+        record.formRegister = mrk::Register(corpus.below(mrk::countOf<mrk::Register>));
         record.grid = corpus.grid();
         record.imperative = {corpus.text(12), corpus.text(20)};
         if (corpus.below(4) == 0)
@@ -402,6 +404,7 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
             const auto polarity = mrk::Polarity(corpus.below(2));
             mrk::CliRecord record;
             record.input = corpus.input();
+            record.formRegister = mrk::Register::Window;
             const mrk::Conjugation conjugation(record.input, verbs);
             conjugation.fill(record.grid, {polarity});
             record.imperative = imperativeOf(conjugation, polarity);
@@ -409,6 +412,7 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
             // The same record written from the pieces of its forms, as the runner has it.
             mrk::CliRecord piecesRecord;
             piecesRecord.input = record.input;
+            piecesRecord.formRegister = mrk::Register::Window;
             piecesRecord.pieces = conjugation.pieces({polarity});
             out.resize(0);
             fromPieces.append(out, piecesRecord);
@@ -461,6 +465,7 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
 
             mrk::CliRecord record;
             record.input = QString::fromUtf8(line);
+            record.formRegister = mrk::Register::Window;
             const QString typed = mrk::TransliterationKeys::mapTyped(record.input);
             if (mrk::InputCheck::verdict(typed) != mrk::InputCheck::Verdict::Accepted)
                 continue; // told on standard error, not written

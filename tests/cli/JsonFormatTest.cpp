@@ -12,7 +12,8 @@ namespace {
 TEST(JsonFormat, KardanIsOneLineWithItsFourteenTensesInOrder)
 {
     const QByteArray expected =
-        R"({"input":"kardan","tenses":[{"name":"Simple Past","forms":["kardam","kardi","kard",)"
+        R"({"input":"kardan","register":"window","tenses":[{"name":"Simple Past","forms":[)"
+        R"("kardam","kardi","kard",)"
         R"("kardim","kardid","kardand"]},{"name":"Past Imperfect","forms":["mikardam",)"
         R"("mikardi","mikard","mikardim","mikardid","mikardand"]},{"name":"Reported Past",)"
         R"("forms":["kardeam","kardei","karde ast","kardeim","kardeid","kardeand"]},)"

@@ -37,6 +37,7 @@ inline mrk::CliRecord kardanRecord()
     }};
     mrk::CliRecord record;
     record.input = u"kardan"_s;
+    record.formRegister = mrk::Register::Window; // the older pattern: konam, xâham kard
     record.imperative = {u"bekon"_s, u"bekonid"_s};
     for (int tense = 0; tense < mrk::TenseCount; ++tense) {
         for (const QString &form : columns[std::size_t(tense)])

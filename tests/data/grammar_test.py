@@ -24,6 +24,7 @@ KINDS = {
     "stative": (1, None),
     "transitivity": (2, ("transitive", "intransitive", "both")),
     "spoken-stem": (3, None),
+    "spoken-past-stem": (3, None),
     "spoken-keeps": (1, None),
     "spoken-imperative": (3, None),
     "spoken-prefix": (2, ("be", "bo")),
@@ -32,8 +33,8 @@ KINDS = {
 # stem changes or stays.
 KEY_GROUP = {"hold": "have", "spoken-keeps": "spoken-stem"}
 # Kinds whose first field after the kind is a verb of the verb list.
-VERB_KINDS = {"stative", "transitivity", "spoken-stem", "spoken-keeps", "spoken-imperative",
-              "spoken-prefix"}
+VERB_KINDS = {"stative", "transitivity", "spoken-stem", "spoken-past-stem", "spoken-keeps",
+              "spoken-imperative", "spoken-prefix"}
 VOWELS = "aâeiou"
 
 
@@ -110,6 +111,8 @@ def check(grammar_data, csv_data, spelling_data):
     # Persian spellings: Persian letters, and a spelling of the Latin beside them.
     spelt = [(f"preverb {latin}", latin, fa) for latin, fa, _ in grammar.of("preverb")]
     spelt += [(f"spoken-stem {verb}", stem, fa) for verb, stem, fa in grammar.of("spoken-stem")]
+    spelt += [(f"spoken-past-stem {verb}", stem, fa)
+              for verb, stem, fa in grammar.of("spoken-past-stem")]
     spelt += [(f"spoken-imperative {verb}", form, fa)
               for verb, form, fa in grammar.of("spoken-imperative")]
     for what, latin, fa in spelt:

@@ -60,40 +60,61 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
     // Every form is found in the written register first, then in the main window's; the
     // two agree for these verbs but for dâštan, which in writing takes no mi.
     constexpr Register W = Register::Window;
+    // Without the grammar file speech keeps the written stems: a form with the endings of
+    // speech (-am, -i, -im) is spoken too, and the spoken perfect is said like the past.
+    constexpr Register S = Register::Spoken;
     constexpr int Imperfect = int(TenseId::PastImperfect);
-    const std::vector<Expected> nemiravam{{u"raftan"_s, PresentFuture, 0, No},
-                                          {u"raftan"_s, Progressive, 0, No},
-                                          {u"raftan"_s, PresentFuture, 0, No, W},
-                                          {u"raftan"_s, Progressive, 0, No, W}};
+    constexpr int Reported = int(TenseId::ReportedPast);
+    constexpr int ReportedImperfect = int(TenseId::ReportedPastImperfect);
+    const std::vector<Expected> nemiravam{
+        {u"raftan"_s, PresentFuture, 0, No},    {u"raftan"_s, Progressive, 0, No},
+        {u"raftan"_s, PresentFuture, 0, No, W}, {u"raftan"_s, Progressive, 0, No, W},
+        {u"raftan"_s, PresentFuture, 0, No, S}, {u"raftan"_s, Progressive, 0, No, S}};
     const std::vector<Expected> dustDaram{{u"dust dâštan"_s, PresentFuture, 0, Yes},
                                           {u"dust dâštan"_s, Present, 0, Yes},
                                           {u"dust dâštan"_s, Subjunctive, 0, Yes, W},
-                                          {u"dust dâštan"_s, Present, 0, Yes, W}};
+                                          {u"dust dâštan"_s, Present, 0, Yes, W},
+                                          {u"dust dâštan"_s, PresentFuture, 0, Yes, S}};
     const std::vector<FindCase> cases{
         {"the negative present with a ZWNJ", u"نمی\u200cروم"_s, nemiravam},
         {"with nothing between nemi and the stem", u"نمیروم"_s, nemiravam},
         {"with a space between nemi and the stem", u"نمی روم"_s, nemiravam},
         {"Arabic yeh and kaf",
          u"ميكنم"_s,
-         {{u"kardan"_s, PresentFuture, 0, Yes}, {u"kardan"_s, PresentFuture, 0, Yes, W}}},
+         {{u"kardan"_s, PresentFuture, 0, Yes},
+          {u"kardan"_s, PresentFuture, 0, Yes, W},
+          {u"kardan"_s, PresentFuture, 0, Yes, S}}},
         {"short vowels and tatweel",
          u"کَرـدَم"_s,
-         {{u"kardan"_s, Past, 0, Yes}, {u"kardan"_s, Past, 0, Yes, W}}},
+         {{u"kardan"_s, Past, 0, Yes},
+          {u"kardan"_s, Past, 0, Yes, W},
+          {u"kardan"_s, Past, 0, Yes, S},
+          {u"kardan"_s, Reported, 0, Yes, S}}},
         {"Latin in capitals", u"NEMIRAVAM"_s, nemiravam},
         {"the ASCII kh",
          u"khordam"_s,
-         {{u"xordan"_s, Past, 0, Yes}, {u"xordan"_s, Past, 0, Yes, W}}},
+         {{u"xordan"_s, Past, 0, Yes},
+          {u"xordan"_s, Past, 0, Yes, W},
+          {u"xordan"_s, Past, 0, Yes, S},
+          {u"xordan"_s, Reported, 0, Yes, S}}},
         {"the ASCII sh",
          u"neveshtand"_s,
          {{u"neveštan"_s, Past, 5, Yes}, {u"neveštan"_s, Past, 5, Yes, W}}},
         {"the 2 key",
          u"neve2ti"_s,
-         {{u"neveštan"_s, Past, 1, Yes}, {u"neveštan"_s, Past, 1, Yes, W}}},
+         {{u"neveštan"_s, Past, 1, Yes},
+          {u"neveštan"_s, Past, 1, Yes, W},
+          {u"neveštan"_s, Past, 1, Yes, S},
+          {u"neveštan"_s, Reported, 1, Yes, S}}},
         {"the ASCII aa, a past that is also dâštan's imperfect in writing",
          u"daashtim"_s,
          {{u"dâštan"_s, Past, 3, Yes},
           {u"dâštan"_s, Imperfect, 3, Yes},
-          {u"dâštan"_s, Past, 3, Yes, W}}},
+          {u"dâštan"_s, Past, 3, Yes, W},
+          {u"dâštan"_s, Past, 3, Yes, S},
+          {u"dâštan"_s, Imperfect, 3, Yes, S},
+          {u"dâštan"_s, Reported, 3, Yes, S},
+          {u"dâštan"_s, ReportedImperfect, 3, Yes, S}}},
         {"the imperative",
          u"bekon"_s,
          {{u"kardan"_s, FormKey::ImperativeRow, 1, Yes},
@@ -106,7 +127,12 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
           {u"kardan"_s, Subjunctive, 4, No, W},
           {u"kardan"_s, Present, 4, No, W},
           {u"kardan"_s, FormKey::ImperativeRow, 4, No, W}}},
-        {"the infinitive in Persian script", u"کردن"_s, {{u"kardan"_s, -1, 0, Yes}}},
+        // In speech کردن is also "they did" and "they have done".
+        {"the infinitive in Persian script",
+         u"کردن"_s,
+         {{u"kardan"_s, -1, 0, Yes},
+          {u"kardan"_s, Past, 5, Yes, S},
+          {u"kardan"_s, Reported, 5, Yes, S}}},
         {"a compound the list does not hold", u"dust dâram"_s, dustDaram},
         {"the same in Persian script", u"دوست دارم"_s, dustDaram},
         {"a noun", u"ketâb"_s, {}},
@@ -135,12 +161,12 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
 TEST_F(FormIndexTest, EveryTableOfTheCataloguesIsIndexed)
 {
     // Each form of raftan in each table of the axes finds raftan in that table; the main
-    // window's register has no passive.
+    // window's register has no passive, and the spoken passive is not given yet.
     const FormTable forms = index.forms(u"raftan"_s);
     for (const Polarity polarity : Polarities)
         for (const Voice voice : Voices)
             for (const Register formRegister : Registers) {
-                if (voice == Voice::Passive && formRegister == Register::Window)
+                if (voice == Voice::Passive && formRegister != Register::Written)
                     continue;
                 const FormKey key(TenseId::SimplePast, 0, {polarity, voice, formRegister});
                 const FindResult found = index.find(forms.cell(key).latin);

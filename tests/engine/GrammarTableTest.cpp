@@ -40,6 +40,7 @@ const QByteArray EachKind = "# The grammar of the word\n"
                             "# spoken\n"
                             "spoken-stem\traftan\tr\tر\n"
                             "spoken-keeps\tkardan\n"
+                            "spoken-past-stem\tâmadan\tumad\tاومد\n"
                             "spoken-imperative\traftan\tboro\tبرو\n"
                             "spoken-prefix\tporsidan\tbe\n"
                             "spoken-prefix\tkardan\tbo"_ba; // no line end after the last line
@@ -47,6 +48,12 @@ const QByteArray EachKind = "# The grammar of the word\n"
 QString spokenStem(const GrammarTable &table, const QString &verb)
 {
     const mrk::SpokenForm *form = table.spokenStem(verb);
+    return form ? form->latin + u' ' + form->persian : u"(none)"_s;
+}
+
+QString spokenPastStem(const GrammarTable &table, const QString &verb)
+{
+    const mrk::SpokenForm *form = table.spokenPastStem(verb);
     return form ? form->latin + u' ' + form->persian : u"(none)"_s;
 }
 
@@ -60,7 +67,7 @@ TEST(ReadGrammarTable, ReadsEveryKindOfLineAroundComments)
 {
     const GrammarTable table = mrk::readGrammarTable(EachKind);
     EXPECT_TRUE(table.skippedLines().isEmpty());
-    EXPECT_EQ(table.entryCount(), 16);
+    EXPECT_EQ(table.entryCount(), 17);
 
     ASSERT_NE(table.preverb(u"bar"_s), nullptr);
     EXPECT_EQ(table.preverb(u"bar"_s)->persian, u"بر"_s);
@@ -83,6 +90,8 @@ TEST(ReadGrammarTable, ReadsEveryKindOfLineAroundComments)
     EXPECT_EQ(spokenStem(table, u"kardan"_s), u"(none)"_s);
     EXPECT_TRUE(table.keepsWrittenStemInSpeech(u"kardan"_s));
     EXPECT_FALSE(table.keepsWrittenStemInSpeech(u"raftan"_s));
+    EXPECT_EQ(spokenPastStem(table, u"âmadan"_s), u"umad اومد"_s);
+    EXPECT_EQ(spokenPastStem(table, u"raftan"_s), u"(none)"_s);
     EXPECT_EQ(spokenImperative(table, u"raftan"_s), u"boro برو"_s);
     EXPECT_EQ(spokenImperative(table, u"kardan"_s), u"(none)"_s);
     EXPECT_EQ(table.spokenPrefix(u"porsidan"_s), SpokenPrefix::Be);
@@ -131,7 +140,7 @@ TEST(ReadGrammarTable, CrLfLineEndsAndAByteOrderMarkReadAsPlainLines)
     bytes.replace("\n", "\r\n");
     const GrammarTable table = mrk::readGrammarTable(bytes);
     EXPECT_TRUE(table.skippedLines().isEmpty());
-    EXPECT_EQ(table.entryCount(), 16);
+    EXPECT_EQ(table.entryCount(), 17);
     EXPECT_EQ(table.preverb(u"bar"_s)->persian, u"بر"_s);
     EXPECT_EQ(table.spokenPrefix(u"kardan"_s), SpokenPrefix::Bo);
 }

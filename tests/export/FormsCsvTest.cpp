@@ -26,16 +26,20 @@ QString fixture(const QString &name)
     return QString::fromUtf8(MORVELKA_EXPORT_FIXTURES) + u'/' + name;
 }
 
-// A table holding "-" everywhere, as for a verb without any stem known.
-FormTable withoutForms(const QString &input)
+// A table holding "-" everywhere, as for a verb without any stem known, in the registers
+// given.
+FormTable withoutForms(const QString &input,
+                       std::initializer_list<mrk::Register> registers = {mrk::Register::Window})
 {
     FormTable forms(input);
-    for (const Polarity polarity : Polarities) {
-        for (int row = 0; row < FormKey::RowCount; ++row) {
-            for (int person = 0; person < mrk::PersonCount; ++person) {
-                if (FormKey::exists(row, person))
-                    forms.setCell(FormKey(row, person, {polarity}),
-                                  FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
+    for (const mrk::Register reg : registers) {
+        for (const Polarity polarity : Polarities) {
+            for (int row = 0; row < FormKey::RowCount; ++row) {
+                for (int person = 0; person < mrk::PersonCount; ++person) {
+                    if (FormKey::exists(row, person))
+                        forms.setCell(FormKey(row, person, {polarity, mrk::Voice::Active, reg}),
+                                      FormCell{u"-"_s, u"-"_s, mrk::FormStatus::NoPresentStem});
+                }
             }
         }
     }
@@ -46,7 +50,8 @@ TEST(FormsCsv, KardanIsTheKeptFileByteForByte)
 {
     const QByteArray expected = pagetext::readFile(fixture(u"kardan-forms.csv"_s));
     ASSERT_FALSE(expected.isEmpty());
-    EXPECT_EQ(FormsCsv::build(kardan::forms()), expected);
+    // The file the Forms window exports, in the written register it shows first.
+    EXPECT_EQ(FormsCsv::build(kardan::forms(mrk::Register::Written)), expected);
 }
 
 TEST(FormsCsv, FieldsAreQuotedOnlyWhenRfc4180AsksForIt)
@@ -93,10 +98,34 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
     forms.setCell(mrk::FormKey(0, 0, {mrk::Polarity::Affirmative}),
                   FormCell{u"-kardam"_s, u"@SUM(1)"_s});
 
+    EXPECT_EQ(
+        FormsCsv::build(forms),
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+        "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",window,affirmative,active,Simple Past,man,"
+        "\"'-kardam\",\"'@SUM(1)\",known,\r\n"_ba);
+}
+
+// The register column names the register the Forms window shows, which its switch chose.
+TEST(FormsCsv, RecordsNameTheRegisterShown)
+{
+    FormTable forms = withoutForms(u"raftan"_s, {mrk::Register::Written, mrk::Register::Spoken});
+    const mrk::TableKey written{Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Written};
+    const mrk::TableKey spoken{Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Spoken};
+    const int presentFuture = int(mrk::TenseId::PresentFuture);
+    forms.setCell(FormKey(presentFuture, 0, written), FormCell{u"miravam"_s, u"می\u200cروم"_s});
+    forms.setCell(FormKey(presentFuture, 0, spoken), FormCell{u"miram"_s, u"می\u200cرم"_s});
+
+    const QByteArray header =
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_ba;
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
-              "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",affirmative,active,Simple Past,man,"
-              "\"'-kardam\",\"'@SUM(1)\",known,\r\n"_ba);
+              QByteArray(header
+                         + "raftan,written,affirmative,active,Present-Future,man,miravam,"
+                           "می\u200cروم,known,\r\n"));
+    forms.setShownRegister(mrk::Register::Spoken);
+    EXPECT_EQ(FormsCsv::build(forms),
+              QByteArray(header
+                         + "raftan,spoken,affirmative,active,Present-Future,man,miram,"
+                           "می\u200cرم,known,\r\n"));
 }
 
 // A verb without a present stem has no present forms: no card is made of a "-".
@@ -107,12 +136,13 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
     forms.setCell(FormKey(12, 5, {Polarity::Negative}),
                   FormCell{u"naxâhand kard"_s, u"نخواهند کرد"_s});
 
-    EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
-              "kardan,affirmative,active,Simple Past,u,kard,کرد,known,\r\n"
-              "kardan,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known,\r\n"_ba);
+    EXPECT_EQ(
+        FormsCsv::build(forms),
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+        "kardan,window,affirmative,active,Simple Past,u,kard,کرد,known,\r\n"
+        "kardan,window,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known,\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_ba);
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_ba);
 }
 
 TEST(FormsCsv, AFormThatReadsAsADashIsKept)
@@ -122,10 +152,10 @@ TEST(FormsCsv, AFormThatReadsAsADashIsKept)
     const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
     const QByteArray csv = FormsCsv::build(conjugation.table());
     EXPECT_TRUE(csv.contains(
-        "\r\n\"'-an\",affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed,\"'-\"\r\n"_ba))
+        "\r\n\"'-an\",window,affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed,\"'-\"\r\n"_ba))
         << csv.constData();
     EXPECT_TRUE(csv.contains(
-        "\r\n\"'-an\",affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed,\"'-æm\"\r\n"_ba));
+        "\r\n\"'-an\",window,affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed,\"'-æm\"\r\n"_ba));
     EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
 }
 
@@ -138,25 +168,26 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
-              "zarmidan,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed,\r\n"
-              "zarmidan,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed,\r\n"_ba);
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+              "zarmidan,window,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed,\r\n"
+              "zarmidan,window,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed,\r\n"_ba);
 }
 
 // The passive's records follow the active's under the same header, in the voice column.
 TEST(FormsCsv, ThePassiveFollowsTheActiveInItsVoice)
 {
     const QByteArray csv = FormsCsv::build(passive::writtenForms(u"neveštan"_s));
-    EXPECT_TRUE(
-        csv.startsWith("verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
-                       "neveštan,affirmative,active,Simple Past,man,neveštam,نوشتم,known,"_ba));
+    EXPECT_TRUE(csv.startsWith(
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+        "neveštan,written,affirmative,active,Simple Past,man,neveštam,نوشتم,known,"_ba));
     const qsizetype passive = csv.indexOf(",passive,");
     ASSERT_GT(passive, 0);
     EXPECT_FALSE(csv.mid(passive).contains(",active,"_ba)) << "the active comes first";
     EXPECT_TRUE(csv.contains(
-        "\r\nneveštan,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known,"_ba));
-    EXPECT_TRUE(csv.contains("\r\nneveštan,negative,passive,Pluperfect,u,nevešte našode bud,"
-                             "نوشته نشده بود,known,"_ba));
+        "\r\nneveštan,written,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known,"_ba));
+    EXPECT_TRUE(
+        csv.contains("\r\nneveštan,written,negative,passive,Pluperfect,u,nevešte našode bud,"
+                     "نوشته نشده بود,known,"_ba));
     EXPECT_FALSE(csv.contains("passive,Imperative"_ba)) << "the passive has no imperative";
     // An intransitive verb has no passive records, and the same header.
     const QByteArray raftan = FormsCsv::build(passive::writtenForms(u"raftan"_s));

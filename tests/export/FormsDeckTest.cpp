@@ -12,7 +12,8 @@ using mrk::FormTable;
 
 namespace {
 
-const QByteArray Header = "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
+const QByteArray Header =
+    "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
 
 // Two forms of raftan and nothing else: a verb's records, small enough to write out.
 FormTable raftan()
@@ -34,14 +35,15 @@ FormTable raftan()
     return forms;
 }
 
-const QByteArray RaftamRecord = "raftan,affirmative,active,Simple Past,man,raftam,رفتم,known,\r\n";
+const QByteArray RaftamRecord =
+    "raftan,window,affirmative,active,Simple Past,man,raftam,رفتم,known,\r\n";
 const QByteArray NaraftamRecord =
-    "raftan,negative,active,Simple Past,man,naraftam,نرفتم,known,\r\n";
+    "raftan,window,negative,active,Simple Past,man,naraftam,نرفتم,known,\r\n";
 const QByteArray KardamRecord =
-    "kardan,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
+    "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
 // A record of a form with a line break, whose CR LF is inside its quotes.
 const QByteArray QuotedRecord =
-    "xândan,affirmative,active,Simple Past,man,\"two\r\nlines\",x,known,\r\n";
+    "xândan,window,affirmative,active,Simple Past,man,\"two\r\nlines\",x,known,\r\n";
 
 TEST(FormsDeck, RecordsAreAddedAfterTheOnesThere)
 {
@@ -90,10 +92,10 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
 {
     const QByteArray notDecks[] = {
         QByteArray(),
-        "polarity,voice,tense,person,latin,persian,spelling,ipa\r\n" // the header without the verb
-        "affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n",
-        "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\n",               // a bare LF
-        "\xef\xbb\xbfverb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n", // a BOM
+        "register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n" // the header without the verb
+        "window,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n",
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\n", // a bare LF
+        "\xef\xbb\xbfverb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n", // a BOM
         "Front,Back\r\nkardam,I did\r\n",
     };
     for (const QByteArray &deck : notDecks) {
@@ -101,7 +103,8 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
         const FormsDeck::Result r = FormsDeck::add(deck, raftan());
         EXPECT_FALSE(r.added);
         EXPECT_TRUE(r.deck.isEmpty());
-        EXPECT_EQ(r.reason, u"It does not start with the line \"verb,polarity,voice,tense,person,"
+        EXPECT_EQ(r.reason, u"It does not start with the line \"verb,register,polarity,voice,tense,"
+                            "person,"
                             "latin,persian,spelling,ipa\" that Morvelka's CSV starts with."_s);
     }
 }

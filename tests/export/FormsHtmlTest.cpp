@@ -62,6 +62,22 @@ TEST(FormsHtml, KardanHasBothPolaritiesInBothScripts)
     EXPECT_TRUE(html.endsWith(u"</body>\n</html>\n"_s));
 }
 
+// The page says which register its tables follow: the one the Forms window showed.
+TEST(FormsHtml, SaysWhichRegisterItShows)
+{
+    FormTable forms = kardan::forms(mrk::Register::Written);
+    EXPECT_TRUE(page(forms).contains(u"<h1 lang=\"fa-Latn\">kardan</h1>\n<p>The written "
+                                     u"register.</p>\n"_s));
+    const mrk::TableKey spoken{Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Spoken};
+    forms.setCell(FormKey(int(mrk::TenseId::PresentFuture), 2, spoken),
+                  FormCell{u"mikone"_s, u"می\u200cکنه"_s});
+    forms.setShownRegister(mrk::Register::Spoken);
+    const QString html = page(forms);
+    EXPECT_TRUE(html.contains(u"<p>The spoken register.</p>"_s));
+    EXPECT_TRUE(html.contains(u"<div lang=\"fa-Latn\">mikone</div>"_s));
+    EXPECT_FALSE(html.contains(u"mikonad"_s));
+}
+
 // Nothing typed into the input box or held in a verb list can add markup to the page.
 TEST(FormsHtml, EveryTextIsEscaped)
 {

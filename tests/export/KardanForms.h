@@ -157,8 +157,9 @@ inline const std::array<Row, 15> Negative{{
 }};
 // clang-format on
 
-// The table above as the value the Forms window and the exports take.
-inline FormTable forms()
+// The table above as the value the Forms window and the exports take, as the tables of a
+// register (kardan's forms are the same in the main window's and the written one).
+inline FormTable forms(mrk::Register formRegister = mrk::Register::Window)
 {
     FormTable forms(QStringLiteral("kardan"));
     for (const Polarity polarity : Polarities) {
@@ -168,7 +169,7 @@ inline FormTable forms()
                 const Row &r = rows[std::size_t(row)];
                 if (r.latin[std::size_t(person)] == nullptr)
                     continue;
-                forms.setCell(FormKey(row, person, {polarity}),
+                forms.setCell(FormKey(row, person, {polarity, mrk::Voice::Active, formRegister}),
                               FormCell{QString::fromUtf16(r.latin[std::size_t(person)]),
                                        QString::fromUtf16(r.persian[std::size_t(person)]),
                                        mrk::FormStatus::Formed, QString(),

@@ -537,12 +537,13 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
     // Listen, disabled with no voice set up, is passed over.
-    for (int press = 0; press < 7; ++press) {
+    for (int press = 0; press < 8; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s, u"chkIpa"_s,
-                                   u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
+    QCOMPARE(reached,
+             (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s, u"optWritten"_s,
+                          u"chkIpa"_s, u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
@@ -842,10 +843,11 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"persian.csv"_s);
     const QByteArray raftam =
-        "raftan,affirmative,active,Simple Past,man,raftam,رفتم,known,ˈɾæftæm\r\n";
+        "raftan,window,affirmative,active,Simple Past,man,raftam,رفتم,known,ˈɾæftæm\r\n";
     const QByteArray kardam =
-        "kardan,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
-    const QByteArray header = "verb,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
+        "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
+    const QByteArray header =
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;

@@ -50,6 +50,9 @@ const QByteArray TheVerbList = "kardan,kon\r\nd\xe2\x9atan,d\xe2r\r\nraftan,row\
 const QByteArray Spellings = "verb\tkardan\tکردن\tکن\n"
                              "verb\tdâštan\tداشتن\tدار\n"
                              "word\tdust\tدوست\n";
+// The grammar of the word: the spoken stem and imperative of raftan.
+const QByteArray Grammar = "spoken-stem\traftan\tr\tر\n"
+                           "spoken-imperative\traftan\tboro\tبرو\n";
 
 constexpr int FooterTop = 7275; // twips
 
@@ -82,6 +85,7 @@ private slots:
     void switchesAndCopiesOfAConjugatedVerb();
     void formsThatDifferFromTheMainWindowAreMarked();
     void exportedCsvIsTheKardanFile();
+    void spokenSwitchShowsAndExportsTheSpokenForms();
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
     void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
@@ -130,6 +134,10 @@ void MoreFormsTest::init()
     QVERIFY(spelling.open(QIODevice::WriteOnly));
     QCOMPARE(spelling.write(Spellings), Spellings.size());
     spelling.close();
+    QFile grammar(QDir(f->folder()).filePath(u"grammar.txt"_s));
+    QVERIFY(grammar.open(QIODevice::WriteOnly));
+    QCOMPARE(grammar.write(Grammar), Grammar.size());
+    grammar.close();
     QVERIFY(f->start());
     f->window().moreForms().setFileDialogs(dialogs);
 }
@@ -353,11 +361,52 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     QCOMPARE(exported.left(expected.size()), expected);
     const QByteArray passive = exported.mid(expected.size());
     QVERIFY(passive.startsWith(
-        "kardan,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known,"_ba));
+        "kardan,written,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known,"_ba));
     QVERIFY(passive.contains(
-        "kardan,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
+        "kardan,written,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
     QVERIFY(!passive.contains(",active,"_ba));
     QVERIFY(!passive.contains(",Imperative,"_ba)); // the passive has none
+}
+
+void MoreFormsTest::spokenSwitchShowsAndExportsTheSpokenForms()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(f->conjugate(u"raftan"_s));
+    f->click(u"cmdForms"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(forms()));
+    auto *spoken = forms()->findChild<QRadioButton *>(u"optSpoken"_s);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(), u"Sp&oken"_s);
+    QVERIFY(forms()->findChild<QRadioButton *>(u"optWritten"_s)->isChecked());
+    QCOMPARE(cell(8, 2, FormsTableModel::LatinRole), u"miravad"_s);
+
+    QTest::mouseClick(spoken, Qt::LeftButton);
+    QCOMPARE(cell(8, 2, FormsTableModel::LatinRole), u"mire"_s);
+    QCOMPARE(cell(8, 0, FormsTableModel::PersianRole),
+             u"می\u200cرم"_s + FormsTableModel::GuessMark); // raftan's spelling is guessed
+    QCOMPARE(cell(FormKey::ImperativeRow, 1, FormsTableModel::LatinRole), u"boro"_s);
+    // The spoken register marks no difference from the main window; a cell speech has no
+    // form for says why.
+    const auto data = [&](int row, int person, int role) {
+        return table()->model()->index(row, person).data(role);
+    };
+    QVERIFY(!data(8, 0, FormsTableModel::DiffersRole).toBool());
+    QCOMPARE(data(12, 0, FormsTableModel::LatinRole).toString(), u"\u2014"_s);
+    QVERIFY(data(12, 0, Qt::ToolTipRole).toString().contains(u"Present-Future"_s));
+
+    // The next verb keeps the register chosen.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QCOMPARE(cell(8, 2, FormsTableModel::LatinRole), u"mikone"_s);
+
+    // The export carries it.
+    dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
+                                         FormsExport::filters().at(0)};
+    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QVERIFY(f->boxes.shown.isEmpty());
+    const QByteArray csv = readFile(folder.filePath(u"kardan.csv"_s));
+    QVERIFY(csv.contains("\r\nkardan,spoken,affirmative,active,Present-Future,u,mikone,"_ba));
+    QVERIFY(!csv.contains(",written,"_ba));
 }
 
 // A folder below a regular file cannot be written, for root too.
@@ -432,7 +481,7 @@ void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
     QVERIFY(active && passive && guess);
     QCOMPARE(forms()->findChild<QWidget *>(u"fraVoice"_s), passive->parentWidget());
     QCOMPARE(active->text(), u"Ac&tive"_s);
-    QCOMPARE(passive->text(), u"Pa&ssive"_s);
+    QCOMPARE(passive->text(), u"Passi&ve"_s);
     QVERIFY(active->isChecked());
     QVERIFY(passive->isEnabled());
     QVERIFY(guess->isHidden());
