@@ -3,6 +3,7 @@
 #include "ListBox.h"
 #include "MainWindow.h"
 #include "RecordingDesktopShell.h"
+#include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
 #include <QApplication>
@@ -57,7 +58,11 @@ int main(int argc, char *argv[])
 
     mrk::RecordingMessageBoxes boxes;
     mrk::RecordingDesktopShell shell;
+    // A save that fails offers a file dialog; here it is answered with no choice, so that
+    // the run never waits for a person.
+    mrk::RecordingFileDialogs dialogs;
     mrk::MainWindow window(boxes, shell, listPath, folder.path());
+    window.setFileDialogs(dialogs);
     QElapsedTimer clock;
     clock.start();
     if (!window.load())
