@@ -1,5 +1,7 @@
 #include "GrammarTable.h"
 
+#include "DataLine.h"
+
 #include <QStringDecoder>
 #include <QStringTokenizer>
 #include <QVarLengthArray>
@@ -10,65 +12,12 @@ namespace mrk {
 
 namespace {
 
-constexpr char16_t Zwnj = 0x200C;
-
-bool isPresentationForm(char16_t c)
-{
-    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
-}
-
-// The letters Arabic keyboards give for ی and ک, and the presentation forms some editors
-// and PDF copies leave behind, become the Persian letters.
-QString persianField(QStringView field)
-{
-    QString text = field.toString();
-    for (const QChar c : std::as_const(text)) {
-        if (isPresentationForm(c.unicode())) {
-            text = text.normalized(QString::NormalizationForm_KC);
-            break;
-        }
-    }
-    for (QChar &c : text) {
-        switch (c.unicode()) {
-        case 0x064A: // Arabic yeh
-        case 0x0649: // Arabic alef maksura
-            c = QChar(0x06CC);
-            break;
-        case 0x0643: // Arabic kaf
-            c = QChar(0x06A9);
-            break;
-        default: break;
-        }
-    }
-    return text.normalized(QString::NormalizationForm_C);
-}
-
-QString latinField(QStringView field)
-{
-    return field.toString().normalized(QString::NormalizationForm_C);
-}
-
-bool isBlank(QByteArrayView line)
-{
-    for (const char c : line) {
-        if (c != ' ' && c != '\t')
-            return false;
-    }
-    return true;
-}
-
 // A field is usable when it holds something, starts and ends with a letter rather than
 // white space, and holds no invisible format character but the ZWNJ: a bidi control or a
 // zero-width joiner would change how a form shows without showing itself.
 bool isUsableField(QStringView field)
 {
-    if (field.isEmpty() || field.front().isSpace() || field.back().isSpace())
-        return false;
-    for (const QChar c : field) {
-        if (c.category() == QChar::Other_Format && c.unicode() != Zwnj)
-            return false;
-    }
-    return true;
+    return DataLine::isUsableField(field) && !DataLine::holdsFormatCharacter(field);
 }
 
 std::optional<PreverbRule> preverbRuleNamed(QStringView value, bool apartAllowed)
@@ -214,7 +163,7 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (isBlank(line) || line.startsWith('#'))
+        if (DataLine::isBlank(line) || line.startsWith('#'))
             continue;
 
         decoder.resetState();
@@ -234,41 +183,45 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
             const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], false);
             usable = rule.has_value();
             if (usable)
-                insertFirst(table.m_preverbs, latinField(fields[1]),
-                            Preverb{persianField(fields[2]), *rule});
+                insertFirst(table.m_preverbs, DataLine::latinField(fields[1]),
+                            Preverb{DataLine::persianField(fields[2]), *rule});
         } else if (kind == u"preverb-verb" && count == 4) {
             const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], true);
             usable = rule.has_value();
             if (usable)
                 insertFirst(table.m_preverbVerbs,
-                            GrammarTable::pairKey(latinField(fields[1]), latinField(fields[2])),
+                            GrammarTable::pairKey(DataLine::latinField(fields[1]),
+                                                  DataLine::latinField(fields[2])),
                             *rule);
         } else if ((kind == u"have" || kind == u"hold") && count == 2) {
-            insertFirst(table.m_dashtanSenses, latinField(fields[1]),
+            insertFirst(table.m_dashtanSenses, DataLine::latinField(fields[1]),
                         kind == u"have" ? DashtanSense::Have : DashtanSense::Hold);
         } else if (kind == u"stative" && count == 2) {
-            table.m_stative.insert(latinField(fields[1]));
+            table.m_stative.insert(DataLine::latinField(fields[1]));
         } else if (kind == u"transitivity" && count == 3) {
             const std::optional<Transitivity> value = transitivityNamed(fields[2]);
             usable = value.has_value();
             if (usable)
-                insertFirst(table.m_transitivity, latinField(fields[1]), *value);
+                insertFirst(table.m_transitivity, DataLine::latinField(fields[1]), *value);
         } else if (kind == u"spoken-stem" && count == 4) {
-            insertFirst(table.m_spokenStems, latinField(fields[1]),
-                        SpokenForm{latinField(fields[2]), persianField(fields[3])});
+            insertFirst(
+                table.m_spokenStems, DataLine::latinField(fields[1]),
+                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
         } else if (kind == u"spoken-past-stem" && count == 4) {
-            insertFirst(table.m_spokenPastStems, latinField(fields[1]),
-                        SpokenForm{latinField(fields[2]), persianField(fields[3])});
+            insertFirst(
+                table.m_spokenPastStems, DataLine::latinField(fields[1]),
+                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
         } else if (kind == u"spoken-keeps" && count == 2) {
-            insertFirst(table.m_spokenStems, latinField(fields[1]), SpokenForm{});
+            insertFirst(table.m_spokenStems, DataLine::latinField(fields[1]), SpokenForm{});
         } else if (kind == u"spoken-imperative" && count == 4) {
-            insertFirst(table.m_spokenImperatives, latinField(fields[1]),
-                        SpokenForm{latinField(fields[2]), persianField(fields[3])});
+            insertFirst(
+                table.m_spokenImperatives, DataLine::latinField(fields[1]),
+                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
         } else if (kind == u"spoken-prefix" && count == 3) {
             const std::optional<SpokenPrefix> prefix = prefixNamed(fields[2]);
             usable = prefix.has_value();
             if (usable)
-                insertFirst(table.m_spokenPrefixes, latinField(fields[1]), *prefix);
+                insertFirst(table.m_spokenPrefixes, DataLine::latinField(fields[1]), *prefix);
         } else {
             usable = false;
         }

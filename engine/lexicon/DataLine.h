@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace mrk {
+
+// What the readers of the tab-separated data files (the spellings, the grammar of the word)
+// share about a line and its fields.
+class DataLine
+{
+public:
+    // Only spaces and tabs: a comment, like a line that starts with "#".
+    static bool isBlank(QByteArrayView line);
+
+    // A field holds something and starts and ends with a letter rather than white space:
+    // " کن" would put a space inside every form built on it.
+    static bool isUsableField(QStringView field);
+
+    // An invisible character that changes how the text around it shows: a bidi control such
+    // as U+202E would turn a cell's text round, a zero width space or joiner would make two
+    // spellings that look alike differ. The zero width non-joiner belongs to Persian
+    // writing, between the prefix mi and its verb, and is not one.
+    static bool holdsFormatCharacter(QStringView text);
+
+    // A Persian field in the form the writers rely on: the letters Arabic keyboards give for
+    // ی and ک, and the presentation forms some editors and PDF copies leave behind, become
+    // the Persian letters; then NFC.
+    static QString persianField(QStringView field);
+    // A Latin key, NFC.
+    static QString latinField(QStringView field);
+};
+
+} // namespace mrk
