@@ -6,11 +6,11 @@
 #include "Conjugation.h"
 #include "FormTable.h"
 #include "GrammarTable.h"
+#include "ParadigmFixture.h"
 #include "SpellingTable.h"
 #include "TenseCatalogue.h"
 #include "VerbList.h"
 
-#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -32,7 +32,6 @@ using mrk::Voice;
 
 namespace {
 
-constexpr QChar Zwnj(0x200C);
 const QString NoSuchForm = u"—"_s;
 
 const mrk::VerbList &verbList()
@@ -96,40 +95,11 @@ FormKey passiveKey(int row, int person, Polarity polarity, Register reg = Regist
     return FormKey(row, person, {polarity, Voice::Passive, reg});
 }
 
-struct Paradigm
-{
-    QString verb;
-    Polarity polarity = Polarity::Affirmative;
-    bool persian = false;
-    QMap<QString, QStringList> forms;
-};
+using Paradigm = mrk::test::FixtureParadigm;
 
 QList<Paradigm> readParadigms()
 {
-    QFile file(QStringLiteral(MORVELKA_ENGINE_FIXTURES "/passive-paradigms.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<Paradigm> paradigms;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u"== "_s)) {
-            const QStringList head = line.mid(3).split(u" | "_s);
-            paradigms.append(
-                {head.value(0),
-                 head.value(1) == u"negative"_s ? Polarity::Negative : Polarity::Affirmative,
-                 head.value(2) == u"persian"_s,
-                 {}});
-            continue;
-        }
-        QStringList fields = line.split(u" | "_s);
-        const QString caption = fields.takeFirst();
-        for (QString &form : fields)
-            form.replace(u'+', Zwnj);
-        if (!paradigms.isEmpty())
-            paradigms.last().forms.insert(caption, fields);
-    }
-    return paradigms;
+    return mrk::test::readParadigmFixture(u"passive-paradigms.txt"_s);
 }
 
 TEST(PassiveParadigm, NeveshtanIsWrittenAsGrammarHasItInBothScriptsAndPolarities)

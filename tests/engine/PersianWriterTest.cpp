@@ -5,6 +5,7 @@
 #include "PersianWriter.h"
 #include "Conjugation.h"
 #include "GrammarTable.h"
+#include "ParadigmFixture.h"
 #include "PersianStems.h"
 #include "PersonTables.h"
 #include "SpellingTable.h"
@@ -12,7 +13,6 @@
 #include "VerbList.h"
 #include "VerbModel.h"
 
-#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -90,40 +90,11 @@ const mrk::SpellingTable &spellings()
 }
 
 // One block of the fixture: the forms of a verb in one polarity, by tense caption.
-struct Paradigm
-{
-    QString verb;
-    Polarity polarity = Polarity::Affirmative;
-    QMap<QString, QStringList> forms; // caption (or "Imperative") to the persons' forms
-};
+using Paradigm = mrk::test::FixtureParadigm;
 
 QList<Paradigm> readParadigms()
 {
-    QFile file(QStringLiteral(MORVELKA_ENGINE_FIXTURES "/persian-paradigms.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<Paradigm> paradigms;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (const QString &line : lines) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u"== "_s)) {
-            const QStringList head = line.mid(3).split(u" | "_s);
-            Paradigm p;
-            p.verb = head.value(0);
-            p.polarity = head.value(1) == u"negative"_s ? Polarity::Negative
-                                                        : Polarity::Affirmative;
-            paradigms.append(p);
-            continue;
-        }
-        QStringList fields = line.split(u" | "_s);
-        const QString caption = fields.takeFirst();
-        for (QString &form : fields)
-            form.replace(u'+', Zwnj);
-        if (!paradigms.isEmpty())
-            paradigms.last().forms.insert(caption, fields);
-    }
-    return paradigms;
+    return mrk::test::readParadigmFixture(u"persian-paradigms.txt"_s);
 }
 
 const QList<Paradigm> &paradigms()

@@ -3,12 +3,12 @@
 // against tables written from grammar (fixtures/written-paradigms.txt).
 #include "Conjugation.h"
 #include "GrammarTable.h"
+#include "ParadigmFixture.h"
 #include "PersonTables.h"
 #include "SpellingTable.h"
 #include "TenseCatalogue.h"
 #include "VerbList.h"
 
-#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -29,7 +29,6 @@ using mrk::TenseId;
 
 namespace {
 
-constexpr QChar Zwnj(0x200C);
 const QString NoSuchForm = u"—"_s;
 
 const mrk::VerbList &verbList()
@@ -99,40 +98,11 @@ FormKey writtenKey(int row, int person, Polarity polarity, Register reg = Regist
     return FormKey(row, person, {polarity, mrk::Voice::Active, reg});
 }
 
-struct Paradigm
-{
-    QString verb;
-    Polarity polarity = Polarity::Affirmative;
-    bool persian = false;
-    QMap<QString, QStringList> forms;
-};
+using Paradigm = mrk::test::FixtureParadigm;
 
 QList<Paradigm> readParadigms()
 {
-    QFile file(QStringLiteral(MORVELKA_ENGINE_FIXTURES "/written-paradigms.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<Paradigm> paradigms;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u"== "_s)) {
-            const QStringList head = line.mid(3).split(u" | "_s);
-            paradigms.append(
-                {head.value(0),
-                 head.value(1) == u"negative"_s ? Polarity::Negative : Polarity::Affirmative,
-                 head.value(2) == u"persian"_s,
-                 {}});
-            continue;
-        }
-        QStringList fields = line.split(u" | "_s);
-        const QString caption = fields.takeFirst();
-        for (QString &form : fields)
-            form.replace(u'+', Zwnj);
-        if (!paradigms.isEmpty())
-            paradigms.last().forms.insert(caption, fields);
-    }
-    return paradigms;
+    return mrk::test::readParadigmFixture(u"written-paradigms.txt"_s);
 }
 
 const QList<Paradigm> &paradigms()
