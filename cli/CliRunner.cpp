@@ -401,7 +401,6 @@ bool CliRunner::loadSpellings()
         return false;
     }
     m_spellings = std::move(loaded.table);
-    m_spellingsLoaded = true;
     reportSkipped(path, m_spellings.skippedLines());
     return true;
 }

@@ -14,6 +14,30 @@ public:
     // Only spaces and tabs: a comment, like a line that starts with "#".
     static bool isBlank(QByteArrayView line);
 
+    // Calls entry(lineNumber, line) for each line of a data file's bytes that is not a
+    // comment, numbered from 1: a byte order mark at the start is dropped, lines end in LF
+    // or CR LF, and blank lines and lines that start with "#" are left out.
+    template <typename Entry>
+    static void forEachEntry(QByteArrayView bytes, Entry entry)
+    {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        qsizetype lineNumber = 0;
+        qsizetype start = 0;
+        while (start < bytes.size()) {
+            qsizetype end = bytes.indexOf('\n', start);
+            if (end < 0)
+                end = bytes.size();
+            QByteArrayView line = bytes.sliced(start, end - start);
+            start = end + 1;
+            ++lineNumber;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (!isBlank(line) && !line.startsWith('#'))
+                entry(lineNumber, line);
+        }
+    }
+
     // A field holds something and starts and ends with a letter rather than white space:
     // " کن" would put a space inside every form built on it.
     static bool isUsableField(QStringView field);

@@ -148,24 +148,8 @@ qsizetype GrammarTable::entryCount() const
 GrammarTable readGrammarTable(QByteArrayView bytes)
 {
     GrammarTable table;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    qsizetype lineNumber = 0;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QByteArrayView line = bytes.sliced(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (DataLine::isBlank(line) || line.startsWith('#'))
-            continue;
-
+    DataLine::forEachEntry(bytes, [&](qsizetype lineNumber, QByteArrayView line) {
         decoder.resetState();
         const QString text = decoder(line);
         QVarLengthArray<QStringView, 5> fields;
@@ -227,7 +211,7 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
         }
         if (!usable)
             table.m_skippedLines.append(lineNumber);
-    }
+    });
     return table;
 }
 
