@@ -422,10 +422,17 @@ void CliRunner::write(QIODevice *device, QByteArrayView bytes)
 {
     if (m_writeError)
         return;
-    if (device->write(bytes.data(), bytes.size()) == bytes.size())
-        return;
-    const QString reason = device->errorString();
-    m_writeError = reason.isEmpty() ? u"unknown error"_s : reason;
+    // A write the reader took part of is no error yet; the rest, sent again, fails with
+    // the reason (a closed pipe, a full disk) or goes through.
+    while (!bytes.isEmpty()) {
+        const qint64 written = device->write(bytes.data(), bytes.size());
+        if (written <= 0) {
+            const QString reason = device->errorString();
+            m_writeError = reason.isEmpty() ? u"unknown error"_s : reason;
+            return;
+        }
+        bytes = bytes.sliced(written);
+    }
 }
 
 int CliRunner::finish(int status)

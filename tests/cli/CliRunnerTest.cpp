@@ -54,8 +54,9 @@ private:
     QByteArray m_tag;
 };
 
-// A disk that is full or a pipe whose reader has gone: each write is logged, then takes
-// none of its bytes, or only the first few, and fails with a reason.
+// A disk that fills or a pipe whose reader goes: each write is logged; the first few
+// bytes are taken, as a pipe takes what its reader read before it went, and every write
+// after them fails with a reason.
 class FailingOutput : public QIODevice
 {
 public:
@@ -75,8 +76,11 @@ protected:
     qint64 writeData(const char *data, qint64 size) override
     {
         m_log.writes.append(m_tag + QByteArray(data, size));
-        if (m_taken > 0)
-            return std::min(size, m_taken);
+        if (m_taken > 0) {
+            const qint64 taken = std::min(size, m_taken);
+            m_taken -= taken;
+            return taken;
+        }
         setErrorString(u"No space left on device"_s);
         return -1;
     }
@@ -225,15 +229,18 @@ TEST_F(CliRunnerTest, TablesFromStandardInputStandABlankLineApart)
 
 TEST_F(CliRunnerTest, AFailedWriteStopsTheRunWithItsReason)
 {
-    // A write that takes nothing and one that takes only part of a record fail alike.
+    // A write that takes nothing fails at once. One that takes part of a record is no
+    // failure yet: the rest is sent again, and that write gives the reason.
     for (const qint64 taken : {0, 10}) {
         SCOPED_TRACE(taken);
         log = {};
         EXPECT_EQ(runFailing({"kardan\n", "zadan\n", "kardan\n"}, true, taken), 3);
-        ASSERT_EQ(log.writes.size(), 2);
+        ASSERT_EQ(log.writes.size(), taken == 0 ? 2 : 3);
         EXPECT_TRUE(log.writes[0].startsWith(record("kardan")));
-        const QByteArray reason = taken == 0 ? "No space left on device" : "Unknown error";
-        EXPECT_EQ(log.writes[1], "err:morvelka-cli: write error: " + reason + "\n");
+        if (taken > 0) {
+            EXPECT_EQ(log.writes[1].mid(4), log.writes[0].mid(4 + taken));
+        }
+        EXPECT_EQ(log.writes.last(), "err:morvelka-cli: write error: No space left on device\n");
         // No line is read after the one whose answer could not be written.
         EXPECT_EQ(input->writesBeforeRead, (QList<qsizetype>{0}));
     }
