@@ -256,11 +256,9 @@ QString Conjugation::note(const FormKey &key) const
     if (key.table.voice == Voice::Passive && key.exists()) {
         if (key.table.formRegister == Register::Window)
             return u"The main window has no passive."_s;
-        if (key.table.formRegister == Register::Spoken)
-            return u"The spoken passive is not given yet; the written one is."_s;
-        if (!hasRegister(Register::Written) || status(key) != FormStatus::NoSuchForm)
+        if (!hasRegister(key.table.formRegister) || status(key) != FormStatus::NoSuchForm)
             return QString();
-        const std::uint32_t traits = reading(Register::Written).traits;
+        const std::uint32_t traits = reading(key.table.formRegister).traits;
         if (traits & (1u << int(VerbTrait::SubjunctiveOnParticiple)))
             return u"A verb of having, such as dâštan or dust dâštan, has no passive."_s;
         if (traits & (1u << int(VerbTrait::NoPassive)))

@@ -104,7 +104,8 @@ void FormsWindow::createControls()
     m_negative = makeOption(polarityBox, polarityLayout, u"optNegative"_s, u"&Negative"_s);
     m_affirmative->setChecked(true);
 
-    // The passive is the written register's, for a verb that has one (see setForms).
+    // The passive is the written and spoken registers', for a verb that has one (see
+    // setForms).
     auto *voiceBox = new QGroupBox(u"Voice"_s, this);
     voiceBox->setObjectName(u"fraVoice"_s);
     auto *voiceLayout = new QHBoxLayout(voiceBox);

@@ -80,6 +80,7 @@ public:
         Shod,  // šod, the past stem of šodan (the passive: nevešte šod; with Participle, šode)
         Shav,  // šav, the present stem of šodan (nevešte mišavad)
         Xa,    // xâ, the spoken present stem of xâstan (the spoken Future Subjunctive)
+        Sh,    // š, the spoken present stem of šodan (the spoken passive: nevešte miše)
     };
     // The detail of a Preverb part that Persian script joins to the word after it.
     static constexpr int JoinedPreverb = 1;

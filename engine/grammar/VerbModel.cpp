@@ -54,6 +54,7 @@ struct Rules
     void buildPassive(TenseId tense, int row, Polarity polarity, FormModel &f) const;
     void buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f) const;
     void buildSpokenImperative(int person, Polarity polarity, FormModel &f) const;
+    void buildSpokenPassive(TenseId tense, int row, Polarity polarity, FormModel &f) const;
     // A spoken ending: the person row with the spoken detail; a present one after a stem
     // in â has its own.
     static int spokenPast(int row)
@@ -248,11 +249,13 @@ FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
     if (rules.passive) {
         // The main window has no passive, an intransitive verb none at all, and Persian
         // no passive imperative. The passive's present is šodan's: no stem of the verb's.
-        // Speech's šodan is not given yet: its passive cells say so rather than mix registers.
-        if (key.table.formRegister == Register::Window || key.table.formRegister == Register::Spoken
-            || rules.has(VerbTrait::NoPassive) || key.isImperative())
+        if (key.table.formRegister == Register::Window || rules.has(VerbTrait::NoPassive)
+            || key.isImperative())
             return FormModel::unformed(FormStatus::NoSuchForm);
-        rules.build(key.tense(), key.person, key.table.polarity, f);
+        if (key.table.formRegister == Register::Spoken)
+            rules.buildSpokenPassive(key.tense(), key.person, key.table.polarity, f);
+        else
+            rules.build(key.tense(), key.person, key.table.polarity, f);
         return f;
     }
     const bool spoken = key.table.formRegister == Register::Spoken;
@@ -507,6 +510,121 @@ void Rules::buildPassive(TenseId tense, int row, Polarity polarity, FormModel &f
         f.part(Role::Durative).part(Aux::Xah).part(Role::PresentEnding, row);
         buildPassive(TenseId::PresentSubjunctive, row, Polarity::Affirmative, f);
         break;
+    }
+}
+
+void Rules::buildSpokenPassive(TenseId tense, int row, Polarity polarity, FormModel &f) const
+{
+    // Speech says šodan as it says any verb (šodam, miše, beše, našod), after the
+    // participle or the non-verbal part, and has no Simple Future or Simple Present.
+    if (tense == TenseId::SimpleFuture || tense == TenseId::SimplePresent) {
+        f = FormModel::unformed(FormStatus::NoSuchForm);
+        return;
+    }
+    const bool negative = polarity == Polarity::Negative;
+    const auto mainWords = [&] {
+        if (has(VerbTrait::HasPreverb))
+            f.word().part(Role::Preverb,
+                          has(VerbTrait::PreverbJoined) ? FormModel::JoinedPreverb : 0);
+        if (!has(VerbTrait::PassiveOfKardan))
+            f.word().part(Role::PastStem).part(Role::Participle);
+    };
+    const auto shodanWord = [&] {
+        mainWords();
+        f.word();
+        if (negative)
+            f.part(Role::Negation);
+    };
+    const auto past = [&] { f.part(Aux::Shod).part(Role::PastEnding, spokenPast(row)); };
+    const auto present = [&] {
+        f.part(Aux::Sh).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+    };
+    // šode, šodam: the 3rd singular of a reported tense is the participle.
+    const auto reported = [&] {
+        f.part(Aux::Shod);
+        if (row == ThirdSingular)
+            f.part(Role::Participle);
+        else
+            f.part(Role::PastEnding, spokenPast(row));
+    };
+
+    switch (tense) {
+    case TenseId::SimplePast:
+        shodanWord();
+        past();
+        break;
+    case TenseId::PastProgressive:
+        if (negative)
+            return buildSpokenPassive(TenseId::PastImperfect, row, polarity, f);
+        f.word().part(Aux::Dasht).part(Role::PastEnding, spokenPast(row));
+        mainWords();
+        f.word().part(Role::Durative);
+        past();
+        break;
+    case TenseId::PastImperfect:
+        shodanWord();
+        f.part(Role::Durative);
+        past();
+        break;
+    case TenseId::ReportedPast:
+        shodanWord();
+        reported();
+        break;
+    case TenseId::ReportedPastImperfect:
+        shodanWord();
+        f.part(Role::Durative);
+        reported();
+        break;
+    case TenseId::Pluperfect:
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        f.word().part(Aux::Bud).part(Role::PastEnding, spokenPast(row));
+        break;
+    case TenseId::ReportedPluperfect:
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        f.word().part(Aux::Bud);
+        if (row == ThirdSingular)
+            f.part(Role::Participle);
+        else
+            f.part(Role::PastEnding, spokenPast(row));
+        break;
+    case TenseId::PastSubjunctive:
+        shodanWord();
+        f.part(Aux::Shod).part(Role::Participle);
+        f.word().part(Aux::Bash).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+        break;
+    case TenseId::PresentProgressive:
+        if (negative)
+            return buildSpokenPassive(TenseId::PresentFuture, row, polarity, f);
+        f.word().part(Aux::Dar).part(Role::PresentEnding, row + FormModel::SpokenEnding);
+        mainWords();
+        f.word().part(Role::Durative);
+        present();
+        break;
+    case TenseId::PresentFuture:
+        shodanWord();
+        f.part(Role::Durative);
+        present();
+        break;
+    case TenseId::PresentSubjunctive:
+        // Speech keeps be- on šodan: nevešte beše, dorost beše; naše in the negative.
+        shodanWord();
+        if (!negative)
+            f.part(Role::Subjunctive);
+        present();
+        break;
+    case TenseId::FutureSubjunctive:
+        f.word();
+        if (negative)
+            f.part(Role::Negation);
+        f.part(Role::Durative)
+            .part(Aux::Xa)
+            .part(Role::PresentEnding, row + FormModel::SpokenEndingAfterA);
+        buildSpokenPassive(TenseId::PresentSubjunctive, row, Polarity::Affirmative, f);
+        break;
+    case TenseId::SimplePresent:
+    case TenseId::SimpleFuture: break;
     }
 }
 

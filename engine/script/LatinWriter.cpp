@@ -54,6 +54,7 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Shod: return u"šod";
     case FormModel::Auxiliary::Shav: return u"šav";
     case FormModel::Auxiliary::Xa: return u"xâ";
+    case FormModel::Auxiliary::Sh: return u"š";
     }
     return {};
 }
@@ -128,7 +129,7 @@ const LatinWriter::Pieces &LatinWriter::table()
              {FormModel::Auxiliary::Bud, FormModel::Auxiliary::Bash, FormModel::Auxiliary::Xah,
               FormModel::Auxiliary::Dasht, FormModel::Auxiliary::Dar, FormModel::Auxiliary::Hast,
               FormModel::Auxiliary::Nist, FormModel::Auxiliary::Shod, FormModel::Auxiliary::Shav,
-              FormModel::Auxiliary::Xa})
+              FormModel::Auxiliary::Xa, FormModel::Auxiliary::Sh})
             set(Role::Auxiliary, int(auxiliary), auxiliaryText(auxiliary));
         set(Role::Copula, 0, u"ast");
         own(Role::Imperative, 0, VerbText::Imperative);

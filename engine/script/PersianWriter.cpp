@@ -42,6 +42,7 @@ QStringView auxiliaryText(FormModel::Auxiliary auxiliary)
     case FormModel::Auxiliary::Shod: return u"شد";
     case FormModel::Auxiliary::Shav: return u"شو";
     case FormModel::Auxiliary::Xa: return u"خوا";
+    case FormModel::Auxiliary::Sh: return u"ش";
     }
     return {};
 }

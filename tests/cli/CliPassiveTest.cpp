@@ -118,6 +118,44 @@ TEST(CliPassive, GivesTheParticipleAndShodanInBothScriptsAndPolarities)
     }
 }
 
+TEST(CliPassive, SpeechGivesItsOwnShodanInBothScriptsAndPolarities)
+{
+    const QStringList inputs{u"neveštan"_s, u"dorost kardan"_s};
+    const QStringList spoken{u"--register"_s, u"spoken"_s};
+    const struct
+    {
+        QStringList options;
+        QString input;
+        QString tense;
+        int person;
+        QString form;
+    } cases[] = {
+        {{}, u"neveštan"_s, u"Present-Future"_s, 2, u"nevešte miše"_s},
+        {{}, u"neveštan"_s, u"Reported Past"_s, 2, u"nevešte šode"_s},
+        {{}, u"neveštan"_s, u"Present Subjunctive"_s, 5, u"nevešte bešan"_s},
+        {{}, u"dorost kardan"_s, u"Present-Future"_s, 0, u"dorost mišam"_s},
+        {{u"--negative"_s}, u"dorost kardan"_s, u"Simple Past"_s, 2, u"dorost našod"_s},
+        {{u"--script"_s, u"persian"_s}, u"neveštan"_s, u"Present-Future"_s, 2,
+         u"نوشته می\u200cشه"_s},
+        {{u"--script"_s, u"persian"_s, u"--negative"_s}, u"dorost kardan"_s,
+         u"Present Subjunctive"_s, 2, u"درست نشه"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(
+            QString(c.options.join(u' ') + u' ' + c.input + u", "_s + c.tense).toStdString());
+        const PassiveRun run = runPassive(QStringList{u"--json"_s} + spoken + c.options
+                                          + QStringList(inputs));
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        ASSERT_EQ(run.lines.size(), inputs.size());
+        const QJsonObject r = record(run.lines.at(inputs.indexOf(c.input)));
+        EXPECT_EQ(r.value(u"register"_s).toString(), u"spoken"_s);
+        EXPECT_EQ(r.value(u"voice"_s).toString(), u"passive"_s);
+        EXPECT_EQ(form(r, c.tense, c.person).toString(), c.form);
+        // Speech has no Simple Future, in the passive as in the active.
+        EXPECT_TRUE(form(r, u"Simple Future"_s, 0).isNull());
+    }
+}
+
 TEST(CliPassive, AnIntransitiveVerbIsSaidToHaveNoneAndItsFormsAreNull)
 {
     const PassiveRun json = runPassive({u"--json"_s, u"raftan"_s, u"xordan"_s});

@@ -161,12 +161,12 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
 TEST_F(FormIndexTest, EveryTableOfTheCataloguesIsIndexed)
 {
     // Each form of raftan in each table of the axes finds raftan in that table; the main
-    // window's register has no passive, and the spoken passive is not given yet.
+    // window's register has no passive.
     const FormTable forms = index.forms(u"raftan"_s);
     for (const Polarity polarity : Polarities)
         for (const Voice voice : Voices)
             for (const Register formRegister : Registers) {
-                if (voice == Voice::Passive && formRegister != Register::Written)
+                if (voice == Voice::Passive && formRegister == Register::Window)
                     continue;
                 const FormKey key(TenseId::SimplePast, 0, {polarity, voice, formRegister});
                 const FindResult found = index.find(forms.cell(key).latin);

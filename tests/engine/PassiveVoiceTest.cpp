@@ -1,4 +1,4 @@
-// The passive voice of the written register: the past participle and šodan (nevešte šod),
+// The passive voice: the past participle and šodan (nevešte šod; in speech nevešte miše),
 // kardan giving way to šodan in its compounds (dorost šod), no passive for an intransitive
 // verb, for dâštan's "have" compounds or in the main window's register, and a guess for a
 // verb the grammar data does not name. The paradigm of neveštan is in
@@ -198,6 +198,58 @@ TEST_P(PassiveCellTest, IsTheParticipleAndShodan)
 
 INSTANTIATE_TEST_SUITE_P(Verbs, PassiveCellTest, testing::ValuesIn(Cells));
 
+// Speech says the same passive with its own šodan: šodam, miše, beše, našod.
+// clang-format off
+const Cell SpokenCells[] = {
+    {u"neveštan", TenseId::SimplePast, 2, Aff, u"nevešte šod", u"نوشته شد"},
+    {u"neveštan", TenseId::PresentFuture, 2, Aff, u"nevešte miše", u"نوشته می\u200cشه"},
+    {u"neveštan", TenseId::PresentFuture, 0, Neg, u"nevešte nemišam", u"نوشته نمی\u200cشم"},
+    // The reported past: the participle in the 3rd singular, the past endings elsewhere.
+    {u"neveštan", TenseId::ReportedPast, 2, Aff, u"nevešte šode", u"نوشته شده"},
+    {u"neveštan", TenseId::ReportedPast, 0, Aff, u"nevešte šodam", u"نوشته شدم"},
+    {u"neveštan", TenseId::ReportedPastImperfect, 2, Neg, u"nevešte nemišode", u"نوشته نمی\u200cشده"},
+    // Speech keeps be- on šodan in the subjunctive.
+    {u"xordan", TenseId::PresentSubjunctive, 2, Aff, u"xorde beše", u"خورده بشه"},
+    {u"xordan", TenseId::PresentSubjunctive, 5, Neg, u"xorde našan", u"خورده نشن"},
+    {u"didan", TenseId::Pluperfect, 5, Aff, u"dide šode budan", u"دیده شده بودن"},
+    {u"dorost kardan", TenseId::PresentFuture, 2, Aff, u"dorost miše", u"درست می\u200cشه"},
+    {u"dorost kardan", TenseId::PresentProgressive, 2, Aff, u"dâre dorost miše", u"داره درست می\u200cشه"},
+    {u"dorost kardan", TenseId::PastProgressive, 0, Aff, u"dâštam dorost mišodam", u"داشتم درست می\u200cشدم"},
+    {u"dorost kardan", TenseId::FutureSubjunctive, 0, Neg, u"nemixâm dorost bešam", u"نمی\u200cخوام درست بشم"},
+    {u"kotak zadan", TenseId::SimplePast, 4, Aff, u"kotak zade šodin", u"کتک زده شدین"},
+    {u"pas dâdan", TenseId::PastSubjunctive, 2, Neg, u"pas dâde našode bâše", u"پس داده نشده باشه"},
+    {u"bar dâštan", TenseId::PresentFuture, 2, Aff, u"bar dâšte miše", u"برداشته می\u200cشه"},
+};
+// clang-format on
+
+class SpokenPassiveCellTest : public testing::TestWithParam<Cell>
+{};
+
+TEST_P(SpokenPassiveCellTest, IsTheParticipleAndSpokenShodan)
+{
+    const Cell &cell = GetParam();
+    const Conjugation conjugation = conjugationOf(QString::fromUtf16(cell.input), Register::Spoken);
+    const FormKey key = passiveKey(int(cell.tense), cell.person, cell.polarity, Register::Spoken);
+    EXPECT_TRUE(conjugation.hasPassive());
+    EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
+    EXPECT_EQ(conjugation.text(key, Script::Latin), QString::fromUtf16(cell.latin));
+    EXPECT_EQ(conjugation.text(key, Script::Persian), QString::fromUtf16(cell.persian));
+    EXPECT_EQ(conjugation.note(key), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, SpokenPassiveCellTest, testing::ValuesIn(SpokenCells));
+
+TEST(PassiveVoice, SpeechHasNoSimpleFutureOrSimplePresentInThePassiveEither)
+{
+    const Conjugation conjugation = conjugationOf(u"neveštan"_s, Register::Spoken);
+    for (const TenseId tense : {TenseId::SimpleFuture, TenseId::SimplePresent}) {
+        const FormKey key = passiveKey(int(tense), 0, Aff, Register::Spoken);
+        EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
+        EXPECT_TRUE(conjugation.note(key).startsWith(u"Speech has no Simple"_s))
+            << conjugation.note(key).toStdString();
+    }
+}
+
 // Every cell of a verb's passive table has no form, in both polarities.
 void expectNoPassive(const Conjugation &conjugation, Register reg)
 {
@@ -238,6 +290,12 @@ TEST(PassiveVoice, AnIntransitiveVerbHasNoneAndSaysWhy)
         EXPECT_EQ(conjugation.passiveNote(), c.note);
         expectNoPassive(conjugation, Register::Written);
         EXPECT_FALSE(conjugation.note(passiveKey(0, 0, Aff)).isEmpty());
+        // Nor has speech.
+        const Conjugation spoken = conjugationOf(c.input, Register::Spoken);
+        EXPECT_FALSE(spoken.hasPassive());
+        expectNoPassive(spoken, Register::Spoken);
+        EXPECT_EQ(spoken.note(passiveKey(0, 0, Aff, Register::Spoken)),
+                  conjugation.note(passiveKey(0, 0, Aff)));
         // The active is untouched.
         EXPECT_EQ(conjugation.status(FormKey(0, 0, {Aff, Voice::Active, Register::Written})),
                   FormStatus::Formed);
