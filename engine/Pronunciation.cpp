@@ -79,7 +79,8 @@ bool beginsVerb(const std::vector<PartPlace> &parts, const WordPlace &word)
 }
 
 // The vowel that takes the stress of the verb made of parts [begin, end).
-qsizetype stressedVowel(QStringView text, const std::vector<PartPlace> &parts, int begin, int end)
+qsizetype stressedVowel(QStringView text, const std::vector<PartPlace> &parts, int begin, int end,
+                        bool endingStressed)
 {
     const auto firstOf = [&](auto matches) -> const PartPlace * {
         for (int i = begin; i < end; ++i) {
@@ -114,6 +115,11 @@ qsizetype stressedVowel(QStringView text, const std::vector<PartPlace> &parts, i
         return first(*p);
     if (const PartPlace *p = firstOf([](const PartPlace &p) { return p.role == Role::Participle; }))
         return orBefore(first(*p), *p);
+    if (const PartPlace *p = firstOf([&](const PartPlace &p) {
+            return endingStressed && isEnding(p.role)
+                   && LatinSounds::firstVowel(text, p.begin, p.end) >= 0;
+        }))
+        return first(*p);
     if (const PartPlace *p = firstOf([](const PartPlace &p) { return isStem(p.role); }))
         return orBefore(last(*p), *p);
     if (begin < end)
@@ -232,13 +238,15 @@ QString Pronunciation::stressed(const FormKey &key) const
     for (const WordPlace &word : words) {
         if (word.firstPart > verbBegin && finished && word.partCount > 0
             && beginsVerb(parts, word)) {
-            vowels.push_back(stressedVowel(text, parts, verbBegin, word.firstPart));
+            vowels.push_back(
+                stressedVowel(text, parts, verbBegin, word.firstPart, form.endingStressed()));
             verbBegin = word.firstPart;
             finished = false;
         }
         finished = finished || word.hasEnding;
     }
-    vowels.push_back(stressedVowel(text, parts, verbBegin, int(parts.size())));
+    vowels.push_back(
+        stressedVowel(text, parts, verbBegin, int(parts.size()), form.endingStressed()));
     return withMarks(text, std::move(vowels));
 }
 

@@ -11,7 +11,8 @@ bool FormModel::Word::operator==(const Word &other) const
 
 bool FormModel::operator==(const FormModel &other) const
 {
-    return m_status == other.m_status && std::ranges::equal(words(), other.words());
+    return m_status == other.m_status && m_endingStressed == other.m_endingStressed
+           && std::ranges::equal(words(), other.words());
 }
 
 } // namespace mrk

@@ -156,12 +156,25 @@ public:
         return part(Role::Auxiliary, int(auxiliary));
     }
 
+    // Speech's perfect is stressed on its ending (raftam, raf-TAM, against the Simple
+    // Past's RAF-tam) where no prefix, preverb or participle takes the stress first.
+    bool endingStressed() const
+    {
+        return m_endingStressed;
+    }
+    FormModel &stressEnding()
+    {
+        m_endingStressed = true;
+        return *this;
+    }
+
     bool operator==(const FormModel &other) const;
 
 private:
     std::array<Word, MaxWords> m_words;
     std::uint8_t m_size = 0;
     FormStatus m_status = FormStatus::Formed;
+    bool m_endingStressed = false;
 };
 
 } // namespace mrk

@@ -669,13 +669,13 @@ void Rules::buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f)
         if (!has(VerbTrait::NoDurative))
             durativeBefore(VerbTrait::PastStemIsVowelled);
     };
-    // The reported tenses are said like the plain ones; the 3rd singular is the
-    // participle (rafte, mirafte, rafte bude).
+    // The reported tenses are said like the plain ones, the stress on the ending; the 3rd
+    // singular is the participle (rafte, mirafte, rafte bude).
     const auto reportedEnding = [&] {
         if (row == ThirdSingular)
             f.part(Role::Participle);
         else
-            f.part(Role::PastEnding, spokenPast(row));
+            f.part(Role::PastEnding, spokenPast(row)).stressEnding();
     };
 
     switch (tense) {

@@ -213,6 +213,7 @@ void IpaWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
                  [&](int i) { return role(i) == Role::Imperative; },
                  [&](int i) { return futureEnding[std::size_t(i)] && hasVowel(i); },
                  [&](int i) { return role(i) == Role::Participle; },
+                 [&](int i) { return form.endingStressed() && isEnding(role(i)) && hasVowel(i); },
                  [&](int i) { return isStem(role(i)); },
              }) {
             const int found = first(rule);

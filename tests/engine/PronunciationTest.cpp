@@ -150,16 +150,56 @@ TEST(FormsSaid, typedAndTabledFormsAreSaidAlike)
 {
     for (const QString &verb : {u"kardan"_s, u"kâr kardan"_s, u"âmadan"_s, u"dâštan"_s, u"raftan"_s,
                                 u"goftan"_s, u"chidan"_s, u"andâxtan"_s}) {
-        const Pronunciation said(verb, list);
+        const mrk::Conjugation conjugation(verb, list, nullptr, nullptr, mrk::Registers);
+        const Pronunciation said(conjugation);
         for (const Polarity polarity : mrk::Polarities) {
-            for (int row = 0; row < FormKey::RowCount; ++row) {
-                for (int person = 0; person < mrk::PersonCount; ++person) {
-                    const FormKey key(row, person, {polarity});
-                    EXPECT_EQ(said.ipa(key), Pronunciation::ipaOf(said.stressed(key)))
-                        << verb.toStdString() << " row " << row << " person " << person;
+            for (const mrk::Voice voice : mrk::Voices) {
+                for (const mrk::Register formRegister : mrk::Registers) {
+                    for (int row = 0; row < FormKey::RowCount; ++row) {
+                        for (int person = 0; person < mrk::PersonCount; ++person) {
+                            const FormKey key(row, person, {polarity, voice, formRegister});
+                            EXPECT_EQ(said.ipa(key), Pronunciation::ipaOf(said.stressed(key)))
+                                << verb.toStdString() << " row " << row << " person " << person
+                                << " register " << int(formRegister) << " voice "
+                                << int(voice);
+                        }
+                    }
                 }
             }
         }
+    }
+}
+
+// Tehran's perfect (raftam, "I have gone") is said with the stress on its ending,
+// raf-TAM, where the Simple Past is RAF-tam; a prefix or a compound's non-verbal element
+// still takes the stress first (Windfuhr and Perry, "Persian and Tajik", 2009).
+TEST(FormsSaid, speechStressesItsPerfectOnTheEnding)
+{
+    const mrk::Conjugation conjugation(u"raftan"_s, list, nullptr, nullptr,
+                                       {mrk::Register::Spoken});
+    const mrk::Conjugation compound(u"kâr kardan"_s, list, nullptr, nullptr,
+                                    {mrk::Register::Spoken});
+    constexpr TableKey Spoken{Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Spoken};
+    constexpr TableKey SpokenNegative{Polarity::Negative, mrk::Voice::Active,
+                                      mrk::Register::Spoken};
+    const struct
+    {
+        const mrk::Conjugation &verb;
+        FormKey key;
+        const char16_t *ipa;
+    } cases[] = {
+        {conjugation, {ReportedPast, 0, Spoken}, u"ɾæfˈtæm"},
+        {conjugation, {SimplePast, 0, Spoken}, u"ˈɾæftæm"},
+        {conjugation, {ReportedPast, 5, Spoken}, u"ɾæfˈtæn"},
+        {conjugation, {ReportedPast, 2, Spoken}, u"ɾæfˈte"},
+        {conjugation, {ReportedPast, 0, SpokenNegative}, u"ˈnæɾæftæm"},
+        {conjugation, {ReportedPastImperfect, 0, Spoken}, u"ˈmiɾæftæm"},
+        {compound, {ReportedPast, 3, Spoken}, u"ˈkɒɾ kæɾdim"},
+    };
+    for (const auto &c : cases) {
+        const Pronunciation said(c.verb);
+        EXPECT_EQ(said.ipa(c.key), QString::fromUtf16(c.ipa))
+            << "row " << c.key.row << " person " << c.key.person;
     }
 }
 
