@@ -160,7 +160,8 @@ read -r _ listen_ms _ synth_ms < <(QT_QPA_PLATFORM=offscreen \
 figure listen_ms "$listen_ms"
 figure synth_ms "$synth_ms"
 echo "Find on the shipped list (valgrind)..."
-find_loop=("$build/bench/find_loop" "$root/data/verblist.csv" "$root/data/spelling.txt")
+find_loop=("$build/bench/find_loop" "$root/data/verblist.csv" "$root/data/spelling.txt"
+    "$root/data/grammar.txt")
 read -r find_forms find_bytes < <("${find_loop[@]}" build 1)
 figure find_forms "$find_forms"
 figure find_bytes "$find_bytes"

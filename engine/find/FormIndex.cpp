@@ -2,7 +2,9 @@
 
 #include "Conjugation.h"
 #include "FindText.h"
+#include "LatinWriter.h"
 #include "PersianStems.h"
+#include "PersianWriter.h"
 #include "VerbModel.h"
 
 #include <QSet>
@@ -37,19 +39,19 @@ TableKey tableAt(int index)
 
 static_assert(PolarityCount * VoiceCount * RegisterCount <= 256);
 
-// The infinitive of a verb as the Persian forms spell it, its preverb included.
-QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings)
+// The infinitive of a verb as the Persian forms spell it, its preverb included: joined
+// where the forms join it (برگشتن), a word apart otherwise (دوست داشتن, باز کردن).
+QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings,
+                          const GrammarTable &grammar)
 {
     const VerbModel model(verb, list);
     const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
                                                   model.presentStem(), spellings);
-    return stems.preverb.isEmpty() ? stems.infinitive : stems.preverb + u' ' + stems.infinitive;
-}
-
-QString infinitiveOf(const Conjugation &conjugation, const QString &verb, const VerbList &list,
-                     const SpellingTable &spellings, Script script)
-{
-    return script == Script::Latin ? conjugation.verb() : persianInfinitive(verb, list, spellings);
+    if (stems.preverb.isEmpty())
+        return stems.infinitive;
+    const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());
+    const bool joined = rule && *rule != PreverbRule::Apart;
+    return stems.preverb + (joined ? QString() : u" "_s) + stems.infinitive;
 }
 
 // Short texts are too near too many others to suggest anything for.
@@ -76,6 +78,7 @@ void FormIndex::setSources(VerbList list, SpellingTable spellings, GrammarTable 
     m_text = QString();
     m_verbs = QStringList();
     m_preverbs = {};
+    m_joinedPreverbs = {};
 }
 
 int FormIndex::registerRank(Register formRegister)
@@ -120,6 +123,7 @@ void FormIndex::build()
 {
     m_entries.clear();
     m_preverbs.clear();
+    m_joinedPreverbs.clear();
     m_text.clear();
     m_verbs.clear();
     QSet<QString> seen;
@@ -136,7 +140,7 @@ void FormIndex::build()
         const auto index = std::uint32_t(m_verbs.size());
         m_verbs.append(verb);
 
-        const QString persian = persianInfinitive(verb, m_list, m_spellings);
+        const QString persian = persianInfinitive(verb, m_list, m_spellings, m_grammar);
         add(index, {}, InfinitiveFlag, verb);
         add(index, {}, InfinitiveFlag | PersianFlag, persian);
         if (verb.contains(u' ')) {
@@ -176,6 +180,13 @@ void FormIndex::build()
         addPreverb(word.key(), word.key());
     for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
         addPreverb(word.value(), word.key());
+    for (const QString &latin : m_grammar.preverbs()) {
+        for (const QString &written : {latin, m_grammar.preverb(latin)->persian}) {
+            const std::optional<QString> key = FindText::normalised(written);
+            if (key && !key->isEmpty() && !key->contains(u' '))
+                m_joinedPreverbs.insert(*key, latin);
+        }
+    }
     m_built = true;
 }
 
@@ -217,39 +228,139 @@ void FormIndex::lookUp(QStringView key, QList<FormAnalysis> &analyses) const
 
 void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const
 {
-    // The non-verbal part is one word or more at the start of the text, or after the
-    // auxiliary (dâštam bar migaštam); the rest is a form of a listed verb.
+    const bool persian = FindText::isPersian(key);
     const QStringList words = key.split(u' ');
-    for (qsizetype start = 0; start < words.size(); ++start) {
-        for (qsizetype count = 1; count < words.size() && start + count <= words.size(); ++count) {
-            const QString part = words.sliced(start, count).join(u' ');
-            const auto preverb = m_preverbs.constFind(part);
-            if (preverb == m_preverbs.cend())
-                continue;
-            const QString &latinPart = preverb.value();
-            QStringList restWords = words;
-            restWords.remove(start, count);
+    // A way the text may split into a non-verbal part and the words of a form of a
+    // listed verb.
+    struct Split
+    {
+        QString latinPart;
+        QStringList rest;
+    };
+    // The listed verbs a split's rest may belong to: those the rest, or one of its words,
+    // is a form of as it stands or as the simple verb would say it. After a preverb a
+    // word may lack the be- (bar gardam: begardam), or have a mi- that the verb alone
+    // lacks (bar midâram: dâram), or be a bare stem (bar dâr: dâram). Each compound is
+    // then tried whole, so that a word's reading only proposes it.
+    const auto variants = [&](const QString &word) {
+        QStringList out{word};
+        out.append(persian ? PersianWriter::withSubjunctivePrefix(word)
+                           : LatinWriter::withSubjunctivePrefix(word));
+        const QString nemi = persian ? u"\u0646\u0645\u06cc"_s : u"nemi"_s;
+        const QString mi = persian ? u"\u0645\u06cc"_s : u"mi"_s;
+        const QString na = persian ? u"\u0646"_s : u"na"_s;
+        if (word.startsWith(nemi) && word.size() > nemi.size() + 1)
+            out.append(na + word.sliced(nemi.size()));
+        else if (word.startsWith(mi) && word.size() > mi.size() + 1)
+            out.append(word.sliced(mi.size()));
+        out.append(word + (persian ? u"\u0645"_s : u"am"_s));
+        return out;
+    };
+    // Every compound of a split so proposed, then its forms that are the text.
+    const auto match = [&](const QList<Split> &splits) {
+        QStringList compounds;
+        for (const Split &split : splits) {
             QList<FormAnalysis> simple;
-            lookUp(restWords.join(u' '), simple);
+            lookUp(split.rest.join(u' '), simple);
+            for (const QString &word : split.rest) {
+                for (const QString &variant : variants(word))
+                    lookUp(variant, simple);
+            }
             for (const FormAnalysis &found : std::as_const(simple)) {
                 if (found.verb.contains(u' '))
                     continue; // already a compound
-                const QString compound = latinPart + u' ' + found.verb;
-                const Conjugation conjugation(compound, m_list, &m_spellings, &m_grammar,
-                                              Registers);
-                const QString form = found.infinitive ? infinitiveOf(conjugation, compound, m_list,
-                                                                     m_spellings, found.script)
-                                                      : conjugation.text(found.key, found.script);
-                if (FindText::normalised(form) != key)
-                    continue;
-                FormAnalysis analysis = found;
-                analysis.verb = conjugation.verb();
-                analysis.form = form;
-                if (!analyses.contains(analysis))
-                    analyses.append(analysis);
+                const QString compound = split.latinPart + u' ' + found.verb;
+                if (!compounds.contains(compound))
+                    compounds.append(compound);
+            }
+        }
+        for (const QString &compound : std::as_const(compounds))
+            matchCompound(compound, key, persian ? Script::Persian : Script::Latin, analyses);
+    };
+
+    // One word or more at the start of the text, or after the auxiliary (dâštam bar
+    // migaštam).
+    QList<Split> apart;
+    for (qsizetype start = 0; start < words.size(); ++start) {
+        for (qsizetype count = 1; count < words.size() && start + count <= words.size(); ++count) {
+            const auto preverb = m_preverbs.constFind(words.sliced(start, count).join(u' '));
+            if (preverb == m_preverbs.cend())
+                continue;
+            QStringList rest = words;
+            rest.remove(start, count);
+            apart.append({preverb.value(), rest});
+        }
+    }
+    match(apart);
+    // A preverb joined to a word (برگشتم, داشتم برمی‌گشتم), unless the text is already a
+    // form as it stands: بردم is bordan's, not a bar with a verb after it.
+    if (!analyses.isEmpty())
+        return;
+    QList<Split> joined;
+    for (qsizetype at = 0; at < words.size(); ++at) {
+        for (auto preverb = m_joinedPreverbs.cbegin(); preverb != m_joinedPreverbs.cend();
+             ++preverb) {
+            if (words[at].size() <= preverb.key().size() || !words[at].startsWith(preverb.key()))
+                continue;
+            QStringList rest = words;
+            rest[at] = words[at].sliced(preverb.key().size());
+            joined.append({preverb.value(), rest});
+        }
+    }
+    match(joined);
+}
+
+void FormIndex::matchCompound(const QString &compound, const QString &key, Script script,
+                              QList<FormAnalysis> &analyses) const
+{
+    const QString wanted = withPreverbsJoined(key);
+    const auto matches = [&](const QString &form) {
+        const std::optional<QString> normal = FindText::normalised(form);
+        return normal && withPreverbsJoined(*normal) == wanted;
+    };
+    const Conjugation conjugation(compound, m_list, &m_spellings, &m_grammar, Registers);
+    const auto found = [&](FormAnalysis analysis) {
+        if (!analyses.contains(analysis))
+            analyses.append(std::move(analysis));
+    };
+    const QString infinitive = script == Script::Latin
+                                   ? conjugation.verb()
+                                   : persianInfinitive(compound, m_list, m_spellings, m_grammar);
+    if (matches(infinitive))
+        found(FormAnalysis{conjugation.verb(), FormKey(), true, script, infinitive});
+    ConjugationGrid grid;
+    for (const Register formRegister : Registers) {
+        for (const Voice voice : Voices) {
+            for (const Polarity polarity : Polarities) {
+                const TableKey table{polarity, voice, formRegister};
+                conjugation.fill(grid, table, script);
+                for (int row = 0; row < FormKey::RowCount; ++row) {
+                    for (int person = 0; person < PersonCount; ++person) {
+                        const FormKey formKey(row, person, table);
+                        if (!formKey.exists() || conjugation.status(formKey) != FormStatus::Formed)
+                            continue;
+                        const QString form = formKey.isImperative()
+                                                 ? conjugation.text(formKey, script)
+                                                 : grid.cell(row, person);
+                        if (matches(form))
+                            found(FormAnalysis{conjugation.verb(), formKey, false, script, form});
+                    }
+                }
             }
         }
     }
+}
+
+QString FormIndex::withPreverbsJoined(const QString &text) const
+{
+    QStringList words = text.split(u' ');
+    QString joined;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        joined += words[i];
+        if (i + 1 < words.size() && !m_joinedPreverbs.contains(words[i]))
+            joined += u' ';
+    }
+    return joined;
 }
 
 QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
@@ -303,8 +414,7 @@ FindResult FormIndex::find(QStringView text)
         build();
     const bool persian = FindText::isPersian(*key);
     lookUp(*key, result.analyses);
-    if (key->contains(u' '))
-        lookUpCompound(*key, result.analyses);
+    lookUpCompound(*key, result.analyses);
     // A text in one script is no form of the other's.
     result.analyses.removeIf([persian](const FormAnalysis &analysis) {
         return (analysis.script == Script::Persian) != persian;

@@ -29,10 +29,14 @@ namespace mrk {
 //     for (const FormAnalysis &analysis : found.analyses)
 //         list->addItem(analysis.description());
 //
-// A text of two words or more, one of whose words is a non-verbal part (a word of the
-// spelling table, or the first words of a listed compound verb), of a compound verb of a compound
-// the list does not hold (dust dâram, bar gaštam) is found as that compound: the
-// rest as a form of a listed verb, the whole as the engine writes the compound's form.
+// A form of a compound verb the list does not hold (dust dâram, bar gaštam) is found as
+// that compound. Its non-verbal part is a word or more of the text (a word of the
+// spelling table, or the first words of a listed compound verb), or a preverb of the
+// grammar table joined to a word, as Persian script writes it (برگشتم, برنمی‌گردم,
+// داشتم برمی‌گشتم; bargaštam typed in Latin). The rest names the listed verb, with or
+// without the be- that a preverb takes the place of (bar gard, برگردم); the whole is
+// then any form the engine writes for the compound. A space after a joined preverb, or
+// none, is the same text there (بر گشتم is برگشتم).
 class FormIndex
 {
 public:
@@ -95,6 +99,11 @@ private:
     FormAnalysis analysisOf(const Entry &entry) const;
     void lookUp(QStringView key, QList<FormAnalysis> &analyses) const;
     void lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const;
+    // Every form of the compound in the script that is the text, as analyses.
+    void matchCompound(const QString &compound, const QString &key, Script script,
+                       QList<FormAnalysis> &analyses) const;
+    // The text with no space after a joined preverb.
+    QString withPreverbsJoined(const QString &text) const;
     void addPreverb(const QString &written, const QString &latin);
     QStringList suggestionsFor(const QString &key, bool persian) const;
 
@@ -108,6 +117,9 @@ private:
     // The non-verbal parts of compound verbs, each as FindText compares it in either
     // script, to its Latin text: the spelling table's words and the listed verbs' own.
     QHash<QString, QString> m_preverbs;
+    // The grammar table's preverbs, which Persian joins to the verb (بر, در, باز), each as
+    // FindText compares it in either script, to its Latin text.
+    QHash<QString, QString> m_joinedPreverbs;
 };
 
 } // namespace mrk

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -53,6 +54,11 @@ class GrammarTable
 public:
     // Null when the word is no preverb.
     const Preverb *preverb(const QString &latin) const;
+    // Every preverb's Latin text, in no set order.
+    QStringList preverbs() const
+    {
+        return m_preverbs.keys();
+    }
     // The rule for the preverb before the verb: the line for the pair where there is one,
     // the preverb's own rule otherwise. No value when the word is no preverb.
     std::optional<PreverbRule> preverbRule(const QString &preverb, const QString &verb) const;

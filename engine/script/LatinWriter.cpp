@@ -221,6 +221,11 @@ void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out
     }
 }
 
+QString LatinWriter::withSubjunctivePrefix(QStringView word)
+{
+    return (!word.isEmpty() && takesGlidedPrefix(word.front()) ? u"biy"_s : u"be"_s) + word;
+}
+
 QString LatinWriter::presentStemBeforeEnding(const QString &stem)
 {
     // Compared as views: most stems need no change and are returned shared, unchanged.

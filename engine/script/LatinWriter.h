@@ -98,6 +98,9 @@ public:
     // (row: rav-am), then a final u or â takes the glide y (gu: guy-am, â: ây-am).
     static QString presentStemBeforeEnding(const QString &stem);
 
+    // A word with the subjunctive's prefix before it: begardam, biyandâzam.
+    static QString withSubjunctivePrefix(QStringView word);
+
 private:
     // A part's piece is decided by its role and a key: for the negation, the subjunctive
     // prefix and the present stem, the role of the part after it in the word (NoNextPart

@@ -141,6 +141,11 @@ PersianWriter::PersianWriter(PersianStems stems, const QString &latinPresentStem
     verbTexts(m_stems, latinPresentStem, m_texts.data());
 }
 
+QString PersianWriter::withSubjunctivePrefix(QStringView word)
+{
+    return prefixed(u"ب", word);
+}
+
 bool PersianWriter::takesGlide(const QString &latinPresentStem, const QString &persianPresentStem)
 {
     if (latinPresentStem.isEmpty() || persianPresentStem.isEmpty())

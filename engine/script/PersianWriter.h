@@ -64,6 +64,9 @@ public:
     // in u or â and its Persian one in the vowel letter for it (گو, آ, فرما).
     static bool takesGlide(const QString &latinPresentStem, const QString &persianPresentStem);
 
+    // A word with the subjunctive's ب before it, as the forms join it: بگردم, بیاورم.
+    static QString withSubjunctivePrefix(QStringView word);
+
     enum class VerbText : std::uint8_t {
         Preverb,
         PastStem,

@@ -2,10 +2,14 @@
 // forms are written here from Persian grammar.
 #include "FormIndex.h"
 #include "FindText.h"
+#include "GrammarTable.h"
+#include "SpellingTable.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -156,6 +160,85 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
             }
         }
     }
+}
+
+// A preverb's compounds are not listed: Find takes them apart. Persian script joins the
+// preverb to the verb (برگشتم), and in writing it takes the place of be- (برگردم, برگرد);
+// dâštan with a preverb is a regular verb (bar midâram); dar before âmadan keeps be-.
+TEST(FormIndexPreverbs, AFormWithAPreverbFindsTheCompoundInEitherScript)
+{
+    FormIndex index(
+        VerbList{u"gaštan"_s, u"gard"_s, u"dâštan"_s, u"dâr"_s, u"bordan"_s, u"bar"_s,
+                 u"âmadan"_s, u"â"_s, u"yâftan"_s, u"yâb"_s},
+        readSpellingTable("verb\tgaštan\tگشتن\tگرد\n"
+                          "verb\tdâštan\tداشتن\tدار\n"
+                          "verb\tbordan\tبردن\tبر\n"
+                          "verb\tâmadan\tآمدن\tآ\n"
+                          "verb\tyâftan\tیافتن\tیاب\n"
+                          "word\tbar\tبر\n"
+                          "word\tdar\tدر\n"
+                          "word\tnegah\tنگه\n"_ba),
+        readGrammarTable("preverb\tbar\tبر\tdrop-be\n"
+                         "preverb\tdar\tدر\tdrop-be\n"
+                         "preverb-verb\tdar\tâmadan\tkeep-be\n"
+                         "hold\tbar\n"
+                         "hold\tnegah\n"
+                         "stative\tdâštan\n"_ba));
+    constexpr int Imperative = FormKey::ImperativeRow;
+    const struct
+    {
+        QString text;
+        QString verb;
+        int row;
+        int person;
+        Polarity polarity;
+        QString form; // as the engine writes it
+    } cases[] = {
+        {u"برگشتم"_s, u"bar gaštan"_s, Past, 0, Yes, u"برگشتم"_s},
+        {u"برنگشتم"_s, u"bar gaštan"_s, Past, 0, No, u"برنگشتم"_s},
+        {u"برنمی\u200cگردم"_s, u"bar gaštan"_s, PresentFuture, 0, No, u"برنمی\u200cگردم"_s},
+        {u"برگردم"_s, u"bar gaštan"_s, Subjunctive, 0, Yes, u"برگردم"_s},
+        {u"برگرد"_s, u"bar gaštan"_s, Imperative, 1, Yes, u"برگرد"_s},
+        {u"برخواهم گشت"_s, u"bar gaštan"_s, int(TenseId::SimpleFuture), 0, Yes,
+         u"برخواهم گشت"_s},
+        {u"داشتم برمی\u200cگشتم"_s, u"bar gaštan"_s, int(TenseId::PastProgressive), 0, Yes,
+         u"داشتم برمی\u200cگشتم"_s},
+        // Written with a space, as older texts do: the same form.
+        {u"بر گشتم"_s, u"bar gaštan"_s, Past, 0, Yes, u"برگشتم"_s},
+        {u"bar gard"_s, u"bar gaštan"_s, Imperative, 1, Yes, u"bar gard"_s},
+        {u"bar gardam"_s, u"bar gaštan"_s, Subjunctive, 0, Yes, u"bar gardam"_s},
+        // Typed without the space in Latin.
+        {u"bargaštam"_s, u"bar gaštan"_s, Past, 0, Yes, u"bar gaštam"_s},
+        {u"bar midâram"_s, u"bar dâštan"_s, PresentFuture, 0, Yes, u"bar midâram"_s},
+        {u"برمی\u200cدارم"_s, u"bar dâštan"_s, PresentFuture, 0, Yes, u"برمی\u200cدارم"_s},
+        {u"بردار"_s, u"bar dâštan"_s, Imperative, 1, Yes, u"بردار"_s},
+        {u"negah nadâr"_s, u"negah dâštan"_s, Imperative, 1, No, u"negah nadâr"_s},
+        {u"دربیایم"_s, u"dar âmadan"_s, Subjunctive, 0, Yes, u"دربیایم"_s},
+        {u"دریافتم"_s, u"dar yâftan"_s, Past, 0, Yes, u"دریافتم"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const FindResult found = index.find(c.text);
+        const FormKey key(c.row, c.person, {c.polarity, Voice::Active, Register::Written});
+        const bool listed = std::any_of(found.analyses.cbegin(), found.analyses.cend(),
+                                        [&](const FormAnalysis &a) {
+                                            return a.verb == c.verb && a.key == key
+                                                   && a.form == c.form;
+                                        });
+        EXPECT_TRUE(listed) << found.analyses.value(0).description().toStdString();
+        for (const FormAnalysis &analysis : found.analyses)
+            EXPECT_EQ(analysis.verb, c.verb) << analysis.description().toStdString();
+    }
+    // A word that is a form as it stands is not taken apart: بردم is bordan's, "I carried".
+    const FindResult bordam = index.find(u"بردم");
+    ASSERT_FALSE(bordam.analyses.isEmpty());
+    for (const FormAnalysis &analysis : bordam.analyses)
+        EXPECT_EQ(analysis.verb, u"bordan"_s) << analysis.description().toStdString();
+    // The infinitive is written joined too.
+    const FindResult infinitive = index.find(u"برگشتن");
+    ASSERT_FALSE(infinitive.analyses.isEmpty());
+    EXPECT_TRUE(infinitive.analyses.first().infinitive);
+    EXPECT_EQ(infinitive.analyses.first().form, u"برگشتن"_s);
 }
 
 TEST_F(FormIndexTest, EveryTableOfTheCataloguesIsIndexed)
