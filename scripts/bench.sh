@@ -169,6 +169,8 @@ figure find_verbs "$(cut -d, -f1 "$root/data/verblist.csv" | sort -u | wc -l)"
 figure ir_find_build "$(($(instructions "${find_loop[@]}" build 1) - $(instructions "${find_loop[@]}" none 1)))"
 figure ir_find_search "$(per_paradigm "$(instructions "${find_loop[@]}" search 1000)" \
     "$(instructions "${find_loop[@]}" search 11000)")"
+figure ir_find_joined "$(per_paradigm "$(instructions "${find_loop[@]}" search-joined 1000)" \
+    "$(instructions "${find_loop[@]}" search-joined 11000)")"
 # The window's start-up to its first paint spends nothing on the index.
 valgrind --tool=callgrind --toggle-collect='*FormIndex::build*' \
     --callgrind-out-file="$work/startfind.out" "$program/morvelka_firstpaint" >/dev/null 2>&1
@@ -316,6 +318,7 @@ rows = [
     ("  index build, in persian paradigms a verb", f"{fig['ir_find_build'] / (fig['ir_persian'] * fig['find_verbs']):.1f}", f"<= 200, {verdict(fig['ir_find_build'] <= 200 * fig['ir_persian'] * fig['find_verbs'])}"),
     ("  index memory", f"{fig['find_bytes'] / 2**20:.1f} MiB", f"<= 20 MiB, {verdict(fig['find_bytes'] <= 20 * 2**20)}"),
     ("  instructions a search (5 us at 2 instructions a ns)", f"{fig['ir_find_search']}", f"<= 10000, {verdict(fig['ir_find_search'] <= 10000)}"),
+    ("  the same, a prefixed verb's form (bargashtam, bar midaram)", f"{fig['ir_find_joined']}", "taken apart, then tried"),
     ("  instructions on the index before the first paint", f"{fig['ir_start_find']}", f"0, {verdict(fig['ir_start_find'] == 0)}"),
     ("Other figures", "", ""),
     ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),

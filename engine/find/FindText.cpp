@@ -1,5 +1,7 @@
 #include "FindText.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 
@@ -63,44 +65,57 @@ char16_t persianLetter(char16_t c)
     }
 }
 
-QString latinFolded(QString text)
+// The ASCII pairs for the letters a plain keyboard lacks (sh, kh, zh, aa: š, x, ž, â),
+// folded in place from the left; the new length.
+qsizetype latinFolded(char16_t *text, qsizetype size)
 {
-    // The ASCII pairs for the letters a plain keyboard lacks.
-    static const std::array<std::pair<QStringView, QStringView>, 4> pairs{{
-        {u"sh", u"\u0161"},
-        {u"kh", u"x"},
-        {u"zh", u"\u017e"},
-        {u"aa", u"\u00e2"},
-    }};
-    for (const auto &[ascii, letter] : pairs) {
-        if (text.contains(ascii))
-            text.replace(ascii.toString(), letter.toString());
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        const char16_t next = i + 1 < size ? text[i + 1] : 0;
+        char16_t folded = 0;
+        if (next == u'h')
+            folded = c == u's' ? u'\u0161' : c == u'k' ? u'x' : c == u'z' ? u'\u017e' : 0;
+        else if (c == u'a' && next == u'a')
+            folded = u'\u00e2';
+        if (folded) {
+            text[out++] = folded;
+            ++i;
+        } else {
+            text[out++] = c;
+        }
     }
-    return text;
+    return out;
 }
 
-QString persianFolded(QString text)
+// می and نمی before a stem: joined by a ZWNJ, a space or nothing, all as nothing. In
+// place; the new length.
+qsizetype persianFolded(char16_t *text, qsizetype size)
 {
-    // می and نمی before a stem: joined by a ZWNJ, a space or nothing, all as nothing.
-    text.remove(QChar(0x200C));
-    QString out;
-    out.reserve(text.size());
-    const QStringView view(text);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != 0x200C)
+            text[kept++] = text[i];
+    }
+    static constexpr char16_t nemi[] = u"\u0646\u0645\u06cc ";
+    static constexpr char16_t mi[] = u"\u0645\u06cc ";
+    qsizetype out = 0;
     qsizetype i = 0;
-    while (i < view.size()) {
-        const bool wordStart = i == 0 || view[i - 1] == u' ';
+    const QStringView view(text, kept);
+    while (i < kept) {
+        const bool wordStart = i == 0 || text[i - 1] == u' ';
         if (wordStart) {
-            for (const QStringView prefix :
-                 {QStringView(u"\u0646\u0645\u06cc "), QStringView(u"\u0645\u06cc ")}) {
-                if (view.sliced(i).startsWith(prefix) && i + prefix.size() < view.size()) {
-                    out += prefix.chopped(1);
+            for (const QStringView prefix : {QStringView(nemi), QStringView(mi)}) {
+                if (view.sliced(i).startsWith(prefix) && i + prefix.size() < kept) {
+                    for (qsizetype k = 0; k + 1 < prefix.size(); ++k)
+                        text[out++] = text[i + k];
                     i += prefix.size();
                     break;
                 }
             }
         }
-        if (i < view.size())
-            out += view[i++];
+        if (i < kept)
+            text[out++] = text[i++];
     }
     return out;
 }
@@ -112,18 +127,32 @@ std::optional<QString> FindText::normalised(QStringView text)
     if (text.size() > 4 * MaxLength)
         return std::nullopt;
     const bool persian = isPersian(text);
-    QString out;
-    out.reserve(text.size());
-    bool space = true; // at the start: leading spaces go
+    // Built in one buffer on the stack: the index normalises every form it holds.
+    std::array<char16_t, 4 * MaxLength> buffer;
+    qsizetype size = 0;
+    bool space = true;      // at the start: leading spaces go
+    bool specialCase = false; // a letter whose small form is not one letter
     for (const QChar qc : text) {
         char16_t c = qc.unicode();
+        // Most letters of a form stay as they are: small Latin letters, and the Persian
+        // letters that have no other spelling.
+        if ((c >= u'a' && c <= u'z')
+            || (persian
+                && ((c >= 0x0621 && c <= 0x0628) || (c >= 0x062A && c <= 0x063A)
+                    || (c >= 0x0641 && c <= 0x0642)
+                    || (c >= 0x0644 && c <= 0x0648) || c == 0x067E || c == 0x0686 || c == 0x0698
+                    || c == 0x06A9 || c == 0x06AF || c == 0x06CC))) {
+            buffer[std::size_t(size++)] = c;
+            space = false;
+            continue;
+        }
         if (isHostile(c) && c != u'\t')
             return std::nullopt;
         if (isDropped(c))
             continue;
         if (c == u' ' || c == u'\t' || c == 0x00A0) {
             if (!space)
-                out += u' ';
+                buffer[std::size_t(size++)] = u' ';
             space = true;
             continue;
         }
@@ -137,15 +166,34 @@ std::optional<QString> FindText::normalised(QStringView text)
         } else if (!persian && c >= u'1' && c <= u'3') {
             c = keyLetter(c - u'0');
         }
-        out += QChar(persian ? persianLetter(c) : c);
+        if (persian) {
+            c = persianLetter(c);
+        } else if (c >= u'A' && c <= u'Z') {
+            c = char16_t(c + (u'a' - u'A'));
+        } else if (c >= 0x80) {
+            specialCase = specialCase || c == 0x0130;
+            c = QChar::toLower(c);
+        }
+        buffer[std::size_t(size++)] = c;
     }
-    if (out.endsWith(u' '))
-        out.chop(1);
-    if (out.isEmpty() || out.size() > MaxLength)
+    if (size > 0 && buffer[std::size_t(size - 1)] == u' ')
+        --size;
+    if (size == 0 || size > MaxLength)
         return std::nullopt;
-    if (persian)
-        return persianFolded(std::move(out));
-    return latinFolded(out.toLower());
+    if (persian) {
+        size = persianFolded(buffer.data(), size);
+        return QString(reinterpret_cast<const QChar *>(buffer.data()), size);
+    }
+    if (specialCase) {
+        // İ lowers to two letters: Qt's whole-text rule, then the pairs.
+        QString lowered = QString(reinterpret_cast<const QChar *>(buffer.data()), size).toLower();
+        QVarLengthArray<char16_t, 2 * MaxLength> wide(lowered.size());
+        std::copy(lowered.utf16(), lowered.utf16() + lowered.size(), wide.data());
+        return QString(reinterpret_cast<const QChar *>(wide.data()),
+                       latinFolded(wide.data(), wide.size()));
+    }
+    size = latinFolded(buffer.data(), size);
+    return QString(reinterpret_cast<const QChar *>(buffer.data()), size);
 }
 
 bool FindText::isPersian(QStringView text)

@@ -91,19 +91,35 @@ int FormIndex::registerRank(Register formRegister)
 
 void FormIndex::add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form)
 {
-    const std::optional<QString> normal = FindText::normalised(form);
-    if (!normal || form.size() > 0xFFFF)
+    if (form.size() > 0xFFFF)
         return;
-    Entry entry{};
-    entry.keyOffset = std::uint32_t(m_text.size());
-    entry.keyLength = std::uint16_t(normal->size());
-    m_text += *normal;
-    if (form == *normal) {
-        entry.formOffset = entry.keyOffset;
-    } else {
-        entry.formOffset = std::uint32_t(m_text.size());
-        m_text += form;
+    // A form many cells share (raftam is a form of three registers) is spelt as compared,
+    // and held, once.
+    const qsizetype held = m_textOffsets.size();
+    Placed &placed = m_textOffsets[form]; // one look-up, adding it if new
+    const bool added = m_textOffsets.size() != held;
+    if (added) {
+        const std::optional<QString> normal = FindText::normalised(form);
+        if (!normal) {
+            placed.keyLength = 0;
+            return;
+        }
+        placed.keyOffset = std::uint32_t(m_text.size());
+        placed.keyLength = std::uint16_t(normal->size());
+        m_text += *normal;
+        if (form == *normal) {
+            placed.formOffset = placed.keyOffset;
+        } else {
+            placed.formOffset = std::uint32_t(m_text.size());
+            m_text += form;
+        }
     }
+    if (placed.keyLength == 0)
+        return; // no form can be it
+    Entry entry{};
+    entry.keyOffset = placed.keyOffset;
+    entry.keyLength = placed.keyLength;
+    entry.formOffset = placed.formOffset;
     entry.formLength = std::uint16_t(form.size());
     entry.verb = verb;
     entry.row = std::uint8_t(key.row);
@@ -124,10 +140,13 @@ void FormIndex::build()
     m_entries.clear();
     m_preverbs.clear();
     m_joinedPreverbs.clear();
+    m_textOffsets.clear();
     m_text.clear();
     m_verbs.clear();
     QSet<QString> seen;
     ConjugationGrid grid;
+    // About a thousand forms a verb, a third of them met before.
+    m_textOffsets.reserve(m_list.size() / 2 * 700);
     for (qsizetype field = 0; field < m_list.size(); field += 2) {
         const QString infinitive = m_list.at(field);
         if (infinitive.trimmed().isEmpty())
@@ -171,9 +190,8 @@ void FormIndex::build()
             }
         }
     }
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [this](const Entry &a, const Entry &b) { return keyOf(a) < keyOf(b); });
-    m_entries.shrink_to_fit();
+    m_textOffsets = {};
+    sortEntries();
     m_text.squeeze();
 
     for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
@@ -188,6 +206,54 @@ void FormIndex::build()
         }
     }
     m_built = true;
+}
+
+void FormIndex::sortEntries()
+{
+    // By key, then in the order added. Most keys differ in their first twelve letters,
+    // compared at once as three numbers in the keys' own order; only the rest of those that
+    // do not is compared as text.
+    static constexpr qsizetype HeadLetters = 12;
+    struct Order
+    {
+        std::array<std::uint64_t, HeadLetters / 4> head;
+        std::uint32_t entry;
+    };
+    std::vector<Order> order(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const QStringView key = keyOf(m_entries[i]);
+        Order &o = order[i];
+        o.head = {};
+        for (qsizetype k = 0; k < HeadLetters; ++k) {
+            std::uint64_t &part = o.head[std::size_t(k / 4)];
+            part = part << 16 | (k < key.size() ? key[k].unicode() : 0u);
+        }
+        o.entry = std::uint32_t(i);
+    }
+    std::sort(order.begin(), order.end(), [this](const Order &a, const Order &b) {
+        for (std::size_t k = 0; k < a.head.size(); ++k) {
+            if (a.head[k] != b.head[k])
+                return a.head[k] < b.head[k];
+        }
+        const Entry &first = m_entries[a.entry];
+        const Entry &second = m_entries[b.entry];
+        const QStringView left = keyOf(first);
+        const QStringView right = keyOf(second);
+        // A text is held once: the same place is the same key.
+        if (first.keyOffset != second.keyOffset
+            && (left.size() > HeadLetters || right.size() > HeadLetters)) {
+            const int tails = left.sliced(std::min(HeadLetters, left.size()))
+                                  .compare(right.sliced(std::min(HeadLetters, right.size())));
+            if (tails != 0)
+                return tails < 0;
+        }
+        return a.entry < b.entry;
+    });
+    std::vector<Entry> sorted;
+    sorted.reserve(m_entries.size());
+    for (const Order &o : order)
+        sorted.push_back(m_entries[o.entry]);
+    m_entries = std::move(sorted);
 }
 
 qsizetype FormIndex::memoryBytes() const
@@ -228,6 +294,10 @@ void FormIndex::lookUp(QStringView key, QList<FormAnalysis> &analyses) const
 
 void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const
 {
+    // A word found as it stands is no compound: a compound of one word is a joined
+    // preverb's, tried only for what is not a form as it stands (below).
+    if (!analyses.isEmpty() && !key.contains(u' '))
+        return;
     const bool persian = FindText::isPersian(key);
     const QStringList words = key.split(u' ');
     // A way the text may split into a non-verbal part and the words of a form of a
@@ -256,9 +326,12 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
         out.append(word + (persian ? u"\u0645"_s : u"am"_s));
         return out;
     };
-    // Every compound of a split so proposed, then its forms that are the text.
+    // Every compound of a split so proposed, then its forms that are the text. A preverb
+    // leaves the person's ending as it is, so only the persons the readings give are
+    // tried, and the imperative's, whose bare stem no reading gives a person for.
     const auto match = [&](const QList<Split> &splits) {
         QStringList compounds;
+        QList<std::uint32_t> persons;
         for (const Split &split : splits) {
             QList<FormAnalysis> simple;
             lookUp(split.rest.join(u' '), simple);
@@ -270,12 +343,19 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
                 if (found.verb.contains(u' '))
                     continue; // already a compound
                 const QString compound = split.latinPart + u' ' + found.verb;
-                if (!compounds.contains(compound))
+                qsizetype at = compounds.indexOf(compound);
+                if (at < 0) {
+                    at = compounds.size();
                     compounds.append(compound);
+                    persons.append(0);
+                }
+                if (!found.infinitive)
+                    persons[at] |= 1u << found.key.person;
             }
         }
-        for (const QString &compound : std::as_const(compounds))
-            matchCompound(compound, key, persian ? Script::Persian : Script::Latin, analyses);
+        for (qsizetype i = 0; i < compounds.size(); ++i)
+            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin,
+                          persons[i], analyses);
     };
 
     // One word or more at the start of the text, or after the auxiliary (dâštam bar
@@ -311,10 +391,33 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
 }
 
 void FormIndex::matchCompound(const QString &compound, const QString &key, Script script,
-                              QList<FormAnalysis> &analyses) const
+                              std::uint32_t persons, QList<FormAnalysis> &analyses) const
 {
     const QString wanted = withPreverbsJoined(key);
+    // The letters of a text but its spaces and zero width non-joiners.
+    const auto sameLetters = [](QStringView a, QStringView b) {
+        const auto skipped = [](QChar c) { return c == u' ' || c == QChar(0x200C); };
+        qsizetype i = 0, j = 0;
+        for (;;) {
+            while (i < a.size() && skipped(a[i]))
+                ++i;
+            while (j < b.size() && skipped(b[j]))
+                ++j;
+            if (i == a.size() || j == b.size())
+                return i == a.size() && j == b.size();
+            if (a[i++] != b[j++])
+                return false;
+        }
+    };
     const auto matches = [&](const QString &form) {
+        // Spelt as compared, the engine's forms differ from what they are written as only
+        // by spaces and non-joiners, but for a Latin ASCII pair (sh, aa): anything else
+        // is another text, told apart without making a new one.
+        const bool pairs = script == Script::Latin
+                           && (form.contains(u"sh") || form.contains(u"kh")
+                               || form.contains(u"zh") || form.contains(u"aa"));
+        if (!pairs && !sameLetters(form, wanted))
+            return false;
         const std::optional<QString> normal = FindText::normalised(form);
         return normal && withPreverbsJoined(*normal) == wanted;
     };
@@ -328,20 +431,17 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
                                    : persianInfinitive(compound, m_list, m_spellings, m_grammar);
     if (matches(infinitive))
         found(FormAnalysis{conjugation.verb(), FormKey(), true, script, infinitive});
-    ConjugationGrid grid;
     for (const Register formRegister : Registers) {
         for (const Voice voice : Voices) {
             for (const Polarity polarity : Polarities) {
                 const TableKey table{polarity, voice, formRegister};
-                conjugation.fill(grid, table, script);
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
                         const FormKey formKey(row, person, table);
-                        if (!formKey.exists() || conjugation.status(formKey) != FormStatus::Formed)
+                        if (!formKey.exists() || (!formKey.isImperative() && !(persons >> person & 1u))
+                            || conjugation.status(formKey) != FormStatus::Formed)
                             continue;
-                        const QString form = formKey.isImperative()
-                                                 ? conjugation.text(formKey, script)
-                                                 : grid.cell(row, person);
+                        const QString form = conjugation.text(formKey, script);
                         if (matches(form))
                             found(FormAnalysis{conjugation.verb(), formKey, false, script, form});
                     }

@@ -88,6 +88,7 @@ private:
     enum Flag : std::uint8_t { PersianFlag = 0x1, InfinitiveFlag = 0x2 };
 
     void add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form);
+    void sortEntries();
     QStringView keyOf(const Entry &entry) const
     {
         return QStringView(m_text).sliced(entry.keyOffset, entry.keyLength);
@@ -99,9 +100,11 @@ private:
     FormAnalysis analysisOf(const Entry &entry) const;
     void lookUp(QStringView key, QList<FormAnalysis> &analyses) const;
     void lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const;
-    // Every form of the compound in the script that is the text, as analyses.
+    // Every form of the compound in the script that is the text, as analyses: its
+    // infinitive, its imperative, and its forms of the persons in the mask (bit 0 the 1st
+    // singular).
     void matchCompound(const QString &compound, const QString &key, Script script,
-                       QList<FormAnalysis> &analyses) const;
+                       std::uint32_t persons, QList<FormAnalysis> &analyses) const;
     // The text with no space after a joined preverb.
     QString withPreverbsJoined(const QString &text) const;
     void addPreverb(const QString &written, const QString &latin);
@@ -113,6 +116,15 @@ private:
     bool m_built = false;
     std::vector<Entry> m_entries; // by key, then in the order they were added
     QString m_text;               // the keys and the forms
+    // While building: where each form already added stands in m_text, as compared and as
+    // written (a key length of 0: no form can be it).
+    struct Placed
+    {
+        std::uint32_t keyOffset = 0;
+        std::uint32_t formOffset = 0;
+        std::uint16_t keyLength = 0;
+    };
+    QHash<QString, Placed> m_textOffsets;
     QStringList m_verbs;          // the Latin infinitives, in list order
     // The non-verbal parts of compound verbs, each as FindText compares it in either
     // script, to its Latin text: the spelling table's words and the listed verbs' own.
