@@ -198,6 +198,9 @@ FormTable Conjugation::table() const
         forms.setPassiveNote(passiveNote(), passiveGuessed());
     const bool persian = hasScript(Script::Persian);
     const Pronunciation said(*this);
+    ConjugationGrid latin;
+    ConjugationGrid persianGrid;
+    ConjugationGrid ipa;
     for (const Register formRegister : Registers) {
         if (!hasRegister(formRegister))
             continue;
@@ -207,15 +210,25 @@ FormTable Conjugation::table() const
                 if (voice == Voice::Passive && formRegister == Register::Window)
                     continue;
                 const TableKey table{polarity, voice, formRegister};
+                // A table's tenses are written at once in each script, the imperative
+                // form by form.
+                fill(latin, table, Script::Latin);
+                if (persian)
+                    fill(persianGrid, table, Script::Persian);
+                said.fill(ipa, table);
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
                         const FormKey key(row, person, table);
                         if (!key.exists())
                             continue;
-                        forms.setCell(key,
-                                      FormCell{text(key, Script::Latin),
-                                               persian ? text(key, Script::Persian) : QString(),
-                                               status(key), note(key), said.ipa(key)});
+                        const bool tense = !key.isImperative();
+                        forms.setCell(
+                            key, FormCell{tense ? latin.cell(row, person) : text(key, Script::Latin),
+                                          !persian ? QString()
+                                          : tense  ? persianGrid.cell(row, person)
+                                                   : text(key, Script::Persian),
+                                          status(key), note(key),
+                                          tense ? ipa.cell(row, person) : said.ipa(key)});
                     }
                 }
             }

@@ -196,8 +196,16 @@ void FormsWindow::createControls()
     m_find = new QLineEdit(this);
     m_find->setObjectName(u"txtFind"_s);
     m_find->setAccessibleName(u"Find"_s);
-    m_find->setPlaceholderText(u"Find a form: nemiravam, نمی‌روم"_s);
-    m_find->setClearButtonEnabled(true);
+    // Latin alone in the box: Persian text there would load a Persian font before the
+    // window's first paint. Its example is in the tooltip.
+    m_find->setPlaceholderText(u"Find a form, in either script: nemiravam"_s);
+    m_find->setToolTip(u"Type or paste a form in Latin or Persian script (nemiravam, "
+                       u"نمی\u200cروم) and press Enter."_s);
+    // The clear button's icon is loaded when it is first needed, not as the window opens.
+    connect(m_find, &QLineEdit::textChanged, this, [this] {
+        if (!m_find->isClearButtonEnabled())
+            m_find->setClearButtonEnabled(true);
+    });
     m_found = new QListWidget(this);
     m_found->setObjectName(u"lstFound"_s);
     m_found->setAccessibleName(u"Found"_s);
