@@ -240,7 +240,11 @@ bool CliRunner::conjugateRecordInput()
     const Script script = persian ? Script::Persian : Script::Latin;
     const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
     m_record.formRegister = m_settings.formRegister;
-    m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr, &m_grammar,
+    // The main window's Latin forms read no grammar of the word: it only joins a preverb
+    // in Persian script.
+    const bool window = m_settings.formRegister == Register::Window;
+    m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr,
+                          persian || !window ? &m_grammar : nullptr,
                           std::initializer_list<Register>{m_settings.formRegister});
     if (m_format->writesFromPieces()) {
         // The forms as pieces: a format that reads them needs no grid.

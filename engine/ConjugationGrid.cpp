@@ -10,8 +10,11 @@ void ConjugationGrid::clear()
 
 void ConjugationGrid::setRowCount(int rows)
 {
-    for (QStringList &column : m_columns)
-        column.resize(rows);
+    // A grid filled again has its rows already: resizing costs even when it changes nothing.
+    for (QStringList &column : m_columns) {
+        if (column.size() != rows)
+            column.resize(rows);
+    }
 }
 
 void ConjugationGrid::append(int column, const QString &text)

@@ -13,7 +13,9 @@ namespace {
 
 bool isArabicLetter(char16_t c)
 {
-    return (c >= 0x0620 && c <= 0x064A) || (c >= 0x066E && c <= 0x06D3) || c == 0x06D5
+    if (c < 0x0620) // Latin, at once
+        return false;
+    return (c <= 0x064A) || (c >= 0x066E && c <= 0x06D3) || c == 0x06D5
            || (c >= 0x06FA && c <= 0x06FC) || c == 0x06FF;
 }
 
