@@ -358,10 +358,19 @@ void FormsWindow::find(const QString &text)
         m_analyses = result.analyses;
         for (const FormAnalysis &analysis : result.analyses)
             m_found->addItem(analysis.description());
-        if (result.analyses.isEmpty()) {
-            m_found->addItem(result.suggestions.isEmpty() ? u"No form found"_s
-                                                          : u"No form found. Did you mean: "_s
-                                                                + result.suggestions.join(u", "_s));
+        if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
+            m_found->addItem(u"No form found"_s);
+        } else if (result.analyses.isEmpty()) {
+            // The nearest forms, each a line of its own that searches for it when chosen.
+            auto *heading = new QListWidgetItem(u"No form found. Did you mean:"_s);
+            heading->setFlags(Qt::ItemIsEnabled);
+            m_found->addItem(heading);
+            for (const QString &suggestion : result.suggestions) {
+                auto *item = new QListWidgetItem(suggestion);
+                item->setData(SuggestionRole, suggestion);
+                m_found->addItem(item);
+            }
+            m_found->setCurrentRow(1, QItemSelectionModel::NoUpdate);
         }
     }
     m_found->setVisible(m_found->count() > 0);
@@ -372,6 +381,15 @@ void FormsWindow::find(const QString &text)
 
 void FormsWindow::foundChosen(QListWidgetItem *item)
 {
+    const QString suggestion = item ? item->data(SuggestionRole).toString() : QString();
+    if (!suggestion.isEmpty()) {
+        // A suggestion chosen is searched for, and its first reading shown.
+        m_find->setText(suggestion);
+        find(suggestion);
+        if (!m_analyses.isEmpty())
+            showAnalysis(m_analyses.first());
+        return;
+    }
     const int row = m_found->row(item);
     if (row >= 0 && row < m_analyses.size())
         showAnalysis(m_analyses.at(row));

@@ -150,6 +150,8 @@ private:
     QListWidget *m_found = nullptr;
     FormIndex *m_index = nullptr;
     QList<FormAnalysis> m_analyses; // by lstFound's rows
+    // A line of lstFound that is a suggestion holds its text here.
+    static constexpr int SuggestionRole = Qt::UserRole + 1;
     int m_tableWidth = 0;         // the window's width that shows the whole table, at the last look
     bool m_passiveChosen = false; // the user chose Passive, for the verbs that have one
     bool m_placed = false;        // a size and place came from the settings or from the user

@@ -90,6 +90,7 @@ private slots:
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
     void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
     void findTakesAPastedFormToItsVerb();
+    void findOffersTheNearestFormsToChoose();
     void findSearchesTheVerbListReloadedLast();
     void voiceSwitchShowsThePassiveOfAVerbThatHasOne();
 
@@ -564,6 +565,32 @@ void MoreFormsTest::findTakesAPastedFormToItsVerb()
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(found->count(), 1);
     QCOMPARE(found->item(0)->text(), u"No form found"_s);
+}
+
+void MoreFormsTest::findOffersTheNearestFormsToChoose()
+{
+    f->writeVerbList("kardan,kon\r\nxordan,xor\r\n");
+    f->click(u"cmdReload"_s);
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    // A learner's misspelt infinitive: the list says so and offers the listed ones,
+    // nearest first.
+    find->setText(u"xurdan"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->count(), 3);
+    QCOMPARE(found->item(0)->text(), u"No form found. Did you mean:"_s);
+    QVERIFY(!(found->item(0)->flags() & Qt::ItemIsSelectable));
+    QCOMPARE(found->item(1)->text(), u"xordan"_s);
+    QCOMPARE(found->item(2)->text(), u"kardan"_s);
+    // Choosing one from the keyboard searches for it and shows the verb.
+    found->setFocus();
+    QCOMPARE(found->currentRow(), 1);
+    QTest::keyClick(found, Qt::Key_Return);
+    QCOMPARE(find->text(), u"xordan"_s);
+    QCOMPARE(found->item(0)->text().section(u':', 0, 0), u"xordan"_s);
+    QCOMPARE(forms()->forms().input(), u"xordan"_s);
 }
 
 void MoreFormsTest::findSearchesTheVerbListReloadedLast()
