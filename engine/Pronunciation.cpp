@@ -300,8 +300,10 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
         entryTable[std::size_t(entry)] = PieceShape::Text{at, end - at};
         at = end;
     }
-    std::memcpy(entryTable.data() + IpaWriter::VerbTextCount, s.literals.data(),
-                s.literals.size() * sizeof(PieceShape::Text));
+    // A table with no form at all (the passive of an intransitive verb) has no literals.
+    if (!s.literals.empty())
+        std::memcpy(entryTable.data() + IpaWriter::VerbTextCount, s.literals.data(),
+                    s.literals.size() * sizeof(PieceShape::Text));
     const auto *entries = entryTable.data();
     for (int column = 0; column < TenseCount; ++column) {
         for (int row = 0; row < PersonCount; ++row)
