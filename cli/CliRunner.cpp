@@ -301,8 +301,7 @@ int CliRunner::speak(const QString &path)
     }
     // A path to a .wav file takes one form; any other path is the folder of a paradigm.
     if (path.endsWith(u".wav"_s, Qt::CaseInsensitive)) {
-        const QString stressed = Pronunciation::stressForm(text, m_verbList);
-        const std::optional<Speech> speech = synthesizer.say(Pronunciation::ipaOf(stressed));
+        const std::optional<Speech> speech = synthesizer.say(ipaOfForm(text));
         if (!speech) {
             writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(text)));
             return UsageOrFileError;
@@ -324,6 +323,26 @@ int CliRunner::speak(const QString &path)
         return UsageOrFileError;
     }
     return finish(Ok);
+}
+
+QString CliRunner::ipaOfForm(const QString &form)
+{
+    // A form of the main window's is found at once; any other (dust dâram, miram, نمی‌روم,
+    // nevešte miše) through Find, its first reading as the engine says it; a text that is
+    // no form Find knows is stressed by its prefixes.
+    if (Pronunciation::find(form, m_verbList))
+        return Pronunciation::ipaOf(Pronunciation::stressForm(form, m_verbList));
+    if (!m_index)
+        m_index.emplace(m_verbList, m_spellings, m_grammar);
+    const FindResult found = m_index->find(form);
+    for (const FormAnalysis &analysis : found.analyses) {
+        if (analysis.infinitive)
+            continue;
+        const Conjugation conjugation(analysis.verb, m_verbList, &m_spellings, &m_grammar,
+                                      {analysis.key.table.formRegister});
+        return Pronunciation(conjugation).ipa(analysis.key);
+    }
+    return Pronunciation::ipaOf(Pronunciation::stressByPrefixes(form));
 }
 
 void CliRunner::pronounce(TableKey table)

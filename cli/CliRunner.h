@@ -47,6 +47,8 @@ private:
     int speak(const QString &path);
     // The record's pronunciations, with --ipa.
     void pronounce(TableKey table);
+    // How a form is said, in IPA with its stress.
+    QString ipaOfForm(const QString &form);
     // With --find, looks m_record.input up; false when nothing was found.
     bool findRecordInput();
     bool handleRecordInput();

@@ -99,7 +99,7 @@ CommandLine::CommandLine()
                             u"under each row of a table, an \"ipa\" object in JSON."_s)
     , m_speakToOption(u"speak-to"_s,
                       u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
-                      u"or \"dust dâram\", into the file PATH; with an INPUT, one file a "
+                      u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
                       u"form into the folder PATH, named by tense and person."_s,
                       u"PATH"_s)
     , m_registerOption(u"register"_s,

@@ -77,6 +77,24 @@ TEST_F(CliSpeech, jsonHoldsTheIpaInTheShapeOfTheForms)
     EXPECT_EQ(forms(said, 0)[0], u"kɒɾ ˈnækæɾdæm"_s);
 }
 
+TEST_F(CliSpeech, aFormInPersianScriptIsSaidAsItsTransliterationIs)
+{
+    // Found through Find, نمی‌روم is raftan's nemiravam, and says the same sound.
+    const QString latin = dir.filePath(u"latin.wav"_s);
+    const QString persian = dir.filePath(u"persian.wav"_s);
+    const SpeechRun first = run({u"--speak-to"_s, latin, u"nemiravam"_s});
+    if (first.exitCode == 2 && first.err.contains("cannot speak"))
+        GTEST_SKIP() << first.err.constData();
+    ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+    ASSERT_EQ(run({u"--speak-to"_s, persian, u"نمی\u200cروم"_s}).exitCode, 0);
+    QFile a(latin);
+    QFile b(persian);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray said = a.readAll();
+    EXPECT_GT(said.size(), 44);
+    EXPECT_EQ(b.readAll(), said);
+}
+
 TEST_F(CliSpeech, tableHasTheIpaOnALineUnderEachRow)
 {
     const SpeechRun r = run({u"--ipa"_s, u"--imperative"_s, u"kardan"_s});
