@@ -144,6 +144,13 @@ FormStatus Conjugation::status(const FormKey &key) const
     return shape(Script::Latin, key.table).status[std::size_t(key.row)][std::size_t(key.person)];
 }
 
+const Conjugation::StatusTable *Conjugation::statuses(TableKey table) const
+{
+    if (!hasRegister(table.formRegister))
+        return nullptr;
+    return &shape(Script::Latin, table).status;
+}
+
 QString Conjugation::text(const FormKey &key, Script script) const
 {
     QString text;

@@ -110,6 +110,10 @@ public:
 
     // NoSuchForm also for a cell of a register that was not worked out.
     FormStatus status(const FormKey &key) const;
+    // Every cell's status of a table at once, by FormKey row, then person; null for a
+    // register that was not worked out.
+    using StatusTable = std::array<std::array<FormStatus, PersonCount>, FormKey::RowCount>;
+    const StatusTable *statuses(TableKey table) const;
     // The form's text: "-" where no present stem is known, the empty text where the table
     // has no such cell or Persian no such form.
     QString text(const FormKey &key, Script script = Script::Latin) const;

@@ -175,10 +175,13 @@ void FormIndex::build()
                     for (const Script script : {Script::Latin, Script::Persian}) {
                         const std::uint8_t flags = script == Script::Persian ? PersianFlag : 0;
                         conjugation.fill(grid, table, script);
+                        const Conjugation::StatusTable *statuses = conjugation.statuses(table);
                         for (int row = 0; row < FormKey::RowCount; ++row) {
                             for (int person = 0; person < PersonCount; ++person) {
                                 const FormKey key(row, person, table);
-                                if (!key.exists() || conjugation.status(key) != FormStatus::Formed)
+                                if (!key.exists() || !statuses
+                                    || (*statuses)[std::size_t(row)][std::size_t(person)]
+                                           != FormStatus::Formed)
                                     continue;
                                 add(index, key, flags,
                                     key.isImperative() ? conjugation.text(key, script)
