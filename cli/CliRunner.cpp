@@ -411,8 +411,9 @@ bool CliRunner::loadSpellings()
     if (loaded.status != SpellingFile::Status::Loaded) {
         if (!m_settings.spellingPath.has_value()) {
             // The file beside the program is optional: without it every spelling is
-            // guessed, and the records say so. One that is there but unreadable is named.
-            if (loaded.status == SpellingFile::Status::Unreadable)
+            // guessed, and the records say so. Something there that cannot be read (a
+            // folder, a pipe, a file without permission) is named.
+            if (loaded.status != SpellingFile::Status::Missing)
                 writeErr(u"morvelka-cli: cannot read spelling file: \"%1\": %2; spellings are "
                          u"guessed"_s.arg(path, loaded.reason));
             return true;

@@ -217,6 +217,16 @@ TEST_F(CliPersian, TheFileBesideTheProgramIsReadAndMayBeMissing)
     EXPECT_EQ(guessed.value(u"spelling"_s).toString(), u"guessed"_s);
     EXPECT_EQ(forms(guessed, 0).first(), u"کردم"_s); // the guess is right for kardan
 
+    // A folder where the file should be: named, and the spellings guessed.
+    ASSERT_TRUE(QDir(programDir.path()).mkdir(u"spelling.txt"_s));
+    const CliRun folder = run({u"--script"_s, u"persian"_s, u"--json"_s, u"kardan"_s}, program);
+    EXPECT_EQ(folder.exitCode, 0);
+    EXPECT_TRUE(folder.err.startsWith("morvelka-cli: cannot read spelling file: \""))
+        << folder.err.constData();
+    EXPECT_TRUE(folder.err.endsWith("; spellings are guessed\n")) << folder.err.constData();
+    EXPECT_EQ(record(folder.out.trimmed()).value(u"spelling"_s).toString(), u"guessed"_s);
+    ASSERT_TRUE(QDir(programDir.path()).rmdir(u"spelling.txt"_s));
+
     ASSERT_TRUE(QFile::copy(spellingPath, programDir.filePath(u"spelling.txt"_s)));
     const CliRun found = run({u"--script"_s, u"persian"_s, u"--json"_s, u"kardan"_s}, program);
     EXPECT_EQ(found.exitCode, 0);
