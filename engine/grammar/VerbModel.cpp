@@ -539,13 +539,16 @@ void Rules::buildSpokenPassive(TenseId tense, int row, Polarity polarity, FormMo
     const auto present = [&] {
         f.part(Aux::Sh).part(Role::PresentEnding, row + FormModel::SpokenEnding);
     };
-    // šode, šodam: the 3rd singular of a reported tense is the participle.
-    const auto reported = [&] {
-        f.part(Aux::Shod);
+    // šode, šodam; bude, budam: the 3rd singular of a reported tense is the participle.
+    const auto reportedEnding = [&] {
         if (row == ThirdSingular)
             f.part(Role::Participle);
         else
             f.part(Role::PastEnding, spokenPast(row));
+    };
+    const auto reported = [&] {
+        f.part(Aux::Shod);
+        reportedEnding();
     };
 
     switch (tense) {
@@ -584,10 +587,7 @@ void Rules::buildSpokenPassive(TenseId tense, int row, Polarity polarity, FormMo
         shodanWord();
         f.part(Aux::Shod).part(Role::Participle);
         f.word().part(Aux::Bud);
-        if (row == ThirdSingular)
-            f.part(Role::Participle);
-        else
-            f.part(Role::PastEnding, spokenPast(row));
+        reportedEnding();
         break;
     case TenseId::PastSubjunctive:
         shodanWord();

@@ -49,17 +49,20 @@ QJsonValue form(const QJsonObject &record, const QString &tense, int person)
     return QJsonValue(QJsonValue::Undefined);
 }
 
+// One form of a record: the options of the run, the input, and the form in that cell.
+struct PassiveCase
+{
+    QStringList options;
+    QString input;
+    QString tense;
+    int person;
+    QString form;
+};
+
 TEST(CliPassive, GivesTheParticipleAndShodanInBothScriptsAndPolarities)
 {
     const QStringList inputs{u"neveštan"_s, u"xordan"_s, u"dorost kardan"_s};
-    const struct
-    {
-        QStringList options;
-        QString input;
-        QString tense;
-        int person;
-        QString form;
-    } cases[] = {
+    const PassiveCase cases[] = {
         {{}, u"neveštan"_s, u"Simple Past"_s, 0, u"nevešte šodam"_s},
         {{}, u"neveštan"_s, u"Simple Past"_s, 2, u"nevešte šod"_s},
         {{}, u"neveštan"_s, u"Present-Future"_s, 0, u"nevešte mišavam"_s},
@@ -122,14 +125,7 @@ TEST(CliPassive, SpeechGivesItsOwnShodanInBothScriptsAndPolarities)
 {
     const QStringList inputs{u"neveštan"_s, u"dorost kardan"_s};
     const QStringList spoken{u"--register"_s, u"spoken"_s};
-    const struct
-    {
-        QStringList options;
-        QString input;
-        QString tense;
-        int person;
-        QString form;
-    } cases[] = {
+    const PassiveCase cases[] = {
         {{}, u"neveštan"_s, u"Present-Future"_s, 2, u"nevešte miše"_s},
         {{}, u"neveštan"_s, u"Reported Past"_s, 2, u"nevešte šode"_s},
         {{}, u"neveštan"_s, u"Present Subjunctive"_s, 5, u"nevešte bešan"_s},

@@ -182,18 +182,24 @@ const Cell Cells[] = {
 };
 // clang-format on
 
+// The cell in the register's passive, in both scripts, with nothing to note.
+void expectPassiveCell(const Cell &cell, Register reg)
+{
+    const Conjugation conjugation = conjugationOf(QString::fromUtf16(cell.input), reg);
+    const FormKey key = passiveKey(int(cell.tense), cell.person, cell.polarity, reg);
+    EXPECT_TRUE(conjugation.hasPassive());
+    EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
+    EXPECT_EQ(conjugation.text(key, Script::Latin), QString::fromUtf16(cell.latin));
+    EXPECT_EQ(conjugation.text(key, Script::Persian), QString::fromUtf16(cell.persian));
+    EXPECT_EQ(conjugation.note(key), QString());
+}
+
 class PassiveCellTest : public testing::TestWithParam<Cell>
 {};
 
 TEST_P(PassiveCellTest, IsTheParticipleAndShodan)
 {
-    const Cell &cell = GetParam();
-    const Conjugation conjugation = conjugationOf(QString::fromUtf16(cell.input));
-    const FormKey key = passiveKey(int(cell.tense), cell.person, cell.polarity);
-    EXPECT_TRUE(conjugation.hasPassive());
-    EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
-    EXPECT_EQ(conjugation.text(key, Script::Latin), QString::fromUtf16(cell.latin));
-    EXPECT_EQ(conjugation.text(key, Script::Persian), QString::fromUtf16(cell.persian));
+    expectPassiveCell(GetParam(), Register::Written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verbs, PassiveCellTest, testing::ValuesIn(Cells));
@@ -227,14 +233,7 @@ class SpokenPassiveCellTest : public testing::TestWithParam<Cell>
 
 TEST_P(SpokenPassiveCellTest, IsTheParticipleAndSpokenShodan)
 {
-    const Cell &cell = GetParam();
-    const Conjugation conjugation = conjugationOf(QString::fromUtf16(cell.input), Register::Spoken);
-    const FormKey key = passiveKey(int(cell.tense), cell.person, cell.polarity, Register::Spoken);
-    EXPECT_TRUE(conjugation.hasPassive());
-    EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
-    EXPECT_EQ(conjugation.text(key, Script::Latin), QString::fromUtf16(cell.latin));
-    EXPECT_EQ(conjugation.text(key, Script::Persian), QString::fromUtf16(cell.persian));
-    EXPECT_EQ(conjugation.note(key), QString());
+    expectPassiveCell(GetParam(), Register::Spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verbs, SpokenPassiveCellTest, testing::ValuesIn(SpokenCells));
