@@ -327,22 +327,9 @@ int CliRunner::speak(const QString &path)
 
 QString CliRunner::ipaOfForm(const QString &form)
 {
-    // A form of the main window's is found at once; any other (dust dâram, miram, نمی‌روم,
-    // nevešte miše) through Find, its first reading as the engine says it; a text that is
-    // no form Find knows is stressed by its prefixes.
-    if (Pronunciation::find(form, m_verbList))
-        return Pronunciation::ipaOf(Pronunciation::stressForm(form, m_verbList));
     if (!m_index)
         m_index.emplace(m_verbList, m_spellings, m_grammar);
-    const FindResult found = m_index->find(form);
-    for (const FormAnalysis &analysis : found.analyses) {
-        if (analysis.infinitive)
-            continue;
-        const Conjugation conjugation(analysis.verb, m_verbList, &m_spellings, &m_grammar,
-                                      {analysis.key.table.formRegister});
-        return Pronunciation(conjugation).ipa(analysis.key);
-    }
-    return Pronunciation::ipaOf(Pronunciation::stressByPrefixes(form));
+    return Pronunciation::ipaOfForm(form, *m_index);
 }
 
 void CliRunner::pronounce(TableKey table)

@@ -1,12 +1,12 @@
 #include "Pronunciation.h"
 
 #include "Conjugation.h"
+#include "FormIndex.h"
 #include "FormModel.h"
 #include "IpaWriter.h"
 #include "LatinSounds.h"
 #include "LatinWriter.h"
 #include "ShapePieces.h"
-#include "StemRules.h"
 #include "VerbModel.h"
 
 #include <QStringList>
@@ -349,53 +349,14 @@ QString Pronunciation::stressByPrefixes(const QString &form)
     return withMarks(text, {chosen});
 }
 
-std::optional<Pronunciation::Found> Pronunciation::find(const QString &form, const VerbList &list)
+QString Pronunciation::ipaOfForm(const QString &form, FormIndex &index)
 {
-    const QString text = form.simplified();
-    const qsizetype space = text.indexOf(u' ');
-    // A form of a compound verb holds its preverb as its first word, or, in the forms that
-    // begin with an auxiliary (dâram dust dâram), as its second.
-    QStringList preverbs{QString()};
-    const QStringList words = text.split(u' ');
-    for (qsizetype i = 0; i + 1 < words.size() && i < 2; ++i)
-        preverbs.append(words.at(i));
-    if (space < 0)
-        preverbs = {QString()};
-    for (qsizetype i = 0; i + 1 < list.size(); i += 2) {
-        const QString verb = list.at(i);
-        const QString past = mrk::pastStem(verb);
-        const QString present = list.at(i + 1);
-        const QString before = LatinWriter::presentStemBeforeEnding(present);
-        if (!(text.contains(past) || (!present.isEmpty() && text.contains(present))
-              || (!before.isEmpty() && text.contains(before))))
-            continue;
-        for (const QString &preverb : preverbs) {
-            const QString input = preverb.isEmpty() ? verb : preverb + u' ' + verb;
-            const Conjugation conjugation(input, list);
-            for (const Polarity polarity : Polarities) {
-                for (const Voice voice : Voices) {
-                    for (const Register formRegister : Registers) {
-                        const TableKey table{polarity, voice, formRegister};
-                        for (int row = 0; row < FormKey::RowCount; ++row) {
-                            for (int person = 0; person < PersonCount; ++person) {
-                                const FormKey key(row, person, table);
-                                if (key.exists() && conjugation.text(key) == text)
-                                    return Found{input, key};
-                            }
-                        }
-                    }
-                }
-            }
-        }
+    const FindResult found = index.find(form);
+    for (const FormAnalysis &analysis : found.analyses) {
+        if (!analysis.infinitive)
+            return index.forms(analysis.verb).cell(analysis.key).ipa;
     }
-    return std::nullopt;
-}
-
-QString Pronunciation::stressForm(const QString &form, const VerbList &list)
-{
-    if (const std::optional<Found> found = find(form, list))
-        return Pronunciation(found->input, list).stressed(found->key);
-    return stressByPrefixes(form);
+    return ipaOf(stressByPrefixes(form));
 }
 
 } // namespace mrk

@@ -15,6 +15,7 @@
 namespace mrk {
 
 class Conjugation;
+class FormIndex;
 
 // How the forms of one verb are said: each form in Latin letters with the stress mark ˈ
 // before each stressed syllable, and in IPA. The stress is placed from the parts of the
@@ -47,19 +48,12 @@ public:
     // Every tense of a table into the grid, six rows a column, written over in place.
     void fill(ConjugationGrid &grid, TableKey table = {}) const;
 
-    // Any form typed in the transliteration ("nemiravam", "dust dâram"), stressed from its
-    // model when the form is one of a listed verb's, else by the rules over its prefixes.
-    static QString stressForm(const QString &form, const VerbList &list);
-    // The same rules applied to the text's own prefixes and endings alone.
+    // Any form typed or pasted, in either script ("nemiravam", "dust dâram", نمی‌روم), in
+    // IPA: as the engine says its first reading in Find, else by the rules over the text's
+    // own prefixes and endings.
+    static QString ipaOfForm(const QString &form, FormIndex &index);
+    // Those rules alone, on a transliterated text, its stress marked.
     static QString stressByPrefixes(const QString &form);
-    // Where a form of a listed verb is found: the verb as typed into the input box and its
-    // key. The first found, affirmative before negative.
-    struct Found
-    {
-        QString input;
-        FormKey key;
-    };
-    static std::optional<Found> find(const QString &form, const VerbList &list);
 
     // A stressed text in IPA.
     static QString ipaOf(QStringView stressed);

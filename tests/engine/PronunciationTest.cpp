@@ -3,6 +3,8 @@
 #include "Pronunciation.h"
 
 #include "Conjugation.h"
+#include "FormIndex.h"
+#include "SpellingTable.h"
 #include "LatinSounds.h"
 
 #include <gtest/gtest.h>
@@ -223,11 +225,14 @@ TEST(TransliterationSounds, eachLetterItsIpa)
         EXPECT_EQ(Pronunciation::ipaOf(latin), ipa) << latin.toStdString();
 }
 
-// Forms typed as text: found among the listed verbs' forms, or stressed by their prefixes.
+// Forms typed as text: found by Find among the listed verbs' forms, or stressed by their
+// prefixes.
 TEST(TypedFormsSaid, fromTheModelOrByTheirPrefixes)
 {
     const mrk::VerbList withCompound{u"raftan"_s, u"row"_s,    u"dâštan"_s,
                                      u"dâr"_s,    u"kardan"_s, u"kon"_s};
+    // dust, the non-verbal part of the compounds below, is a word of the spelling file.
+    mrk::FormIndex index(withCompound, mrk::readSpellingTable("word\tdust\tدوست\n"_ba));
     const std::vector<std::pair<QString, QString>> forms{
         {u"nemiravam"_s, u"ˈnemiɾævæm"_s},
         {u"miravam"_s, u"ˈmiɾævæm"_s},
@@ -243,8 +248,7 @@ TEST(TypedFormsSaid, fromTheModelOrByTheirPrefixes)
         {u"dust mixaram"_s, u"ˈdust mixæɾæm"_s},
     };
     for (const auto &[form, ipa] : forms)
-        EXPECT_EQ(Pronunciation::ipaOf(Pronunciation::stressForm(form, withCompound)), ipa)
-            << form.toStdString();
+        EXPECT_EQ(Pronunciation::ipaOfForm(form, index), ipa) << form.toStdString();
 }
 
 } // namespace
