@@ -3,6 +3,7 @@
 // The fixtures of whole paradigms written from grammar (fixtures/*-paradigms.txt): a block
 // starts "== verb | polarity" or "== verb | polarity | script", then a line a tense, its
 // caption and the forms of its persons, "+" standing for the zero-width non-joiner.
+#include "Conjugation.h"
 #include "FormKey.h"
 
 #include <QFile>
@@ -10,6 +11,11 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 namespace mrk::test {
 
@@ -50,6 +56,57 @@ inline QList<FixtureParadigm> readParadigmFixture(const QString &fileName)
             paradigms.last().forms.insert(caption, fields);
     }
     return paradigms;
+}
+
+// The text that stands in a fixture for a cell with no form.
+inline const QString NoFormInFixture = QStringLiteral("\u2014");
+
+// Every cell of the paradigm's table in the voice and register, in its script, is the
+// fixture's form, or has no form where the fixture says "—" (and then, where noted is
+// asked for, says why).
+inline void expectParadigm(const Conjugation &conjugation, const FixtureParadigm &expected,
+                           Voice voice, Register reg, bool noted = false)
+{
+    const Script script = expected.persian ? Script::Persian : Script::Latin;
+    for (int row = 0; row < FormKey::RowCount; ++row) {
+        const QString caption = FormKey::rowCaption(row);
+        const QStringList forms = expected.forms.value(caption);
+        ASSERT_FALSE(forms.isEmpty()) << caption.toStdString();
+        int column = 0;
+        for (int person = 0; person < PersonCount; ++person) {
+            const FormKey key(row, person, {expected.polarity, voice, reg});
+            if (!key.exists())
+                continue;
+            SCOPED_TRACE(caption.toStdString() + ", person row " + std::to_string(person)
+                         + (expected.persian ? ", persian" : ", latin"));
+            ASSERT_LT(column, forms.size());
+            const QString &form = forms.at(column++);
+            if (form == NoFormInFixture) {
+                EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
+                EXPECT_EQ(conjugation.text(key, script), QString());
+                if (noted) {
+                    EXPECT_FALSE(conjugation.note(key).isEmpty());
+                }
+            } else {
+                EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
+                EXPECT_EQ(conjugation.text(key, script), form);
+            }
+        }
+        EXPECT_EQ(column, forms.size()) << caption.toStdString();
+    }
+}
+
+// A test's name for a block: verb_aff_la, bar_ga_tan_neg_fa.
+inline std::string paradigmName(const FixtureParadigm &p)
+{
+    std::string name = p.verb.toStdString() + "_"
+                       + (p.polarity == Polarity::Negative ? "neg" : "aff")
+                       + (p.persian ? "_fa" : "_la");
+    for (char &c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
 }
 
 } // namespace mrk::test

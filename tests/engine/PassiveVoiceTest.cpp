@@ -32,8 +32,6 @@ using mrk::Voice;
 
 namespace {
 
-const QString NoSuchForm = u"—"_s;
-
 const mrk::VerbList &verbList()
 {
     static const mrk::VerbList list{
@@ -107,32 +105,9 @@ TEST(PassiveParadigm, NeveshtanIsWrittenAsGrammarHasItInBothScriptsAndPolarities
     const QList<Paradigm> paradigms = readParadigms();
     ASSERT_EQ(paradigms.size(), 4) << "the fixture could not be read whole";
     for (const Paradigm &expected : paradigms) {
-        const Conjugation conjugation = conjugationOf(expected.verb);
-        const Script script = expected.persian ? Script::Persian : Script::Latin;
         ASSERT_EQ(expected.forms.size(), FormKey::RowCount);
-        for (int row = 0; row < FormKey::RowCount; ++row) {
-            const QString caption = FormKey::rowCaption(row);
-            const QStringList forms = expected.forms.value(caption);
-            ASSERT_FALSE(forms.isEmpty()) << caption.toStdString();
-            int column = 0;
-            for (int person = 0; person < mrk::PersonCount; ++person) {
-                const FormKey key = passiveKey(row, person, expected.polarity);
-                if (!key.exists())
-                    continue;
-                SCOPED_TRACE(caption.toStdString() + ", person row " + std::to_string(person)
-                             + (expected.persian ? ", persian" : ", latin"));
-                ASSERT_LT(column, forms.size());
-                const QString &form = forms.at(column++);
-                if (form == NoSuchForm) {
-                    EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
-                    EXPECT_EQ(conjugation.text(key, script), QString());
-                } else {
-                    EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
-                    EXPECT_EQ(conjugation.text(key, script), form);
-                }
-            }
-            EXPECT_EQ(column, forms.size()) << caption.toStdString();
-        }
+        mrk::test::expectParadigm(conjugationOf(expected.verb), expected, Voice::Passive,
+                                  Register::Written);
     }
 }
 

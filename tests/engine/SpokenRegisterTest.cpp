@@ -30,8 +30,6 @@ using mrk::TenseId;
 
 namespace {
 
-const QString NoSuchForm = u"—"_s;
-
 const mrk::VerbList &verbList()
 {
     static const mrk::VerbList list{
@@ -153,46 +151,15 @@ TEST_P(SpokenParadigmTest, IsSaidAsTheGrammarsHaveIt)
 {
     ASSERT_LT(GetParam(), paradigms().size()) << "the fixture could not be read";
     const Paradigm &expected = paradigms().at(GetParam());
-    const Conjugation conjugation = conjugationOf(expected.verb);
-    const Script script = expected.persian ? Script::Persian : Script::Latin;
-    for (int row = 0; row < FormKey::RowCount; ++row) {
-        const QString caption = FormKey::rowCaption(row);
-        const QStringList forms = expected.forms.value(caption);
-        ASSERT_FALSE(forms.isEmpty()) << caption.toStdString();
-        int column = 0;
-        for (int person = 0; person < mrk::PersonCount; ++person) {
-            const FormKey key = spokenKey(row, person, expected.polarity);
-            if (!key.exists())
-                continue;
-            SCOPED_TRACE(caption.toStdString() + ", person row " + std::to_string(person));
-            ASSERT_LT(column, forms.size());
-            const QString &form = forms.at(column++);
-            if (form == NoSuchForm) {
-                EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
-                EXPECT_EQ(conjugation.text(key, script), QString());
-                EXPECT_FALSE(conjugation.note(key).isEmpty());
-            } else {
-                EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
-                EXPECT_EQ(conjugation.text(key, script), form);
-            }
-        }
-        EXPECT_EQ(column, forms.size()) << caption.toStdString();
-    }
+    mrk::test::expectParadigm(conjugationOf(expected.verb), expected, mrk::Voice::Active,
+                              Register::Spoken, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVerb, SpokenParadigmTest, testing::Range(0, VerbCount * 4),
                          [](const testing::TestParamInfo<int> &info) {
-                             if (info.param >= paradigms().size())
-                                 return "missing_" + std::to_string(info.param);
-                             const Paradigm &p = paradigms().at(info.param);
-                             std::string name = p.verb.toStdString() + "_"
-                                                + (p.polarity == Polarity::Negative ? "neg" : "aff")
-                                                + (p.persian ? "_fa" : "_la");
-                             for (char &c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
+                             return info.param < paradigms().size()
+                                        ? mrk::test::paradigmName(paradigms().at(info.param))
+                                        : "missing_" + std::to_string(info.param);
                          });
 
 // One cell of each contracted verb and of regular ones, in both scripts. The imperative is
@@ -300,7 +267,7 @@ TEST_P(SpokenCellTest, IsSaidAsTheGrammarsHaveIt)
     const Cell &cell = GetParam();
     const Conjugation conjugation = conjugationOf(QString::fromUtf16(cell.input));
     const FormKey key = spokenKey(cell.tense, cell.person, cell.polarity);
-    if (QString::fromUtf16(cell.latin) == NoSuchForm) {
+    if (QString::fromUtf16(cell.latin) == mrk::test::NoFormInFixture) {
         EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
         EXPECT_FALSE(conjugation.note(key).isEmpty());
         return;

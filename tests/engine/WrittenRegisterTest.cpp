@@ -29,8 +29,6 @@ using mrk::TenseId;
 
 namespace {
 
-const QString NoSuchForm = u"—"_s;
-
 const mrk::VerbList &verbList()
 {
     static const mrk::VerbList list{
@@ -127,45 +125,15 @@ TEST_P(WrittenParadigmTest, IsWrittenAsGrammarHasIt)
 {
     ASSERT_LT(GetParam(), paradigms().size()) << "the fixture could not be read";
     const Paradigm &expected = paradigms().at(GetParam());
-    const Conjugation conjugation = conjugationOf(expected.verb);
-    const Script script = expected.persian ? Script::Persian : Script::Latin;
-    for (int row = 0; row < FormKey::RowCount; ++row) {
-        const QString caption = FormKey::rowCaption(row);
-        const QStringList forms = expected.forms.value(caption);
-        ASSERT_FALSE(forms.isEmpty()) << caption.toStdString();
-        int column = 0;
-        for (int person = 0; person < mrk::PersonCount; ++person) {
-            const FormKey key = writtenKey(row, person, expected.polarity);
-            if (!key.exists())
-                continue;
-            SCOPED_TRACE(caption.toStdString() + ", person row " + std::to_string(person));
-            ASSERT_LT(column, forms.size());
-            const QString &form = forms.at(column++);
-            if (form == NoSuchForm) {
-                EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
-                EXPECT_EQ(conjugation.text(key, script), QString());
-            } else {
-                EXPECT_EQ(conjugation.status(key), FormStatus::Formed);
-                EXPECT_EQ(conjugation.text(key, script), form);
-            }
-        }
-        EXPECT_EQ(column, forms.size()) << caption.toStdString();
-    }
+    mrk::test::expectParadigm(conjugationOf(expected.verb), expected, mrk::Voice::Active,
+                              Register::Written);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVerb, WrittenParadigmTest, testing::Range(0, VerbCount * 4),
                          [](const testing::TestParamInfo<int> &info) {
-                             if (info.param >= paradigms().size())
-                                 return "missing_" + std::to_string(info.param);
-                             const Paradigm &p = paradigms().at(info.param);
-                             std::string name = p.verb.toStdString() + "_"
-                                                + (p.polarity == Polarity::Negative ? "neg" : "aff")
-                                                + (p.persian ? "_fa" : "_la");
-                             for (char &c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
+                             return info.param < paradigms().size()
+                                        ? mrk::test::paradigmName(paradigms().at(info.param))
+                                        : "missing_" + std::to_string(info.param);
                          });
 
 // One cell of a verb of each rule, in both scripts. The imperative is the row after the
@@ -234,7 +202,7 @@ TEST_P(WrittenCellTest, FollowsTheRuleOfItsClass)
     const Cell &cell = GetParam();
     const Conjugation conjugation = conjugationOf(QString::fromUtf16(cell.input));
     const FormKey key = writtenKey(cell.tense, cell.person, cell.polarity);
-    if (QString::fromUtf16(cell.latin) == NoSuchForm) {
+    if (QString::fromUtf16(cell.latin) == mrk::test::NoFormInFixture) {
         EXPECT_EQ(conjugation.status(key), FormStatus::NoSuchForm);
         return;
     }
