@@ -368,23 +368,33 @@ void CliRunner::reportSkipped(const QString &path, const QList<qsizetype> &skipp
         path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
 }
 
+bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, const QString &path,
+                               bool named, const QString &kind, const QString &without)
+{
+    if (status == DataFile::Status::Loaded)
+        return true;
+    if (!named) {
+        // The file beside the program is optional: without it the run goes on as the
+        // file's absence says. Something there that cannot be read (a folder, a pipe, a
+        // file without permission) is named.
+        if (status != DataFile::Status::Missing)
+            writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(kind, path, reason,
+                                                                              without));
+        return false;
+    }
+    const QString what = status == DataFile::Status::Missing ? u"%1 file not found"_s.arg(kind)
+                                                              : u"cannot read %1 file"_s.arg(kind);
+    writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, reason));
+    return false;
+}
+
 bool CliRunner::loadGrammar()
 {
     const QString path = m_settings.grammarPath.value_or(GrammarFile::defaultPath());
     GrammarFile::Result loaded = GrammarFile::load(path);
-    if (loaded.status != GrammarFile::Status::Loaded) {
-        if (!m_settings.grammarPath.has_value()) {
-            if (loaded.status != GrammarFile::Status::Missing)
-                writeErr(u"morvelka-cli: cannot read grammar file: \"%1\": %2; every word "
-                         u"follows the general rules"_s.arg(path, loaded.reason));
-            return true;
-        }
-        const QString what = loaded.status == GrammarFile::Status::Missing
-                                 ? u"grammar file not found"_s
-                                 : u"cannot read grammar file"_s;
-        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
-        return false;
-    }
+    if (!dataFileLoaded(loaded.status, loaded.reason, path, m_settings.grammarPath.has_value(),
+                        u"grammar"_s, u"every word follows the general rules"_s))
+        return !m_settings.grammarPath.has_value();
     m_grammar = std::move(loaded.table);
     reportSkipped(path, m_grammar.skippedLines());
     return true;
@@ -395,22 +405,10 @@ bool CliRunner::loadSpellings()
     m_spellingsLoaded = true;
     const QString path = m_settings.spellingPath.value_or(SpellingFile::defaultPath());
     SpellingFile::Result loaded = SpellingFile::load(path);
-    if (loaded.status != SpellingFile::Status::Loaded) {
-        if (!m_settings.spellingPath.has_value()) {
-            // The file beside the program is optional: without it every spelling is
-            // guessed, and the records say so. Something there that cannot be read (a
-            // folder, a pipe, a file without permission) is named.
-            if (loaded.status != SpellingFile::Status::Missing)
-                writeErr(u"morvelka-cli: cannot read spelling file: \"%1\": %2; spellings are "
-                         u"guessed"_s.arg(path, loaded.reason));
-            return true;
-        }
-        const QString what = loaded.status == SpellingFile::Status::Missing
-                                 ? u"spelling file not found"_s
-                                 : u"cannot read spelling file"_s;
-        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
-        return false;
-    }
+    // Without the file every spelling is guessed, and the records say so.
+    if (!dataFileLoaded(loaded.status, loaded.reason, path, m_settings.spellingPath.has_value(),
+                        u"spelling"_s, u"spellings are guessed"_s))
+        return !m_settings.spellingPath.has_value();
     m_spellings = std::move(loaded.table);
     reportSkipped(path, m_spellings.skippedLines());
     return true;

@@ -3,6 +3,7 @@
 #include "CliRecord.h"
 #include "CliSettings.h"
 #include "Conjugation.h"
+#include "DataFile.h"
 #include "FormIndex.h"
 #include "OutputFormat.h"
 #include "SpellingTable.h"
@@ -65,6 +66,11 @@ private:
     // False when the grammar file was named by --grammar and cannot be read; the one
     // beside the program may be missing, and every word then follows the general rules.
     bool loadGrammar();
+    // Whether a data file of that kind (grammar, spelling) was loaded; if not, says why on
+    // standard error: always for a file named on the command line, and for the one beside
+    // the program unless it is simply not there, with what the run does without it.
+    bool dataFileLoaded(DataFile::Status status, const QString &reason, const QString &path,
+                        bool named, const QString &kind, const QString &without);
     // Names the lines of a data file that its reader skipped, if any, in one line.
     void reportSkipped(const QString &path, const QList<qsizetype> &skipped);
     // The records gathered so far, to m_out; nothing once a write has failed.
