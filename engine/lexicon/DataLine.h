@@ -2,7 +2,12 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
+#include <QStringTokenizer>
 #include <QStringView>
+#include <QVarLengthArray>
+
+#include <utility>
 
 namespace mrk {
 
@@ -36,6 +41,24 @@ public:
             if (!isBlank(line) && !line.startsWith('#'))
                 entry(lineNumber, line);
         }
+    }
+
+    // The same, each line decoded from UTF-8 (a byte order mark at its start dropped) and
+    // split at its tabs: entry(lineNumber, line, fields, decoded), the fields being views
+    // into the decoded text, which lives until entry returns; decoded is false where the
+    // bytes were not UTF-8.
+    template <typename Entry>
+    static void forEachRecord(QByteArrayView bytes, Entry entry)
+    {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        forEachEntry(bytes, [&](qsizetype lineNumber, QByteArrayView line) {
+            decoder.resetState();
+            const QString text = decoder(line);
+            QVarLengthArray<QStringView, 5> fields;
+            for (const QStringView field : QStringTokenizer(text, u'\t'))
+                fields.append(field);
+            entry(lineNumber, line, std::as_const(fields), !decoder.hasError());
+        });
     }
 
     // A field holds something and starts and ends with a letter rather than white space:

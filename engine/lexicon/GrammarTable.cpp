@@ -2,8 +2,6 @@
 
 #include "DataLine.h"
 
-#include <QStringDecoder>
-#include <QStringTokenizer>
 #include <QVarLengthArray>
 
 using namespace Qt::Literals::StringLiterals;
@@ -148,14 +146,10 @@ qsizetype GrammarTable::entryCount() const
 GrammarTable readGrammarTable(QByteArrayView bytes)
 {
     GrammarTable table;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    DataLine::forEachEntry(bytes, [&](qsizetype lineNumber, QByteArrayView line) {
-        decoder.resetState();
-        const QString text = decoder(line);
-        QVarLengthArray<QStringView, 5> fields;
-        for (const QStringView field : QStringTokenizer(text, u'\t'))
-            fields.append(field);
-        bool usable = !decoder.hasError();
+    DataLine::forEachRecord(bytes, [&](qsizetype lineNumber, QByteArrayView,
+                                       const QVarLengthArray<QStringView, 5> &fields,
+                                       bool decoded) {
+        bool usable = decoded;
         for (const QStringView field : fields)
             usable = usable && isUsableField(field);
         const QStringView kind = fields.front();

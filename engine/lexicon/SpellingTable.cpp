@@ -3,9 +3,9 @@
 #include "DataFile.h"
 #include "DataLine.h"
 
-#include <QStringDecoder>
-#include <QStringTokenizer>
 #include <QVarLengthArray>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,16 +47,15 @@ const QString *SpellingTable::word(const QString &latinWord) const
 SpellingTable readSpellingTable(QByteArrayView bytes)
 {
     SpellingTable table;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    DataLine::forEachEntry(bytes, [&](qsizetype lineNumber, QByteArrayView line) {
-        decoder.resetState();
-        const QString text = decoder(line);
-        // Views into the line: only what the table keeps becomes a string of its own.
-        QVarLengthArray<QStringView, 5> fields;
-        for (const QStringView field : QStringTokenizer(text, u'\t'))
-            fields.append(field);
-        bool usable = !decoder.hasError() && !holdsLongField(line)
-                      && !DataLine::holdsFormatCharacter(text);
+    // The fields are views into the line: only what the table keeps becomes a string of
+    // its own.
+    DataLine::forEachRecord(bytes, [&](qsizetype lineNumber, QByteArrayView line,
+                                       const QVarLengthArray<QStringView, 5> &fields,
+                                       bool decoded) {
+        bool usable = decoded && !holdsLongField(line)
+                      && std::none_of(fields.begin(), fields.end(), [](QStringView field) {
+                             return DataLine::holdsFormatCharacter(field);
+                         });
         const QStringView kind = fields.front();
         if (usable && kind == u"verb"_s && (fields.size() == 3 || fields.size() == 4)) {
             usable = DataLine::isUsableField(fields[1]) && DataLine::isUsableField(fields[2])
