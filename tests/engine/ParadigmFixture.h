@@ -2,7 +2,8 @@
 
 // The fixtures of whole paradigms written from grammar (fixtures/*-paradigms.txt): a block
 // starts "== verb | polarity" or "== verb | polarity | script", then a line a tense, its
-// caption and the forms of its persons, "+" standing for the zero-width non-joiner.
+// caption and the forms of its persons, "+" standing for the zero-width non-joiner. Also
+// the check of a table against a block, and how a failure shows a text.
 #include "Conjugation.h"
 #include "FormKey.h"
 
@@ -15,7 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
+
+// Test failures show a text as itself, not as its bytes.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace mrk::test {
 

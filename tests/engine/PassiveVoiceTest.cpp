@@ -15,11 +15,6 @@
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace Qt::Literals::StringLiterals;
 using mrk::Conjugation;
 using mrk::FormKey;

@@ -18,11 +18,6 @@
 #include <gtest/gtest.h>
 
 // Failures show the forms as text.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace Qt::Literals::StringLiterals;
 using mrk::Conjugation;
 using mrk::FormKey;
