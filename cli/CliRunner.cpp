@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "CliPractice.h"
 #include "CommandLine.h"
 #include "Conjugation.h"
 #include "EspeakSynthesizer.h"
@@ -112,8 +113,12 @@ int CliRunner::run(const QStringList &arguments)
     m_verbList = std::move(loaded.list);
     if (!loadGrammar())
         return UsageOrFileError;
-    if ((m_settings.script == CliSettings::Script::Persian || m_settings.find) && !loadSpellings())
+    if ((m_settings.script == CliSettings::Script::Persian || m_settings.find
+         || m_settings.practice)
+        && !loadSpellings())
         return UsageOrFileError;
+    if (m_settings.practice)
+        return practise();
     if (m_settings.speakTo)
         return speak(*m_settings.speakTo);
     m_format = makeFormat(m_settings);
@@ -283,6 +288,22 @@ bool CliRunner::conjugateRecordInput()
     return true;
 }
 
+int CliRunner::practise()
+{
+    CliPractice practice(m_settings, m_verbList, m_spellings, m_grammar);
+    const int status = practice.run(
+        m_in,
+        [this](QByteArrayView bytes) {
+            write(m_out, bytes);
+            return !m_writeError;
+        },
+        [this](const QString &line) {
+            writeErr(line);
+            return !m_writeError;
+        });
+    return finish(status);
+}
+
 int CliRunner::speak(const QString &path)
 {
     if (m_settings.inputs.size() != 1) {
@@ -379,11 +400,11 @@ bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, c
         // file without permission) is named.
         if (status != DataFile::Status::Missing)
             writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(kind, path, reason,
-                                                                              without));
+                                                                                without));
         return false;
     }
     const QString what = status == DataFile::Status::Missing ? u"%1 file not found"_s.arg(kind)
-                                                              : u"cannot read %1 file"_s.arg(kind);
+                                                             : u"cannot read %1 file"_s.arg(kind);
     writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, reason));
     return false;
 }

@@ -44,6 +44,8 @@ private:
     bool conjugate(const QString &input);
     // The same for m_record.input, which holds the input.
     bool conjugateRecordInput();
+    // --practice: the drill, answers read from m_in.
+    int practise();
     // --speak-to: the one form or the paradigm of the one input said into path.
     int speak(const QString &path);
     // The record's pronunciations, with --ipa.

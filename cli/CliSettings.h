@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DrillChoice.h"
 #include "FormKey.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +47,21 @@ struct CliSettings
     bool find = false;
     // The inputs given as arguments; none means one a line from standard input.
     QStringList inputs;
+
+    // --practice: a drill of the forms of the verbs given as the inputs (or the first
+    // --most of the list), answers read a line each from standard input.
+    bool practice = false;
+    struct Practice
+    {
+        QList<int> rows;    // --tense; empty for the beginner's tenses
+        QList<int> persons; // --person; empty for every person
+        QList<Polarity> polarities{Polarity::Affirmative, Polarity::Negative}; // --polarity
+        int most = 10;               // --most: without verbs, the first this many listed
+        std::optional<quint32> seed; // --seed
+        int count = 0;               // --count: prompts to ask; 0 for until the end of the input
+        std::optional<QString> progressPath;           // --progress; else the user's data folder
+        DrillChoice::Ask ask = DrillChoice::Ask::Form; // --ask
+    } drill;
 };
 
 } // namespace mrk

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DrillChoice.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,6 +61,24 @@ constexpr auto Description =
     u"the stem; Arabic ي ى ك ة as ی ی ک ه; short vowels, tatweel and digits are\n"
     u"dropped. The status is 1 when a text found nothing.\n"
     u"\n"
+    u"With --practice, each INPUT is a verb to practise (without one, the first\n"
+    u"--most N verbs of the list, 10 by default): a prompt names a cell, such as\n"
+    u"\"raftan \u00b7 Present Subjunctive \u00b7 šomâ \u00b7 negative\", and each line of\n"
+    u"standard input is an answer, in Latin (with the keys 1, 2 and 3 and the\n"
+    u"spellings --find accepts) or in Persian script; an empty line gives up the\n"
+    u"prompt. A wrong answer is shown the form in both scripts with its IPA, a near\n"
+    u"miss what differs (the prefix, the stem, the ending). The cells go in Leitner's\n"
+    u"boxes: a miss comes back within a few prompts, a right answer later and later.\n"
+    u"The boxes are kept in $XDG_DATA_HOME/morvelka/practice.json (the window's\n"
+    u"too), or the file --progress FILE names; a file that holds no progress is\n"
+    u"renamed FILE.corrupt-DATE and said so. By default the drill asks the written\n"
+    u"register, active, affirmative and negative, every person, of the Simple Past,\n"
+    u"Past Imperfect, Reported Past, Present-Future, Present Subjunctive, Simple\n"
+    u"Future and the imperative. With --json it prints {\"prompt\": {\"verb\",\n"
+    u"\"tense\", \"person\", \"polarity\", \"register\", \"voice\", \"text\"}}, then\n"
+    u"for each answer {\"answer\", \"correct\", \"form\", \"persian\", \"ipa\",\n"
+    u"\"differs\", \"feedback\", \"next\"}, next the next prompt or null at the end.\n"
+    u"\n"
     u"Exit status:\n"
     u"  0  every input was conjugated\n"
     u"  1  an input was rejected; the others were conjugated\n"
@@ -97,11 +117,12 @@ CommandLine::CommandLine()
                        u"FILE"_s)
     , m_ipaOption(u"ipa"_s, u"Adds each form's pronunciation in IPA, with its stress: a line "
                             u"under each row of a table, an \"ipa\" object in JSON."_s)
-    , m_speakToOption(u"speak-to"_s,
-                      u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
-                      u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
-                      u"form into the folder PATH, named by tense and person."_s,
-                      u"PATH"_s)
+    , m_speakToOption(
+          u"speak-to"_s,
+          u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
+          u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
+          u"form into the folder PATH, named by tense and person."_s,
+          u"PATH"_s)
     , m_registerOption(u"register"_s,
                        u"Gives the forms of REGISTER: written, modern standard written Persian "
                        u"(the default), spoken, the colloquial Persian of Tehran (miram, "
@@ -121,13 +142,48 @@ CommandLine::CommandLine()
                    u"(nemiravam, نمی\u200cروم), and prints every analysis of it: the verb, "
                    u"tense, person, polarity, register and voice; or, when none is found, the "
                    u"listed forms or infinitives it may have been meant as."_s)
+    , m_practiceOption(u"practice"_s, u"Drills the forms of each INPUT, a verb, one prompt at a "
+                                      u"time, answers read from standard input."_s)
+    , m_tenseOption(u"tense"_s,
+                    u"With --practice, the tenses to ask, by name and comma between: "
+                    u"\"simple past,present subjunctive,imperative\", or all."_s,
+                    u"TENSES"_s)
+    , m_personOption(u"person"_s,
+                     u"With --practice, the persons to ask, comma between: 1s, 2s, 3s, 1p, 2p, "
+                     u"3p or the pronouns (man, to, u, mâ, šomâ, išân); all by default."_s,
+                     u"PERSONS"_s)
+    , m_polarityOption(u"polarity"_s,
+                       u"With --practice, affirmative, negative or both (the default)."_s,
+                       u"POLARITY"_s, u"both"_s)
+    , m_mostOption(u"most"_s,
+                   u"With --practice and no INPUT, the first N verbs of the list (10)."_s, u"N"_s,
+                   u"10"_s)
+    , m_seedOption(u"seed"_s,
+                   u"With --practice, draws the new cells from the seed N: the same seed, the "
+                   u"same drill."_s,
+                   u"N"_s)
+    , m_countOption(u"count"_s,
+                    u"With --practice, ends after N prompts; by default at the end of the "
+                    u"input."_s,
+                    u"N"_s)
+    , m_progressOption(u"progress"_s,
+                       u"With --practice, keeps the boxes in FILE instead of "
+                       u"$XDG_DATA_HOME/morvelka/practice.json."_s,
+                       u"FILE"_s)
+    , m_askOption(u"ask"_s,
+                  u"With --practice, what a prompt asks: form, the form of a cell (the "
+                  u"default), cell, the tense and person of a form, or both in turn."_s,
+                  u"WHAT"_s, u"form"_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
-    m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
-                         m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
-                         m_grammarOption, m_voiceOption, m_findOption, m_ipaOption,
-                         m_speakToOption});
+    m_parser.addOptions(
+        {m_verbListOption,   m_jsonOption,     m_literalDigitsOption, m_negativeOption,
+         m_imperativeOption, m_scriptOption,   m_spellingOption,      m_registerOption,
+         m_grammarOption,    m_voiceOption,    m_findOption,          m_ipaOption,
+         m_speakToOption,    m_practiceOption, m_tenseOption,         m_personOption,
+         m_polarityOption,   m_mostOption,     m_seedOption,          m_countOption,
+         m_progressOption,   m_askOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -161,7 +217,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         m_valueError = u"Unknown voice '%1': use active or passive."_s.arg(voice);
         return Outcome::UsageError;
     }
-    return Outcome::Run;
+    return parseDrill() ? Outcome::Run : Outcome::UsageError;
 }
 
 CliSettings CommandLine::settings() const
@@ -192,7 +248,101 @@ CliSettings CommandLine::settings() const
                                                                              : Voice::Active;
     settings.find = m_parser.isSet(m_findOption);
     settings.inputs = m_parser.positionalArguments();
+    settings.practice = m_parser.isSet(m_practiceOption);
+    settings.drill = m_drill;
     return settings;
+}
+
+bool CommandLine::parseDrill()
+{
+    m_drill = CliSettings::Practice();
+    const auto names = [](const QString &list) {
+        QStringList names = list.split(u',', Qt::SkipEmptyParts);
+        for (QString &name : names)
+            name = name.trimmed();
+        names.removeAll(QString());
+        return names;
+    };
+    if (m_parser.isSet(m_tenseOption)) {
+        for (const QString &name : names(m_parser.value(m_tenseOption))) {
+            if (name.compare(u"all"_s, Qt::CaseInsensitive) == 0) {
+                m_drill.rows.clear();
+                for (int row = 0; row < FormKey::RowCount; ++row)
+                    m_drill.rows.append(row);
+                continue;
+            }
+            const std::optional<int> row = DrillChoice::rowNamed(name);
+            if (!row) {
+                m_valueError = u"Unknown tense '%1': use a tense's name, such as \"simple past\" "
+                               u"or \"imperative\", or all."_s.arg(name);
+                return false;
+            }
+            if (!m_drill.rows.contains(*row))
+                m_drill.rows.append(*row);
+        }
+    }
+    if (m_parser.isSet(m_personOption)) {
+        for (const QString &name : names(m_parser.value(m_personOption))) {
+            const std::optional<int> person = DrillChoice::personNamed(name);
+            if (!person) {
+                m_valueError =
+                    u"Unknown person '%1': use 1s, 2s, 3s, 1p, 2p, 3p or a pronoun."_s.arg(name);
+                return false;
+            }
+            if (!m_drill.persons.contains(*person))
+                m_drill.persons.append(*person);
+        }
+    }
+    const QString polarity = m_parser.value(m_polarityOption);
+    if (polarity == nameOf(Polarity::Affirmative))
+        m_drill.polarities = {Polarity::Affirmative};
+    else if (polarity == nameOf(Polarity::Negative))
+        m_drill.polarities = {Polarity::Negative};
+    else if (polarity != u"both"_s) {
+        m_valueError = u"Unknown polarity '%1': use affirmative, negative or both."_s.arg(polarity);
+        return false;
+    }
+    const auto number = [this](const QCommandLineOption &option, const QString &what, qint64 least,
+                               qint64 most) -> std::optional<qint64> {
+        bool ok = false;
+        const qint64 value = m_parser.value(option).toLongLong(&ok);
+        if (!ok || value < least || value > most) {
+            m_valueError = u"Invalid %1 '%2': use a whole number from %3 to %4."_s.arg(
+                what, m_parser.value(option), QString::number(least), QString::number(most));
+            return std::nullopt;
+        }
+        return value;
+    };
+    const std::optional<qint64> most = number(m_mostOption, u"--most"_s, 1, 1000000);
+    if (!most)
+        return false;
+    m_drill.most = int(*most);
+    if (m_parser.isSet(m_seedOption)) {
+        const std::optional<qint64> seed = number(m_seedOption, u"--seed"_s, 0, 4294967295LL);
+        if (!seed)
+            return false;
+        m_drill.seed = quint32(*seed);
+    }
+    if (m_parser.isSet(m_countOption)) {
+        const std::optional<qint64> count = number(m_countOption, u"--count"_s, 1, 1000000);
+        if (!count)
+            return false;
+        m_drill.count = int(*count);
+    }
+    if (m_parser.isSet(m_progressOption))
+        m_drill.progressPath = m_parser.value(m_progressOption);
+    const QString ask = m_parser.value(m_askOption);
+    if (ask == u"form"_s)
+        m_drill.ask = DrillChoice::Ask::Form;
+    else if (ask == u"cell"_s)
+        m_drill.ask = DrillChoice::Ask::Cell;
+    else if (ask == u"both"_s)
+        m_drill.ask = DrillChoice::Ask::Both;
+    else {
+        m_valueError = u"Unknown --ask '%1': use form, cell or both."_s.arg(ask);
+        return false;
+    }
+    return true;
 }
 
 QString CommandLine::errorText() const

@@ -35,6 +35,10 @@ public:
     QString versionText() const;
 
 private:
+    // Reads the drill's options into m_drill; false, with m_valueError, for a value that
+    // names nothing.
+    bool parseDrill();
+
     QCommandLineParser m_parser;
     QCommandLineOption m_helpOption;
     QCommandLineOption m_versionOption;
@@ -51,6 +55,17 @@ private:
     QCommandLineOption m_grammarOption;
     QCommandLineOption m_voiceOption;
     QCommandLineOption m_findOption;
+    QCommandLineOption m_practiceOption;
+    QCommandLineOption m_tenseOption;
+    QCommandLineOption m_personOption;
+    QCommandLineOption m_polarityOption;
+    QCommandLineOption m_mostOption;
+    QCommandLineOption m_seedOption;
+    QCommandLineOption m_countOption;
+    QCommandLineOption m_progressOption;
+    QCommandLineOption m_askOption;
+    // The drill's choices as read by parse().
+    CliSettings::Practice m_drill;
     QString m_valueError; // a value the parser took but the program does not know
 };
 

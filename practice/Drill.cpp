@@ -199,18 +199,39 @@ Drill::Result Drill::answer(const QString &typed)
     if (!m_current)
         return {};
     const Prompt &prompt = *m_current;
-    const FormCell &cell = cellOf(prompt);
     Result result;
     if (prompt.asksCell) {
         result = answerCell(prompt, typed);
     } else {
         const Cell &named = m_cellsByName.value(prompt.cellName);
-        const AnswerChecker::Verdict verdict = m_checker.check(typed, prompt.verb, prompt.key, cell,
-                                                               m_stems[named.verb]);
+        const AnswerChecker::Verdict verdict = m_checker.check(typed, prompt.verb, prompt.key,
+                                                               cellOf(prompt), m_stems[named.verb]);
         result.outcome = verdict.outcome;
         result.difference = verdict.difference;
     }
     result.answer = typed;
+    return scored(std::move(result));
+}
+
+Drill::Result Drill::giveUp()
+{
+    if (!m_current)
+        return {};
+    Result result;
+    result.outcome = AnswerChecker::Outcome::Wrong;
+    result = scored(std::move(result));
+    result.feedback = m_current->asksCell
+                          ? u"It is %1."_s.arg(m_current->cellText())
+                          : u"The answer is %1%2."_s.arg(
+                              withPersian(result.form, result.persian),
+                              result.ipa.isEmpty() ? QString() : u", /"_s + result.ipa + u'/');
+    return result;
+}
+
+Drill::Result Drill::scored(Result result)
+{
+    const Prompt &prompt = *m_current;
+    const FormCell &cell = cellOf(prompt);
     result.correct = result.outcome == AnswerChecker::Outcome::Right;
     result.form = cell.latin;
     result.persian = cell.persian;

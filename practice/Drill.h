@@ -94,6 +94,8 @@ public:
     // Checks the answer to the current prompt, scores it and puts the cell in its box; the
     // prompt stays current until next(). An empty answer is no answer and changes nothing.
     Result answer(const QString &typed);
+    // The learner gives the current prompt up: a miss, and the right answer shown.
+    Result giveUp();
 
     int asked() const
     {
@@ -126,6 +128,8 @@ private:
     void collectCells();
     Prompt promptFor(const Cell &cell) const;
     Result answerCell(const Prompt &prompt, const QString &typed) const;
+    // The right form into the result, its feedback for the outcome, and the score.
+    Result scored(Result result);
     const FormCell &cellOf(const Prompt &prompt) const;
 
     QList<FormTable> m_verbs;
