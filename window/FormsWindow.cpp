@@ -12,6 +12,7 @@
 #include "FormsTableModel.h"
 #include "FormsTsv.h"
 #include "MessageBoxes.h"
+#include "PracticeWindow.h"
 #include "ProductTexts.h"
 #include "SpeechSynthesizer.h"
 #include "WindowAccessibility.h"
@@ -149,6 +150,11 @@ void FormsWindow::createControls()
     m_audioExportButton->setObjectName(u"cmdExportAudio"_s);
     m_audioExportButton->setAccessibleName(u"Export with audio\u2026"_s);
     m_audioExportButton->setAutoDefault(false);
+    m_practiceButton = new QPushButton(u"P&ractice"_s, this);
+    m_practiceButton->setObjectName(u"cmdPractice"_s);
+    m_practiceButton->setAccessibleName(u"Practice"_s);
+    m_practiceButton->setToolTip(u"Drills the forms of this verb (Alt+R)"_s);
+    m_practiceButton->setAutoDefault(false);
     m_speaking = new QThreadPool(this);
     m_speaking->setMaxThreadCount(1);
 
@@ -231,6 +237,7 @@ void FormsWindow::createControls()
     tables->addWidget(m_ipa, 0, Qt::AlignBottom);
     tables->addWidget(m_listenButton, 0, Qt::AlignBottom);
     tables->addWidget(m_audioExportButton, 0, Qt::AlignBottom);
+    tables->addWidget(m_practiceButton, 0, Qt::AlignBottom);
     tables->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
@@ -258,6 +265,7 @@ void FormsWindow::createControls()
     setTabOrder(m_exportButton, m_deckButton);
     setTabOrder(m_deckButton, m_find);
     setTabOrder(m_find, m_table);
+    setTabOrder(m_audioExportButton, m_practiceButton);
     m_table->setFocus();
 
     for (QRadioButton *option : {m_affirmative, m_negative, m_active, m_passive, m_latin, m_persian,
@@ -277,6 +285,7 @@ void FormsWindow::createControls()
     connect(m_written, &QRadioButton::toggled, this, &FormsWindow::registerChosen);
     connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
     connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
+    connect(m_practiceButton, &QPushButton::clicked, this, &FormsWindow::openPractice);
 
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(makeAction(m_table, u"mnuCopy"_s, u"Copy"_s, QKeySequence::Copy), &QAction::triggered,
@@ -317,6 +326,7 @@ void FormsWindow::setForms(FormTable forms)
                        : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
     m_exportButton->setEnabled(!verb.isEmpty());
     m_deckButton->setEnabled(!verb.isEmpty());
+    m_practiceButton->setEnabled(!verb.isEmpty());
     // The keyboard starts at the first form, with nothing selected yet.
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_status->clear();
@@ -743,6 +753,22 @@ void FormsWindow::addToDeck()
                                                   .arg(m_model->forms().input(), shown)
                                             : u"%1 holds every form of %2 already"_s.arg(
                                                 shown, m_model->forms().input()));
+}
+
+void FormsWindow::openPractice()
+{
+    if (m_model->forms().input().isEmpty())
+        return;
+    if (!m_practice) {
+        m_practice = new PracticeWindow(m_messageBoxes, this);
+        m_practice->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    m_practice->setFormIndex(m_index);
+    m_practice->setSpeech(m_synthesizer, m_audio);
+    m_practice->setForms(m_model->forms());
+    m_practice->show();
+    m_practice->raise();
+    m_practice->activateWindow();
 }
 
 void FormsWindow::hideEvent(QHideEvent *event)

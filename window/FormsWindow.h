@@ -3,6 +3,7 @@
 #include "FormAnalysis.h"
 #include "FormTable.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -23,6 +24,7 @@ class FileDialogs;
 class FormIndex;
 class FormsTableModel;
 class MessageBoxes;
+class PracticeWindow;
 class SpeechSynthesizer;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
@@ -81,6 +83,9 @@ public:
     // Export with Audio…: asks for a folder's name, then writes into it the CSV with a
     // column naming each form's sound file, and a WAV file a form.
     void exportWithAudio();
+    // Practice (cmdPractice, Alt+R): a drill of the verb shown, in a window of its own.
+    void openPractice();
+
     // Add to a Deck…: asks for a CSV that Export… wrote, then adds the verb's records that
     // it does not hold yet.
     void addToDeck();
@@ -136,6 +141,8 @@ private:
     QPushButton *m_deckButton = nullptr;
     QPushButton *m_listenButton = nullptr;
     QPushButton *m_audioExportButton = nullptr;
+    QPushButton *m_practiceButton = nullptr;
+    QPointer<PracticeWindow> m_practice;
     QAction *m_listenAction = nullptr;
     QCheckBox *m_ipa = nullptr;
     SpeechSynthesizer *m_synthesizer = nullptr;

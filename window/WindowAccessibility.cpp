@@ -120,7 +120,7 @@ QAccessibleInterface *factory(const QString &key, QObject *object)
         return nullptr;
     if (key == u"mrk::MainWindow"_s)
         return new WindowAccessible(static_cast<QWidget *>(object));
-    if (key == u"mrk::FormsWindow"_s)
+    if (key == u"mrk::FormsWindow"_s || key == u"mrk::PracticeWindow"_s)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (key == u"mrk::LinkLabel"_s)
         return new LinkAccessible(static_cast<LinkLabel *>(object));

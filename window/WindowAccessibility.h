@@ -4,8 +4,8 @@ class QWidget;
 
 namespace mrk {
 
-// What assistive tools are told about the windows beyond Qt's defaults: the main window and
-// the Forms window are frames (a plain QWidget would be a "filler"), the status line is a
+// What assistive tools are told about the windows beyond Qt's defaults: the main window,
+// the Forms window and the Practice window are frames (a plain QWidget would be a "filler"), the status line is a
 // status bar named by its message, the footer's links are links, and what only decorates
 // is left out.
 class WindowAccessibility
