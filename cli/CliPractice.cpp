@@ -1,6 +1,7 @@
 #include "CliPractice.h"
 
 #include "Conjugation.h"
+#include "FormIndex.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "LineReader.h"
@@ -149,6 +150,9 @@ int CliPractice::run(QIODevice *in, const Write &out, const WriteLine &err)
     if (!progress.message.isEmpty() && !err(u"morvelka-cli: "_s + progress.message))
         return 3;
     Drill drill(std::move(tables), choice, std::move(progress.scheduler));
+    // Every spelling Find reads as the cell counts; built on the first answer that needs it.
+    FormIndex index(m_list, m_spellings, m_grammar);
+    drill.setFormIndex(&index);
     drill.setSeed(options.seed ? *options.seed : QRandomGenerator::global()->generate());
     if (m_gloss)
         drill.setGlossProvider(m_gloss);

@@ -227,3 +227,31 @@ TEST_F(CliPractice, ChoicesThatNameNothingAreUsageErrors)
     EXPECT_EQ(none.out, "{\"prompt\":null}\n");
     EXPECT_TRUE(none.err.contains("nothing to practise"));
 }
+
+TEST_F(CliPractice, EverySpellingFindTakesForTheCellIsRight)
+{
+    // bar gaštan, to return: Persian joins the preverb (برگشتم); Find takes it written apart
+    // too, and joined in Latin.
+    mrk::tests::writeFile(listPath, "ga\x9atan,gard\r\n");
+    const PracticeRun r = run({u"--practice"_s, u"--json"_s, u"--tense"_s, u"simple past"_s,
+                               u"--person"_s, u"1s"_s, u"--polarity"_s, u"affirmative"_s,
+                               u"bar gaštan"_s},
+                              "bar gaštam\nbargaštam\nبرگشتم\nبر گشتم\nbar gaštim\n");
+    ASSERT_EQ(r.lines.size(), 6);
+    EXPECT_EQ(r.lines[1].value(u"form"_s).toString(), u"bar gaštam"_s);
+    EXPECT_EQ(r.lines[1].value(u"persian"_s).toString(), u"برگشتم"_s);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(r.lines[i].value(u"correct"_s).toBool()) << i;
+    EXPECT_FALSE(r.lines[5].value(u"correct"_s).toBool());
+    EXPECT_EQ(r.lines[5].value(u"differs"_s).toString(), u"the ending"_s);
+}
+
+TEST_F(CliPractice, TheHelpNamesTheDrillAndItsOptions)
+{
+    const PracticeRun r = run({u"--help"_s}, {});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char *option :
+         {"--practice", "--tense TENSES", "--person PERSONS", "--polarity POLARITY", "--seed N",
+          "--count N", "--progress FILE", "--ask WHAT", "--most N", "practice.json"})
+        EXPECT_TRUE(r.out.contains(option)) << option;
+}
