@@ -251,7 +251,8 @@ TEST_F(CliPractice, TheHelpNamesTheDrillAndItsOptions)
     const PracticeRun r = run({u"--help"_s}, {});
     EXPECT_EQ(r.exitCode, 0);
     for (const char *option :
-         {"--practice", "--tense TENSES", "--person PERSONS", "--polarity POLARITY", "--seed N",
-          "--count N", "--progress FILE", "--ask WHAT", "--most N", "practice.json"})
+         {"--practice", "--tense <TENSES>", "--person <PERSONS>", "--polarity <POLARITY>",
+          "--seed <N>", "--count <N>", "--progress <FILE>", "--ask <WHAT>", "--most <N>",
+          "practice.json"})
         EXPECT_TRUE(r.out.contains(option)) << option;
 }
