@@ -88,7 +88,11 @@ ProgressFile::Loaded ProgressFile::load(const QString &path, const QDateTime &no
         return loaded;
     }
     file.close();
-    const QString aside = path + u".corrupt-"_s + now.toString(u"yyyyMMdd-HHmmss"_s);
+    // A name no file has yet: two set aside in one second are both kept.
+    QString aside = path + u".corrupt-"_s + now.toString(u"yyyyMMdd-HHmmss"_s);
+    for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
+        aside = path + u".corrupt-"_s + now.toString(u"yyyyMMdd-HHmmss"_s) + u'-'
+                + QString::number(n);
     const QString shown = QDir::toNativeSeparators(path);
     if (QFile::rename(path, aside)) {
         loaded.message = u"The practice progress in \"%1\" could not be read: %2. It was set "

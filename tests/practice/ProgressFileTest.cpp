@@ -111,6 +111,21 @@ TEST(ProgressFile, ACorruptFileIsSetAsideWithAMessageOnce)
     }
 }
 
+TEST(ProgressFile, TwoFilesSetAsideInOneSecondAreBothKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"practice.json"_s);
+    const QDateTime now(QDate(2027, 1, 4), QTime(13, 5, 0));
+    mrk::tests::writeFile(path, "first");
+    ProgressFile::load(path, now);
+    mrk::tests::writeFile(path, "second");
+    const ProgressFile::Loaded loaded = ProgressFile::load(path, now);
+    EXPECT_TRUE(loaded.message.contains(u".corrupt-20270104-130500-2"_s))
+        << loaded.message.toStdString();
+    EXPECT_EQ(bytesOf(path + u".corrupt-20270104-130500"_s), "first");
+    EXPECT_EQ(bytesOf(path + u".corrupt-20270104-130500-2"_s), "second");
+}
+
 TEST(ProgressFile, AFolderInItsPlaceIsSetAsideToo)
 {
     QTemporaryDir dir;
