@@ -84,6 +84,12 @@ std::optional<int> DrillChoice::personNamed(QStringView name)
     // The digits as typed, which Find would read as â, š and ž.
     QString numbered = name.toString().toLower();
     numbered.removeIf([](QChar c) { return c.isSpace() || c == u'-' || c == u'.'; });
+    // The window's answer box types the keys 1, 2 and 3 as â, š and ž: "šp" is 2p.
+    if (!numbered.isEmpty()) {
+        const qsizetype key = QStringView(u"\u00e2\u0161\u017e").indexOf(numbered.front());
+        if (key >= 0)
+            numbered.replace(0, 1, QString::number(key + 1));
+    }
     if (typed.isEmpty())
         return std::nullopt;
     for (int person = 0; person < PersonCount; ++person) {

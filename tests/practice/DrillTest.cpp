@@ -168,5 +168,8 @@ TEST(Drill, TensesAndPersonsByTheNamesAUserTypes)
     EXPECT_EQ(DrillChoice::personNamed(u"ishaan"), 5);
     EXPECT_EQ(DrillChoice::personNamed(u"1s"), 0);
     EXPECT_EQ(DrillChoice::personNamed(u"3pl"), 5);
+    // As the window's answer box types 2p and 1s.
+    EXPECT_EQ(DrillChoice::personNamed(u"šp"), 4);
+    EXPECT_EQ(DrillChoice::personNamed(u"âs"), 0);
     EXPECT_EQ(DrillChoice::personNamed(u"4s"), std::nullopt);
 }
