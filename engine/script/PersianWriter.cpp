@@ -157,7 +157,7 @@ bool PersianWriter::takesGlide(const QString &latinPresentStem, const QString &p
 }
 
 void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPresentStem,
-                              QString *texts)
+                              QString *texts, bool imperativeKeepsGlide)
 {
     const auto set = [texts](VerbText text, QString value) {
         texts[std::size_t(text)] = std::move(value);
@@ -170,13 +170,14 @@ void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPre
     const QString beforeEnding = glide.isEmpty() ? present : present + glide;
     set(VerbText::Preverb, stems.preverb);
     set(VerbText::PastStem, stems.pastStem);
-    set(VerbText::PresentStem, present);
+    const QStringView atEnd = imperativeKeepsGlide ? glide : QStringView();
+    set(VerbText::PresentStem, atEnd.isEmpty() ? present : beforeEnding);
     set(VerbText::PresentStemBeforeEnding, beforeEnding);
     set(VerbText::NegationBeforePastStem, prefixed(u"ن", stems.pastStem));
-    set(VerbText::NegationBeforePresentStem, prefixed(u"ن", present));
+    set(VerbText::NegationBeforePresentStem, prefixed(u"ن", present, atEnd));
     set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u"ن", present, glide));
     set(VerbText::SubjunctiveBeforePastStem, prefixed(u"ب", stems.pastStem));
-    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u"ب", present));
+    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u"ب", present, atEnd));
     set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u"ب", present, glide));
 }
 
@@ -209,8 +210,14 @@ void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &la
     set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u"ب", beforeEnding));
     set(VerbText::Imperative, spoken.persianImperative.isEmpty() ? prefixed(u"ب", imperativeStem)
                                                                  : spoken.persianImperative);
-    set(VerbText::DurativeBeforePresentStem, prefixed(u"می", imperativeStem));
-    set(VerbText::DurativeBeforePresentStemBeforeEnding, prefixed(u"می", beforeEnding));
+    // A stem that speech contracts is written as said, می joined to it (میام, میارم); one
+    // it does not keeps its written spelling after می (می‌آموزم).
+    const bool contracted = !spoken.persianPresentStem.isEmpty();
+    const auto durative = [&](const QString &stem) {
+        return contracted ? prefixed(u"می", stem) : u"می"_s + Zwnj + stem;
+    };
+    set(VerbText::DurativeBeforePresentStem, durative(imperativeStem));
+    set(VerbText::DurativeBeforePresentStemBeforeEnding, durative(beforeEnding));
 }
 
 std::uint32_t PersianWriter::textTraits(const PersianStems &stems)

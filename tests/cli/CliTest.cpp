@@ -687,5 +687,5 @@ TEST(CliSpokenRegister, GivesTheContractedFormsInBothScriptsAndPolarities)
     EXPECT_EQ(form(negative[u"raftan"_s], u"Present Subjunctive"_s, 0), u"naram"_s);
     EXPECT_EQ(negative[u"raftan"_s].value(u"imperative"_s).toArray().at(0), u"naro"_s);
     EXPECT_EQ(form(negative[u"tavânestan"_s], u"Present-Future"_s, 0), u"nemitunam"_s);
-    EXPECT_EQ(form(negative[u"budan"_s], u"Present-Future"_s, 2), u"niste"_s);
+    EXPECT_EQ(form(negative[u"budan"_s], u"Present-Future"_s, 2), u"nist"_s);
 }
