@@ -165,7 +165,7 @@ public:
     QString note(const FormKey &key) const;
 
     // How many texts of its own a verb has in each script.
-    static constexpr int LatinTextCount = 12;
+    static constexpr int LatinTextCount = 13;
     static constexpr int PersianTextCount = 13;
     static constexpr int MaxVerbTexts = PersianTextCount;
 

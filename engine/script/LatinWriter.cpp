@@ -97,6 +97,7 @@ const LatinWriter::Pieces &LatinWriter::table()
         setForEveryNext(Role::Subjunctive, u"be");
         own(Role::Subjunctive, int(Role::PastStem), VerbText::SubjunctiveBeforePastStem);
         own(Role::Subjunctive, int(Role::PresentStem), VerbText::SubjunctiveBeforePresentStem);
+        own(Role::Subjunctive, AfterPrefix, VerbText::SubjunctiveBeforeStemAtEnd);
 
         own(Role::PastStem, 0, VerbText::PastStem);
         own(Role::PastStem, AfterPrefix, VerbText::PastStemAfterPrefix);
@@ -186,6 +187,7 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     set(VerbText::PresentStemAfterPrefix, presentStem);
     set(VerbText::PresentStemBeforeEndingAfterPrefix,
         texts[int(VerbText::PresentStemBeforeEnding)]);
+    set(VerbText::SubjunctiveBeforeStemAtEnd, texts[int(VerbText::SubjunctiveBeforePresentStem)]);
     if (reg != Register::Written)
         return;
     // Modern usage writes the imperative of an -i stem without the glide that only an
@@ -213,6 +215,7 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     if (followsPersian(presentStem)) {
         set(VerbText::NegationBeforePresentStem, naa);
         set(VerbText::SubjunctiveBeforePresentStem, ba);
+        set(VerbText::SubjunctiveBeforeStemAtEnd, ba);
         set(VerbText::PresentStemAfterPrefix, glided(texts[int(VerbText::PresentStem)]));
         set(VerbText::PresentStemBeforeEndingAfterPrefix,
             glided(texts[int(VerbText::PresentStemBeforeEnding)]));
@@ -248,6 +251,7 @@ void LatinWriter::spokenVerbTexts(const QString &preverb, const QString &pastSte
     set(VerbText::PresentStemAfterPrefix, texts[int(VerbText::PresentStem)]);
     set(VerbText::PresentStemBeforeEndingAfterPrefix,
         texts[int(VerbText::PresentStemBeforeEnding)]);
+    set(VerbText::SubjunctiveBeforeStemAtEnd, spoken.prefix);
 }
 
 void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
@@ -311,6 +315,11 @@ LatinWriter::PieceRun LatinWriter::pieces(const FormModel &form)
             int key = part.role == Role::Preverb ? 0 : part.detail;
             if (dependsOnNext(part.role))
                 key = i + 1 < parts.size() ? int(parts[i + 1].role) : NoNextPart;
+            if (part.role == Role::Subjunctive && key == int(Role::PresentStem)
+                && !(i + 2 < parts.size()
+                     && (parts[i + 2].role == Role::PastEnding
+                         || parts[i + 2].role == Role::PresentEnding)))
+                key = AfterPrefix;
             const bool afterPrefix = i > 0
                                      && (parts[i - 1].role == Role::Negation
                                          || parts[i - 1].role == Role::Subjunctive);
