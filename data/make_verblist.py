@@ -1133,7 +1133,9 @@ dâdan      bede     بده
 # nasal (umadam اومدم, nayumadam نیومدم, tunestam, dunestam, xundam, mundam), and so do
 # the -ândan causatives of the spoken stem table, whose past stem is their spoken present
 # stem and d (tarsundam ترسوندم, xandundam خندوندم: written from that table); âvardan
-# says âvord (Sedighi 2015).
+# says âvord, and andâxtan drops its first vowel after a prefix as its present does
+# (mindâxtam, nandâxtam; andâxtam alone) (Sedighi 2015). A past stem that is the written
+# one without its first vowel is said so only after mi- and na-.
 SPOKEN_PAST_STEMS = """
 âmadan        umad       اومد
 tavânestan    tunest     تونست
@@ -1141,6 +1143,7 @@ dânestan      dunest     دونست
 xândan        xund       خوند
 mândan        mund       موند
 âvardan       âvord      آورد
+andâxtan      ndâxt      نداخت
 """
 # The spoken be- of the subjunctive and imperative is bo- before a stem whose first vowel
 # is o (bokon, boxor, bokoš, bobor): these lines say so where it is so, and name the verbs
@@ -1453,7 +1456,9 @@ GRAMMAR_HEADER = f"""\
 #       and na-, and is then written with یا joined to the prefix: miyâm میام, biyâr بیار.
 #   spoken-past-stem<TAB>âmadan<TAB>umad<TAB>اومد
 #       The past stem of the spoken register where it differs from the written one: ân
-#       and âm become un and um before a nasal (umadam, tunestam, xundam, tarsundam).
+#       and âm become un and um before a nasal (umadam, tunestam, xundam, tarsundam). A
+#       stem that is the written one without its first vowel is said after mi- and na-
+#       alone (andâxtan: ndâxt, mindâxtam, nandâxtam, but andâxtam).
 #   spoken-keeps<TAB>kardan
 #       A verb whose spoken present stem is the written one (mikonam), named where a
 #       learner might look for a change.

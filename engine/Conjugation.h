@@ -165,8 +165,8 @@ public:
     QString note(const FormKey &key) const;
 
     // How many texts of its own a verb has in each script.
-    static constexpr int LatinTextCount = 13;
-    static constexpr int PersianTextCount = 13;
+    static constexpr int LatinTextCount = 14;
+    static constexpr int PersianTextCount = 14;
     static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:

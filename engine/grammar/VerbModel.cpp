@@ -224,7 +224,15 @@ void VerbModel::readSpoken(const GrammarTable *grammar)
         m_presentStem = present->latin;
         m_spoken.persianPresentStem = present->persian;
     }
-    if (past) {
+    // A spoken past stem that is the written one without its first vowel (ndâxt of
+    // andâxt) is said so after a prefix; alone the written one stands.
+    const bool elided = past && !m_pastStem.isEmpty() && !past->latin.isEmpty()
+                        && isVowel(m_pastStem.front()) && !isVowel(past->latin.front())
+                        && m_pastStem.endsWith(past->latin);
+    if (elided) {
+        m_spoken.pastStemAfterPrefix = past->latin;
+        m_spoken.persianPastStemAfterPrefix = past->persian;
+    } else if (past) {
         m_pastStem = past->latin;
         m_spoken.persianPastStem = past->persian;
     }
@@ -256,7 +264,8 @@ void VerbModel::readSpoken(const GrammarTable *grammar)
     }
     set(VerbTrait::PresentStemEndsInA, m_presentStem.endsWith(u'â'));
     set(VerbTrait::PresentStemIsVowelled, isVowel(first));
-    set(VerbTrait::PastStemIsVowelled, !m_pastStem.isEmpty() && isVowel(m_pastStem.front()));
+    const QString &afterPrefix = elided ? m_spoken.pastStemAfterPrefix : m_pastStem;
+    set(VerbTrait::PastStemIsVowelled, !afterPrefix.isEmpty() && isVowel(afterPrefix.front()));
 }
 
 FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)

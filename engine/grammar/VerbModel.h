@@ -54,6 +54,10 @@ struct SpokenTexts
     QString imperativeStem;
     QString persianImperative; // empty: the prefix and the Persian present stem
     QString persianImperativeStem;
+    // The past stem after mi- and na- where speech drops its first vowel there alone
+    // (andâxtam, but mindâxtam, nandâxtam); empty for any other.
+    QString pastStemAfterPrefix;
+    QString persianPastStemAfterPrefix;
 };
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two

@@ -101,6 +101,7 @@ const LatinWriter::Pieces &LatinWriter::table()
 
         own(Role::PastStem, 0, VerbText::PastStem);
         own(Role::PastStem, AfterPrefix, VerbText::PastStemAfterPrefix);
+        own(Role::PastStem, AfterPrefix + 1, VerbText::PastStemAfterDurative);
         for (int next = 0; next < KeyCount; ++next)
             own(Role::PresentStem, next, VerbText::PresentStem);
         own(Role::PresentStem, int(Role::PastEnding), VerbText::PresentStemBeforeEnding);
@@ -184,6 +185,7 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     set(VerbText::SubjunctiveBeforePastStem, takesGlidedPrefix(past) ? biy : be);
     set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? biy : be);
     set(VerbText::PastStemAfterPrefix, pastStem);
+    set(VerbText::PastStemAfterDurative, pastStem);
     set(VerbText::PresentStemAfterPrefix, presentStem);
     set(VerbText::PresentStemBeforeEndingAfterPrefix,
         texts[int(VerbText::PresentStemBeforeEnding)]);
@@ -242,12 +244,16 @@ void LatinWriter::spokenVerbTexts(const QString &preverb, const QString &pastSte
     set(VerbText::PresentStemBeforeEnding,
         endsInOw ? stem.chopped(2) + u"av"
                  : (stem.endsWith(u'u') ? presentStem + u'y' : presentStem));
-    set(VerbText::NegationBeforePastStem, negation(pastStem));
+    const QString &pastAfterPrefix = spoken.pastStemAfterPrefix.isEmpty()
+                                         ? pastStem
+                                         : spoken.pastStemAfterPrefix;
+    set(VerbText::NegationBeforePastStem, negation(pastAfterPrefix));
     set(VerbText::NegationBeforePresentStem, negation(presentStem));
     set(VerbText::SubjunctiveBeforePastStem, spoken.prefix);
     set(VerbText::SubjunctiveBeforePresentStem, spoken.prefix);
     set(VerbText::Imperative, spoken.imperative);
-    set(VerbText::PastStemAfterPrefix, pastStem);
+    set(VerbText::PastStemAfterPrefix, pastAfterPrefix);
+    set(VerbText::PastStemAfterDurative, pastAfterPrefix);
     set(VerbText::PresentStemAfterPrefix, texts[int(VerbText::PresentStem)]);
     set(VerbText::PresentStemBeforeEndingAfterPrefix,
         texts[int(VerbText::PresentStemBeforeEnding)]);
@@ -325,6 +331,8 @@ LatinWriter::PieceRun LatinWriter::pieces(const FormModel &form)
                                          || parts[i - 1].role == Role::Subjunctive);
             if (afterPrefix && part.role == Role::PastStem)
                 key = AfterPrefix;
+            else if (part.role == Role::PastStem && i > 0 && parts[i - 1].role == Role::Durative)
+                key = AfterPrefix + 1;
             else if (afterPrefix && part.role == Role::PresentStem)
                 key = AfterPrefix
                       + (key == int(Role::PastEnding) || key == int(Role::PresentEnding));

@@ -72,8 +72,10 @@ public:
         // be- before a present stem at a word's end (berow), the same letters as before one
         // with an ending (beravam), but said bo- where that stem's vowel is o (ˈboɾow).
         SubjunctiveBeforeStemAtEnd,
+        // The past stem after mi-: speech drops the first vowel of some (mindâxtam).
+        PastStemAfterDurative,
     };
-    static constexpr int VerbTextCount = int(VerbText::SubjunctiveBeforeStemAtEnd) + 1;
+    static constexpr int VerbTextCount = int(VerbText::PastStemAfterDurative) + 1;
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them).
     // In the written register the imperative's stem drops the glide of an -i stem (bezi,
@@ -115,7 +117,8 @@ private:
     // A part's piece is decided by its role and a key: for the negation, the subjunctive
     // prefix and the present stem, the role of the part after it in the word (NoNextPart
     // at the end of a word); for the endings and auxiliaries, their detail; else 0. A stem
-    // after na- or be- has keys of its own: AfterPrefix for a past stem, and for a present
+    // after na- or be- has keys of its own: AfterPrefix for a past stem (AfterPrefix + 1
+    // after mi-), and for a present
     // stem AfterPrefix at a word's end, AfterPrefix + 1 before an ending; be- before a
     // present stem at a word's end has the key AfterPrefix.
     static constexpr int RoleCount = int(FormModel::Role::Imperative) + 1;

@@ -81,8 +81,10 @@ public:
         Imperative,                            // spoken: برو, بیا, بکن
         DurativeBeforePresentStem,             // spoken, before a vowel: میا
         DurativeBeforePresentStemBeforeEnding, // میار
+        PastStemAfterDurative, // spoken: the past stem after می, where speech drops its
+                               // first vowel (می‌نداختم beside انداختم)
     };
-    static constexpr int VerbTextCount = int(VerbText::DurativeBeforePresentStemBeforeEnding) + 1;
+    static constexpr int VerbTextCount = int(VerbText::PastStemAfterDurative) + 1;
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them), and their traits.
     // imperativeKeepsGlide: the 2nd person singular imperative keeps the glide ی that the

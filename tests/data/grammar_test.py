@@ -161,6 +161,7 @@ KNOWN = [
     ("spoken-past-stem", "tarsândan", "tarsund", "ترسوند"),
     ("spoken-past-stem", "xandândan", "xandund", "خندوند"),
     ("spoken-past-stem", "âvardan", "âvord", "آورد"),
+    ("spoken-past-stem", "andâxtan", "ndâxt", "نداخت"),
     ("spoken-keeps", "kardan"),
     ("spoken-imperative", "raftan", "boro", "برو"), ("spoken-imperative", "šodan", "bošo", "بشو"),
     ("spoken-imperative", "âmadan", "biyâ", "بیا"),

@@ -48,7 +48,8 @@ const mrk::VerbList &verbList()
         u"goftan"_s,    u"gu"_s,     u"geristan"_s,   u"gery"_s,  u"budan"_s,     u"bâš"_s,
         u"xâstan"_s,    u"xâh"_s,    u"âmadan"_s,     u"â"_s,     u"tarsândan"_s, u"tarsân"_s,
         u"xandândan"_s, u"xandân"_s, u"šenidan"_s,    u"šenow"_s, u"foruxtan"_s,  u"foruš"_s,
-        u"âvardan"_s,   u"âvar"_s,   u"âmuxtan"_s,    u"âmuz"_s,  u"neveštan"_s,  u"nevis"_s};
+        u"âvardan"_s,   u"âvar"_s,   u"âmuxtan"_s,    u"âmuz"_s,  u"neveštan"_s,  u"nevis"_s,
+        u"andâxtan"_s,  u"andâz"_s};
     return list;
 }
 
@@ -75,6 +76,7 @@ const mrk::SpellingTable &spellings()
         "verb\tforuxtan\tفروختن\tفروش\n"
         "verb\tâvardan\tآوردن\tآور\n"
         "verb\tâmuxtan\tآموختن\tآموز\n"
+        "verb\tandâxtan\tانداختن\tانداز\n"
         "verb\tneveštan\tنوشتن\tنویس\n"
         "word\testefâde\tاستفاده\n"
         "word\tkâr\tکار\n"
@@ -110,6 +112,8 @@ const mrk::GrammarTable &grammar()
         "spoken-stem\tforuxtan\tfruš\tفروش\n"
         "spoken-past-stem\tâmadan\tumad\tاومد\n"
         "spoken-past-stem\tâvardan\tâvord\tآورد\n"
+        "spoken-stem\tandâxtan\tndâz\tنداز\n"
+        "spoken-past-stem\tandâxtan\tndâxt\tنداخت\n"
         "spoken-past-stem\ttarsândan\ttarsund\tترسوند\n"
         "spoken-past-stem\txandândan\txandund\tخندوند\n"
         "spoken-imperative\tâmadan\tbiyâ\tبیا\n"
@@ -240,6 +244,11 @@ const Cell SpokenStemCells[] = {
     {u"foruxtan", S, Pf, 0, Aff, u"mifrušam", u"می\u200cفروشم"},
     {u"âvardan", S, Sp, 0, Aff, u"âvordam", u"آوردم"},
     {u"âvardan", S, Pf, 0, Aff, u"miyâram", u"میارم"},
+    // andâxtan drops its first vowel after a prefix alone.
+    {u"andâxtan", S, Pi, 0, Aff, u"mindâxtam", u"می\u200cنداختم"},
+    {u"andâxtan", S, Sp, 0, Neg, u"nandâxtam", u"ننداختم"},
+    {u"andâxtan", S, Sp, 0, Aff, u"andâxtam", u"انداختم"},
+    {u"andâxtan", S, Pf, 0, Aff, u"mindâzam", u"می\u200cندازم"},
     // Not contracted: the written spelling after mi.
     {u"âmuxtan", S, Pf, 0, Aff, u"miyâmuzam", u"می\u200cآموزم"},
 };
