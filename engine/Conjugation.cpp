@@ -338,29 +338,40 @@ QString Conjugation::note(const FormKey &key) const
                              || key.tense() == TenseId::FutureSubjunctive;
     const bool affirmative = key.table.polarity == Polarity::Affirmative
                              || (!key.isImperative() && key.tense() == TenseId::FutureSubjunctive);
+    // The variant a reader meets beside the written form, and the traits that make it.
+    QString variantNote;
+    std::uint32_t variantTraits = 0;
     if (subjunctive && affirmative && key.table.voice == Voice::Active) {
         const auto bit = [](VerbTrait trait) { return 1u << int(trait); };
         // Formal prose leaves out be- after a compound's word; speech keeps it.
-        if (has(written, VerbTrait::CompoundDropsSubjunctive))
-            return u"The everyday variant is %1, with be-."_s.arg(
-                variantNamed(written.traits & ~bit(VerbTrait::CompoundDropsSubjunctive), key));
+        if (has(written, VerbTrait::CompoundDropsSubjunctive)) {
+            variantTraits = written.traits & ~bit(VerbTrait::CompoundDropsSubjunctive);
+            variantNote = u"The everyday variant is %1, with be-"_s.arg(
+                variantNamed(variantTraits, key));
+        }
         // farâ and foru: the form without be-, the prefix joined, is the literary one.
-        if (has(written, VerbTrait::PreverbApartBeforeSubjunctive))
-            return u"The literary form is %1, without be-."_s.arg(
-                variantNamed((written.traits & ~bit(VerbTrait::PreverbApartBeforeSubjunctive))
-                                 | bit(VerbTrait::NoSubjunctivePrefix),
-                             key));
+        if (has(written, VerbTrait::PreverbApartBeforeSubjunctive)) {
+            variantTraits = (written.traits & ~bit(VerbTrait::PreverbApartBeforeSubjunctive))
+                            | bit(VerbTrait::NoSubjunctivePrefix);
+            variantNote = u"The literary form is %1, without be-"_s.arg(
+                variantNamed(variantTraits, key));
+        }
     }
+    const QString variantAlone = variantNote.isEmpty() ? QString() : variantNote + u'.';
     if (!hasRegister(Register::Window))
-        return QString();
+        return variantAlone;
     FormKey windowKey = key;
     windowKey.table.formRegister = Register::Window;
+    const bool persian = hasScript(Script::Persian);
     const QString shown = text(windowKey, Script::Latin);
-    bool same = shown == text(key, Script::Latin);
-    if (same && hasScript(Script::Persian))
-        same = text(windowKey, Script::Persian) == text(key, Script::Persian);
-    if (same)
-        return QString();
+    if (shown == text(key, Script::Latin)
+        && (!persian || text(windowKey, Script::Persian) == text(key, Script::Persian)))
+        return variantAlone;
+    // The main window shows the variant itself: it is named once.
+    if (!variantNote.isEmpty() && shown == variant(variantTraits, key, Script::Latin)
+        && (!persian
+            || text(windowKey, Script::Persian) == variant(variantTraits, key, Script::Persian)))
+        return variantNote + u", which the main window shows."_s;
 
     const Reading &window = reading(Register::Window);
     const auto latin = [](const Reading &r, LatinWriter::VerbText t) -> const QString & {
@@ -378,6 +389,16 @@ QString Conjugation::note(const FormKey &key) const
     } else if (has(written, VerbTrait::PresentOfBudan) && !key.isImperative()
                && key.tense() == TenseId::PresentFuture) {
         why = u"the formal form; \u201cI am\u201d is hastam"_s;
+    } else if (latin(window, LatinWriter::VerbText::SubjunctiveBeforePresentStem)
+                   != latin(written, LatinWriter::VerbText::SubjunctiveBeforePresentStem)
+               || latin(window, LatinWriter::VerbText::NegationBeforePastStem)
+                      != latin(written, LatinWriter::VerbText::NegationBeforePastStem)) {
+        why = u"spelt from its sound, where Persian writes \u0628\u0627 and \u0646\u0627 "
+              u"before the stem"_s;
+    } else if (subjunctive && has(written, VerbTrait::PreverbApartBeforeSubjunctive)) {
+        // The Latin is the same; the Persian joins the prefix.
+        return (variantNote.isEmpty() ? QString() : variantNote + u". "_s)
+               + u"The main window shows %1, joined."_s.arg(text(windowKey, Script::Persian));
     } else if (subjunctive && has(written, VerbTrait::PreverbJoined)
                && !has(written, VerbTrait::SubjunctiveOnParticiple)) {
         why = u"with the be- that written Persian leaves out after the prefix"_s;
@@ -394,7 +415,8 @@ QString Conjugation::note(const FormKey &key) const
     } else {
         why = u"the older written pattern"_s;
     }
-    return u"The main window shows %1, %2."_s.arg(shown, why);
+    const QString windowNote = u"The main window shows %1, %2."_s.arg(shown, why);
+    return variantNote.isEmpty() ? windowNote : variantNote + u". "_s + windowNote;
 }
 
 QString Conjugation::stemNote() const

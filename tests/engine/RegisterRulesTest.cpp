@@ -339,14 +339,27 @@ TEST(RegisterNotes, NameTheVariantAndWhyAFormIsMissing)
         const char16_t *note;
     } cases[] = {
         {u"estefâde kardan", Ps, 0, Aff,
-         u"The everyday variant is estefâde bekonam (استفاده بکنم), with be-."},
+         u"The everyday variant is estefâde bekonam (استفاده بکنم), with be-, which the main "
+         u"window shows."},
         {u"estefâde kardan", Imp, 4, Aff,
-         u"The everyday variant is estefâde bekonid (استفاده بکنید), with be-."},
+         u"The everyday variant is estefâde bekonid (استفاده بکنید), with be-, which the main "
+         u"window shows."},
         {u"tamâm šodan", Ps, 2, Aff,
-         u"The everyday variant is tamâm bešavad (تمام بشود), with be-."},
-        {u"farâ gereftan", Ps, 0, Aff, u"The literary form is farâ giram (فراگیرم), without be-."},
-        {u"foru raftan", Imp, 1, Aff, u"The literary form is foru row (فرورو), without be-."},
+         u"The everyday variant is tamâm bešavad (تمام بشود), with be-, which the main window "
+         u"shows."},
+        {u"farâ gereftan", Ps, 0, Aff,
+         u"The literary form is farâ giram (فراگیرم), without be-. The main window shows "
+         u"فرابگیرم, joined."},
+        {u"foru raftan", Imp, 1, Aff,
+         u"The literary form is foru row (فرورو), without be-. The main window shows فروبرو, "
+         u"joined."},
         {u"tavânestan", Imp, 1, Aff, u"tavânestan is a modal: it has no imperative."},
+        {u"istâdan", Ps, 0, Aff,
+         u"The main window shows beistam, spelt from its sound, where Persian writes با and نا "
+         u"before the stem."},
+        {u"šostan", Imp, 1, Aff,
+         u"The main window shows bešu, without the glide, which reads as the imperative of "
+         u"another verb."},
         // No variant to name: a negative, a simple verb.
         {u"estefâde kardan", Ps, 0, Neg, u""},
         {u"harf zadan", Ps, 0, Aff, u""},
