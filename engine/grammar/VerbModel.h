@@ -24,13 +24,14 @@ enum class VerbTrait : std::uint8_t {
     ImperativeOnParticiple,    // dâštan forms its imperative on its participle (dâšte bâš)
     PreverbJoined,             // a verbal prefix that Persian script joins (برگشتم)
     // The written register's:
-    NoDurative,                    // no mi in any tense: dâštan and its "have" compounds, budan
-    SubjunctiveOnParticiple,       // dâšte bâšam
-    Stative,                       // no progressive (dâštan, budan, dânestan, tavânestan)
-    PresentOfBudan,                // hastam, nistam
-    NoPassive,                     // intransitive (raftan), or dâštan and its "have" compounds
-    PassiveOfKardan,               // a compound of kardan: the passive puts šodan in its place
-    CompoundDropsSubjunctive,      // a compound of kardan or šodan: estefâde konam, tamâm šavad
+    NoDurative,               // no mi in any tense: dâštan and its "have" compounds, budan
+    SubjunctiveOnParticiple,  // dâšte bâšam
+    Stative,                  // no progressive (dâštan, budan, dânestan, tavânestan)
+    PresentOfBudan,           // hastam, nistam
+    NoPassive,                // intransitive (raftan), or dâštan and its "have" compounds
+    PassiveOfKardan,          // a compound of kardan: the passive puts šodan in its place
+    CompoundDropsSubjunctive, // a compound of kardan or šodan: estefâde konam, tamâm šavad
+    // The written and spoken registers':
     PreverbApartBeforeSubjunctive, // farâ, foru: فرا بگیرم, the be- form a word apart
     // The spoken register's:
     PresentStemEndsInA,    // xâ, â: mixâm, miyâd

@@ -19,7 +19,7 @@ namespace mrk {
 // ending.
 //
 // A form's text is a run of pieces, one a part and one a space between words. Which piece
-// a part takes depends on the form alone (its role, its detail, the part after it), never
+// a part takes depends on the form alone (its role, its detail, the parts beside it), never
 // on the verb; most pieces hold the same text for every verb (the endings, "mi", "e", the
 // auxiliaries), and the rest hold the verb's own texts (its preverb and stems, and the
 // prefixes spelt after a stem's first letter). So the runs of a verb's forms serve every
