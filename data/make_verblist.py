@@ -980,16 +980,16 @@ TRANSITIVITY = {"tr": "transitive", "in": "intransitive", "both": "both"}
 
 # Preverbs, written joined to the verb in Persian script (برگشتم، برمی‌گردم، برنگشتم), and
 # whether the subjunctive and imperative be- drops after them in the written register
-# (bar gardam برگردم, bar gard برگرد) or stays. farâ and foru are heard both ways (فرا
-# بگیرد, فراگیرد); the written register takes the form without be-, as for the other five:
-# it is the one that goes with the joined spelling (فراگیرد, فرورود), where فرابگیرد is not
-# written.
+# (bar gardam برگردم, bar gard برگرد) or stays. farâ and foru keep it in contemporary prose,
+# which writes the form with be- apart (فرا بگیرد, فرو برود: keep-be-apart) and joins them
+# everywhere else (فراگرفت, فرومی‌رود); فراگیرد without be- is the literary form (Lazard
+# 1992; Windfuhr and Perry 2009), which the Forms window's note names.
 PREVERBS = """
 bar    بر     drop-be
 bâz    باز    drop-be
 dar    در     drop-be
-farâ   فرا    drop-be
-foru   فرو    drop-be
+farâ   فرا    keep-be-apart
+foru   فرو    keep-be-apart
 var    ور     drop-be
 vâ     وا     drop-be
 """
@@ -1036,6 +1036,15 @@ DASHTAN_DEFAULT = "have"
 # it; xâstan "to want" is left out, since speech says dâštam mixâstam beravam "I was about
 # to go".
 STATIVE = "budan dâštan dânestan tavânestan"
+
+# Modals with no imperative in the written and spoken registers: tavânestan "can" is not
+# ordered (Lazard 1992; Mahootian 1997), so there is no betavân, betun.
+NO_IMPERATIVE = "tavânestan"
+
+# Verbs whose written 2nd person singular imperative keeps the glide its stem takes before
+# an ending: šostan bešuy بشوی, našuy نشوی, where بشو is the imperative of šodan (Lambton
+# 1953; Thackston). Other u stems write none: begu بگو.
+IMPERATIVE_GLIDE = "šostan"
 
 # Spoken (Tehrani colloquial) present stems that differ from the written ones, and their
 # Persian. A stem is written as it is said before an ending: miram, migam, mixâm, mizâram.
@@ -1091,6 +1100,8 @@ tapândan      tapun      تپون
 tarakândan    tarakun    ترکون
 tarsândan     tarsun     ترسون
 tekândan      tekun      تکون
+šenidan       šnow       شنو
+foruxtan      fruš       فروش
 xandândan     xandun     خندون
 xâbândan      xâbun      خوابون
 xârândan      xârun      خارون
@@ -1116,15 +1127,23 @@ dâdan      bede     بده
 âmadan     biyâ     بیا
 âvardan    biyâr    بیار
 âvordan    biyâr    بیار
+šenidan    bešno    بشنو
 """
-# Spoken past stems that differ from the written ones: only ân and âm become un and um
-# before a nasal (umadam اومدم, nayumadam نیومدم, tunestam, dunestam, xundam, mundam).
+# Spoken past stems that differ from the written ones: ân and âm become un and um before a
+# nasal (umadam اومدم, nayumadam نیومدم, tunestam, dunestam, xundam, mundam), and so do
+# the -ândan causatives of the spoken stem table, whose past stem is their spoken present
+# stem and d (tarsundam ترسوندم, xandundam خندوندم: written from that table); âvardan
+# says âvord, and andâxtan drops its first vowel after a prefix as its present does
+# (mindâxtam, nandâxtam; andâxtam alone) (Sedighi 2015). A past stem that is the written
+# one without its first vowel is said so only after mi- and na-.
 SPOKEN_PAST_STEMS = """
 âmadan        umad       اومد
 tavânestan    tunest     تونست
 dânestan      dunest     دونست
 xândan        xund       خوند
 mândan        mund       موند
+âvardan       âvord      آورد
+andâxtan      ndâxt      نداخت
 """
 # The spoken be- of the subjunctive and imperative is bo- before a stem whose first vowel
 # is o (bokon, boxor, bokoš, bobor): these lines say so where it is so, and name the verbs
@@ -1138,6 +1157,7 @@ kuštan     bo
 xordan     bo
 foruxtan   be
 porsidan   be
+šenidan    be
 """
 
 # The program's letters, in the order the list is sorted: ch counts as one letter after b;
@@ -1320,8 +1340,8 @@ def grammar():
     for latin, fa_latin, rule in table(PREVERBS, 3, "preverb table"):
         letters(latin)
         persian(fa_latin, latin)
-        if rule not in ("drop-be", "keep-be") or latin in preverbs:
-            raise ValueError(f"preverb {latin!r}: {rule!r} twice or not drop-be or keep-be")
+        if rule not in ("drop-be", "keep-be", "keep-be-apart") or latin in preverbs:
+            raise ValueError(f"preverb {latin!r}: {rule!r} twice or not a preverb's rule")
         preverbs[latin] = rule
         lines.append(["preverb", latin, fa_latin, rule])
     pairs = set()
@@ -1341,6 +1361,10 @@ def grammar():
     lines += [["have", word] for word in sorted(have, key=sort_key)]
     lines += [["hold", word] for word in sorted(hold, key=sort_key)]
     lines += [["stative", verb] for verb in words_of(STATIVE, "stative table", simple)]
+    lines += [["no-imperative", verb]
+              for verb in words_of(NO_IMPERATIVE, "no imperative table", simple)]
+    lines += [["imperative-glide", verb]
+              for verb in words_of(IMPERATIVE_GLIDE, "imperative glide table", simple)]
 
     lines += [["transitivity", infinitive, TRANSITIVITY[transitivity]]
               for infinitive, _, _, _, transitivity in entries()]
@@ -1355,7 +1379,12 @@ def grammar():
         spoken.add(verb)
         lines.append(["spoken-stem", verb, stem, fa_stem])
     past = set()
-    for verb, stem, fa_stem in table(SPOKEN_PAST_STEMS, 3, "spoken past stem table"):
+    listed = table(SPOKEN_PAST_STEMS, 3, "spoken past stem table")
+    causatives = [[verb, stem + "d", fa_stem + "د"]
+                  for verb, stem, fa_stem in table(SPOKEN_STEMS, 3, "spoken stem table")
+                  if verb.endswith("ândan") and stem.endswith("un")
+                  and verb not in {row[0] for row in listed}]
+    for verb, stem, fa_stem in listed + causatives:
         words_of(verb, "spoken past stem table", simple)
         letters(stem)
         persian(fa_stem, verb)
@@ -1396,7 +1425,9 @@ GRAMMAR_HEADER = f"""\
 #   preverb<TAB>bar<TAB>بر<TAB>drop-be
 #       A preverb, its Persian spelling (written joined to the verb: برگشتم، برمی‌گردم) and
 #       whether the subjunctive and imperative be- drops after it in the written register
-#       (drop-be: bar gardam برگردم, bar gard برگرد) or stays (keep-be).
+#       (drop-be: bar gardam برگردم, bar gard برگرد) or stays (keep-be), or stays with the
+#       form that has it written apart (keep-be-apart: farâ begiram فرا بگیرم, and
+#       فراگرفتم joined; فراگیرم is the literary form).
 #   preverb-verb<TAB>dar<TAB>âmadan<TAB>keep-be
 #       The same for one preverb before one verb (dar biyâyam دربیایم); apart: there the
 #       word is no preverb but a word of its own (bâz kardan: باز کردم).
@@ -1408,6 +1439,11 @@ GRAMMAR_HEADER = f"""\
 #       is taken as {DASHTAN_DEFAULT}.
 #   stative<TAB>dânestan
 #       A verb with no progressive forms (dâštan, budan, dânestan, tavânestan).
+#   no-imperative<TAB>tavânestan
+#       A modal with no imperative in the written and spoken registers.
+#   imperative-glide<TAB>šostan
+#       A verb whose written 2nd person singular imperative keeps the glide its stem takes
+#       before an ending: bešuy بشوی, našuy نشوی (بشو is the imperative of šodan).
 #   transitivity<TAB>neveštan<TAB>transitive
 #       transitive, intransitive, or both (šekastan: used either way). A transitive verb
 #       and one used both ways have a passive (nevešte šod); an intransitive one has none.
@@ -1420,7 +1456,9 @@ GRAMMAR_HEADER = f"""\
 #       and na-, and is then written with یا joined to the prefix: miyâm میام, biyâr بیار.
 #   spoken-past-stem<TAB>âmadan<TAB>umad<TAB>اومد
 #       The past stem of the spoken register where it differs from the written one: ân
-#       and âm become un and um before a nasal (umadam, tunestam, xundam).
+#       and âm become un and um before a nasal (umadam, tunestam, xundam, tarsundam). A
+#       stem that is the written one without its first vowel is said after mi- and na-
+#       alone (andâxtan: ndâxt, mindâxtam, nandâxtam, but andâxtam).
 #   spoken-keeps<TAB>kardan
 #       A verb whose spoken present stem is the written one (mikonam), named where a
 #       learner might look for a change.
@@ -1433,8 +1471,9 @@ GRAMMAR_HEADER = f"""\
 #
 # Where the rules come from: Gilbert Lazard, A Grammar of Contemporary Persian (1992);
 # Shahrzad Mahootian, Persian (1997); G. Windfuhr and J. R. Perry, "Persian and Tajik",
-# in The Iranian Languages (2009); for the spelling of preverbs, the Academy of Persian
-# Language and Literature's Dastur-e xatt-e fârsi.
+# in The Iranian Languages (2009); Ann K. S. Lambton, Persian Grammar (1953); for speech,
+# Anousha Sedighi, Persian in Use (2015); for the spelling of preverbs, the Academy of
+# Persian Language and Literature's Dastur-e xatt-e fârsi.
 """
 
 

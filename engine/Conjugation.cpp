@@ -85,7 +85,7 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
                                      model.spoken(), r.latin.data());
     else
         LatinWriter::verbTexts(model.preverb(), model.pastStem(), model.presentStem(),
-                               r.latin.data(), reg);
+                               r.latin.data(), reg, model.imperativeKeepsGlide());
     if (!spellings)
         return;
     PersianStems stems = reg == Register::Window
@@ -108,7 +108,8 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
         PersianWriter::spokenVerbTexts(stems, model.presentStem(), said,
                                        r.persian.emplace().data());
     } else {
-        PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data());
+        PersianWriter::verbTexts(stems, model.presentStem(), r.persian.emplace().data(),
+                                 model.imperativeKeepsGlide());
     }
     r.persianTextTraits = PersianWriter::textTraits(stems);
     r.guessed = unsigned(stems.guessed.toInt());
@@ -135,6 +136,28 @@ const PieceShape &Conjugation::shape(Script script, const TableKey &table) const
     const std::uint32_t textTraits = script == Script::Latin ? 0 : r.persianTextTraits;
     const ShapeKey key{r.traits, textTraits, script, table};
     return ShapePieces::shape(key, verbTextCountOf(script), &formOf, writerOf(script));
+}
+
+QString Conjugation::variant(std::uint32_t traits, const FormKey &key, Script script) const
+{
+    const Reading &r = reading(key.table.formRegister);
+    const std::uint32_t textTraits = script == Script::Latin ? 0 : r.persianTextTraits;
+    const PieceShape &s = ShapePieces::shape(ShapeKey{traits, textTraits, script, key.table},
+                                             verbTextCountOf(script), &formOf, writerOf(script));
+    QString text;
+    ShapePieces::EntryTable table;
+    const auto *entries = ShapePieces::entries(s, texts(script, key.table.formRegister), table);
+    ShapePieces::write(s.cells[std::size_t(key.row)][std::size_t(key.person)].view(), entries,
+                       text);
+    return text;
+}
+
+QString Conjugation::variantNamed(std::uint32_t traits, const FormKey &key) const
+{
+    const QString latin = variant(traits, key, Script::Latin);
+    if (!hasScript(Script::Persian))
+        return latin;
+    return u"%1 (%2)"_s.arg(latin, variant(traits, key, Script::Persian));
 }
 
 FormStatus Conjugation::status(const FormKey &key) const
@@ -229,13 +252,13 @@ FormTable Conjugation::table() const
                         if (!key.exists())
                             continue;
                         const bool tense = !key.isImperative();
-                        forms.setCell(
-                            key, FormCell{tense ? latin.cell(row, person) : text(key, Script::Latin),
-                                          !persian ? QString()
-                                          : tense  ? persianGrid.cell(row, person)
-                                                   : text(key, Script::Persian),
-                                          status(key), note(key),
-                                          tense ? ipa.cell(row, person) : said.ipa(key)});
+                        forms.setCell(key, FormCell{tense ? latin.cell(row, person)
+                                                          : text(key, Script::Latin),
+                                                    !persian ? QString()
+                                                    : tense  ? persianGrid.cell(row, person)
+                                                             : text(key, Script::Persian),
+                                                    status(key), note(key),
+                                                    tense ? ipa.cell(row, person) : said.ipa(key)});
                     }
                 }
             }
@@ -286,6 +309,10 @@ QString Conjugation::note(const FormKey &key) const
         if (key.isImperative())
             return u"Persian has no passive imperative."_s;
     }
+    if (key.table.formRegister != Register::Window && hasRegister(key.table.formRegister)
+        && key.exists() && key.isImperative()
+        && (reading(key.table.formRegister).traits >> int(VerbTrait::NoImperative) & 1u))
+        return u"%1 is a modal: it has no imperative."_s.arg(verb(key.table.formRegister));
     if (key.table.formRegister == Register::Spoken && hasRegister(Register::Spoken) && key.exists()
         && status(key) == FormStatus::NoSuchForm) {
         if (!key.isImperative() && key.tense() == TenseId::SimpleFuture)
@@ -307,23 +334,49 @@ QString Conjugation::note(const FormKey &key) const
     if (status(key) == FormStatus::NoSuchForm)
         return u"Persian has no progressive of a verb of state, such as dâštan, budan or "
                u"dânestan."_s;
+    const bool subjunctive = key.isImperative() || key.tense() == TenseId::PresentSubjunctive
+                             || key.tense() == TenseId::FutureSubjunctive;
+    const bool affirmative = key.table.polarity == Polarity::Affirmative
+                             || (!key.isImperative() && key.tense() == TenseId::FutureSubjunctive);
+    // The variant a reader meets beside the written form, and the traits that make it.
+    QString variantNote;
+    std::uint32_t variantTraits = 0;
+    if (subjunctive && affirmative && key.table.voice == Voice::Active) {
+        const auto bit = [](VerbTrait trait) { return 1u << int(trait); };
+        // Formal prose leaves out be- after a compound's word; speech keeps it.
+        if (has(written, VerbTrait::CompoundDropsSubjunctive)) {
+            variantTraits = written.traits & ~bit(VerbTrait::CompoundDropsSubjunctive);
+            variantNote = u"The everyday variant is %1, with be-"_s.arg(
+                variantNamed(variantTraits, key));
+        }
+        // farâ and foru: the form without be-, the prefix joined, is the literary one.
+        if (has(written, VerbTrait::PreverbApartBeforeSubjunctive)) {
+            variantTraits = (written.traits & ~bit(VerbTrait::PreverbApartBeforeSubjunctive))
+                            | bit(VerbTrait::NoSubjunctivePrefix);
+            variantNote = u"The literary form is %1, without be-"_s.arg(
+                variantNamed(variantTraits, key));
+        }
+    }
+    const QString variantAlone = variantNote.isEmpty() ? QString() : variantNote + u'.';
     if (!hasRegister(Register::Window))
-        return QString();
+        return variantAlone;
     FormKey windowKey = key;
     windowKey.table.formRegister = Register::Window;
+    const bool persian = hasScript(Script::Persian);
     const QString shown = text(windowKey, Script::Latin);
-    bool same = shown == text(key, Script::Latin);
-    if (same && hasScript(Script::Persian))
-        same = text(windowKey, Script::Persian) == text(key, Script::Persian);
-    if (same)
-        return QString();
+    if (shown == text(key, Script::Latin)
+        && (!persian || text(windowKey, Script::Persian) == text(key, Script::Persian)))
+        return variantAlone;
+    // The main window shows the variant itself: it is named once.
+    if (!variantNote.isEmpty() && shown == variant(variantTraits, key, Script::Latin)
+        && (!persian
+            || text(windowKey, Script::Persian) == variant(variantTraits, key, Script::Persian)))
+        return variantNote + u", which the main window shows."_s;
 
     const Reading &window = reading(Register::Window);
     const auto latin = [](const Reading &r, LatinWriter::VerbText t) -> const QString & {
         return r.latin[std::size_t(t)];
     };
-    const bool subjunctive = key.isImperative() || key.tense() == TenseId::PresentSubjunctive
-                             || key.tense() == TenseId::FutureSubjunctive;
     QString why;
     if (latin(window, LatinWriter::VerbText::Preverb)
         != latin(written, LatinWriter::VerbText::Preverb)) {
@@ -336,9 +389,25 @@ QString Conjugation::note(const FormKey &key) const
     } else if (has(written, VerbTrait::PresentOfBudan) && !key.isImperative()
                && key.tense() == TenseId::PresentFuture) {
         why = u"the formal form; \u201cI am\u201d is hastam"_s;
+    } else if (latin(window, LatinWriter::VerbText::SubjunctiveBeforePresentStem)
+                   != latin(written, LatinWriter::VerbText::SubjunctiveBeforePresentStem)
+               || latin(window, LatinWriter::VerbText::NegationBeforePastStem)
+                      != latin(written, LatinWriter::VerbText::NegationBeforePastStem)) {
+        why = u"spelt from its sound, where Persian writes \u0628\u0627 and \u0646\u0627 "
+              u"before the stem"_s;
+    } else if (subjunctive && has(written, VerbTrait::PreverbApartBeforeSubjunctive)) {
+        // The Latin is the same; the Persian joins the prefix.
+        return (variantNote.isEmpty() ? QString() : variantNote + u". "_s)
+               + u"The main window shows %1, joined."_s.arg(text(windowKey, Script::Persian));
     } else if (subjunctive && has(written, VerbTrait::PreverbJoined)
                && !has(written, VerbTrait::SubjunctiveOnParticiple)) {
         why = u"with the be- that written Persian leaves out after the prefix"_s;
+    } else if (key.isImperative()
+               && latin(written, LatinWriter::VerbText::PresentStem)
+                      == latin(written, LatinWriter::VerbText::PresentStemBeforeEnding)
+               && latin(window, LatinWriter::VerbText::PresentStem)
+                      != latin(written, LatinWriter::VerbText::PresentStem)) {
+        why = u"without the glide, which reads as the imperative of another verb"_s;
     } else if (key.isImperative()
                && latin(window, LatinWriter::VerbText::PresentStem)
                       != latin(written, LatinWriter::VerbText::PresentStem)) {
@@ -346,7 +415,8 @@ QString Conjugation::note(const FormKey &key) const
     } else {
         why = u"the older written pattern"_s;
     }
-    return u"The main window shows %1, %2."_s.arg(shown, why);
+    const QString windowNote = u"The main window shows %1, %2."_s.arg(shown, why);
+    return variantNote.isEmpty() ? windowNote : variantNote + u". "_s + windowNote;
 }
 
 QString Conjugation::stemNote() const

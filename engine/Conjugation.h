@@ -165,8 +165,8 @@ public:
     QString note(const FormKey &key) const;
 
     // How many texts of its own a verb has in each script.
-    static constexpr int LatinTextCount = 9;
-    static constexpr int PersianTextCount = 13;
+    static constexpr int LatinTextCount = 14;
+    static constexpr int PersianTextCount = 14;
     static constexpr int MaxVerbTexts = PersianTextCount;
 
 private:
@@ -195,6 +195,11 @@ private:
         return *m_readings[std::size_t(reg)];
     }
     const PieceShape &shape(Script script, const TableKey &table) const;
+    // The form of a cell as the register's reading would have it with other traits: the
+    // variant a note names (estefâde bekonam beside estefâde konam).
+    QString variant(std::uint32_t traits, const FormKey &key, Script script) const;
+    // "estefâde bekonam (استفاده بکنم)", or the Latin alone without the Persian script.
+    QString variantNamed(std::uint32_t traits, const FormKey &key) const;
     const QString *texts(Script script, Register reg) const
     {
         const Reading &r = reading(reg);

@@ -102,6 +102,15 @@ qsizetype stressedVowel(QStringView text, const std::vector<PartPlace> &parts, i
         return orBefore(first(*p), *p);
     if (const PartPlace *p = firstOf([](const PartPlace &p) { return p.role == Role::Preverb; }))
         return orBefore(last(*p), *p);
+    // A participle in a word of its own before the rest of its verb (nevešte mišavad).
+    for (int i = begin + 1; i < end; ++i) {
+        const PartPlace &p = parts[std::size_t(i)];
+        const PartPlace &stem = parts[std::size_t(i) - 1];
+        if (p.role == Role::Participle && stem.role == Role::PastStem
+            && stem.begin == stem.wordBegin && stem.wordBegin == p.wordBegin
+            && (i + 1 == end || parts[std::size_t(i) + 1].wordBegin != p.wordBegin))
+            return orBefore(first(p), p);
+    }
     if (const PartPlace *p = firstOf([](const PartPlace &p) {
             return p.role == Role::Durative || p.role == Role::Subjunctive;
         }))
@@ -205,7 +214,9 @@ QString Pronunciation::stressed(const FormKey &key) const
     const LatinWriter::PieceRun run = LatinWriter::pieces(form);
     const auto pieceText = [&](int piece) {
         const int own = LatinWriter::verbTextOf(piece);
-        return own < 0 ? LatinWriter::fixedPiece(piece) : QStringView(r->texts[std::size_t(own)]);
+        return own < 0 ? LatinWriter::fixedPiece(piece)
+                       : IpaWriter::saidText(r->texts.data(), LatinWriter::VerbText(own),
+                                             key.table.formRegister);
     };
 
     QString text;
@@ -262,11 +273,13 @@ QString Pronunciation::ipa(const FormKey &key) const
     std::array<QString, IpaWriter::VerbTextCount> texts;
     for (const std::uint8_t entry : run.view()) {
         if (entry < IpaWriter::VerbTextCount && texts[entry].isNull())
-            texts[entry] = IpaWriter::verbText(r->texts.data(), entry);
+            texts[entry] = IpaWriter::verbText(r->texts.data(), entry, key.table.formRegister);
     }
     ShapePieces::EntryTable table;
     const auto *entries = ShapePieces::entries(s, texts.data(), table);
     ShapePieces::write(run.view(), entries, text);
+    if (key.table.formRegister != Register::Window)
+        IpaWriter::separateVowels(text);
     return text;
 }
 
@@ -295,7 +308,7 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
     QChar *at = said.data();
     for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
         QChar *end = (used & (std::uint64_t(1) << entry))
-                         ? IpaWriter::writeVerbText(r->texts.data(), entry, at)
+                         ? IpaWriter::writeVerbText(r->texts.data(), entry, at, table.formRegister)
                          : at;
         entryTable[std::size_t(entry)] = PieceShape::Text{at, end - at};
         at = end;
@@ -305,16 +318,30 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
         std::memcpy(entryTable.data() + IpaWriter::VerbTextCount, s.literals.data(),
                     s.literals.size() * sizeof(PieceShape::Text));
     const auto *entries = entryTable.data();
+    // The main window's IPA is said as it always was; the registers keep vowels apart.
+    const bool separate = table.formRegister != Register::Window;
     for (int column = 0; column < TenseCount; ++column) {
-        for (int row = 0; row < PersonCount; ++row)
+        for (int row = 0; row < PersonCount; ++row) {
+            QString &cell = grid.cell(column, row);
             ShapePieces::write(s.cells[std::size_t(column)][std::size_t(row)].view(), entries,
-                               grid.cell(column, row));
+                               cell);
+            if (separate)
+                IpaWriter::separateVowels(cell);
+        }
     }
 }
 
 QString Pronunciation::ipaOf(QStringView stressed)
 {
     return LatinSounds::toIpa(stressed);
+}
+
+QString Pronunciation::ipaOf(QStringView stressed, Register reg)
+{
+    QString ipa = LatinSounds::toIpa(stressed);
+    if (reg != Register::Window)
+        IpaWriter::separateVowels(ipa);
+    return ipa;
 }
 
 QString Pronunciation::stressByPrefixes(const QString &form)

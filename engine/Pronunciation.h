@@ -40,8 +40,9 @@ public:
     // register is no form.
     explicit Pronunciation(const Conjugation &conjugation);
 
-    // The form with its stress marks: "-" where no present stem is known, the empty text
-    // where the table has no such cell.
+    // The form with its stress marks, as it is said (the written register's be- before o
+    // is bo-: ˈbokon): "-" where no present stem is known, the empty text where the table
+    // has no such cell.
     QString stressed(const FormKey &key) const;
     // The same in IPA, written through the per-shape piece runs as the forms are.
     QString ipa(const FormKey &key) const;
@@ -55,8 +56,11 @@ public:
     // Those rules alone, on a transliterated text, its stress marked.
     static QString stressByPrefixes(const QString &form);
 
-    // A stressed text in IPA.
+    // A stressed text in IPA, as the main window says it.
     static QString ipaOf(QStringView stressed);
+    // A stressed form of a register in IPA: the written and spoken registers keep two
+    // vowels apart with a glide or a glottal stop (mijɒmædæm, ɾæfˈteʔæm).
+    static QString ipaOf(QStringView stressed, Register reg);
 
 private:
     static constexpr int LatinTextCount = Conjugation::LatinTextCount;

@@ -44,7 +44,7 @@ namespace mrk {
 //
 // The spoken register's endings are the person row plus SpokenEnding (-am -i -e -im -in
 // -an; past -am -i, none, -im -in -an), or plus SpokenEndingAfterA after a spoken stem
-// that ends in â (-m -y -d -ym -yn -n: mixâm, miyâd). Its durative has the detail
+// that ends in â (-m -y -d -im -in -n: mixâm, miyâd, mixâim). Its durative has the detail
 // GlidedDurative before a stem that begins with a vowel (miyâm, miyumadam).
 //
 // The verb's model (VerbModel) has already made every choice that depends on the identity of the verb (no

@@ -14,6 +14,7 @@ VerbClass VerbClass::of(const GrammarTable &grammar, const QString &nonVerbal, c
             rule && *rule != PreverbRule::Apart) {
             c.preverbJoined = true;
             c.preverbDropsSubjunctive = *rule == PreverbRule::DropsBe;
+            c.preverbApartBeforeSubjunctive = *rule == PreverbRule::KeepsBeApart;
         }
     }
     const bool isDashtan = verb == u"dâštan"_s;
@@ -30,6 +31,8 @@ VerbClass VerbClass::of(const GrammarTable &grammar, const QString &nonVerbal, c
         transitivity = grammar.transitivity(verb);
     c.transitivityGuessed = !transitivity.has_value() && !c.likeDashtan;
     c.hasPassive = !c.likeDashtan && transitivity != Transitivity::Intransitive;
+    c.noImperative = grammar.hasNoImperative(verb);
+    c.imperativeKeepsGlide = grammar.imperativeKeepsGlide(verb);
     return c;
 }
 

@@ -17,6 +17,9 @@ struct VerbClass
     // Written register: the prefix takes the place of the subjunctive and imperative be-
     // (bar gardam, bar gard); false for the pairs that keep it (dar biyâyam).
     bool preverbDropsSubjunctive = false;
+    // Written and spoken registers: the prefix keeps be-, and the form with it is written
+    // apart (farâ begiram فرا بگیرم).
+    bool preverbApartBeforeSubjunctive = false;
     // Written register: dâštan alone, or a compound of it that means "have" (dust dâštan):
     // no mi in any tense, the subjunctive and the imperative on the participle (dâšte
     // bâšam, dâšte bâš). A "hold" compound (negah dâštan, bar dâštan) is regular.
@@ -29,6 +32,10 @@ struct VerbClass
     // whole input nor for the verb, which is then taken as transitive.
     bool hasPassive = true;
     bool transitivityGuessed = false;
+    // Written and spoken registers: a modal with no imperative (tavânestan).
+    bool noImperative = false;
+    // Written register: the 2nd person singular imperative keeps the stem's glide (bešuy).
+    bool imperativeKeepsGlide = false;
 
     bool operator==(const VerbClass &other) const = default;
 

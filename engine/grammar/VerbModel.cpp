@@ -40,13 +40,25 @@ struct Rules
     {
         return (traits >> int(trait)) & 1u;
     }
-    // The preverb's word, when there is one, then a new word for the verb.
-    void startVerbWord(FormModel &form) const
+    // The preverb's word, when there is one, then a new word for the verb. A prefix that
+    // is written apart before be- (farâ begiram فرا بگیرم) is joined everywhere else.
+    void startVerbWord(FormModel &form, bool beforeSubjunctive = false) const
     {
-        if (has(VerbTrait::HasPreverb))
-            form.word().part(Role::Preverb,
-                             has(VerbTrait::PreverbJoined) ? FormModel::JoinedPreverb : 0);
+        if (has(VerbTrait::HasPreverb)) {
+            const bool joined = has(VerbTrait::PreverbJoined)
+                                && !(beforeSubjunctive
+                                     && has(VerbTrait::PreverbApartBeforeSubjunctive));
+            form.word().part(Role::Preverb, joined ? FormModel::JoinedPreverb : 0);
+        }
         form.word();
+    }
+    // Whether the subjunctive and the imperative take be-: never in the negative, nor for
+    // the stems bâš and dâr, a prefix that takes its place, or, in the written register, a
+    // compound of kardan or šodan (estefâde konam, tamâm šavad).
+    bool takesSubjunctive(bool negative) const
+    {
+        return !negative && !has(VerbTrait::NoSubjunctivePrefix)
+               && !has(VerbTrait::CompoundDropsSubjunctive);
     }
     // Adds the words of the form to f, whose words so far stand before them.
     void build(TenseId tense, int row, Polarity polarity, FormModel &f) const;
@@ -190,6 +202,14 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
     set(VerbTrait::NoPassive, grammar && !verbClass.hasPassive);
     set(VerbTrait::PassiveOfKardan,
         hasPreverb && !verbClass.preverbJoined && m_verb == u"kardan"_s);
+    // Formal prose gives a compound of kardan or šodan no be- (estefâde konid, tamâm
+    // šavad); speech, and every other light verb, keep it (harf bezanam).
+    set(VerbTrait::CompoundDropsSubjunctive,
+        reg == Register::Written && hasPreverb && !verbClass.preverbJoined
+            && (m_verb == u"kardan"_s || m_verb == u"šodan"_s));
+    set(VerbTrait::PreverbApartBeforeSubjunctive, verbClass.preverbApartBeforeSubjunctive);
+    set(VerbTrait::NoImperative, verbClass.noImperative);
+    m_imperativeKeepsGlide = reg == Register::Written && verbClass.imperativeKeepsGlide;
     m_passiveGuessed = !grammar || verbClass.transitivityGuessed;
     if (reg == Register::Spoken)
         readSpoken(grammar);
@@ -204,7 +224,15 @@ void VerbModel::readSpoken(const GrammarTable *grammar)
         m_presentStem = present->latin;
         m_spoken.persianPresentStem = present->persian;
     }
-    if (past) {
+    // A spoken past stem that is the written one without its first vowel (ndâxt of
+    // andâxt) is said so after a prefix; alone the written one stands.
+    const bool elided = past && !m_pastStem.isEmpty() && !past->latin.isEmpty()
+                        && isVowel(m_pastStem.front()) && !isVowel(past->latin.front())
+                        && m_pastStem.endsWith(past->latin);
+    if (elided) {
+        m_spoken.pastStemAfterPrefix = past->latin;
+        m_spoken.persianPastStemAfterPrefix = past->persian;
+    } else if (past) {
         m_pastStem = past->latin;
         m_spoken.persianPastStem = past->persian;
     }
@@ -236,7 +264,8 @@ void VerbModel::readSpoken(const GrammarTable *grammar)
     }
     set(VerbTrait::PresentStemEndsInA, m_presentStem.endsWith(u'â'));
     set(VerbTrait::PresentStemIsVowelled, isVowel(first));
-    set(VerbTrait::PastStemIsVowelled, !m_pastStem.isEmpty() && isVowel(m_pastStem.front()));
+    const QString &afterPrefix = elided ? m_spoken.pastStemAfterPrefix : m_pastStem;
+    set(VerbTrait::PastStemIsVowelled, !afterPrefix.isEmpty() && isVowel(afterPrefix.front()));
 }
 
 FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
@@ -267,6 +296,9 @@ FormModel VerbModel::form(std::uint32_t traits, const FormKey &key)
                                   || TenseCatalogue::tense(key.row).needsPresentStem;
     if (needsPresentStem && !rules.has(VerbTrait::HasPresentStem))
         return FormModel::unformed(FormStatus::NoPresentStem);
+    // A modal has no imperative: tavânestan.
+    if (key.isImperative() && rules.has(VerbTrait::NoImperative))
+        return FormModel::unformed(FormStatus::NoSuchForm);
     if (key.isImperative()) {
         if (spoken)
             rules.buildSpokenImperative(key.person, key.table.polarity, f);
@@ -373,14 +405,17 @@ void Rules::build(TenseId tense, int row, Polarity polarity, FormModel &f) const
         f.part(Role::PresentStem).part(Role::PresentEnding, row);
         break;
     case TenseId::PresentSubjunctive:
-        verbWord();
         if (has(VerbTrait::SubjunctiveOnParticiple)) {
             // dâšte bâšam, nadâšte bâšam
+            verbWord();
             f.part(Role::PastStem).part(Role::Participle);
             f.word().part(Aux::Bash).part(Role::PresentEnding, row);
             break;
         }
-        if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
+        startVerbWord(f, takesSubjunctive(negative));
+        if (negative)
+            f.part(Role::Negation);
+        if (takesSubjunctive(negative))
             f.part(Role::Subjunctive);
         f.part(Role::PresentStem).part(Role::PresentEnding, row);
         break;
@@ -631,14 +666,15 @@ void Rules::buildSpokenPassive(TenseId tense, int row, Polarity polarity, FormMo
 void Rules::buildImperative(int person, Polarity polarity, FormModel &f) const
 {
     const bool negative = polarity == Polarity::Negative;
-    startVerbWord(f);
+    const bool onParticiple = has(VerbTrait::ImperativeOnParticiple);
+    startVerbWord(f, !onParticiple && takesSubjunctive(negative));
     if (negative)
         f.part(Role::Negation);
-    if (has(VerbTrait::ImperativeOnParticiple)) {
+    if (onParticiple) {
         f.part(Role::PastStem).part(Role::Participle);
         f.word().part(Aux::Bash);
     } else {
-        if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
+        if (takesSubjunctive(negative))
             f.part(Role::Subjunctive);
         f.part(Role::PresentStem);
     }
@@ -733,12 +769,9 @@ void Rules::buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f)
         break;
     case TenseId::PresentFuture:
         if (has(VerbTrait::PresentOfBudan)) {
-            // hastam hasti hast, nistam nisti niste: the negative takes the present endings.
+            // hastam hasti hast, nistam nisti nist: the 3rd singular has no ending.
             startVerbWord(f);
-            if (negative)
-                f.part(Aux::Nist).part(Role::PresentEnding, row + FormModel::SpokenEnding);
-            else
-                f.part(Aux::Hast).part(Role::PastEnding, spokenPast(row));
+            f.part(negative ? Aux::Nist : Aux::Hast).part(Role::PastEnding, spokenPast(row));
             break;
         }
         verbWord();
@@ -747,13 +780,16 @@ void Rules::buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f)
         f.part(Role::PresentStem).part(Role::PresentEnding, spokenPresent(row));
         break;
     case TenseId::PresentSubjunctive:
-        verbWord();
         if (has(VerbTrait::SubjunctiveOnParticiple)) {
+            verbWord();
             f.part(Role::PastStem).part(Role::Participle);
             f.word().part(Aux::Bash).part(Role::PresentEnding, row + FormModel::SpokenEnding);
             break;
         }
-        if (!negative && !has(VerbTrait::NoSubjunctivePrefix))
+        startVerbWord(f, takesSubjunctive(negative));
+        if (negative)
+            f.part(Role::Negation);
+        if (takesSubjunctive(negative))
             f.part(Role::Subjunctive);
         f.part(Role::PresentStem).part(Role::PresentEnding, spokenPresent(row));
         break;
@@ -775,7 +811,7 @@ void Rules::buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f)
 void Rules::buildSpokenImperative(int person, Polarity polarity, FormModel &f) const
 {
     const bool negative = polarity == Polarity::Negative;
-    startVerbWord(f);
+    startVerbWord(f, !has(VerbTrait::ImperativeOnParticiple) && takesSubjunctive(negative));
     if (has(VerbTrait::ImperativeOnParticiple)) {
         if (negative)
             f.part(Role::Negation);

@@ -24,19 +24,24 @@ enum class VerbTrait : std::uint8_t {
     ImperativeOnParticiple,    // dâštan forms its imperative on its participle (dâšte bâš)
     PreverbJoined,             // a verbal prefix that Persian script joins (برگشتم)
     // The written register's:
-    NoDurative,              // no mi in any tense: dâštan and its "have" compounds, budan
-    SubjunctiveOnParticiple, // dâšte bâšam
-    Stative,                 // no progressive (dâštan, budan, dânestan, tavânestan)
-    PresentOfBudan,          // hastam, nistam
-    NoPassive,               // intransitive (raftan), or dâštan and its "have" compounds
-    PassiveOfKardan,         // a compound of kardan: the passive puts šodan in its place
+    NoDurative,               // no mi in any tense: dâštan and its "have" compounds, budan
+    SubjunctiveOnParticiple,  // dâšte bâšam
+    Stative,                  // no progressive (dâštan, budan, dânestan, tavânestan)
+    PresentOfBudan,           // hastam, nistam
+    NoPassive,                // intransitive (raftan), or dâštan and its "have" compounds
+    PassiveOfKardan,          // a compound of kardan: the passive puts šodan in its place
+    CompoundDropsSubjunctive, // a compound of kardan or šodan: estefâde konam, tamâm šavad
+    // The written and spoken registers':
+    PreverbApartBeforeSubjunctive, // farâ, foru: فرا بگیرم, the be- form a word apart
     // The spoken register's:
     PresentStemEndsInA,    // xâ, â: mixâm, miyâd
     PresentStemIsVowelled, // begins with a vowel: miyâm, biyâr
     PastStemIsVowelled,    // miyumadam
+    // The written and spoken registers':
+    NoImperative, // a modal (tavânestan): no imperative
 };
 
-inline constexpr int VerbTraitCount = int(VerbTrait::PastStemIsVowelled) + 1;
+inline constexpr int VerbTraitCount = int(VerbTrait::NoImperative) + 1;
 
 // What the spoken register says besides its Latin stems: the Persian spellings of the
 // stems it changes (empty where the written ones stand), the subjunctive prefix (be, bo,
@@ -50,6 +55,10 @@ struct SpokenTexts
     QString imperativeStem;
     QString persianImperative; // empty: the prefix and the Persian present stem
     QString persianImperativeStem;
+    // The past stem after mi- and na- where speech drops its first vowel there alone
+    // (andâxtam, but mindâxtam, nandâxtam); empty for any other.
+    QString pastStemAfterPrefix;
+    QString persianPastStemAfterPrefix;
 };
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two
@@ -118,6 +127,13 @@ public:
         return m_passiveGuessed;
     }
 
+    // Written register: the 2nd person singular imperative keeps the glide that the stem
+    // takes before an ending (šostan: bešuy بشوی; begu has none).
+    bool imperativeKeepsGlide() const
+    {
+        return m_imperativeKeepsGlide;
+    }
+
     // The spoken register's texts; empty in the others.
     const SpokenTexts &spoken() const
     {
@@ -163,6 +179,7 @@ private:
     std::uint32_t m_traits = 0;
     bool m_presentStemGuessed = false;
     bool m_passiveGuessed = false;
+    bool m_imperativeKeepsGlide = false;
     SpokenTexts m_spoken;
 };
 

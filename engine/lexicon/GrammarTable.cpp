@@ -24,6 +24,8 @@ std::optional<PreverbRule> preverbRuleNamed(QStringView value, bool apartAllowed
         return PreverbRule::DropsBe;
     if (value == u"keep-be")
         return PreverbRule::KeepsBe;
+    if (value == u"keep-be-apart")
+        return PreverbRule::KeepsBeApart;
     if (apartAllowed && value == u"apart")
         return PreverbRule::Apart;
     return std::nullopt;
@@ -136,11 +138,22 @@ std::optional<SpokenPrefix> GrammarTable::spokenPrefix(const QString &verb) cons
     return prefix ? std::optional(*prefix) : std::nullopt;
 }
 
+bool GrammarTable::hasNoImperative(const QString &verb) const
+{
+    return m_noImperative.contains(verb);
+}
+
+bool GrammarTable::imperativeKeepsGlide(const QString &verb) const
+{
+    return m_imperativeGlide.contains(verb);
+}
+
 qsizetype GrammarTable::entryCount() const
 {
     return m_preverbs.size() + m_preverbVerbs.size() + m_dashtanSenses.size() + m_stative.size()
            + m_transitivity.size() + m_spokenStems.size() + m_spokenPastStems.size()
-           + m_spokenImperatives.size() + m_spokenPrefixes.size();
+           + m_spokenImperatives.size() + m_spokenPrefixes.size() + m_noImperative.size()
+           + m_imperativeGlide.size();
 }
 
 GrammarTable readGrammarTable(QByteArrayView bytes)
@@ -200,6 +213,10 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
             usable = prefix.has_value();
             if (usable)
                 insertFirst(table.m_spokenPrefixes, DataLine::latinField(fields[1]), *prefix);
+        } else if (kind == u"no-imperative" && count == 2) {
+            table.m_noImperative.insert(DataLine::latinField(fields[1]));
+        } else if (kind == u"imperative-glide" && count == 2) {
+            table.m_imperativeGlide.insert(DataLine::latinField(fields[1]));
         } else {
             usable = false;
         }

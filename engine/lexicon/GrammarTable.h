@@ -15,7 +15,10 @@ namespace mrk {
 enum class PreverbRule {
     DropsBe, // bar gardam برگردم, bar gard برگرد
     KeepsBe, // dar biyâyam دربیایم
-    Apart,   // no preverb before this verb but a word of its own: bâz kardam باز کردم
+    // Keeps be-, and the form with be- is written apart: farâ begiram فرا بگیرم (the
+    // literary فراگیرم without it).
+    KeepsBeApart,
+    Apart, // no preverb before this verb but a word of its own: bâz kardam باز کردم
 };
 
 // A preverb: its Persian spelling, written joined to the verb (برگشتم), and its rule.
@@ -87,6 +90,11 @@ public:
     // No value when the verb has no line: the prefix is then bo- before a stem whose first
     // vowel is o, be- before any other.
     std::optional<SpokenPrefix> spokenPrefix(const QString &verb) const;
+    // A verb with no imperative, a modal (tavânestan), in the written and spoken registers.
+    bool hasNoImperative(const QString &verb) const;
+    // A verb whose written 2nd person singular imperative keeps its stem's glide (šostan:
+    // bešuy بشوی, where بشو is the imperative of šodan).
+    bool imperativeKeepsGlide(const QString &verb) const;
 
     // The entries read, each key once.
     qsizetype entryCount() const;
@@ -116,13 +124,15 @@ private:
     QHash<QString, SpokenForm> m_spokenPastStems;
     QHash<QString, SpokenForm> m_spokenImperatives;
     QHash<QString, SpokenPrefix> m_spokenPrefixes;
+    QSet<QString> m_noImperative;
+    QSet<QString> m_imperativeGlide;
     QList<qsizetype> m_skippedLines;
 };
 
 // Reads the grammar file's bytes: UTF-8 (a byte order mark at the start is allowed), one
 // entry a line, LF or CR LF line ends, fields separated by one tab:
 //
-//     preverb<TAB>bar<TAB>بر<TAB>drop-be              (or keep-be)
+//     preverb<TAB>bar<TAB>بر<TAB>drop-be              (or keep-be, keep-be-apart)
 //     preverb-verb<TAB>dar<TAB>âmadan<TAB>keep-be     (or drop-be, apart)
 //     have<TAB>dust
 //     hold<TAB>negah
@@ -133,6 +143,8 @@ private:
 //     spoken-keeps<TAB>kardan
 //     spoken-imperative<TAB>raftan<TAB>boro<TAB>برو
 //     spoken-prefix<TAB>kardan<TAB>bo                 (or be)
+//     no-imperative<TAB>tavânestan
+//     imperative-glide<TAB>šostan
 //
 // Blank lines and lines starting with "#" are comments. Every field must be there, not
 // empty and not begin or end in white space, and a value must be one the line's kind

@@ -101,9 +101,10 @@ qsizetype IpaWriter::verbTextRoom(const QString *latinTexts, int entry)
     return 2 * latinTexts[entry / VersionCount].size() + 1;
 }
 
-QChar *IpaWriter::writeVerbText(const QString *latinTexts, int entry, QChar *out)
+QChar *IpaWriter::writeVerbText(const QString *latinTexts, int entry, QChar *out, Register reg)
 {
-    const QString &latin = latinTexts[entry / VersionCount];
+    const QStringView latin = saidText(latinTexts, LatinWriter::VerbText(entry / VersionCount),
+                                       reg);
     switch (Version(entry % VersionCount)) {
     case Version::Plain: return writeMarked(latin, -1, out);
     case Version::StressedLast: return writeMarked(latin, lastSyllable(latin), out);
@@ -113,11 +114,63 @@ QChar *IpaWriter::writeVerbText(const QString *latinTexts, int entry, QChar *out
     return out;
 }
 
-QString IpaWriter::verbText(const QString *latinTexts, int entry)
+QStringView IpaWriter::saidText(const QString *latinTexts, LatinWriter::VerbText text, Register reg)
+{
+    using VerbText = LatinWriter::VerbText;
+    const QString &latin = latinTexts[int(text)];
+    // be- is said bo- before a stem whose first vowel is o: bokon, but beravam.
+    if (reg == Register::Written && latin == u"be"
+        && (text == VerbText::SubjunctiveBeforePresentStem
+            || text == VerbText::SubjunctiveBeforeStemAtEnd)) {
+        const QString &stem = latinTexts[int(text == VerbText::SubjunctiveBeforeStemAtEnd
+                                                 ? VerbText::PresentStemAfterPrefix
+                                                 : VerbText::PresentStemBeforeEndingAfterPrefix)];
+        const qsizetype vowel = LatinSounds::firstVowel(stem, 0, stem.size());
+        if (vowel >= 0 && stem.at(vowel) == u'o')
+            return u"bo";
+    }
+    return latin;
+}
+
+QString IpaWriter::verbText(const QString *latinTexts, int entry, Register reg)
 {
     QString out(verbTextRoom(latinTexts, entry), Qt::Uninitialized);
-    out.resize(writeVerbText(latinTexts, entry, out.data()) - out.constData());
+    out.resize(writeVerbText(latinTexts, entry, out.data(), reg) - out.constData());
     return out;
+}
+
+void IpaWriter::separateVowels(QString &ipa)
+{
+    const auto isVowel = [](QChar c) {
+        return c == QChar(0x0252) || c == QChar(0x00E6) || c == u'e' || c == u'i' || c == u'o'
+               || c == u'u';
+    };
+    qsizetype i = 1;
+    // Most forms have no two vowels together: found first, then copied once.
+    for (; i < ipa.size(); ++i) {
+        const qsizetype before = ipa.at(i - 1) == LatinSounds::StressMark ? i - 2 : i - 1;
+        if (before >= 0 && isVowel(ipa.at(before)) && isVowel(ipa.at(i)))
+            break;
+    }
+    if (i >= ipa.size())
+        return;
+    QString out;
+    out.reserve(ipa.size() + 4);
+    out.append(QStringView(ipa).first(i));
+    for (; i < ipa.size(); ++i) {
+        const QChar c = ipa.at(i);
+        const qsizetype before = ipa.at(i - 1) == LatinSounds::StressMark ? i - 2 : i - 1;
+        if (before >= 0 && isVowel(ipa.at(before)) && isVowel(c)) {
+            const QChar first = ipa.at(before);
+            const bool glide =
+                first == u'i'
+                    ? c != u'i'
+                    : (c == u'i' && (first == QChar(0x0252) || first == u'o' || first == u'u'));
+            out += glide ? u'j' : QChar(0x0294);
+        }
+        out += c;
+    }
+    ipa = std::move(out);
 }
 
 std::uint64_t IpaWriter::usedTexts(const PieceShape &shape)
@@ -189,6 +242,14 @@ void IpaWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
             return true;
         return isStem(role) && size > 1;
     };
+    // The participle in a word of its own before the rest of its verb (the passive's
+    // nevešte mišavad): it carries the stress, as a compound's word does.
+    const auto participleWord = [&](int i) {
+        const int word = pieces[std::size_t(i)].word;
+        return pieces[std::size_t(i)].role == Role::Participle
+               && wordStart[std::size_t(word)] == i - 1 && wordStart[std::size_t(word) + 1] == i + 1
+               && pieces[std::size_t(i) - 1].role == Role::PastStem;
+    };
     const auto hasVowel = [&](int i) {
         const int own = LatinWriter::verbTextOf(pieces[std::size_t(i)].latinPiece);
         if (own >= 0)
@@ -209,6 +270,7 @@ void IpaWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
         for (const auto &rule : std::initializer_list<std::function<bool(int)>>{
                  [&](int i) { return role(i) == Role::Negation; },
                  [&](int i) { return role(i) == Role::Preverb; },
+                 [&](int i) { return participleWord(i); },
                  [&](int i) { return role(i) == Role::Durative || role(i) == Role::Subjunctive; },
                  [&](int i) { return role(i) == Role::Imperative; },
                  [&](int i) { return futureEnding[std::size_t(i)] && hasVowel(i); },

@@ -29,11 +29,21 @@ public:
     {
         return int(text) * VersionCount + int(version);
     }
-    // The verb's text of an entry below VerbTextCount, from the Latin writer's texts.
-    static QString verbText(const QString *latinTexts, int entry);
+    // The verb's text of an entry below VerbTextCount, from the Latin writer's texts of a
+    // register. The written register says be- before a stem whose vowel is o as bo-
+    // (ˈbokon, ˈboɾow, bokoˈnæm; beɾæˈvæm), as speech does.
+    static QString verbText(const QString *latinTexts, int entry, Register reg = Register::Window);
     // The same written to out, which has room for verbTextRoom() signs; the end of it.
     static qsizetype verbTextRoom(const QString *latinTexts, int entry);
-    static QChar *writeVerbText(const QString *latinTexts, int entry, QChar *out);
+    static QChar *writeVerbText(const QString *latinTexts, int entry, QChar *out,
+                                Register reg = Register::Window);
+    // A verb text of the Latin writer as a register says it: be- as bo- (see above).
+    static QStringView saidText(const QString *latinTexts, LatinWriter::VerbText text,
+                                Register reg);
+    // A form's IPA with no vowel meeting another inside a word: the glide j after i, and
+    // after ɒ, o or u before i (mijɒmædæm, mixɒjim), else the glottal stop (ɾæfˈteʔæm).
+    // The stress mark stays before the syllable, the glide or stop that begins it.
+    static void separateVowels(QString &ipa);
     // The verb's texts a shape's runs use, a bit each by entry: a paradigm uses a few.
     static std::uint64_t usedTexts(const PieceShape &shape);
     // The form's pieces for ShapePieces.

@@ -97,12 +97,17 @@ const LatinWriter::Pieces &LatinWriter::table()
         setForEveryNext(Role::Subjunctive, u"be");
         own(Role::Subjunctive, int(Role::PastStem), VerbText::SubjunctiveBeforePastStem);
         own(Role::Subjunctive, int(Role::PresentStem), VerbText::SubjunctiveBeforePresentStem);
+        own(Role::Subjunctive, AfterPrefix, VerbText::SubjunctiveBeforeStemAtEnd);
 
         own(Role::PastStem, 0, VerbText::PastStem);
+        own(Role::PastStem, AfterPrefix, VerbText::PastStemAfterPrefix);
+        own(Role::PastStem, AfterPrefix + 1, VerbText::PastStemAfterDurative);
         for (int next = 0; next < KeyCount; ++next)
             own(Role::PresentStem, next, VerbText::PresentStem);
         own(Role::PresentStem, int(Role::PastEnding), VerbText::PresentStemBeforeEnding);
         own(Role::PresentStem, int(Role::PresentEnding), VerbText::PresentStemBeforeEnding);
+        own(Role::PresentStem, AfterPrefix, VerbText::PresentStemAfterPrefix);
+        own(Role::PresentStem, AfterPrefix + 1, VerbText::PresentStemBeforeEndingAfterPrefix);
 
         set(Role::Participle, 0, u"e");
         const PersonTables &persons = PersonTables::standard();
@@ -111,13 +116,13 @@ const LatinWriter::Pieces &LatinWriter::table()
             set(Role::PresentEnding, row, persons.presentEndings[std::size_t(row)]);
         }
         // Speech: -am -i -e -im -in -an, the 3rd singular past with none; after â, -m -y -d
-        // -ym -yn -n.
+        // -im -in -n, the plural keeping its vowel (mixâim, biyâin).
         static constexpr std::array<QStringView, PersonCount> spokenPresent{u"am", u"i",  u"e",
                                                                             u"im", u"in", u"an"};
         static constexpr std::array<QStringView, PersonCount> spokenPast{u"am", u"i",  u"",
                                                                          u"im", u"in", u"an"};
         static constexpr std::array<QStringView, PersonCount> afterA{u"m",  u"y",  u"d",
-                                                                     u"ym", u"yn", u"n"};
+                                                                     u"im", u"in", u"n"};
         for (int row = 0; row < PersonCount; ++row) {
             const auto r = std::size_t(row);
             set(Role::PastEnding, row + FormModel::SpokenEnding, spokenPast[r]);
@@ -157,7 +162,8 @@ LatinWriter::LatinWriter(const QString &preverb, const QString &pastStem,
 }
 
 void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
-                            const QString &presentStem, QString *texts, Register reg)
+                            const QString &presentStem, QString *texts, Register reg,
+                            bool imperativeKeepsGlide)
 {
     // The prefixes' texts are shared, never copied.
     static const QString na = u"na"_s, nay = u"nay"_s, be = u"be"_s, biy = u"biy"_s;
@@ -178,10 +184,44 @@ void LatinWriter::verbTexts(const QString &preverb, const QString &pastStem,
     set(VerbText::NegationBeforePresentStem, isVowel(present) ? nay : na);
     set(VerbText::SubjunctiveBeforePastStem, takesGlidedPrefix(past) ? biy : be);
     set(VerbText::SubjunctiveBeforePresentStem, takesGlidedPrefix(present) ? biy : be);
+    set(VerbText::PastStemAfterPrefix, pastStem);
+    set(VerbText::PastStemAfterDurative, pastStem);
+    set(VerbText::PresentStemAfterPrefix, presentStem);
+    set(VerbText::PresentStemBeforeEndingAfterPrefix,
+        texts[int(VerbText::PresentStemBeforeEnding)]);
+    set(VerbText::SubjunctiveBeforeStemAtEnd, texts[int(VerbText::SubjunctiveBeforePresentStem)]);
+    if (reg != Register::Written)
+        return;
     // Modern usage writes the imperative of an -i stem without the glide that only an
-    // ending needs: bezi, begeri (ziy, geriy before an ending: beziyid).
-    if (reg == Register::Written && QStringView(presentStem).endsWith(u"iy"))
+    // ending needs: bezi (ziy before an ending: beziyid), begeri (gery: begeryid).
+    const QStringView stem(presentStem);
+    if (stem.endsWith(u"iy"))
         set(VerbText::PresentStem, presentStem.chopped(1));
+    else if (stem.size() > 1 && stem.endsWith(u'y') && !isVowel(stem.at(stem.size() - 2)))
+        set(VerbText::PresentStem, presentStem.chopped(1).append(u'i'));
+    else if (imperativeKeepsGlide)
+        set(VerbText::PresentStem, texts[int(VerbText::PresentStemBeforeEnding)]);
+    set(VerbText::PresentStemAfterPrefix, texts[int(VerbText::PresentStem)]);
+    // A stem in i before a consonant is written ای, and be- and na- before it با and نا:
+    // بایستم، نایستادم. The Latin follows the letters: bâystam, nâystâdam, bâyst.
+    static const QString ba = u"bâ"_s, naa = u"nâ"_s;
+    const auto followsPersian = [](QStringView s) {
+        return s.size() > 1 && s.front() == u'i' && !isVowel(s.at(1));
+    };
+    const auto glided = [](const QString &s) { return QString(s).replace(0, 1, u'y'); };
+    if (followsPersian(pastStem)) {
+        set(VerbText::NegationBeforePastStem, naa);
+        set(VerbText::SubjunctiveBeforePastStem, ba);
+        set(VerbText::PastStemAfterPrefix, glided(pastStem));
+    }
+    if (followsPersian(presentStem)) {
+        set(VerbText::NegationBeforePresentStem, naa);
+        set(VerbText::SubjunctiveBeforePresentStem, ba);
+        set(VerbText::SubjunctiveBeforeStemAtEnd, ba);
+        set(VerbText::PresentStemAfterPrefix, glided(texts[int(VerbText::PresentStem)]));
+        set(VerbText::PresentStemBeforeEndingAfterPrefix,
+            glided(texts[int(VerbText::PresentStemBeforeEnding)]));
+    }
 }
 
 void LatinWriter::spokenVerbTexts(const QString &preverb, const QString &pastStem,
@@ -204,11 +244,20 @@ void LatinWriter::spokenVerbTexts(const QString &preverb, const QString &pastSte
     set(VerbText::PresentStemBeforeEnding,
         endsInOw ? stem.chopped(2) + u"av"
                  : (stem.endsWith(u'u') ? presentStem + u'y' : presentStem));
-    set(VerbText::NegationBeforePastStem, negation(pastStem));
+    const QString &pastAfterPrefix = spoken.pastStemAfterPrefix.isEmpty()
+                                         ? pastStem
+                                         : spoken.pastStemAfterPrefix;
+    set(VerbText::NegationBeforePastStem, negation(pastAfterPrefix));
     set(VerbText::NegationBeforePresentStem, negation(presentStem));
     set(VerbText::SubjunctiveBeforePastStem, spoken.prefix);
     set(VerbText::SubjunctiveBeforePresentStem, spoken.prefix);
     set(VerbText::Imperative, spoken.imperative);
+    set(VerbText::PastStemAfterPrefix, pastAfterPrefix);
+    set(VerbText::PastStemAfterDurative, pastAfterPrefix);
+    set(VerbText::PresentStemAfterPrefix, texts[int(VerbText::PresentStem)]);
+    set(VerbText::PresentStemBeforeEndingAfterPrefix,
+        texts[int(VerbText::PresentStemBeforeEnding)]);
+    set(VerbText::SubjunctiveBeforeStemAtEnd, spoken.prefix);
 }
 
 void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
@@ -272,6 +321,21 @@ LatinWriter::PieceRun LatinWriter::pieces(const FormModel &form)
             int key = part.role == Role::Preverb ? 0 : part.detail;
             if (dependsOnNext(part.role))
                 key = i + 1 < parts.size() ? int(parts[i + 1].role) : NoNextPart;
+            if (part.role == Role::Subjunctive && key == int(Role::PresentStem)
+                && !(i + 2 < parts.size()
+                     && (parts[i + 2].role == Role::PastEnding
+                         || parts[i + 2].role == Role::PresentEnding)))
+                key = AfterPrefix;
+            const bool afterPrefix = i > 0
+                                     && (parts[i - 1].role == Role::Negation
+                                         || parts[i - 1].role == Role::Subjunctive);
+            if (afterPrefix && part.role == Role::PastStem)
+                key = AfterPrefix;
+            else if (part.role == Role::PastStem && i > 0 && parts[i - 1].role == Role::Durative)
+                key = AfterPrefix + 1;
+            else if (afterPrefix && part.role == Role::PresentStem)
+                key = AfterPrefix
+                      + (key == int(Role::PastEnding) || key == int(Role::PresentEnding));
             run.pieces[run.size++] = std::uint8_t(slot(part.role, key));
         }
     }

@@ -19,7 +19,7 @@ namespace mrk {
 // ending.
 //
 // A form's text is a run of pieces, one a part and one a space between words. Which piece
-// a part takes depends on the form alone (its role, its detail, the part after it), never
+// a part takes depends on the form alone (its role, its detail, the parts beside it), never
 // on the verb; most pieces hold the same text for every verb (the endings, "mi", "e", the
 // auxiliaries), and the rest hold the verb's own texts (its preverb and stems, and the
 // prefixes spelt after a stem's first letter). So the runs of a verb's forms serve every
@@ -64,16 +64,28 @@ public:
         SubjunctiveBeforePastStem, // be, biy
         SubjunctiveBeforePresentStem,
         Imperative, // spoken: boro, biyâ, bokon
+        // The stems after na- or be-, which the written register spells as the Persian
+        // script does where a stem begins with i: bâystam, nâystâdam (بایستم، نایستادم).
+        PastStemAfterPrefix,
+        PresentStemAfterPrefix,
+        PresentStemBeforeEndingAfterPrefix,
+        // be- before a present stem at a word's end (berow), the same letters as before one
+        // with an ending (beravam), but said bo- where that stem's vowel is o (ˈboɾow).
+        SubjunctiveBeforeStemAtEnd,
+        // The past stem after mi-: speech drops the first vowel of some (mindâxtam).
+        PastStemAfterDurative,
     };
-    static constexpr int VerbTextCount = int(VerbText::Imperative) + 1;
+    static constexpr int VerbTextCount = int(VerbText::PastStemAfterDurative) + 1;
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them).
+    // In the written register the imperative's stem drops the glide of an -i stem (bezi,
+    // begeri), or keeps the one of a u stem where imperativeKeepsGlide (bešuy).
     static void verbTexts(const QString &preverb, const QString &pastStem,
                           const QString &presentStem, QString *texts,
-                          Register reg = Register::Window);
+                          Register reg = Register::Window, bool imperativeKeepsGlide = false);
     // The same for the spoken register: its stems, its prefix (be, bo, biy) and its
     // imperative; the present stem at a word's end is the imperative's (naro, nayâ), and
-    // a stem in â takes no glide (its endings begin with one: mixâym).
+    // a stem in â takes no glide (mixâm, mixâim).
     static void spokenVerbTexts(const QString &preverb, const QString &pastStem,
                                 const QString &presentStem, const SpokenTexts &spoken,
                                 QString *texts);
@@ -104,11 +116,16 @@ public:
 private:
     // A part's piece is decided by its role and a key: for the negation, the subjunctive
     // prefix and the present stem, the role of the part after it in the word (NoNextPart
-    // at the end of a word); for the endings and auxiliaries, their detail; else 0.
+    // at the end of a word); for the endings and auxiliaries, their detail; else 0. A stem
+    // after na- or be- has keys of its own: AfterPrefix for a past stem (AfterPrefix + 1
+    // after mi-), and for a present
+    // stem AfterPrefix at a word's end, AfterPrefix + 1 before an ending; be- before a
+    // present stem at a word's end has the key AfterPrefix.
     static constexpr int RoleCount = int(FormModel::Role::Imperative) + 1;
     static constexpr int NoNextPart = RoleCount;
-    static constexpr int KeyCount = RoleCount + 1 > FormModel::EndingDetailCount
-                                        ? RoleCount + 1
+    static constexpr int AfterPrefix = NoNextPart + 1;
+    static constexpr int KeyCount = AfterPrefix + 2 > FormModel::EndingDetailCount
+                                        ? AfterPrefix + 2
                                         : FormModel::EndingDetailCount;
 
     static constexpr bool dependsOnNext(FormModel::Role role)

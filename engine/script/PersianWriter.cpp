@@ -106,6 +106,7 @@ TextTrait emptinessOf(VerbText text)
     switch (text) {
     case VerbText::Preverb: return TextTrait::EmptyPreverb;
     case VerbText::PastStem:
+    case VerbText::PastStemAfterDurative:
     case VerbText::NegationBeforePastStem:
     case VerbText::SubjunctiveBeforePastStem: return TextTrait::EmptyPastStem;
     default: return TextTrait::EmptyPresentStem;
@@ -157,7 +158,7 @@ bool PersianWriter::takesGlide(const QString &latinPresentStem, const QString &p
 }
 
 void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPresentStem,
-                              QString *texts)
+                              QString *texts, bool imperativeKeepsGlide)
 {
     const auto set = [texts](VerbText text, QString value) {
         texts[std::size_t(text)] = std::move(value);
@@ -170,14 +171,16 @@ void PersianWriter::verbTexts(const PersianStems &stems, const QString &latinPre
     const QString beforeEnding = glide.isEmpty() ? present : present + glide;
     set(VerbText::Preverb, stems.preverb);
     set(VerbText::PastStem, stems.pastStem);
-    set(VerbText::PresentStem, present);
+    const QStringView atEnd = imperativeKeepsGlide ? glide : QStringView();
+    set(VerbText::PresentStem, atEnd.isEmpty() ? present : beforeEnding);
     set(VerbText::PresentStemBeforeEnding, beforeEnding);
     set(VerbText::NegationBeforePastStem, prefixed(u"ن", stems.pastStem));
-    set(VerbText::NegationBeforePresentStem, prefixed(u"ن", present));
+    set(VerbText::NegationBeforePresentStem, prefixed(u"ن", present, atEnd));
     set(VerbText::NegationBeforePresentStemBeforeEnding, prefixed(u"ن", present, glide));
     set(VerbText::SubjunctiveBeforePastStem, prefixed(u"ب", stems.pastStem));
-    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u"ب", present));
+    set(VerbText::SubjunctiveBeforePresentStem, prefixed(u"ب", present, atEnd));
     set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u"ب", present, glide));
+    set(VerbText::PastStemAfterDurative, stems.pastStem);
 }
 
 void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &latinPresentStem,
@@ -187,7 +190,10 @@ void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &la
         texts[std::size_t(text)] = std::move(value);
     };
     const QString &present = stems.presentStem;
-    const QString &past = stems.pastStem;
+    // After a prefix, the past stem whose first vowel speech drops (نداخت of انداخت).
+    const QString &past = spoken.persianPastStemAfterPrefix.isEmpty()
+                              ? stems.pastStem
+                              : spoken.persianPastStemAfterPrefix;
     static const QString yeh(Yeh);
     const bool glide = latinPresentStem.endsWith(u'u') && takesGlide(latinPresentStem, present);
     const QString beforeEnding = glide ? present + yeh : present;
@@ -197,7 +203,8 @@ void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &la
     // نیومدم: the ا of او gives way to ی after ن.
     const bool pastInVav = past.size() > 1 && past[0] == Alef && past[1] == Vav;
     set(VerbText::Preverb, stems.preverb);
-    set(VerbText::PastStem, past);
+    set(VerbText::PastStem, stems.pastStem);
+    set(VerbText::PastStemAfterDurative, past);
     set(VerbText::PresentStem, imperativeStem);
     set(VerbText::PresentStemBeforeEnding, beforeEnding);
     set(VerbText::NegationBeforePastStem,
@@ -209,8 +216,14 @@ void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &la
     set(VerbText::SubjunctiveBeforePresentStemBeforeEnding, prefixed(u"ب", beforeEnding));
     set(VerbText::Imperative, spoken.persianImperative.isEmpty() ? prefixed(u"ب", imperativeStem)
                                                                  : spoken.persianImperative);
-    set(VerbText::DurativeBeforePresentStem, prefixed(u"می", imperativeStem));
-    set(VerbText::DurativeBeforePresentStemBeforeEnding, prefixed(u"می", beforeEnding));
+    // A stem that speech contracts is written as said, می joined to it (میام, میارم); one
+    // it does not keeps its written spelling after می (می‌آموزم).
+    const bool contracted = !spoken.persianPresentStem.isEmpty();
+    const auto durative = [&](const QString &stem) {
+        return contracted ? prefixed(u"می", stem) : u"می"_s + Zwnj + stem;
+    };
+    set(VerbText::DurativeBeforePresentStem, durative(imperativeStem));
+    set(VerbText::DurativeBeforePresentStemBeforeEnding, durative(beforeEnding));
 }
 
 std::uint32_t PersianWriter::textTraits(const PersianStems &stems)
@@ -295,7 +308,11 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
                 nonJoiner = true;
                 break;
             case Role::Subjunctive: setPrefix(u'ب'); break;
-            case Role::PastStem: addVerbText(VerbText::PastStem); break;
+            case Role::PastStem:
+                addVerbText(i > 0 && parts[i - 1].role == Role::Durative
+                                ? VerbText::PastStemAfterDurative
+                                : VerbText::PastStem);
+                break;
             case Role::PresentStem:
                 addVerbText(beforeEnding ? VerbText::PresentStemBeforeEnding
                                          : VerbText::PresentStem);

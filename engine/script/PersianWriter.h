@@ -81,12 +81,16 @@ public:
         Imperative,                            // spoken: برو, بیا, بکن
         DurativeBeforePresentStem,             // spoken, before a vowel: میا
         DurativeBeforePresentStemBeforeEnding, // میار
+        PastStemAfterDurative, // spoken: the past stem after می, where speech drops its
+                               // first vowel (می‌نداختم beside انداختم)
     };
-    static constexpr int VerbTextCount = int(VerbText::DurativeBeforePresentStemBeforeEnding) + 1;
+    static constexpr int VerbTextCount = int(VerbText::PastStemAfterDurative) + 1;
 
     // The verb's texts by VerbText, into texts (VerbTextCount of them), and their traits.
+    // imperativeKeepsGlide: the 2nd person singular imperative keeps the glide ی that the
+    // stem takes before an ending (بشوی, نشوی).
     static void verbTexts(const PersianStems &stems, const QString &latinPresentStem,
-                          QString *texts);
+                          QString *texts, bool imperativeKeepsGlide = false);
     // The spoken register's texts, from stems that hold its own present and past stems:
     // the present stem at a word's end is the imperative's (نرو, نیا), a stem in â takes no
     // glide (می‌خوام), a past stem in او takes نیو (نیومدم), and می before a stem in آ is

@@ -61,10 +61,10 @@ TEST_F(CliSpeech, jsonHoldsTheIpaInTheShapeOfTheForms)
     ASSERT_EQ(ipa[u"tenses"_s].toArray().size(), 14);
     EXPECT_EQ(ipa[u"tenses"_s].toArray()[0].toObject()[u"name"_s], u"Simple Past"_s);
     EXPECT_EQ(forms(ipa, 0)[0], u"ˈkæɾdæm"_s);
-    EXPECT_EQ(forms(ipa, 2)[0], u"kæɾˈdeæm"_s);
+    EXPECT_EQ(forms(ipa, 2)[0], u"kæɾˈdeʔæm"_s);
     EXPECT_EQ(forms(ipa, 8)[0], u"ˈmikonæm"_s);
     EXPECT_EQ(forms(ipa, 12)[0], u"xɒˈhæm kæɾd"_s);
-    EXPECT_EQ(ipa[u"imperative"_s].toArray(), (QJsonArray{u"ˈbekon"_s, u"ˈbekonid"_s}));
+    EXPECT_EQ(ipa[u"imperative"_s].toArray(), (QJsonArray{u"ˈbokon"_s, u"ˈbokonid"_s}));
     // The forms stay where they were.
     EXPECT_EQ(forms(kardan, 0)[0], u"kardam"_s);
 
@@ -103,10 +103,10 @@ TEST_F(CliSpeech, tableHasTheIpaOnALineUnderEachRow)
     const qsizetype man = lines.indexOf(
         u"man   kardam       mikardam        kardeam        mikardeam"_s);
     ASSERT_GE(man, 0) << r.out.constData();
-    EXPECT_EQ(lines.at(man + 1), u"      ˈkæɾdæm      ˈmikæɾdæm       kæɾˈdeæm       ˈmikæɾdeæm"_s);
+    EXPECT_EQ(lines.at(man + 1), u"      ˈkæɾdæm      ˈmikæɾdæm       kæɾˈdeʔæm      ˈmikæɾdeʔæm"_s);
     const qsizetype to = lines.lastIndexOf(u"to    bekon"_s);
     ASSERT_GE(to, 0);
-    EXPECT_EQ(lines.at(to + 1), u"      ˈbekon"_s);
+    EXPECT_EQ(lines.at(to + 1), u"      ˈbokon"_s);
     EXPECT_FALSE(run({u"kardan"_s}).out.contains("ˈ"));
 }
 

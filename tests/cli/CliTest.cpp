@@ -687,5 +687,48 @@ TEST(CliSpokenRegister, GivesTheContractedFormsInBothScriptsAndPolarities)
     EXPECT_EQ(form(negative[u"raftan"_s], u"Present Subjunctive"_s, 0), u"naram"_s);
     EXPECT_EQ(negative[u"raftan"_s].value(u"imperative"_s).toArray().at(0), u"naro"_s);
     EXPECT_EQ(form(negative[u"tavânestan"_s], u"Present-Future"_s, 0), u"nemitunam"_s);
-    EXPECT_EQ(form(negative[u"budan"_s], u"Present-Future"_s, 2), u"niste"_s);
+    EXPECT_EQ(form(negative[u"budan"_s], u"Present-Future"_s, 2), u"nist"_s);
+}
+
+// The shipped data's rules for the verbs their words change, in both scripts: formal prose
+// gives a compound of kardan no be- (estefâde konid), speech's endings after a stem in â
+// keep their vowel (mixâim), and the verbs with forms of their own.
+TEST(CliRegisters, FollowTheShippedGrammarOfTheWords)
+{
+    const QStringList inputs{u"estefâde kardan"_s, u"tamâm šodan"_s, u"harf zadan"_s,
+                             u"farâ gereftan"_s,   u"istâdan"_s,     u"šostan"_s,
+                             u"tavânestan"_s,      u"geristan"_s};
+    const auto latin = writtenRecords(inputs);
+    ASSERT_EQ(latin.size(), inputs.size());
+    const auto imperative = [](const QHash<QString, QJsonObject> &records, const QString &verb,
+                               int number) {
+        return records[verb].value(u"imperative"_s).toArray().at(number);
+    };
+    EXPECT_EQ(form(latin[u"estefâde kardan"_s], u"Present Subjunctive"_s, 4), u"estefâde konid"_s);
+    EXPECT_EQ(imperative(latin, u"estefâde kardan"_s, 1), u"estefâde konid"_s);
+    EXPECT_EQ(form(latin[u"tamâm šodan"_s], u"Present Subjunctive"_s, 2), u"tamâm šavad"_s);
+    EXPECT_EQ(form(latin[u"harf zadan"_s], u"Present Subjunctive"_s, 0), u"harf bezanam"_s);
+    EXPECT_EQ(form(latin[u"farâ gereftan"_s], u"Present Subjunctive"_s, 0), u"farâ begiram"_s);
+    EXPECT_EQ(form(latin[u"istâdan"_s], u"Present Subjunctive"_s, 0), u"bâystam"_s);
+    EXPECT_EQ(imperative(latin, u"istâdan"_s, 0), u"bâyst"_s);
+    EXPECT_EQ(imperative(latin, u"šostan"_s, 0), u"bešuy"_s);
+    EXPECT_TRUE(imperative(latin, u"tavânestan"_s, 0).isNull());
+    EXPECT_EQ(imperative(latin, u"geristan"_s, 0), u"begeri"_s);
+
+    const auto persian = writtenRecords(QStringList{u"--script"_s, u"persian"_s} + inputs);
+    EXPECT_EQ(form(persian[u"estefâde kardan"_s], u"Present Subjunctive"_s, 4), u"استفاده کنید"_s);
+    EXPECT_EQ(form(persian[u"farâ gereftan"_s], u"Present Subjunctive"_s, 0), u"فرا بگیرم"_s);
+    EXPECT_EQ(form(persian[u"farâ gereftan"_s], u"Simple Past"_s, 0), u"فراگرفتم"_s);
+    EXPECT_EQ(imperative(persian, u"šostan"_s, 0), u"بشوی"_s);
+
+    const QStringList said{u"xâstan"_s, u"tarsândan"_s, u"šenidan"_s, u"âmuxtan"_s};
+    const auto spoken = writtenRecords(QStringList{u"--register"_s, u"spoken"_s} + said);
+    EXPECT_EQ(form(spoken[u"xâstan"_s], u"Present-Future"_s, 3), u"mixâim"_s);
+    EXPECT_EQ(form(spoken[u"xâstan"_s], u"Present-Future"_s, 4), u"mixâin"_s);
+    EXPECT_EQ(form(spoken[u"tarsândan"_s], u"Simple Past"_s, 0), u"tarsundam"_s);
+    EXPECT_EQ(form(spoken[u"šenidan"_s], u"Present-Future"_s, 0), u"mišnavam"_s);
+    EXPECT_EQ(imperative(spoken, u"šenidan"_s, 0), u"bešno"_s);
+    const auto spokenPersian = writtenRecords(
+        QStringList{u"--register"_s, u"spoken"_s, u"--script"_s, u"persian"_s} + said);
+    EXPECT_EQ(form(spokenPersian[u"âmuxtan"_s], u"Present-Future"_s, 0), u"می‌آموزم"_s);
 }

@@ -17,7 +17,7 @@ from spelling_test import Spelling, persian_faults, spelling_pattern, verb_list 
 # Each kind of line: its fields after the kind, and the values its last field may take
 # (None: any text).
 KINDS = {
-    "preverb": (3, ("drop-be", "keep-be")),
+    "preverb": (3, ("drop-be", "keep-be", "keep-be-apart")),
     "preverb-verb": (3, ("drop-be", "keep-be", "apart")),
     "have": (1, None),
     "hold": (1, None),
@@ -28,13 +28,15 @@ KINDS = {
     "spoken-keeps": (1, None),
     "spoken-imperative": (3, None),
     "spoken-prefix": (2, ("be", "bo")),
+    "no-imperative": (1, None),
+    "imperative-glide": (1, None),
 }
 # Kinds whose lines share one key: a word is a have or a hold compound, a verb's spoken
 # stem changes or stays.
 KEY_GROUP = {"hold": "have", "spoken-keeps": "spoken-stem"}
 # Kinds whose first field after the kind is a verb of the verb list.
 VERB_KINDS = {"stative", "transitivity", "spoken-stem", "spoken-past-stem", "spoken-keeps",
-              "spoken-imperative", "spoken-prefix"}
+              "spoken-imperative", "spoken-prefix", "no-imperative", "imperative-glide"}
 VOWELS = "aâeiou"
 
 
@@ -136,6 +138,8 @@ KNOWN = [
     ("preverb", "bar", "بر", "drop-be"), ("preverb", "dar", "در", "drop-be"),
     ("preverb", "bâz", "باز", "drop-be"), ("preverb", "vâ", "وا", "drop-be"),
     ("preverb", "var", "ور", "drop-be"),
+    ("preverb", "farâ", "فرا", "keep-be-apart"), ("preverb", "foru", "فرو", "keep-be-apart"),
+    ("no-imperative", "tavânestan"), ("imperative-glide", "šostan"),
     ("preverb-verb", "dar", "âmadan", "keep-be"), ("preverb-verb", "bar", "âvardan", "keep-be"),
     ("have", "dust"), ("have", "vojud"), ("have", "entezâr"), ("have", "ehtiyâj"),
     ("have", "niyâz"), ("have", "e'teqâd"), ("have", "šabâhat"), ("have", "tamâyol"),
@@ -153,10 +157,16 @@ KNOWN = [
     ("spoken-stem", "mândan", "mun", "مون"), ("spoken-stem", "nešastan", "šin", "شین"),
     ("spoken-stem", "gozâštan", "zâr", "ذار"), ("spoken-stem", "âmadan", "â", "آ"),
     ("spoken-stem", "âvardan", "âr", "آر"), ("spoken-stem", "tarsândan", "tarsun", "ترسون"),
+    ("spoken-stem", "šenidan", "šnow", "شنو"), ("spoken-stem", "foruxtan", "fruš", "فروش"),
+    ("spoken-past-stem", "tarsândan", "tarsund", "ترسوند"),
+    ("spoken-past-stem", "xandândan", "xandund", "خندوند"),
+    ("spoken-past-stem", "âvardan", "âvord", "آورد"),
+    ("spoken-past-stem", "andâxtan", "ndâxt", "نداخت"),
     ("spoken-keeps", "kardan"),
     ("spoken-imperative", "raftan", "boro", "برو"), ("spoken-imperative", "šodan", "bošo", "بشو"),
     ("spoken-imperative", "âmadan", "biyâ", "بیا"),
     ("spoken-imperative", "âvardan", "biyâr", "بیار"),
+    ("spoken-imperative", "šenidan", "bešno", "بشنو"),
 ]
 
 

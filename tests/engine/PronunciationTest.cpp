@@ -160,7 +160,7 @@ TEST(FormsSaid, typedAndTabledFormsAreSaidAlike)
                     for (int row = 0; row < FormKey::RowCount; ++row) {
                         for (int person = 0; person < mrk::PersonCount; ++person) {
                             const FormKey key(row, person, {polarity, voice, formRegister});
-                            EXPECT_EQ(said.ipa(key), Pronunciation::ipaOf(said.stressed(key)))
+                            EXPECT_EQ(said.ipa(key), Pronunciation::ipaOf(said.stressed(key), formRegister))
                                 << verb.toStdString() << " row " << row << " person " << person
                                 << " register " << int(formRegister) << " voice "
                                 << int(voice);
@@ -239,7 +239,7 @@ TEST(TypedFormsSaid, fromTheModelOrByTheirPrefixes)
         {u"dust dâram"_s, u"ˈdust dɒɾæm"_s},
         {u"dust nadâram"_s, u"dust ˈnædɒɾæm"_s},
         {u"raftam"_s, u"ˈɾæftæm"_s},
-        {u"rafteam"_s, u"ɾæfˈteæm"_s},
+        {u"rafteam"_s, u"ɾæfˈteʔæm"_s},
         {u"xâham raft"_s, u"xɒˈhæm ɾæft"_s},
         // Not a listed verb's: by the rules over the prefixes and the ending.
         {u"nemixarid"_s, u"ˈnemixæɾid"_s},

@@ -200,7 +200,7 @@ const Cell Cells[] = {
     // xâstan: xâ, with the endings after â.
     {u"xâstan", Pf, 0, Aff, u"mixâm", u"می\u200cخوام"},
     {u"xâstan", Pf, 2, Aff, u"mixâd", u"می\u200cخواد"},
-    {u"xâstan", Pf, 4, Neg, u"nemixâyn", u"نمی\u200cخواین"},
+    {u"xâstan", Pf, 4, Neg, u"nemixâin", u"نمی\u200cخواین"},
     {u"xâstan", Sp, 0, Aff, u"xâstam", u"خواستم"},
     // tavânestan, dânestan, xândan, mândan: un/um in both stems.
     {u"tavânestan", Pf, 0, Aff, u"mitunam", u"می\u200cتونم"},
@@ -245,7 +245,7 @@ const Cell Cells[] = {
     {u"budan", Pf, 0, Aff, u"hastam", u"هستم"},
     {u"budan", Pf, 2, Aff, u"hast", u"هست"},
     {u"budan", Pf, 4, Aff, u"hastin", u"هستین"},
-    {u"budan", Pf, 2, Neg, u"niste", u"نیسته"},
+    {u"budan", Pf, 2, Neg, u"nist", u"نیست"},
     {u"budan", Pf, 5, Neg, u"nistan", u"نیستن"},
     {u"dâštan", Pf, 2, Aff, u"dâre", u"داره"},
     {u"dâštan", Pf, 4, Neg, u"nadârin", u"ندارین"},

@@ -161,7 +161,7 @@ const Cell Cells[] = {
     {u"bâz gaštan", Pf, 0, Neg, u"bâz nemigardam", u"بازنمی\u200cگردم"},
     // bâz before kardan is the word "open", written apart, and the verb keeps be-.
     {u"bâz kardan", Pf, 0, Aff, u"bâz mikonam", u"باز می\u200cکنم"},
-    {u"bâz kardan", Ps, 0, Aff, u"bâz bekonam", u"باز بکنم"},
+    {u"bâz kardan", Ps, 0, Aff, u"bâz konam", u"باز کنم"},
     // vâ dâštan is a "hold" verb behind a preverb: regular, with mi.
     {u"vâ dâštan", Pf, 0, Aff, u"vâ midâram", u"وامی\u200cدارم"},
     {u"vâ dâštan", ImperativeRow, 1, Aff, u"vâ dâr", u"وادار"},
@@ -180,7 +180,7 @@ const Cell Cells[] = {
     {u"zistan", ImperativeRow, 1, Neg, u"nazi", u"نزی"},
     {u"geristan", ImperativeRow, 1, Aff, u"begeri", u"بگری"},
     // An ordinary compound keeps its forms.
-    {u"kâr kardan", Ps, 0, Aff, u"kâr bekonam", u"کار بکنم"},
+    {u"kâr kardan", Ps, 0, Aff, u"kâr konam", u"کار کنم"},
     {u"kâr kardan", Pp, 0, Aff, u"dâram kâr mikonam", u"دارم کار می\u200cکنم"},
     // budan: the negative present is a word of its own.
     {u"budan", Pf, 2, Neg, u"nist", u"نیست"},

@@ -157,8 +157,33 @@ inline const std::array<Row, 15> Negative{{
 }};
 // clang-format on
 
+// How the written register says the forms where the main window's IPA says them otherwise:
+// no vowel meets another without a glottal stop (kæɾˈdeʔæm), and be- before the o of kon
+// is bo- (ˈbokon); by polarity (0 affirmative, 1 negative) and row.
+struct WrittenIpa
+{
+    int polarity;
+    int row;
+    std::array<const char16_t *, 6> ipa;
+};
+// clang-format off
+inline const WrittenIpa WrittenSaid[] = {
+    {0, 2, {u"kæɾˈdeʔæm", u"kæɾˈdeʔi", u"kæɾˈde æst", u"kæɾˈdeʔim", u"kæɾˈdeʔid", u"kæɾˈdeʔænd"}},
+    {0, 3, {u"ˈmikæɾdeʔæm", u"ˈmikæɾdeʔi", u"ˈmikæɾde æst", u"ˈmikæɾdeʔim", u"ˈmikæɾdeʔid", u"ˈmikæɾdeʔænd"}},
+    {0, 5, {u"kæɾˈde budeʔæm", u"kæɾˈde budeʔi", u"kæɾˈde bude æst", u"kæɾˈde budeʔim", u"kæɾˈde budeʔid", u"kæɾˈde budeʔænd"}},
+    {0, 10, {u"ˈbokonæm", u"ˈbokoni", u"ˈbokonæd", u"ˈbokonim", u"ˈbokonid", u"ˈbokonænd"}},
+    {0, 13, {u"ˈmixɒhæm ˈbokonæm", u"ˈmixɒhi ˈbokoni", u"ˈmixɒhæd ˈbokonæd", u"ˈmixɒhim ˈbokonim", u"ˈmixɒhid ˈbokonid", u"ˈmixɒhænd ˈbokonænd"}},
+    {0, 14, {nullptr, u"ˈbokon", nullptr, nullptr, u"ˈbokonid", nullptr}},
+    {1, 2, {u"ˈnækæɾdeʔæm", u"ˈnækæɾdeʔi", u"ˈnækæɾde æst", u"ˈnækæɾdeʔim", u"ˈnækæɾdeʔid", u"ˈnækæɾdeʔænd"}},
+    {1, 3, {u"ˈnemikæɾdeʔæm", u"ˈnemikæɾdeʔi", u"ˈnemikæɾde æst", u"ˈnemikæɾdeʔim", u"ˈnemikæɾdeʔid", u"ˈnemikæɾdeʔænd"}},
+    {1, 5, {u"ˈnækæɾde budeʔæm", u"ˈnækæɾde budeʔi", u"ˈnækæɾde bude æst", u"ˈnækæɾde budeʔim", u"ˈnækæɾde budeʔid", u"ˈnækæɾde budeʔænd"}},
+    {1, 13, {u"ˈnemixɒhæm ˈbokonæm", u"ˈnemixɒhi ˈbokoni", u"ˈnemixɒhæd ˈbokonæd", u"ˈnemixɒhim ˈbokonim", u"ˈnemixɒhid ˈbokonid", u"ˈnemixɒhænd ˈbokonænd"}},
+};
+// clang-format on
+
 // The table above as the value the Forms window and the exports take, as the tables of a
-// register (kardan's forms are the same in the main window's and the written one).
+// register (kardan's forms are the same in the main window's and the written one; the
+// written one says some of them as WrittenSaid has it).
 inline FormTable forms(mrk::Register formRegister = mrk::Register::Window)
 {
     FormTable forms(QStringLiteral("kardan"));
@@ -169,11 +194,18 @@ inline FormTable forms(mrk::Register formRegister = mrk::Register::Window)
                 const Row &r = rows[std::size_t(row)];
                 if (r.latin[std::size_t(person)] == nullptr)
                     continue;
+                const char16_t *ipa = r.ipa[std::size_t(person)];
+                for (const WrittenIpa &said : WrittenSaid) {
+                    if (formRegister == mrk::Register::Written
+                        && said.polarity == int(polarity != Polarity::Affirmative)
+                        && said.row == row)
+                        ipa = said.ipa[std::size_t(person)];
+                }
                 forms.setCell(FormKey(row, person, {polarity, mrk::Voice::Active, formRegister}),
                               FormCell{QString::fromUtf16(r.latin[std::size_t(person)]),
                                        QString::fromUtf16(r.persian[std::size_t(person)]),
                                        mrk::FormStatus::Formed, QString(),
-                                       QString::fromUtf16(r.ipa[std::size_t(person)])});
+                                       QString::fromUtf16(ipa)});
             }
         }
     }
