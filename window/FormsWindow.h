@@ -1,20 +1,21 @@
 #pragma once
 
+#include "FindReading.h"
 #include "FormAnalysis.h"
 #include "FormTable.h"
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
-class QCheckBox;
 class QLabel;
 class QThreadPool;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QPushButton;
-class QRadioButton;
 class QTableView;
+class QToolButton;
 
 namespace mrk {
 
@@ -28,9 +29,12 @@ class SpeechSynthesizer;
 // The learner's table of one verb in a window of its own: every tense and the imperative
 // for every person, affirmative or negative, active or passive, in Latin, in Persian or in both, to read, to
 // copy into a spreadsheet, to export as CSV or as a web page, and to add to a flashcard
-// deck. It does not block the main window; Esc closes it. It remembers its size and place,
-// within a run and from one run to the next, is never made too small for its switches, and
-// grows to a wider table (the negative, a longer verb) while the screen has room.
+// deck. It does not block the main window; Esc closes it. Its controls are one bar above
+// the table: Find, the switches (each choice a checkable button of its own with its
+// mnemonic), Listen, the Export menu and Practice. It remembers its place, within a run
+// and from one run to the next, is never made too small for its bar, and takes the size
+// of its table each time a verb or a switch changes it, within the screen, smaller as
+// well as larger.
 class FormsWindow : public QWidget
 {
     Q_OBJECT
@@ -85,6 +89,14 @@ public:
     // it does not hold yet.
     void addToDeck();
 
+    // Practice (cmdPractice, Alt+R), the last button of the bar: hidden until what it
+    // opens is given here; an empty function hides it again.
+    void setPractice(std::function<void()> open);
+
+    // Why a table's Passive switch is off ("dust dâštan is conjugated as dâštan 'to have'
+    // is, which has no passive."); empty when the register shown has a passive.
+    static QString passiveReason(const FormTable &forms);
+
 protected:
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,9 +104,7 @@ protected:
 private:
     void createControls();
     void restoreGeometryFromSettings();
-    void fitToTable();
     QSize fittedSize() const;
-    void widenToTable();
     QString exportFolder() const;
     void rememberExportFolder(const QString &file) const;
     void saveGeometryToSettings() const;
@@ -103,8 +113,12 @@ private:
     void scriptChosen();
     // The passive note under the table: that the passive shown is a guess.
     void showPassiveNote();
-    // Why the verb has no passive, as the tooltip of Passive says it.
-    static QString passiveReason(const FormTable &forms);
+    void showPassiveState();
+    void showStatus(const QString &text);
+    void fitToContent();
+    void showLegend();
+    void showFindFont();
+    void fitFoundList();
     void speechReady(int number, const QByteArray &samples, int sampleRate);
     void showListenState();
     void registerChosen();
@@ -123,21 +137,25 @@ private:
 
     FormsTableModel *m_model = nullptr;
     QTableView *m_table = nullptr;
-    QRadioButton *m_affirmative = nullptr;
-    QRadioButton *m_negative = nullptr;
-    QRadioButton *m_active = nullptr;
-    QRadioButton *m_passive = nullptr;
-    QRadioButton *m_latin = nullptr;
-    QRadioButton *m_persian = nullptr;
-    QRadioButton *m_both = nullptr;
-    QRadioButton *m_written = nullptr;
-    QRadioButton *m_spoken = nullptr;
-    QPushButton *m_exportButton = nullptr;
-    QPushButton *m_deckButton = nullptr;
-    QPushButton *m_listenButton = nullptr;
-    QPushButton *m_audioExportButton = nullptr;
+    QToolButton *m_affirmative = nullptr;
+    QToolButton *m_negative = nullptr;
+    QToolButton *m_active = nullptr;
+    QToolButton *m_passive = nullptr;
+    QToolButton *m_latin = nullptr;
+    QToolButton *m_persian = nullptr;
+    QToolButton *m_both = nullptr;
+    QToolButton *m_written = nullptr;
+    QToolButton *m_spoken = nullptr;
+    QList<QToolButton *> m_options; // every switch's choices, in the bar's order
+    QToolButton *m_exportButton = nullptr;
+    QAction *m_exportAction = nullptr;
+    QAction *m_deckAction = nullptr;
+    QAction *m_audioExportAction = nullptr;
+    QToolButton *m_listenButton = nullptr;
+    QToolButton *m_practiceButton = nullptr;
+    std::function<void()> m_practice;
     QAction *m_listenAction = nullptr;
-    QCheckBox *m_ipa = nullptr;
+    QToolButton *m_ipa = nullptr;
     SpeechSynthesizer *m_synthesizer = nullptr;
     AudioOutput *m_audio = nullptr;
     QThreadPool *m_speaking = nullptr; // one sound made at a time, away from the window
@@ -146,13 +164,14 @@ private:
     QLabel *m_passiveNote = nullptr;
     QLabel *m_differenceNote = nullptr;
     QLabel *m_status = nullptr;
+    QLabel *m_legend = nullptr;
+    QLabel *m_empty = nullptr; // before any verb: what to do
     QLineEdit *m_find = nullptr;
     QListWidget *m_found = nullptr;
     FormIndex *m_index = nullptr;
-    QList<FormAnalysis> m_analyses; // by lstFound's rows
+    QList<FindReading> m_readings; // by lstFound's rows
     // A line of lstFound that is a suggestion holds its text here.
     static constexpr int SuggestionRole = Qt::UserRole + 1;
-    int m_tableWidth = 0;         // the window's width that shows the whole table, at the last look
     bool m_passiveChosen = false; // the user chose Passive, for the verbs that have one
     bool m_placed = false;        // a size and place came from the settings or from the user
 };

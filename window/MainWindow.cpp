@@ -332,16 +332,21 @@ void MainWindow::setTabOrder()
     std::sort(order.begin(), order.end(),
               [](const ControlPlacement *a, const ControlPlacement *b) { return a->tab < b->tab; });
 
-    QWidget *previous = nullptr;
+    // Reading order: the input box and the buttons as they stand from the top, More Forms
+    // after Conjugate, whose forms it shows; then the lists, in the design's order.
+    std::vector<QWidget *> controls;
     for (const ControlPlacement *p : order) {
         auto *control = findChild<QWidget *>(QString::fromUtf16(p->name));
         if (!control || control->focusPolicy() == Qt::NoFocus)
             continue; // labels and caption strips never take the focus
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
+        controls.push_back(control);
     }
-    QWidget::setTabOrder(m_reloadButton, m_formsButton); // then lstTense(13), as before
+    std::stable_partition(controls.begin(), controls.end(),
+                          [](QWidget *control) { return !qobject_cast<ListBox *>(control); });
+    const auto conjugate = std::find(controls.begin(), controls.end(), m_conjugateButton);
+    controls.insert(conjugate == controls.end() ? controls.end() : conjugate + 1, m_formsButton);
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
 bool MainWindow::load()
@@ -370,6 +375,10 @@ void MainWindow::clearStatus()
 
 void MainWindow::setStatusCaption(const QString &caption)
 {
+    // A message's description ("Saved as ...") goes with the message; what the data
+    // files' problems are stays until the next load.
+    if (caption.isEmpty() && m_status->accessibleDescription() != m_spellingProblems)
+        m_status->setAccessibleDescription(m_spellingProblems);
     m_status->showCaption(caption);
 }
 

@@ -47,7 +47,7 @@ FormsWindow *MoreForms::window() const
 void MoreForms::conjugated(const QString &input, const VerbList &list,
                            const SpellingTable &spellings, const GrammarTable &grammar)
 {
-    // They share their data with the window's: copies that a later Reload leaves alone.
+    // They share their data with the window's: copies that a later Reload replaces.
     m_input = input;
     m_list = list;
     m_spellings = spellings;
@@ -60,6 +60,14 @@ void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spelli
                                const GrammarTable &grammar)
 {
     m_index.setSources(list, spellings, grammar);
+    // Reload refreshes the forms shown: the same verb, from the data read now.
+    if (m_input) {
+        m_list = list;
+        m_spellings = spellings;
+        m_grammar = grammar;
+        if (m_window && m_window->isVisible())
+            showForms();
+    }
 }
 
 QString MoreForms::findHint(const QString &text)

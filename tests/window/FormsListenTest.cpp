@@ -8,11 +8,9 @@
 #include "RecordingMessageBoxes.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -45,9 +43,9 @@ private:
     {
         return w->findChild<QTableView *>(u"grdForms"_s);
     }
-    QPushButton *listenButton() const
+    QAbstractButton *listenButton() const
     {
-        return w->findChild<QPushButton *>(u"cmdListen"_s);
+        return w->findChild<QAbstractButton *>(u"cmdListen"_s);
     }
     void choose(int row, int person)
     {
@@ -89,7 +87,7 @@ void FormsListenTest::cleanup()
 
 void FormsListenTest::ipaSwitchShowsEachFormsPronunciation()
 {
-    auto *ipa = w->findChild<QCheckBox *>(u"chkIpa"_s);
+    auto *ipa = w->findChild<QAbstractButton *>(u"chkIpa"_s);
     QVERIFY(!ipa->isChecked());
     const auto latinLine = [&](int row, int person) {
         return table()->model()->index(row, person).data(Qt::UserRole + 1).toString();
@@ -100,7 +98,7 @@ void FormsListenTest::ipaSwitchShowsEachFormsPronunciation()
     QCOMPARE(latinLine(0, 0), u"kardam  /ˈkæɾdæm/"_s);
     QCOMPARE(latinLine(12, 0), u"xâham kard  /xɒˈhæm kæɾd/"_s);
     // Persian alone: the IPA stands where the Latin line would.
-    QTest::mouseClick(w->findChild<QRadioButton *>(u"optPersian"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"optPersian"_s), Qt::LeftButton);
     QCOMPARE(latinLine(2, 0), u"/kæɾˈdeæm/"_s);
 }
 
@@ -120,7 +118,7 @@ void FormsListenTest::listenSaysTheCurrentForm()
     QFETCH(bool, negative);
     QFETCH(QString, ipa);
     if (negative)
-        QTest::mouseClick(w->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QAbstractButton *>(u"optNegative"_s), Qt::LeftButton);
     choose(8, 0); // Present-Future, man
     QVERIFY(listenButton()->isEnabled());
     if (how == u"button"_s) {
@@ -159,7 +157,7 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QVERIFY(dir.isValid());
     const QString folder = dir.filePath(u"kardan-audio"_s);
     dialogs.answer = FileDialogs::Choice{folder, QString()};
-    w->findChild<QPushButton *>(u"cmdExportAudio"_s)->click();
+    w->findChild<QAction *>(u"cmdExportAudio"_s)->trigger();
     QVERIFY(boxes.shown.isEmpty());
 
     QFile csv(QDir(folder).filePath(u"kardan.csv"_s));
@@ -201,9 +199,9 @@ void FormsListenTest::listenIsDisabledWithTheReason()
              u"Listen is not available: "_s + (voice.isEmpty() ? device : voice));
     w->listen();
     QCOMPARE(audio.played.size(), 0);
-    QCOMPARE(w->findChild<QPushButton *>(u"cmdExportAudio"_s)->isEnabled(), voice.isEmpty());
+    QCOMPARE(w->findChild<QAction *>(u"cmdExportAudio"_s)->isEnabled(), voice.isEmpty());
     // The rest of the window works as before.
-    QVERIFY(w->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
+    QVERIFY(w->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
 }
 
 } // namespace mrk

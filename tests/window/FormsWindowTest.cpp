@@ -22,8 +22,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -110,9 +110,9 @@ private:
     {
         return table()->model();
     }
-    QRadioButton *option(const QString &name) const
+    QAbstractButton *option(const QString &name) const
     {
-        return w->findChild<QRadioButton *>(name);
+        return w->findChild<QAbstractButton *>(name);
     }
     QString cellData(int row, int person, int role) const
     {
@@ -526,36 +526,35 @@ void FormsWindowTest::cellsAreNamedByTenseAndPerson()
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(rowHeaders.first()->text(QAccessible::Name), u"Pluperfect"_s);
-    QCOMPARE(columnHeaders.first()->text(QAccessible::Name), u"išân"_s);
+    // Persian alone is headed by the Persian pronouns.
+    QCOMPARE(columnHeaders.first()->text(QAccessible::Name), u"ایشان"_s);
 }
 
-// Each group of options is one stop of the Tab key, at its chosen option, as on every
-// desktop; the arrow keys choose within the group.
+// The bar is read from left to right: Find first, then each group of choices one stop of
+// the Tab key at its chosen choice, as on every desktop; the arrow keys choose within the
+// group.
 void FormsWindowTest::everyControlIsReachedByTab()
 {
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    // Listen, disabled with no voice set up, is passed over.
-    for (int press = 0; press < 8; ++press) {
+    // Listen, disabled with no voice set up, is passed over, and so is Practice, hidden.
+    for (int press = 0; press < 7; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(reached,
-             (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s, u"optWritten"_s,
-                          u"chkIpa"_s, u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
+             (QStringList{u"txtFind"_s, u"optAffirmative"_s, u"optBoth"_s, u"optActive"_s,
+                          u"optWritten"_s, u"chkIpa"_s, u"cmdExport"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), option(u"optNegative"_s));
     QVERIFY(option(u"optNegative"_s)->isChecked());
     QCOMPARE(cellData(0, 0, FormsTableModel::LatinRole), u"nakardam"_s);
-
-    // The voice is the next stop; this table has no passive, and the arrow keys stay.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
@@ -565,16 +564,29 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QCOMPARE(QApplication::focusWidget(), option(u"optLatin"_s));
     QVERIFY(cellData(0, 0, FormsTableModel::PersianRole).isEmpty());
 
+    // The voice is the next stop; this table has no passive, and the arrow keys stay.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
+    QVERIFY(option(u"optActive"_s)->isChecked());
+
     // Alt and the underlined letter choose from anywhere in the window; the option shows
     // itself pressed for a moment, as Qt's buttons do, before it is chosen.
     QTest::keyClick(table(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(option(u"optBoth"_s)->isChecked());
     QTest::keyClick(table(), Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(option(u"optAffirmative"_s)->isChecked());
-    // Active is Alt+T; Passive, Alt+S, is off for a table with no passive.
+    // Active is Alt+T; Passive, Alt+V, is off for a table with no passive.
     QTest::keyClick(table(), Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(option(u"optActive"_s)->hasFocus());
     QVERIFY(!option(u"optPassive"_s)->isEnabled());
+    // Nor does its letter type anything into the Find box.
+    auto *find = w->findChild<QLineEdit *>(u"txtFind"_s);
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_V, Qt::AltModifier);
+    QVERIFY(find->text().isEmpty());
+    QVERIFY(option(u"optActive"_s)->isChecked());
 }
 
 void FormsWindowTest::escapeCloses()
@@ -584,6 +596,7 @@ void FormsWindowTest::escapeCloses()
     QVERIFY(!w->isVisible());
 }
 
+// Its place is kept, within a run and from one to the next; its size is its table's.
 void FormsWindowTest::sizeAndPlaceAreRemembered()
 {
     show();
@@ -594,12 +607,17 @@ void FormsWindowTest::sizeAndPlaceAreRemembered()
 
     FormsWindow again(boxes, dialogs);
     again.setForms(kardan::forms());
-    QCOMPARE(again.geometry(), chosen);
+    QCOMPARE(again.geometry().topLeft(), chosen.topLeft());
+    QSettings().clear();
+    FormsWindow fresh(boxes, dialogs);
+    fresh.setForms(kardan::forms());
+    QCOMPARE(again.size(), fresh.size());
+    QVERIFY(again.size() != chosen.size());
 
     // The same window closed and opened again in the run, as More Forms does.
     w->setForms(FormTable(u"raftan"_s));
     w->show();
-    QCOMPARE(w->geometry(), chosen);
+    QCOMPARE(w->geometry().topLeft(), chosen.topLeft());
 }
 
 // The switches and the buttons stay whole however small the window is made: the table
@@ -617,9 +635,13 @@ void FormsWindowTest::smallestWindowCutsNoSwitch()
     QVERIFY(w->width() > 300);
     for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s,
                                 u"optPassive"_s, u"optLatin"_s, u"optPersian"_s, u"optBoth"_s,
-                                u"chkIpa"_s, u"cmdListen"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
+                                u"optWritten"_s, u"optSpoken"_s, u"chkIpa"_s, u"cmdListen"_s,
+                                u"cmdExport"_s, u"txtFind"_s}) {
         auto *control = w->findChild<QWidget *>(name);
-        QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        // The Find box gives way first, down to the width it needs.
+        const int least = name == u"txtFind"_s ? control->minimumWidth()
+                                                : control->sizeHint().width();
+        QVERIFY2(control->width() >= least, qPrintable(name));
         QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
         const QRect inWindow(control->mapTo(w.get(), QPoint(0, 0)), control->size());
         QVERIFY2(w->rect().contains(inWindow), qPrintable(name));
@@ -693,7 +715,7 @@ void FormsWindowTest::exportWritesTheChosenFormat()
     show();
     dialogs.answer = FileDialogs::Choice{folder.filePath(name), FormsExport::filters().at(filter)};
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(dialogs.asked.size(), 1);
     QCOMPARE(dialogs.asked.first().filters, FormsExport::filters());
@@ -712,7 +734,7 @@ void FormsWindowTest::exportWritesTheChosenFormat()
 
     // The next export suggests the folder of this one.
     dialogs.answer.reset();
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(dialogs.asked.last().suggestedPath, folder.filePath(u"kardan.csv"_s));
 }
 
@@ -721,7 +743,7 @@ void FormsWindowTest::cancelledExportWritesNothing()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     show();
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(dialogs.asked.size(), 1);
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
@@ -739,7 +761,7 @@ void FormsWindowTest::failedExportSaysWhy()
     const QString path = folder.filePath(u"plain/kardan.csv"_s);
     dialogs.answer = FileDialogs::Choice{path, FormsExport::filters().at(0)};
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(boxes.shown.first().title, u"Morvelka"_s);
@@ -771,7 +793,7 @@ void FormsWindowTest::exportSuggestsAFolderThatIsThere()
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(u".config"_s).toLocal8Bit());
     show();
-    auto *exportButton = w->findChild<QPushButton *>(u"cmdExport"_s);
+    auto *exportButton = w->findChild<QAbstractButton *>(u"cmdExport"_s);
 
     QTest::mouseClick(exportButton, Qt::LeftButton);
     QCOMPARE(dialogs.asked.last().suggestedPath, home.filePath(u"kardan.csv"_s));
@@ -823,7 +845,7 @@ void FormsWindowTest::exportAsksBeforeReplacingTheFileItWrites()
     dialogs.answer = FileDialogs::Choice{folder.filePath(typed), FormsExport::filters().at(0)};
     dialogs.replace = replace;
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(dialogs.questions.size(), 1);
     QCOMPARE(dialogs.questions.first().caption, u"Morvelka"_s);
@@ -855,10 +877,10 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     deck.close();
     show();
     dialogs.openAnswer = path;
-    auto *add = w->findChild<QPushButton *>(u"cmdAddToDeck"_s);
+    auto *add = w->findChild<QAction *>(u"cmdAddToDeck"_s);
     QCOMPARE(add->text(), u"Add to a &deck\u2026"_s);
 
-    QTest::mouseClick(add, Qt::LeftButton);
+    add->trigger();
 
     QCOMPARE(dialogs.asked.size(), 1);
     QCOMPARE(dialogs.asked.first().filters, QStringList{FormsExport::filters().first()});
@@ -874,7 +896,7 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
              u"Added %1 forms of kardan to %2"_s.arg(kardan.count("\r\n") - 1).arg(path));
 
     // Again: nothing is added, and the file is not written.
-    QTest::mouseClick(add, Qt::LeftButton);
+    add->trigger();
     QVERIFY(deck.open(QIODevice::ReadOnly));
     QCOMPARE(deck.readAll(), added);
     QCOMPARE(w->findChild<QLabel *>(u"lblExported"_s)->text(),
@@ -894,7 +916,7 @@ void FormsWindowTest::addToDeckLeavesAFileThatIsNotADeck()
     show();
     dialogs.openAnswer = path;
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdAddToDeck"_s), Qt::LeftButton);
+    w->findChild<QAction *>(u"cmdAddToDeck"_s)->trigger();
 
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY2(boxes.shown.first().text.startsWith(u"\"%1\" is not a deck of Morvelka's"_s.arg(path)),

@@ -10,6 +10,7 @@
 #include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MoreForms.h"
+#include "PersianFont.h"
 #include "ProductTexts.h"
 #include "RecordingFileDialogs.h"
 
@@ -22,7 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QAbstractButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ private slots:
 
     void buttonStandsInTheFreeSpaceOfTheFourthRow();
     void mainWindowsControlsStayWhereTheyWere();
-    void buttonComesAfterReloadInTheTabOrder();
+    void buttonComesAfterConjugateInTheTabOrder();
     void openingBeforeAnyConjugateOpensFind();
     void openingShowsTheVerbLastConjugated();
     void nextConjugateUpdatesTheOpenWindow();
@@ -88,7 +89,7 @@ private slots:
     void spokenSwitchShowsAndExportsTheSpokenForms();
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
-    void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
+    void reloadShowsTheFormsWindowsVerbAgain();
     void findTakesAPastedFormToItsVerb();
     void findOffersTheNearestFormsToChoose();
     void findSearchesTheVerbListReloadedLast();
@@ -194,13 +195,13 @@ void MoreFormsTest::mainWindowsControlsStayWhereTheyWere()
     QVERIFY(!f->label(u"lblStatus"_s)->geometry().intersects(button));
 }
 
-void MoreFormsTest::buttonComesAfterReloadInTheTabOrder()
+void MoreFormsTest::buttonComesAfterConjugateInTheTabOrder()
 {
-    f->button(u"cmdReload"_s)->setFocus();
+    f->button(u"cmdConjugate"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), formsButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
+    QCOMPARE(QApplication::focusWidget(), f->button(u"cmdSave"_s));
 }
 
 void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
@@ -217,8 +218,8 @@ void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
     QVERIFY(forms());
     QVERIFY(forms()->isVisible());
     QCOMPARE(forms()->windowTitle(), u"Morvelka"_s);
-    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
-    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdAddToDeck"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QAction *>(u"cmdAddToDeck"_s)->isEnabled());
     QCOMPARE(forms()->focusWidget(), forms()->findChild<QLineEdit *>(u"txtFind"_s));
 }
 
@@ -293,7 +294,7 @@ void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
     QVERIFY(QTest::qWaitForWindowExposed(forms()));
 
     // Modern written Persian: to love takes no mi (the main window: dust nemidâram).
-    QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optNegative"_s), Qt::LeftButton);
     QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nadâram"_s);
     QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست ندارم"_s);
 
@@ -304,7 +305,7 @@ void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
     QCOMPARE(QApplication::clipboard()->text(), u"dust nadâram / دوست ندارم"_s);
 
     // Its row, in Latin alone.
-    QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optLatin"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optLatin"_s), Qt::LeftButton);
     forms()->findChild<QAction *>(u"mnuCopyRow"_s)->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
              u"Present-Future\tdust nadâram\tdust nadâri\tdust nadârad\tdust nadârim"
@@ -351,7 +352,7 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
                                          FormsExport::filters().at(0)};
 
-    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QVERIFY(f->boxes.shown.isEmpty());
     const QByteArray expected = readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES)
@@ -376,10 +377,10 @@ void MoreFormsTest::spokenSwitchShowsAndExportsTheSpokenForms()
     QVERIFY(f->conjugate(u"raftan"_s));
     f->click(u"cmdForms"_s);
     QVERIFY(QTest::qWaitForWindowExposed(forms()));
-    auto *spoken = forms()->findChild<QRadioButton *>(u"optSpoken"_s);
+    auto *spoken = forms()->findChild<QAbstractButton *>(u"optSpoken"_s);
     QVERIFY(spoken);
     QCOMPARE(spoken->text(), u"Sp&oken"_s);
-    QVERIFY(forms()->findChild<QRadioButton *>(u"optWritten"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optWritten"_s)->isChecked());
     QCOMPARE(cell(8, 2, FormsTableModel::LatinRole), u"miravad"_s);
 
     QTest::mouseClick(spoken, Qt::LeftButton);
@@ -403,7 +404,7 @@ void MoreFormsTest::spokenSwitchShowsAndExportsTheSpokenForms()
     // The export carries it.
     dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
                                          FormsExport::filters().at(0)};
-    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
     QVERIFY(f->boxes.shown.isEmpty());
     const QByteArray csv = readFile(folder.filePath(u"kardan.csv"_s));
     QVERIFY(csv.contains("\r\nkardan,spoken,affirmative,active,Present-Future,u,mikone,"_ba));
@@ -423,7 +424,7 @@ void MoreFormsTest::exportIntoAFolderThatCannotBeWrittenSaysWhy()
     const QString path = folder.filePath(u"plain/kardan.html"_s);
     dialogs.answer = FileDialogs::Choice{path, FormsExport::filters().at(1)};
 
-    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(f->boxes.shown.size(), 1);
     QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
@@ -452,7 +453,7 @@ void MoreFormsTest::verbMissingFromTheSpellingFileIsMarkedGuessed()
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کردم"_s);
 }
 
-void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
+void MoreFormsTest::reloadShowsTheFormsWindowsVerbAgain()
 {
     QVERIFY(f->conjugate(u"raftan"_s));
     f->click(u"cmdForms"_s);
@@ -462,8 +463,10 @@ void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
     QVERIFY(spelling.open(QIODevice::Append));
     QVERIFY(spelling.write("verb\traftan\tرفتن\tرو\n") > 0);
     spelling.close();
+    // Reload shows the verb again from the data read now.
     f->click(u"cmdReload"_s);
-    QVERIFY(forms()->forms().spellingGuessed()); // the forms shown stay as conjugated
+    QVERIFY(!forms()->forms().spellingGuessed());
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
 
     QVERIFY(f->conjugate(u"raftan"_s));
     QVERIFY(!forms()->forms().spellingGuessed());
@@ -476,8 +479,8 @@ void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
     // No grammar file yet: kardan is taken as transitive, its passive a guess.
     QVERIFY(f->conjugate(u"kardan"_s));
     f->click(u"cmdForms"_s);
-    auto *active = forms()->findChild<QRadioButton *>(u"optActive"_s);
-    auto *passive = forms()->findChild<QRadioButton *>(u"optPassive"_s);
+    auto *active = forms()->findChild<QAbstractButton *>(u"optActive"_s);
+    auto *passive = forms()->findChild<QAbstractButton *>(u"optPassive"_s);
     auto *guess = forms()->findChild<QLabel *>(u"lblPassive"_s);
     QVERIFY(active && passive && guess);
     QCOMPARE(forms()->findChild<QWidget *>(u"fraVoice"_s), passive->parentWidget());
@@ -511,7 +514,8 @@ void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
     QVERIFY(f->conjugate(u"raftan"_s));
     QVERIFY(active->isChecked());
     QVERIFY(!passive->isEnabled());
-    QCOMPARE(passive->toolTip(), u"Raftan is intransitive: it has no passive."_s);
+    // The verb's name keeps its small letter, as the learner types it.
+    QCOMPARE(passive->toolTip(), u"raftan is intransitive: it has no passive."_s);
     QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"raftam"_s);
     // The next verb with a passive shows it again, as chosen.
     QVERIFY(f->conjugate(u"kardan"_s));
@@ -542,20 +546,23 @@ void MoreFormsTest::findTakesAPastedFormToItsVerb()
     QTest::keyClick(find, Qt::Key_Return);
 
     // In writing dâštan takes no mi, so the form is its Past Imperfect too; the main
-    // window's Simple Past comes last.
+    // window's Simple Past is the same reading, named once with it.
     QVERIFY(found->isVisible());
-    QCOMPARE(found->count(), 3);
-    QCOMPARE(found->item(0)->text(),
-             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, written"_s);
+    QCOMPARE(found->count(), 2);
+    QCOMPARE(found->item(0)->text(), u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, "
+                                     u"active, written; the main window too"_s);
     QCOMPARE(found->item(1)->text(),
              u"نداشتید: dâštan, Past Imperfect, 2nd person plural, negative, active, written"_s);
-    QCOMPARE(found->item(2)->text(),
-             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, window"_s);
+    // The list is as tall as its lines, and in the Persian face of the text found.
+    QCOMPARE(found->height(), found->sizeHintForRow(0) + found->sizeHintForRow(1)
+                                  + 2 * found->frameWidth());
+    QCOMPARE(find->font().families().value(0), PersianFont::family());
+    QCOMPARE(found->font(), find->font());
     QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                       found->visualItemRect(found->item(0)).center());
 
     QCOMPARE(forms()->forms().input(), u"dâštan"_s);
-    QVERIFY(forms()->findChild<QRadioButton *>(u"optNegative"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optNegative"_s)->isChecked());
     QCOMPARE(table()->currentIndex().row(), 0);
     QCOMPARE(table()->currentIndex().column(), 4);
     QVERIFY(table()->selectionModel()->isSelected(table()->currentIndex()));
@@ -607,8 +614,18 @@ void MoreFormsTest::findSearchesTheVerbListReloadedLast()
     f->click(u"cmdReload"_s);
     QVERIFY(!f->window().moreForms().formIndex().isBuilt());
     QTest::keyClick(find, Qt::Key_Return);
-    QCOMPARE(found->item(0)->text(),
-             u"xordam: xordan, Simple Past, 1st person singular, affirmative, active, written"_s);
+    // Said so in writing, in speech and in the main window: one reading.
+    QCOMPARE(found->item(0)->text(), u"xordam: xordan, Simple Past, 1st person singular, "
+                                     u"affirmative, active, written and spoken; the main window "
+                                     u"too"_s);
+    // Speech says the perfect as the Simple Past.
+    QCOMPARE(found->count(), 2);
+    QCOMPARE(found->item(1)->text(), u"xordam: xordan, Reported Past, 1st person singular, "
+                                     u"affirmative, active, spoken"_s);
+    // Emptied, the box takes its list with it.
+    find->clear();
+    QVERIFY(found->isHidden());
+    QCOMPARE(found->count(), 0);
 }
 
 } // namespace mrk
