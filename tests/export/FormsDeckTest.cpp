@@ -83,7 +83,10 @@ TEST(FormsDeck, RecordsAlreadyThereAreNotAddedAgain)
     // A whole verb added twice is there once.
     const FormsDeck::Result once = FormsDeck::add(Header, kardan::forms());
     const FormsDeck::Result twice = FormsDeck::add(once.deck, kardan::forms());
-    EXPECT_EQ(once.newRecords, 2 * (14 * 6 + 2)); // fourteen tenses, two imperatives
+    // Fourteen tenses and two imperatives, but a form two tenses share is one record: the
+    // negative Past Progressive is the Past Imperfect's, the negative Present Progressive
+    // the Present-Future's and the negative Simple Present the Present Subjunctive's.
+    EXPECT_EQ(once.newRecords, 2 * (14 * 6 + 2) - 3 * 6);
     EXPECT_EQ(twice.newRecords, 0);
     EXPECT_EQ(twice.deck, once.deck);
 }

@@ -168,9 +168,12 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QCOMPARE(lines.at(1), "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,"
                           "ˈkæɾdæm,"
                           "[sound:kardan-affirmative-simple-past-1sg.wav]\r");
-    // A sound for each of the 2 x 86 forms, each the form's IPA said.
+    // A sound for each of the 2 x 86 forms, each the form's IPA said, and one for each
+    // record: the three negative tenses that share the forms of others are not records of
+    // their own.
     const QStringList sounds = QDir(folder).entryList({u"*.wav"_s}, QDir::Files);
-    QCOMPARE(sounds.size(), 2 * (14 * 6 + 2));
+    QCOMPARE(sounds.size(), 2 * (14 * 6 + 2) - 3 * 6);
+    QCOMPARE(sounds.size(), lines.size() - 2); // the header and the empty line after the last
     QVERIFY(sounds.contains(u"kardan-negative-imperative-2pl.wav"_s));
     QVERIFY(m_synthesizer->saidSoFar().contains(u"ˈnækonid"_s));
     QFile wav(QDir(folder).filePath(u"kardan-negative-imperative-2pl.wav"_s));

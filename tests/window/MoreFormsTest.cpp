@@ -364,8 +364,9 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     const QByteArray passive = exported.mid(expected.size());
     QVERIFY(passive.startsWith(
         "kardan,written,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known,"_ba));
-    QVERIFY(passive.contains(
-        "kardan,written,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
+    // The passive's negative Present Progressive is its Present-Future, as the active's is.
+    QVERIFY(passive.contains("kardan,written,negative,passive,Present-Future / Present "
+                             "Progressive,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
     QVERIFY(!passive.contains(",active,"_ba));
     QVERIFY(!passive.contains(",Imperative,"_ba)); // the passive has none
 }
