@@ -818,26 +818,79 @@ void FormsWindow::rememberExportFolder(const QString &file) const
     QSettings().setValue(QString::fromUtf16(ExportFolderKey), QFileInfo(file).absolutePath());
 }
 
+std::optional<FormsSelection> FormsWindow::chooseForms(const QString &caption)
+{
+    // The rows, polarities and voices chosen last time, in the register shown and any
+    // other chosen with it.
+    FormsSelection suggested = m_selection.value_or(FormsSelection::whole(m_model->forms()));
+    suggested.registers[std::size_t(m_model->forms().shownRegister())] = true;
+    const std::optional<FormsSelection> chosen = m_fileDialogs.chooseForms(
+        this, caption, m_model->forms(), suggested);
+    if (chosen && !chosen->isEmpty())
+        m_selection = chosen;
+    return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
+}
+
+std::optional<FileDialogs::Choice> FormsWindow::askWhereToWrite(const QString &caption,
+                                                                const QString &suggested,
+                                                                const QStringList &filters,
+                                                                const PathOf &written)
+{
+    // A question answered no leads back to the dialog, to choose another name.
+    QString start = suggested;
+    for (;;) {
+        std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(this, caption, start,
+                                                                            filters);
+        if (!choice)
+            return std::nullopt;
+        const QString path = written(*choice);
+        std::optional<QString> question = ExportFile::replaceQuestion(path);
+        if (!question)
+            return choice;
+        const QString holding = deckNote(path);
+        if (!holding.isEmpty())
+            question = *question + u"\n\n"_s + holding;
+        if (m_fileDialogs.confirmReplace(this, QString::fromUtf16(ProductTexts::ApplicationTitle),
+                                         *question))
+            return choice;
+        start = path;
+    }
+}
+
+QString FormsWindow::deckNote(const QString &path)
+{
+    // Only the start of a file of a size a deck may have is read.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaxDeckBytes
+        || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return FormsDeck::holdingNote(file.readAll());
+}
+
 void FormsWindow::exportForms()
 {
+    if (m_model->forms().input().isEmpty())
+        return;
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const std::optional<FormsSelection> selection = chooseForms(u"Export Forms"_s);
+    if (!selection)
+        return;
     const QString suggested = QDir(exportFolder())
                                   .filePath(FormsExport::suggestedName(m_model->forms().input(),
                                                                        FormsExport::Format::Csv));
-
-    const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
-        this, u"Export Forms"_s, suggested, FormsExport::filters());
+    // The name the file is written under, its suffix added: the one to ask about.
+    const auto written = [](const FileDialogs::Choice &choice) {
+        return FormsExport::completedPath(choice.path,
+                                          FormsExport::formatFor(choice.path, choice.filter));
+    };
+    const std::optional<FileDialogs::Choice> choice = askWhereToWrite(
+        u"Export Forms"_s, suggested, FormsExport::filters(), written);
     if (!choice)
         return;
     const FormsExport::Format format = FormsExport::formatFor(choice->path, choice->filter);
-    // The name the file is written under, its suffix added: the one to ask about.
-    const QString path = FormsExport::completedPath(choice->path, format);
-    if (const std::optional<QString> question = ExportFile::replaceQuestion(path)) {
-        if (!m_fileDialogs.confirmReplace(this, title, *question))
-            return;
-    }
+    const QString path = written(*choice);
     const ExportFile::Result result = ExportFile::save(
-        path, FormsExport::build(m_model->forms(), format));
+        path, FormsExport::build(m_model->forms(), format, *selection));
     if (!result.saved) {
         m_messageBoxes.critical(title, result.message);
         return;
@@ -848,9 +901,12 @@ void FormsWindow::exportForms()
 
 void FormsWindow::exportWithAudio()
 {
-    if (!m_synthesizer || !m_synthesizer->isAvailable())
+    if (!m_synthesizer || !m_synthesizer->isAvailable() || m_model->forms().input().isEmpty())
         return;
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const std::optional<FormsSelection> selection = chooseForms(u"Export Forms with Audio"_s);
+    if (!selection)
+        return;
     const QString suggested = QDir(exportFolder())
                                   .filePath(FormsExport::suggestedName(m_model->forms().input(),
                                                                        FormsExport::Format::Csv)
@@ -867,7 +923,8 @@ void FormsWindow::exportWithAudio()
             title, u"\"%1\" is a file, not a folder."_s.arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *m_synthesizer)) {
+    if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *selection,
+                                                   *m_synthesizer)) {
         m_messageBoxes.critical(title, u"The forms could not be exported to \"%1\": %2"_s.arg(
                                            QDir::toNativeSeparators(folder), *failed));
         return;
@@ -878,6 +935,8 @@ void FormsWindow::exportWithAudio()
 
 void FormsWindow::addToDeck()
 {
+    if (m_model->forms().input().isEmpty())
+        return;
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
     const std::optional<QString> chosen = m_fileDialogs.openFile(
         this, u"Add to a Deck"_s, exportFolder(), {FormsExport::filters().first()});
@@ -895,11 +954,32 @@ void FormsWindow::addToDeck()
     const QByteArray deck = file.readAll();
     file.close();
 
-    const FormsDeck::Result result = FormsDeck::add(deck, m_model->forms());
-    if (!result.added) {
+    // Which forms, once the file is known to be a deck.
+    const FormsDeck::Result check = FormsDeck::add(deck, m_model->forms());
+    if (!check.added) {
         m_messageBoxes.critical(
-            title, u"\"%1\" is not a deck of Morvelka's: %2"_s.arg(shown, result.reason));
+            title, u"\"%1\" is not a deck of Morvelka's: %2"_s.arg(shown, check.reason));
         return;
+    }
+    const std::optional<FormsSelection> selection = chooseForms(u"Add to a Deck"_s);
+    if (!selection)
+        return;
+    const FormsDeck::Result result = FormsDeck::add(deck, m_model->forms(), *selection);
+    // A deck with a sound column gets the sounds of its new records beside it.
+    const bool sounds = result.columns.contains(u"sound"_s) && !result.addedKeys.isEmpty();
+    if (sounds && (!m_synthesizer || !m_synthesizer->isAvailable())) {
+        m_messageBoxes.critical(title, u"\"%1\" is a deck with sounds, and no voice is set up "
+                                       u"to say the forms it would add."_s.arg(shown));
+        return;
+    }
+    if (sounds) {
+        if (const auto failed = FlashcardFolder::writeSounds(QFileInfo(path).absolutePath(),
+                                                             m_model->forms(), result.addedKeys,
+                                                             *m_synthesizer)) {
+            m_messageBoxes.critical(title, u"The sounds for \"%1\" could not be written: %2"_s.arg(
+                                               shown, *failed));
+            return;
+        }
     }
     if (result.newRecords > 0) {
         if (const std::optional<QString> failed = ExportFile::writeWhole(path, result.deck,
@@ -911,9 +991,9 @@ void FormsWindow::addToDeck()
     }
     rememberExportFolder(path);
     showStatus(result.newRecords > 0 ? u"Added %1 forms of %2 to %3"_s.arg(result.newRecords)
-                                                  .arg(m_model->forms().input(), shown)
-                                            : u"%1 holds every form of %2 already"_s.arg(
-                                                shown, m_model->forms().input()));
+                                           .arg(m_model->forms().input(), shown)
+                                     : u"%1 holds every form of %2 already"_s.arg(
+                                         shown, m_model->forms().input()));
 }
 
 void FormsWindow::hideEvent(QHideEvent *event)

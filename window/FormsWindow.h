@@ -1,12 +1,15 @@
 #pragma once
 
+#include "FileDialogs.h"
 #include "FindReading.h"
+#include "FormsSelection.h"
 #include "FormAnalysis.h"
 #include "FormTable.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -79,14 +82,17 @@ public:
     void listen();
     bool canListen() const;
 
-    // Export…: asks where, then writes the whole verb as CSV or HTML, after asking before
-    // it replaces a file.
+    // Export…: asks which forms (the tenses, polarities, voices and registers) and where,
+    // then writes them as CSV or HTML, after asking before it replaces a file; answered
+    // no, the question leads back to the file dialog. The question says how many records
+    // a deck it would replace holds.
     void exportForms();
-    // Export with Audio…: asks for a folder's name, then writes into it the CSV with a
-    // column naming each form's sound file, and a WAV file a form.
+    // Export with Audio…: asks which forms and a folder's name, then writes into it the
+    // CSV with a column naming each form's sound file, and a WAV file a record.
     void exportWithAudio();
-    // Add to a Deck…: asks for a CSV that Export… wrote, then adds the verb's records that
-    // it does not hold yet.
+    // Add to a Deck…: asks for a CSV that Morvelka wrote (with or without sounds), then
+    // which forms, and adds the records it does not hold yet, in its columns; a deck with
+    // sounds gets the new records' sound files beside it.
     void addToDeck();
 
     // Practice (cmdPractice, Alt+R), the last button of the bar: hidden until what it
@@ -105,6 +111,16 @@ private:
     void createControls();
     void restoreGeometryFromSettings();
     QSize fittedSize() const;
+    // The name of the file written for a choice of the save dialog.
+    using PathOf = std::function<QString(const FileDialogs::Choice &)>;
+    std::optional<FileDialogs::Choice> askWhereToWrite(const QString &caption,
+                                                       const QString &suggested,
+                                                       const QStringList &filters,
+                                                       const PathOf &written);
+    std::optional<FormsSelection> chooseForms(const QString &caption);
+    // What the question before replacing a file says of it when it is a deck.
+    static QString deckNote(const QString &path);
+    static constexpr qint64 MaxDeckBytes = qint64(64) << 20;
     QString exportFolder() const;
     void rememberExportFolder(const QString &file) const;
     void saveGeometryToSettings() const;
@@ -154,6 +170,7 @@ private:
     QToolButton *m_listenButton = nullptr;
     QToolButton *m_practiceButton = nullptr;
     std::function<void()> m_practice;
+    std::optional<FormsSelection> m_selection; // the forms chosen at the last export
     QAction *m_listenAction = nullptr;
     QToolButton *m_ipa = nullptr;
     SpeechSynthesizer *m_synthesizer = nullptr;
