@@ -3,6 +3,7 @@
 #include "FixedSynthesizer.h"
 #include "FormsWindow.h"
 #include "KardanForms.h"
+#include "PassiveExports.h"
 #include "RecordingAudioOutput.h"
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
@@ -11,6 +12,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,6 +38,8 @@ private slots:
     void listenSaysTheCurrentForm();
     void aSecondListenStopsTheFirst();
     void exportWithAudioWritesTheCsvAndASoundAForm();
+    void exportWithAudioWritesASoundForEveryRecord();
+    void addingToADeckWithSoundsWritesTheirSounds();
     void listenIsDisabledWithTheReason_data();
     void listenIsDisabledWithTheReason();
 
@@ -72,6 +77,7 @@ void FormsListenTest::init()
 {
     m_synthesizer = std::make_unique<FixedSynthesizer>();
     audio = RecordingAudioOutput();
+    dialogs = RecordingFileDialogs();
     w = std::make_unique<FormsWindow>(boxes, dialogs);
     w->setForms(kardan::forms());
     w->setSpeech(m_synthesizer.get(), &audio);
@@ -179,6 +185,65 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QFile wav(QDir(folder).filePath(u"kardan-negative-imperative-2pl.wav"_s));
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.size(), 44 + 2 * u"ˈnækonid"_s.size());
+}
+
+// Every record names a sound that is there: the passive's too, and those of every
+// register chosen.
+void FormsListenTest::exportWithAudioWritesASoundForEveryRecord()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    w->setForms(passive::writtenForms(u"neveštan"_s));
+    const QString folder = dir.filePath(u"neveshtan-audio"_s);
+    dialogs.answer = FileDialogs::Choice{folder, QString()};
+    w->findChild<QAction *>(u"cmdExportAudio"_s)->trigger();
+    QVERIFY(boxes.shown.isEmpty());
+
+    QFile csv(QDir(folder).filePath(u"neveštan.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    static const QRegularExpression sound(u"\\[sound:([^\\]]+)\\]"_s);
+    int named = 0;
+    int passives = 0;
+    for (auto match = sound.globalMatch(text); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        ++named;
+        passives += name.contains(u"-passive-"_s) ? 1 : 0;
+    }
+    QCOMPARE(named, text.count(u"\r\n"_s) - 1);
+    QVERIFY(passives > 0);
+    QVERIFY(m_synthesizer->saidSoFar().contains(
+        passive::writtenForms(u"neveštan"_s)
+            .cell(FormKey(0, 0, {Polarity::Affirmative, Voice::Passive, Register::Written}))
+            .ipa));
+    QCOMPARE(QDir(folder).entryList({u"*.wav"_s}, QDir::Files).size(), named);
+}
+
+// A deck with sounds takes the new records' sounds beside it.
+void FormsListenTest::addingToADeckWithSoundsWritesTheirSounds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString deck = dir.filePath(u"deck.csv"_s);
+    QFile file(deck);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,sound\r\n");
+    file.close();
+    FormsSelection chosen = FormsSelection::whole(kardan::forms());
+    chosen.rows.fill(false);
+    chosen.rows[0] = true;
+    dialogs.chosen = chosen;
+    dialogs.openAnswer = deck;
+
+    w->findChild<QAction *>(u"cmdAddToDeck"_s)->trigger();
+
+    QVERIFY(boxes.shown.isEmpty());
+    const QStringList sounds = QDir(dir.path()).entryList({u"*.wav"_s}, QDir::Files);
+    QCOMPARE(sounds.size(), 2 * 6); // the Simple Past, both polarities
+    QVERIFY(sounds.contains(u"kardan-negative-simple-past-3pl.wav"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(",[sound:kardan-negative-simple-past-3pl.wav]\r\n"));
 }
 
 void FormsListenTest::listenIsDisabledWithTheReason_data()

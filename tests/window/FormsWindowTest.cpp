@@ -100,6 +100,8 @@ private slots:
     void exportAsksBeforeReplacingTheFileItWrites();
     void addToDeckAddsTheVerbOnce();
     void addToDeckLeavesAFileThatIsNotADeck();
+    void exportWritesTheFormsChosen();
+    void replacingADeckSaysWhatItHoldsAndNoLeadsBack();
 
 private:
     QTableView *table() const
@@ -149,6 +151,11 @@ void FormsWindowTest::init()
     dialogs.openAnswer.reset();
     dialogs.questions.clear();
     dialogs.replace = false;
+    dialogs.laterAnswers.clear();
+    dialogs.choices.clear();
+    dialogs.chosen.reset();
+    dialogs.cancelChoice = false;
+    dialogs.saidNo = false;
     w = std::make_unique<FormsWindow>(boxes, dialogs);
     w->setForms(kardan::forms());
 }
@@ -925,6 +932,76 @@ void FormsWindowTest::addToDeckLeavesAFileThatIsNotADeck()
     QCOMPARE(notes.readAll(), "Front,Back\r\nkardam,I did\r\n"_ba);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"notes.csv"_s});
     QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
+}
+
+// Export… asks which forms, starting from the whole verb, and writes those alone: here
+// the negative Simple Past.
+void FormsWindowTest::exportWritesTheFormsChosen()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    show();
+    FormsSelection chosen = FormsSelection::whole(kardan::forms());
+    chosen.rows.fill(false);
+    chosen.rows[0] = true;
+    chosen.polarities[std::size_t(Polarity::Affirmative)] = false;
+    dialogs.chosen = chosen;
+    dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
+                                         FormsExport::filters().at(0)};
+
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QCOMPARE(dialogs.choices.size(), 1);
+    QCOMPARE(dialogs.choices.first().caption, u"Export Forms"_s);
+    QCOMPARE(dialogs.choices.first().suggested, FormsSelection::whole(kardan::forms()));
+    QFile csv(folder.filePath(u"kardan.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 6 + 1); // the header, a record a person, the end
+    for (const QByteArray &record : lines.mid(1, 6))
+        QVERIFY2(record.contains(",negative,active,Simple Past,"), record.constData());
+    QVERIFY(lines.at(1).contains(",nakardam,"));
+
+    // The choice is suggested the next time; cancelled, nothing is asked or written.
+    dialogs.cancelChoice = true;
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QCOMPARE(dialogs.choices.size(), 2);
+    QCOMPARE(dialogs.choices.last().suggested, chosen);
+    QCOMPARE(dialogs.asked.size(), 1);
+}
+
+// A deck in the way: the question says how many records it holds, and No leads back to
+// the file dialog for another name.
+void FormsWindowTest::replacingADeckSaysWhatItHoldsAndNoLeadsBack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString deck = folder.filePath(u"deck.csv"_s);
+    QFile there(deck);
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    const QByteArray held = FormsCsv::header().toUtf8()
+                            + "raftan,written,affirmative,active,Simple Past,man,raftam,رفتم,known,\r\n"
+                              "raftan,written,negative,active,Simple Past,man,naraftam,نرفتم,known,\r\n";
+    there.write(held);
+    there.close();
+    show();
+    dialogs.answer = FileDialogs::Choice{deck, FormsExport::filters().at(0)};
+    dialogs.replace = false;
+    dialogs.laterAnswers = {FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
+                                                FormsExport::filters().at(0)}};
+
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    QVERIFY2(dialogs.questions.first().text.contains(u"It is a deck of 2 records."_s),
+             qPrintable(dialogs.questions.first().text));
+    QCOMPARE(dialogs.asked.size(), 2);
+    QCOMPARE(dialogs.asked.last().suggestedPath, deck); // back where the user was
+    QVERIFY(there.open(QIODevice::ReadOnly));
+    QCOMPARE(there.readAll(), held);
+    QFile written(folder.filePath(u"kardan.csv"_s));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), FormsCsv::build(kardan::forms()));
 }
 
 } // namespace mrk

@@ -79,6 +79,8 @@ private slots:
     void buttonStandsInTheFreeSpaceOfTheFourthRow();
     void mainWindowsControlsStayWhereTheyWere();
     void buttonComesAfterConjugateInTheTabOrder();
+    void choosingAFoundFormShowsItsTable();
+    void passiveFollowsTheRegisterShown();
     void openingBeforeAnyConjugateOpensFind();
     void openingShowsTheVerbLastConjugated();
     void nextConjugateUpdatesTheOpenWindow();
@@ -220,7 +222,89 @@ void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
     QCOMPARE(forms()->windowTitle(), u"Morvelka"_s);
     QVERIFY(!forms()->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
     QVERIFY(!forms()->findChild<QAction *>(u"cmdAddToDeck"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QAction *>(u"cmdExportAudio"_s)->isEnabled());
     QCOMPARE(forms()->focusWidget(), forms()->findChild<QLineEdit *>(u"txtFind"_s));
+    // In place of a table of dashes, a line that says what to do.
+    QVERIFY(table()->isHidden());
+    auto *empty = forms()->findChild<QLabel *>(u"lblEmpty"_s);
+    QVERIFY(empty->isVisible());
+    QVERIFY(empty->text().contains(u"Conjugate"_s));
+    QVERIFY(empty->text().contains(u"Find"_s));
+
+    // A verb conjugated, the table takes its place.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(table()->isVisible());
+    QVERIFY(empty->isHidden());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
+}
+
+// A reading Find gives is shown in its own table: a spoken form in the spoken register,
+// a negative one negative; a written one takes the window back to writing.
+void MoreFormsTest::choosingAFoundFormShowsItsTable()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    const auto choose = [&](const QString &form, const QString &line) {
+        find->setText(form);
+        QTest::keyClick(find, Qt::Key_Return);
+        QList<QListWidgetItem *> lines = found->findItems(line, Qt::MatchExactly);
+        if (lines.size() != 1) {
+            QStringList all;
+            for (int i = 0; i < found->count(); ++i)
+                all.append(found->item(i)->text());
+            return all.join(u"\n"_s);
+        }
+        QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                          found->visualItemRect(lines.first()).center());
+        return QString();
+    };
+    QString missing = choose(u"nemiram"_s,
+           u"nemiram: raftan, Present-Future, 1st person singular, negative, active, spoken"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(forms()->forms().input(), u"raftan"_s);
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optSpoken"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optNegative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().row(), int(TenseId::PresentFuture));
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"nemiram"_s);
+
+    // Said so in every register: shown in writing, the first of them.
+    missing = choose(u"kardam"_s, u"kardam: kardan, Simple Past, 1st person singular, "
+                                  u"affirmative, active, written and spoken; the main window too"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optWritten"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optAffirmative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"kardam"_s);
+
+    // A passive reading turns Passive on.
+    missing = choose(u"karde šodam"_s, u"karde šodam: kardan, Simple Past, 1st person singular, "
+                                       u"affirmative, passive, written and spoken"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optPassive"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(),
+             u"karde šodam"_s);
+}
+
+// Passive is on whenever the verb shown has a passive in the register shown, whichever
+// register was chosen before the verb came.
+void MoreFormsTest::passiveFollowsTheRegisterShown()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *passive = forms()->findChild<QAbstractButton *>(u"optPassive"_s);
+    QVERIFY(passive->isEnabled());
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optSpoken"_s), Qt::LeftButton);
+    QVERIFY(passive->isEnabled());
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(passive->isEnabled());
+    QVERIFY(passive->toolTip().isEmpty());
+    QTest::mouseClick(passive, Qt::LeftButton);
+    QVERIFY(passive->isChecked());
+    QVERIFY(cell(0, 0, FormsTableModel::LatinRole).startsWith(u"karde"_s));
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optWritten"_s), Qt::LeftButton);
+    QVERIFY(passive->isChecked());
+    QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"karde šodam"_s);
 }
 
 void MoreFormsTest::openingShowsTheVerbLastConjugated()
