@@ -349,6 +349,22 @@ void MainWindow::setTabOrder()
         QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
+QString MainWindow::writtenHint(const Conjugation &conjugation, int tense, int person,
+                                const QString &shown)
+{
+    // Where modern written Persian writes the form otherwise (dust dâram for the window's
+    // dust midâram), the row says so and where to find it.
+    if (!conjugation.hasRegister(Register::Written) || person < 0 || person >= PersonCount)
+        return QString();
+    const FormKey written(tense, person, {Polarity::Affirmative, Voice::Active, Register::Written});
+    if (conjugation.status(written) != FormStatus::Formed)
+        return QString();
+    const QString modern = conjugation.text(written);
+    if (modern.isEmpty() || modern == shown)
+        return QString();
+    return u"Modern written Persian writes %1. More Forms shows the modern forms."_s.arg(modern);
+}
+
 bool MainWindow::load()
 {
     if (!loadVerbList())
@@ -468,7 +484,7 @@ void MainWindow::loadSpellings()
     m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar);
 }
 
-void MainWindow::showGrid(const ConjugationGrid &grid)
+void MainWindow::showGrid(const ConjugationGrid &grid, const Conjugation &conjugation)
 {
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     for (int column = 0; column < TenseCount; ++column) {
@@ -476,7 +492,8 @@ void MainWindow::showGrid(const ConjugationGrid &grid)
         const QStringList &forms = grid.column(column);
         for (qsizetype row = 0; row < forms.size(); ++row) {
             const QString &pronoun = pronouns.at(static_cast<std::size_t>(row % PersonCount));
-            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row)});
+            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row),
+                         writtenHint(conjugation, column, int(row), forms.at(row))});
         }
         m_tenseLists[static_cast<std::size_t>(column)]->setRows(rows);
     }
@@ -505,8 +522,11 @@ void MainWindow::conjugate()
     for (ListBox *list : m_tenseLists)
         list->clearRows();
     ConjugationGrid grid;
-    Conjugation(m_input->text(), m_verbList).fill(grid);
-    showGrid(grid);
+    // The window's forms, and modern written Persian's beside them for the forms' hints.
+    const Conjugation conjugation(m_input->text(), m_verbList, nullptr, &m_grammar,
+                                  {Register::Window, Register::Written});
+    conjugation.fill(grid);
+    showGrid(grid, conjugation);
     m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
     showStatus(u"Conjugating finished! "_s);
 }
