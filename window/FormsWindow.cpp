@@ -44,6 +44,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
@@ -235,6 +236,19 @@ void FormsWindow::createControls()
     m_empty->setMinimumHeight(m_empty->fontMetrics().height() * 6);
     m_empty->hide();
 
+    m_verbNote = new QLabel(this);
+    m_verbNote->setObjectName(u"lblVerbNote"_s);
+    m_verbNote->setWordWrap(true);
+    m_verbNote->setTextFormat(Qt::RichText);
+    m_verbNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse
+                                        | Qt::LinksAccessibleByKeyboard);
+    m_verbNote->setFocusPolicy(Qt::TabFocus);
+    m_verbNote->hide();
+    connect(m_verbNote, &QLabel::linkActivated, this, [this](const QString &verb) {
+        if (m_index)
+            setForms(m_index->forms(verb));
+    });
+
     // What the dot in a cell means, whenever the table shows one.
     m_legend = new QLabel(this);
     m_legend->setObjectName(u"lblLegend"_s);
@@ -299,6 +313,7 @@ void FormsWindow::createControls()
     layout->addWidget(m_found);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_empty, 1);
+    layout->addWidget(m_verbNote);
     layout->addWidget(m_legend);
     layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
@@ -385,6 +400,8 @@ void FormsWindow::setForms(FormTable forms)
     // The keyboard starts at the first form, with nothing selected yet.
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     showStatus(QString());
+    m_verbNote->clear();
+    m_verbNote->hide();
     showPassiveState();
     showSpellingNote();
     showDifferenceNote();
@@ -414,6 +431,18 @@ void FormsWindow::showPassiveState()
     m_passive->setToolTip(hasPassive ? QString() : passiveReason(shown));
     m_passive->setAccessibleDescription(m_passive->toolTip());
     showPassiveNote();
+}
+
+void FormsWindow::setVerbNote(const QString &note, const QString &suggestion)
+{
+    QString text = note.toHtmlEscaped();
+    if (!suggestion.isEmpty())
+        text += u" Did you mean <a href=\"%1\">%2</a>?"_s.arg(suggestion.toHtmlEscaped(),
+                                                              suggestion.toHtmlEscaped());
+    m_verbNote->setText(text);
+    m_verbNote->setAccessibleName(QTextDocumentFragment::fromHtml(text).toPlainText());
+    m_verbNote->setVisible(!note.isEmpty());
+    fitToContent();
 }
 
 void FormsWindow::setPractice(std::function<void()> open)

@@ -64,6 +64,11 @@ public:
     // Shows the analysis's verb, its table chosen in the switches and its cell selected.
     void showAnalysis(const FormAnalysis &analysis);
 
+    // The line that says the verb is not in the verb list (lblVerbNote), with a link that
+    // shows the verb Find takes it for, when there is one; hidden when empty. The next
+    // verb shown takes it away.
+    void setVerbNote(const QString &note, const QString &suggestion);
+
     // A note about the data files the forms come from, on a line of its own under the
     // table (lblDataNote); hidden when empty.
     void setDataNote(const QString &note);
@@ -182,6 +187,7 @@ private:
     QLabel *m_differenceNote = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_legend = nullptr;
+    QLabel *m_verbNote = nullptr;
     QLabel *m_empty = nullptr; // before any verb: what to do
     QLineEdit *m_find = nullptr;
     QListWidget *m_found = nullptr;

@@ -123,9 +123,19 @@ void MoreForms::showForms()
     // Spellings the file does not have are guessed, and the Forms window marks them.
     // The written register, and the main window's to tell where they differ; the spoken
     // register for the window's switch.
-    m_window->setForms(Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
-                                   {Register::Written, Register::Window, Register::Spoken})
-                           .table());
+    const Conjugation conjugation(*m_input, m_list, &m_spellings, &m_grammar,
+                                  {Register::Written, Register::Window, Register::Spoken});
+    m_window->setForms(conjugation.table());
+    // An infinitive the verb list does not hold is said to be so, with what Find takes it
+    // for: nev12tan, typed for neveštan.
+    const QString infinitive = conjugation.verb(Register::Written).section(u' ', -1);
+    if (infinitive.isEmpty() || m_list.storedStem(infinitive)) {
+        m_window->setVerbNote(QString(), QString());
+        return;
+    }
+    const QStringList suggestions = m_index.find(infinitive).suggestions;
+    m_window->setVerbNote(u"%1 is not in the verb list."_s.arg(infinitive),
+                          suggestions.value(0));
 }
 
 } // namespace mrk

@@ -49,6 +49,7 @@ private slots:
     void windowStaysOnTheScreen();
     void persianAloneIsReadFromTheRight();
     void theDotHasALegendWhenTheTableShowsOne();
+    void passiveSaysWhyItIsOff();
 
 private:
     FormTable formsOf(const QString &verb) const
@@ -278,6 +279,26 @@ void FormsLayoutTest::theDotHasALegendWhenTheTableShowsOne()
     w->setForms(formsOf(u"raftan"_s));
     QTest::mouseClick(button(u"optSpoken"_s), Qt::LeftButton);
     QVERIFY(!legend->isVisible());
+}
+
+// dust dâštan means to love: it has no passive because it is conjugated as dâštan "to
+// have" is, not because of what it means.
+void FormsLayoutTest::passiveSaysWhyItIsOff()
+{
+    w->setForms(formsOf(u"dust dâštan"_s));
+    QAbstractButton *passive = button(u"optPassive"_s);
+    QVERIFY(!passive->isEnabled());
+    QCOMPARE(passive->toolTip(),
+             u"dust dâštan is conjugated as dâštan 'to have' is, which has no passive."_s);
+    QCOMPARE(passive->accessibleDescription(), passive->toolTip());
+    // Speech has none for it either; neveštan has one in both registers.
+    QTest::mouseClick(button(u"optSpoken"_s), Qt::LeftButton);
+    QVERIFY(!passive->isEnabled());
+    w->setForms(formsOf(u"neveštan"_s));
+    QVERIFY(passive->isEnabled());
+    QVERIFY(passive->toolTip().isEmpty());
+    QTest::mouseClick(button(u"optWritten"_s), Qt::LeftButton);
+    QVERIFY(passive->isEnabled());
 }
 
 } // namespace mrk

@@ -81,6 +81,7 @@ private slots:
     void buttonComesAfterConjugateInTheTabOrder();
     void choosingAFoundFormShowsItsTable();
     void passiveFollowsTheRegisterShown();
+    void anInfinitiveTheListLacksIsSaidToBeSo();
     void openingBeforeAnyConjugateOpensFind();
     void openingShowsTheVerbLastConjugated();
     void nextConjugateUpdatesTheOpenWindow();
@@ -284,6 +285,30 @@ void MoreFormsTest::choosingAFoundFormShowsItsTable()
     QVERIFY(forms()->findChild<QAbstractButton *>(u"optPassive"_s)->isChecked());
     QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(),
              u"karde šodam"_s);
+}
+
+// nev12tan, typed for neveštan, is nevâštan: the list has no such verb, the window says
+// so and offers the verb Find takes it for.
+void MoreFormsTest::anInfinitiveTheListLacksIsSaidToBeSo()
+{
+    f->writeVerbList("kardan,kon\r\nneve\x9atan,nevis\r\n"); // Windows-1252: š is 0x9A
+    f->click(u"cmdReload"_s);
+    QVERIFY(f->conjugate(u"nev12tan"_s));
+    f->click(u"cmdForms"_s);
+    auto *note = forms()->findChild<QLabel *>(u"lblVerbNote"_s);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->accessibleName(),
+             u"nevâštan is not in the verb list. Did you mean neveštan?"_s);
+    QVERIFY(note->text().contains(u"<a href=\"neveštan\">neveštan</a>"_s));
+    // Following the link shows the verb meant, and the note goes.
+    emit note->linkActivated(u"neveštan"_s);
+    QCOMPARE(forms()->forms().input(), u"neveštan"_s);
+    QCOMPARE(cell(int(TenseId::PresentFuture), 0, FormsTableModel::LatinRole), u"minevisam"_s);
+    QVERIFY(note->isHidden());
+
+    // A verb the list holds has no such note.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(note->isHidden());
 }
 
 // Passive is on whenever the verb shown has a passive in the register shown, whichever
