@@ -137,10 +137,12 @@ void FormsWindow::createControls()
     m_find->setAccessibleName(u"Find"_s);
     // Latin alone in the box: Persian text there would load a Persian font before the
     // window's first paint. Its example is in the tooltip.
-    m_find->setPlaceholderText(u"Find a form: nemiravam"_s);
+    m_find->setPlaceholderText(u"Find a form"_s);
     m_find->setToolTip(u"Find a form: type or paste it in Latin or Persian script (nemiravam, "
                        u"نمی\u200cروم) and press Enter."_s);
-    m_find->setMinimumWidth(m_find->fontMetrics().averageCharWidth() * 12);
+    // Room for its hint and a short form; wider only to fill the bar.
+    m_find->setMinimumWidth(m_find->fontMetrics().horizontalAdvance(m_find->placeholderText())
+                            + m_find->fontMetrics().averageCharWidth() * 3);
     m_find->installEventFilter(this);
     bar->addWidget(m_find, 1);
 
@@ -202,6 +204,14 @@ void FormsWindow::createControls()
     m_practiceButton->hide();
     bar->addWidget(m_practiceButton);
 
+    // The choice made shows at a glance, in the desktop's highlight, in a light theme
+    // and a dark one alike.
+    for (QToolButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both, m_active,
+                                m_passive, m_written, m_spoken, m_ipa})
+        option->setStyleSheet(u"QToolButton:checked { background-color: palette(highlight); "
+                              u"color: palette(highlighted-text); border: 1px solid "
+                              u"palette(highlight); border-radius: 2px; padding: 2px 4px; }"_s);
+
     m_speaking = new QThreadPool(this);
     m_speaking->setMaxThreadCount(1);
 
@@ -223,6 +233,8 @@ void FormsWindow::createControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionsClickable(true);
+    // A window wider than its table, for its bar, has no empty strip beside it.
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setSectionsClickable(true);
 
     // Before any verb: what to do, in place of a table of dashes.
@@ -1082,11 +1094,18 @@ QSize FormsWindow::fittedSize() const
     // gives the rest.
     QHeaderView *columns = m_table->horizontalHeader();
     QHeaderView *rows = m_table->verticalHeader();
-    columns->resizeSections(QHeaderView::ResizeToContents);
     rows->resizeSections(QHeaderView::ResizeToContents);
+    // The columns as wide as their widest form, measured without resizing them: the last
+    // one stretches to the view's edge.
+    const QAbstractItemView *view = m_table; // where the measure is public
+    int columnsWidth = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        columnsWidth += std::max(view->sizeHintForColumn(column),
+                                 columns->sectionSizeHint(column));
     const int frame = 2 * m_table->frameWidth();
-    const QSize table(rows->sizeHint().width() + columns->length() + frame,
-                      columns->sizeHint().height() + rows->length() + frame);
+    // A pixel each way to spare: a view filled to its last pixel shows a scroll bar.
+    const QSize table(rows->sizeHint().width() + columnsWidth + frame + 2,
+                      columns->sizeHint().height() + rows->length() + frame + 2);
     const QSize minimum = m_table->minimumSize();
     if (m_table->isVisibleTo(this))
         m_table->setMinimumSize(table);
