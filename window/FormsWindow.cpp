@@ -716,7 +716,9 @@ void FormsWindow::listen()
     const int person = currentPerson();
     if (!FormKey::exists(row, person))
         return;
-    const FormCell &cell = m_model->forms().cell(FormKey(row, person, {m_model->polarity()}));
+    // The form of the table shown: its register and voice as well as its polarity.
+    const FormCell &cell = m_model->forms().cell(
+        FormKey(row, person, m_model->forms().shownTable(m_model->polarity(), m_model->voice())));
     // A second Listen stops the first, whether it is playing or still being made.
     const int number = ++m_listenNumber;
     m_audio->stop();

@@ -38,6 +38,7 @@ private slots:
     void listenSaysTheCurrentForm();
     void aSecondListenStopsTheFirst();
     void exportWithAudioWritesTheCsvAndASoundAForm();
+    void listenSaysTheFormOfTheTableShown();
     void exportWithAudioWritesASoundForEveryRecord();
     void addingToADeckWithSoundsWritesTheirSounds();
     void listenIsDisabledWithTheReason_data();
@@ -185,6 +186,21 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QFile wav(QDir(folder).filePath(u"kardan-negative-imperative-2pl.wav"_s));
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.size(), 44 + 2 * u"ˈnækonid"_s.size());
+}
+
+// The passive shown is the passive said, not the active behind it.
+void FormsListenTest::listenSaysTheFormOfTheTableShown()
+{
+    const FormTable forms = passive::writtenForms(u"neveštan"_s);
+    w->setForms(forms);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"optPassive"_s), Qt::LeftButton);
+    choose(0, 0); // Simple Past, man: nevešte šodam
+    QTest::mouseClick(listenButton(), Qt::LeftButton);
+    QTRY_COMPARE(audio.played.size(), 1);
+    const QString said =
+        forms.cell(FormKey(0, 0, {Polarity::Affirmative, Voice::Passive, Register::Written})).ipa;
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(m_synthesizer->saidSoFar(), QStringList{said});
 }
 
 // Every record names a sound that is there: the passive's too, and those of every

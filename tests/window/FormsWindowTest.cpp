@@ -594,6 +594,10 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QTest::keyClick(find, Qt::Key_V, Qt::AltModifier);
     QVERIFY(find->text().isEmpty());
     QVERIFY(option(u"optActive"_s)->isChecked());
+    // An enabled one's letter works from there as from anywhere.
+    QTest::keyClick(find, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(option(u"optNegative"_s)->isChecked());
+    QVERIFY(find->text().isEmpty());
 }
 
 void FormsWindowTest::escapeCloses()
