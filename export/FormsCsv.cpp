@@ -9,9 +9,8 @@ namespace mrk {
 
 namespace {
 
-const QStringList Columns{u"verb"_s,  u"register"_s, u"polarity"_s, u"voice"_s,
-                          u"tense"_s, u"person"_s,   u"latin"_s,    u"persian"_s,
-                          u"spelling"_s, u"ipa"_s};
+const QStringList Columns{u"verb"_s,   u"register"_s, u"polarity"_s, u"voice"_s,    u"tense"_s,
+                          u"person"_s, u"latin"_s,    u"persian"_s,  u"spelling"_s, u"ipa"_s};
 const QString SoundColumn = u"sound"_s;
 
 } // namespace
@@ -42,7 +41,8 @@ QString FormsCsv::header()
 
 QList<QStringList> FormsCsv::knownColumns()
 {
-    return {Columns, Columns + QStringList{SoundColumn},
+    return {Columns,
+            Columns + QStringList{SoundColumn},
             {u"verb"_s, u"register"_s, u"polarity"_s, u"tense"_s, u"person"_s, u"latin"_s,
              u"persian"_s, u"spelling"_s}};
 }
@@ -114,8 +114,8 @@ QList<FormsCsv::Record> FormsCsv::records(const FormTable &forms, const FormsSel
                         const FormCell &cell = forms.cell(key);
                         if (!cell.isFormed())
                             continue;
-                        const QString said = QString::number(person) + u'\n' + cell.latin
-                                             + u'\n' + cell.persian;
+                        const QString said = QString::number(person) + u'\n' + cell.latin + u'\n'
+                                             + cell.persian;
                         // The imperative is a mood of its own, drilled apart from the
                         // subjunctive it sounds like.
                         const auto there = key.isImperative() ? given.cend()

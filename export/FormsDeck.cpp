@@ -72,7 +72,8 @@ FormsDeck::Result FormsDeck::add(const QByteArray &deck, const FormTable &forms,
     if (!result.deck.endsWith("\r\n"))
         result.deck += "\r\n";
     const QList<FormsCsv::Record> records = FormsCsv::records(forms, selection);
-    const QList<QByteArray> lines = recordsOf(FormsCsv::recordsIn(forms, selection, result.columns));
+    const QList<QByteArray> lines = recordsOf(
+        FormsCsv::recordsIn(forms, selection, result.columns));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (there.contains(lines.at(i)))
             continue;

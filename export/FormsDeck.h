@@ -21,10 +21,10 @@ class FormsDeck
 public:
     struct Result
     {
-        bool added = false; // false: the deck is not one Export… writes, and stays as it is
-        QByteArray deck;    // when added: the whole new deck
-        int newRecords = 0; // the records added, none when all were there already
-        QString reason;     // when not added: why, in a sentence
+        bool added = false;       // false: the deck is not one Export… writes, and stays as it is
+        QByteArray deck;          // when added: the whole new deck
+        int newRecords = 0;       // the records added, none when all were there already
+        QString reason;           // when not added: why, in a sentence
         QStringList columns;      // the deck's, as its header names them
         QList<FormKey> addedKeys; // the cells of the records added, for their sounds
     };

@@ -26,8 +26,7 @@ public:
     static QString suggestedName(const QString &input, Format format);
 
     static QByteArray build(const FormTable &forms, Format format);
-    static QByteArray build(const FormTable &forms, Format format,
-                            const FormsSelection &selection);
+    static QByteArray build(const FormTable &forms, Format format, const FormsSelection &selection);
 };
 
 } // namespace mrk

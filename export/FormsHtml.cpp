@@ -62,9 +62,9 @@ QByteArray FormsHtml::build(const FormTable &forms, const FormsSelection &select
         bool passive = false;
         for (int row = 0; row < FormKey::RowCount && !passive; ++row) {
             for (int person = 0; person < PersonCount && !passive; ++person)
-                passive = forms.cell(FormKey(row, person, {Polarity::Affirmative, Voice::Passive,
-                                                           reg}))
-                              .isFormed();
+                passive =
+                    forms.cell(FormKey(row, person, {Polarity::Affirmative, Voice::Passive, reg}))
+                        .isFormed();
         }
         passive = passive && selection.holds(Voice::Passive);
         if (passive && forms.passiveGuessed())

@@ -15,7 +15,7 @@ namespace {
 
 // The persons' pronouns in Persian script, as the Latin ones (man, to, u, mâ, šomâ, išân).
 constexpr std::array<const char16_t *, PersonCount> PersianPronouns{
-    u"\u0645\u0646", u"\u062A\u0648", u"\u0627\u0648",
+    u"\u0645\u0646", u"\u062A\u0648",       u"\u0627\u0648",
     u"\u0645\u0627", u"\u0634\u0645\u0627", u"\u0627\u06CC\u0634\u0627\u0646"};
 
 // What a cell shows where Persian has no such form.

@@ -4,10 +4,10 @@
 #include "ExportFile.h"
 #include "ExportFolder.h"
 #include "FileDialogs.h"
-#include "FlashcardFolder.h"
-#include "FormCellDelegate.h"
 #include "FindReading.h"
 #include "FindText.h"
+#include "FlashcardFolder.h"
+#include "FormCellDelegate.h"
 #include "FormIndex.h"
 #include "FormsDeck.h"
 #include "FormsExport.h"
@@ -31,21 +31,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QMenu>
-#include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QToolButton>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QThreadPool>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -252,8 +252,7 @@ void FormsWindow::createControls()
     m_verbNote->setObjectName(u"lblVerbNote"_s);
     m_verbNote->setWordWrap(true);
     m_verbNote->setTextFormat(Qt::RichText);
-    m_verbNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse
-                                        | Qt::LinksAccessibleByKeyboard);
+    m_verbNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_verbNote->setFocusPolicy(Qt::TabFocus);
     m_verbNote->hide();
     connect(m_verbNote, &QLabel::linkActivated, this, [this](const QString &verb) {
@@ -336,9 +335,8 @@ void FormsWindow::createControls()
     // choice, then the table.
     QWidget *previous = m_find;
     for (QWidget *next : std::initializer_list<QWidget *>{
-             m_affirmative, m_negative, m_latin, m_persian, m_both, m_active, m_passive,
-             m_written, m_spoken, m_ipa, m_listenButton, m_exportButton, m_practiceButton,
-             m_table}) {
+             m_affirmative, m_negative, m_latin, m_persian, m_both, m_active, m_passive, m_written,
+             m_spoken, m_ipa, m_listenButton, m_exportButton, m_practiceButton, m_table}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -402,9 +400,9 @@ void FormsWindow::setForms(FormTable forms)
     const bool empty = verb.isEmpty();
     m_table->setVisible(!empty);
     m_empty->setVisible(empty);
-    setWindowTitle(empty ? QString::fromUtf16(ProductTexts::ApplicationTitle)
-                         : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s
-                               + verb);
+    setWindowTitle(empty
+                       ? QString::fromUtf16(ProductTexts::ApplicationTitle)
+                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
     m_exportButton->setEnabled(!empty);
     m_exportAction->setEnabled(!empty);
     m_deckAction->setEnabled(!empty);
@@ -427,8 +425,8 @@ void FormsWindow::showPassiveState()
     // table shows the active; the next table that has one shows its passive again if it
     // was chosen. Every other switch stays as it is.
     const FormTable &shown = m_model->forms();
-    const bool hasPassive = !shown.input().isEmpty()
-                            && shown.shownRegister() != Register::Window && shown.hasPassive();
+    const bool hasPassive = !shown.input().isEmpty() && shown.shownRegister() != Register::Window
+                            && shown.hasPassive();
     const bool wanted = m_passiveChosen;
     m_passive->setEnabled(hasPassive);
     {
@@ -883,7 +881,7 @@ std::optional<FileDialogs::Choice> FormsWindow::askWhereToWrite(const QString &c
     QString start = suggested;
     for (;;) {
         std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(this, caption, start,
-                                                                            filters);
+                                                                           filters);
         if (!choice)
             return std::nullopt;
         const QString path = written(*choice);
@@ -1019,8 +1017,8 @@ void FormsWindow::addToDeck()
         if (const auto failed = FlashcardFolder::writeSounds(QFileInfo(path).absolutePath(),
                                                              m_model->forms(), result.addedKeys,
                                                              *m_synthesizer)) {
-            m_messageBoxes.critical(title, u"The sounds for \"%1\" could not be written: %2"_s.arg(
-                                               shown, *failed));
+            m_messageBoxes.critical(
+                title, u"The sounds for \"%1\" could not be written: %2"_s.arg(shown, *failed));
             return;
         }
     }
@@ -1033,10 +1031,10 @@ void FormsWindow::addToDeck()
         }
     }
     rememberExportFolder(path);
-    showStatus(result.newRecords > 0 ? u"Added %1 forms of %2 to %3"_s.arg(result.newRecords)
-                                           .arg(m_model->forms().input(), shown)
-                                     : u"%1 holds every form of %2 already"_s.arg(
-                                         shown, m_model->forms().input()));
+    showStatus(result.newRecords > 0
+                   ? u"Added %1 forms of %2 to %3"_s.arg(result.newRecords)
+                         .arg(m_model->forms().input(), shown)
+                   : u"%1 holds every form of %2 already"_s.arg(shown, m_model->forms().input()));
 }
 
 void FormsWindow::hideEvent(QHideEvent *event)
@@ -1102,8 +1100,7 @@ QSize FormsWindow::fittedSize() const
     const QAbstractItemView *view = m_table; // where the measure is public
     int columnsWidth = 0;
     for (int column = 0; column < m_model->columnCount(); ++column)
-        columnsWidth += std::max(view->sizeHintForColumn(column),
-                                 columns->sectionSizeHint(column));
+        columnsWidth += std::max(view->sizeHintForColumn(column), columns->sectionSizeHint(column));
     const int frame = 2 * m_table->frameWidth();
     // A pixel each way to spare: a view filled to its last pixel shows a scroll bar.
     const QSize table(rows->sizeHint().width() + columnsWidth + frame + 2,

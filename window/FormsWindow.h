@@ -2,9 +2,9 @@
 
 #include "FileDialogs.h"
 #include "FindReading.h"
-#include "FormsSelection.h"
 #include "FormAnalysis.h"
 #include "FormTable.h"
+#include "FormsSelection.h"
 
 #include <QWidget>
 

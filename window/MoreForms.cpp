@@ -134,8 +134,7 @@ void MoreForms::showForms()
         return;
     }
     const QStringList suggestions = m_index.find(infinitive).suggestions;
-    m_window->setVerbNote(u"%1 is not in the verb list."_s.arg(infinitive),
-                          suggestions.value(0));
+    m_window->setVerbNote(u"%1 is not in the verb list."_s.arg(infinitive), suggestions.value(0));
 }
 
 } // namespace mrk

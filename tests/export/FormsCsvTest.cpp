@@ -231,12 +231,12 @@ TEST(FormsCsv, OnlyTheFormsChosenAreWritten)
     const int presentFuture = int(mrk::TenseId::PresentFuture);
     for (const Polarity polarity : Polarities) {
         const bool no = polarity == Polarity::Negative;
-        forms.setCell(FormKey(presentFuture, 0, {polarity, mrk::Voice::Active,
-                                                 mrk::Register::Written}),
-                      FormCell{no ? u"nemiravam"_s : u"miravam"_s, QString()});
-        forms.setCell(FormKey(presentFuture, 0, {polarity, mrk::Voice::Active,
-                                                 mrk::Register::Spoken}),
-                      FormCell{no ? u"nemiram"_s : u"miram"_s, QString()});
+        forms.setCell(
+            FormKey(presentFuture, 0, {polarity, mrk::Voice::Active, mrk::Register::Written}),
+            FormCell{no ? u"nemiravam"_s : u"miravam"_s, QString()});
+        forms.setCell(
+            FormKey(presentFuture, 0, {polarity, mrk::Voice::Active, mrk::Register::Spoken}),
+            FormCell{no ? u"nemiram"_s : u"miram"_s, QString()});
         forms.setCell(FormKey(0, 0, {polarity, mrk::Voice::Active, mrk::Register::Written}),
                       FormCell{no ? u"naraftam"_s : u"raftam"_s, QString()});
     }

@@ -134,7 +134,7 @@ void FormsLayoutTest::controlsAreOneBarAboveTheTable()
 {
     w->setForms(formsOf(u"raftan"_s));
     show();
-    const QStringList bar{u"txtFind"_s,   u"optAffirmative"_s, u"optNegative"_s, u"optLatin"_s,
+    const QStringList bar{u"txtFind"_s,    u"optAffirmative"_s, u"optNegative"_s, u"optLatin"_s,
                           u"optPersian"_s, u"optBoth"_s,        u"optActive"_s,   u"optPassive"_s,
                           u"optWritten"_s, u"optSpoken"_s,      u"chkIpa"_s,      u"cmdListen"_s,
                           u"cmdExport"_s};

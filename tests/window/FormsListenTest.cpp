@@ -8,8 +8,8 @@
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -11,6 +11,7 @@
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAccessible>
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -550,9 +550,8 @@ void FormsWindowTest::everyControlIsReachedByTab()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached,
-             (QStringList{u"txtFind"_s, u"optAffirmative"_s, u"optBoth"_s, u"optActive"_s,
-                          u"optWritten"_s, u"chkIpa"_s, u"cmdExport"_s}));
+    QCOMPARE(reached, (QStringList{u"txtFind"_s, u"optAffirmative"_s, u"optBoth"_s, u"optActive"_s,
+                                   u"optWritten"_s, u"chkIpa"_s, u"cmdExport"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
@@ -644,14 +643,14 @@ void FormsWindowTest::smallestWindowCutsNoSwitch()
     w->resize(300, 200);
     QCoreApplication::processEvents();
     QVERIFY(w->width() > 300);
-    for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s,
-                                u"optPassive"_s, u"optLatin"_s, u"optPersian"_s, u"optBoth"_s,
-                                u"optWritten"_s, u"optSpoken"_s, u"chkIpa"_s, u"cmdListen"_s,
-                                u"cmdExport"_s, u"txtFind"_s}) {
+    for (const QString &name :
+         {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s, u"optPassive"_s, u"optLatin"_s,
+          u"optPersian"_s, u"optBoth"_s, u"optWritten"_s, u"optSpoken"_s, u"chkIpa"_s,
+          u"cmdListen"_s, u"cmdExport"_s, u"txtFind"_s}) {
         auto *control = w->findChild<QWidget *>(name);
         // The Find box gives way first, down to the width it needs.
         const int least = name == u"txtFind"_s ? control->minimumWidth()
-                                                : control->sizeHint().width();
+                                               : control->sizeHint().width();
         QVERIFY2(control->width() >= least, qPrintable(name));
         QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
         const QRect inWindow(control->mapTo(w.get(), QPoint(0, 0)), control->size());
@@ -983,16 +982,17 @@ void FormsWindowTest::replacingADeckSaysWhatItHoldsAndNoLeadsBack()
     const QString deck = folder.filePath(u"deck.csv"_s);
     QFile there(deck);
     QVERIFY(there.open(QIODevice::WriteOnly));
-    const QByteArray held = FormsCsv::header().toUtf8()
-                            + "raftan,written,affirmative,active,Simple Past,man,raftam,رفتم,known,\r\n"
-                              "raftan,written,negative,active,Simple Past,man,naraftam,نرفتم,known,\r\n";
+    const QByteArray held =
+        FormsCsv::header().toUtf8()
+        + "raftan,written,affirmative,active,Simple Past,man,raftam,رفتم,known,\r\n"
+          "raftan,written,negative,active,Simple Past,man,naraftam,نرفتم,known,\r\n";
     there.write(held);
     there.close();
     show();
     dialogs.answer = FileDialogs::Choice{deck, FormsExport::filters().at(0)};
     dialogs.replace = false;
-    dialogs.laterAnswers = {FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
-                                                FormsExport::filters().at(0)}};
+    dialogs.laterAnswers = {
+        FileDialogs::Choice{folder.filePath(u"kardan.csv"_s), FormsExport::filters().at(0)}};
 
     QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 

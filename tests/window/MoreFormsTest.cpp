@@ -14,6 +14,7 @@
 #include "ProductTexts.h"
 #include "RecordingFileDialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QAbstractButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -261,8 +261,9 @@ void MoreFormsTest::choosingAFoundFormShowsItsTable()
                           found->visualItemRect(lines.first()).center());
         return QString();
     };
-    QString missing = choose(u"nemiram"_s,
-           u"nemiram: raftan, Present-Future, 1st person singular, negative, active, spoken"_s);
+    QString missing = choose(
+        u"nemiram"_s,
+        u"nemiram: raftan, Present-Future, 1st person singular, negative, active, spoken"_s);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(forms()->forms().input(), u"raftan"_s);
     QVERIFY(forms()->findChild<QAbstractButton *>(u"optSpoken"_s)->isChecked());
@@ -271,8 +272,9 @@ void MoreFormsTest::choosingAFoundFormShowsItsTable()
     QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"nemiram"_s);
 
     // Said so in every register: shown in writing, the first of them.
-    missing = choose(u"kardam"_s, u"kardam: kardan, Simple Past, 1st person singular, "
-                                  u"affirmative, active, written and spoken; the main window too"_s);
+    missing = choose(u"kardam"_s,
+                     u"kardam: kardan, Simple Past, 1st person singular, "
+                     u"affirmative, active, written and spoken; the main window too"_s);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(forms()->findChild<QAbstractButton *>(u"optWritten"_s)->isChecked());
     QVERIFY(forms()->findChild<QAbstractButton *>(u"optAffirmative"_s)->isChecked());
@@ -283,8 +285,7 @@ void MoreFormsTest::choosingAFoundFormShowsItsTable()
                                        u"affirmative, passive, written and spoken"_s);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(forms()->findChild<QAbstractButton *>(u"optPassive"_s)->isChecked());
-    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(),
-             u"karde šodam"_s);
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"karde šodam"_s);
 }
 
 // nev12tan, typed for neveštan, is nevâštan: the list has no such verb, the window says
@@ -297,8 +298,7 @@ void MoreFormsTest::anInfinitiveTheListLacksIsSaidToBeSo()
     f->click(u"cmdForms"_s);
     auto *note = forms()->findChild<QLabel *>(u"lblVerbNote"_s);
     QVERIFY(note->isVisible());
-    QCOMPARE(note->accessibleName(),
-             u"nevâštan is not in the verb list. Did you mean neveštan?"_s);
+    QCOMPARE(note->accessibleName(), u"nevâštan is not in the verb list. Did you mean neveštan?"_s);
     QVERIFY(note->text().contains(u"<a href=\"neveštan\">neveštan</a>"_s));
     // Following the link shows the verb meant, and the note goes.
     emit note->linkActivated(u"neveštan"_s);
@@ -664,8 +664,8 @@ void MoreFormsTest::findTakesAPastedFormToItsVerb()
     QCOMPARE(found->item(1)->text(),
              u"نداشتید: dâštan, Past Imperfect, 2nd person plural, negative, active, written"_s);
     // The list is as tall as its lines, and in the Persian face of the text found.
-    QCOMPARE(found->height(), found->sizeHintForRow(0) + found->sizeHintForRow(1)
-                                  + 2 * found->frameWidth());
+    QCOMPARE(found->height(),
+             found->sizeHintForRow(0) + found->sizeHintForRow(1) + 2 * found->frameWidth());
     QCOMPARE(find->font().families().value(0), PersianFont::family());
     QCOMPARE(found->font(), find->font());
     QTest::mouseClick(found->viewport(), Qt::LeftButton, {},

@@ -51,9 +51,8 @@ public:
         return replace;
     }
 
-    std::optional<FormsSelection> chooseForms(QWidget *, const QString &caption,
-                                              const FormTable &, const FormsSelection &suggested)
-                                              override
+    std::optional<FormsSelection> chooseForms(QWidget *, const QString &caption, const FormTable &,
+                                              const FormsSelection &suggested) override
     {
         choices.append({caption, suggested});
         if (cancelChoice)
@@ -63,19 +62,19 @@ public:
 
     QList<Asked> asked;
     QList<Question> questions;
-    std::optional<Choice> answer;      // the save dialog's
-    std::optional<QString> openAnswer; // the open dialog's
-    bool replace = false;              // the answer to every question
+    std::optional<Choice> answer;              // the save dialog's
+    std::optional<QString> openAnswer;         // the open dialog's
+    bool replace = false;                      // the answer to every question
     QList<std::optional<Choice>> laterAnswers; // the save dialog's after a no, in turn
     struct Chooser
     {
         QString caption;
         FormsSelection suggested;
     };
-    QList<Chooser> choices;                // each choice of forms asked, with its suggestion
-    std::optional<FormsSelection> chosen;  // the forms chosen; the suggestion when unset
-    bool cancelChoice = false;             // the choice of forms cancelled
-    bool saidNo = false;                   // the last question was answered no
+    QList<Chooser> choices;               // each choice of forms asked, with its suggestion
+    std::optional<FormsSelection> chosen; // the forms chosen; the suggestion when unset
+    bool cancelChoice = false;            // the choice of forms cancelled
+    bool saidNo = false;                  // the last question was answered no
 };
 
 } // namespace mrk
