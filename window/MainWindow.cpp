@@ -522,11 +522,12 @@ void MainWindow::conjugate()
     for (ListBox *list : m_tenseLists)
         list->clearRows();
     ConjugationGrid grid;
-    // The window's forms, and modern written Persian's beside them for the forms' hints.
-    const Conjugation conjugation(m_input->text(), m_verbList, nullptr, &m_grammar,
-                                  {Register::Window, Register::Written});
-    conjugation.fill(grid);
-    showGrid(grid, conjugation);
+    // The window's forms as they always were, and modern written Persian's beside them
+    // for the forms' hints.
+    Conjugation(m_input->text(), m_verbList).fill(grid);
+    const Conjugation written(m_input->text(), m_verbList, nullptr, &m_grammar,
+                              {Register::Written});
+    showGrid(grid, written);
     m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
     showStatus(u"Conjugating finished! "_s);
 }
