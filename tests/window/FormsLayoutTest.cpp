@@ -211,7 +211,10 @@ void FormsLayoutTest::windowTakesTheSizeOfEachVerb()
                  qPrintable(u"%1 px of table in a view %2 px wide"_s
                                 .arg(table()->horizontalHeader()->length())
                                 .arg(table()->viewport()->width())));
-    const int spare = table()->viewport()->width() - table()->horizontalHeader()->length();
+    // The last column, which stretches to the edge, is no wider than its widest form
+    // unless the bar holds the window wider than the table.
+    const QAbstractItemView *view = table();
+    const int spare = table()->columnWidth(5) - view->sizeHintForColumn(5);
     QVERIFY2(spare <= 2 || w->width() == w->minimumWidth(), qPrintable(QString::number(spare)));
 
     // And back again.
