@@ -43,7 +43,8 @@ class FormsWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Where the window keeps its size and place in the program's settings.
+    // Where the window keeps its place (and the size it last had) in the program's
+    // settings.
     static constexpr const char16_t *GeometryKey = u"FormsWindow/geometry";
     static constexpr const char16_t *ExportFolderKey = u"FormsWindow/exportFolder";
 
@@ -56,9 +57,10 @@ public:
     void focusFind();
     const FormTable &forms() const;
 
-    // Find: the index the Find box (txtFind) searches; Enter lists every analysis of the
-    // text in lstFound, or what it may have been meant as, and choosing an analysis shows
-    // its verb with its cell selected. Without an index the box finds nothing.
+    // Find: the index the Find box (txtFind) searches; Enter lists every reading of the
+    // text in lstFound, once each with the registers that share it, or what it may have
+    // been meant as, and choosing one shows its verb in its register, voice and polarity
+    // with its cell selected. Without an index the box finds nothing.
     void setFormIndex(FormIndex *index);
     void find(const QString &text);
     // Shows the analysis's verb, its table chosen in the switches and its cell selected.
