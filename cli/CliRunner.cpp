@@ -338,7 +338,8 @@ int CliRunner::speak(const QString &path)
         return InputRejected;
     }
     const Conjugation conjugation(text, m_verbList, nullptr, &m_grammar, {m_settings.formRegister});
-    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    // The table the options name, the passive's as well as the active's.
+    const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
     if (const auto failed = FormSounds::writeTable(path, conjugation, table, synthesizer)) {
         writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
         return UsageOrFileError;

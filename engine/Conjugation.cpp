@@ -284,8 +284,13 @@ QString Conjugation::passiveNote() const
     if (m_first == Register::Window)
         return u"the main window has no passive"_s;
     const Reading &r = reading(m_first);
-    if (r.traits & (1u << int(VerbTrait::SubjunctiveOnParticiple)))
-        return u"%1 means \u201cto have\u201d: it has no passive"_s.arg(verb());
+    // The compound is named by the verb it is conjugated as, not by a meaning of its own
+    // (dust dâštan is "to love", conjugated as dâštan "to have").
+    if (r.traits & (1u << int(VerbTrait::SubjunctiveOnParticiple))) {
+        if (verb() == u"dâštan"_s)
+            return u"dâštan 'to have' has no passive"_s;
+        return u"%1 is conjugated as dâštan 'to have' is, which has no passive"_s.arg(verb());
+    }
     if (r.traits & (1u << int(VerbTrait::NoPassive)))
         return u"%1 is intransitive: it has no passive"_s.arg(verb());
     if (r.passiveGuessed)

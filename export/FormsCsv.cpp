@@ -1,10 +1,19 @@
 #include "FormsCsv.h"
 
+#include <QHash>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
+
+namespace {
+
+const QStringList Columns{u"verb"_s,   u"register"_s, u"polarity"_s, u"voice"_s,    u"tense"_s,
+                          u"person"_s, u"latin"_s,    u"persian"_s,  u"spelling"_s, u"ipa"_s};
+const QString SoundColumn = u"sound"_s;
+
+} // namespace
 
 QString FormsCsv::field(const QString &text)
 {
@@ -27,23 +36,36 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_s;
+    return Columns.join(u',') + u"\r\n"_s;
 }
 
-namespace {
-
-QByteArray buildCsv(const FormTable &forms, bool withSounds);
-
-} // namespace
+QList<QStringList> FormsCsv::knownColumns()
+{
+    return {Columns,
+            Columns + QStringList{SoundColumn},
+            {u"verb"_s, u"register"_s, u"polarity"_s, u"tense"_s, u"person"_s, u"latin"_s,
+             u"persian"_s, u"spelling"_s}};
+}
 
 QByteArray FormsCsv::build(const FormTable &forms)
 {
-    return buildCsv(forms, false);
+    return build(forms, FormsSelection::whole(forms));
+}
+
+QByteArray FormsCsv::build(const FormTable &forms, const FormsSelection &selection)
+{
+    return header().toUtf8() + recordsIn(forms, selection, Columns);
 }
 
 QByteArray FormsCsv::buildWithSounds(const FormTable &forms)
 {
-    return buildCsv(forms, true);
+    return buildWithSounds(forms, FormsSelection::whole(forms));
+}
+
+QByteArray FormsCsv::buildWithSounds(const FormTable &forms, const FormsSelection &selection)
+{
+    const QStringList columns = Columns + QStringList{SoundColumn};
+    return (columns.join(u',') + u"\r\n"_s).toUtf8() + recordsIn(forms, selection, columns);
 }
 
 QString FormsCsv::soundFileName(const FormTable &forms, const FormKey &key)
@@ -59,62 +81,101 @@ QString FormsCsv::soundFileName(const FormTable &forms, const FormKey &key)
     }
     QString row = FormKey::rowCaption(key.row).toLower();
     row.replace(u' ', u'-');
-    // The passive's names say so; the active's are the verb's plain forms.
+    // The passive's names say so, and so do another register's; the active's of the
+    // register shown are the verb's plain forms.
+    const QString reg = key.table.formRegister == forms.shownRegister()
+                            ? QString()
+                            : nameOf(key.table.formRegister) + u'-';
     const QString voice = key.table.voice == Voice::Active ? QString()
                                                            : nameOf(key.table.voice) + u'-';
-    return verb + u'-' + voice + nameOf(key.table.polarity) + u'-' + row + u'-'
+    return verb + u'-' + reg + voice + nameOf(key.table.polarity) + u'-' + row + u'-'
            + QString::fromUtf16(persons[key.person]) + u".wav"_s;
 }
 
-namespace {
-
-QByteArray buildCsv(const FormTable &forms, bool withSounds)
+QList<FormsCsv::Record> FormsCsv::records(const FormTable &forms, const FormsSelection &selection)
 {
-    using Csv = FormsCsv;
-    const PersonTable &pronouns = PersonTables::standard().pronouns;
-    const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
-    const QString verb = Csv::field(forms.input());
-    const QString registerName = nameOf(forms.shownRegister());
-
-    QString text = Csv::header();
-    if (withSounds)
-        text.insert(text.size() - 2, u",sound"_s);
-    // The passive is the written register's; a table of the main window's has none.
-    const int voiceCount = forms.shownRegister() == Register::Written ? countOf<Voice> : 1;
-    for (int v = 0; v < voiceCount; ++v) {
-        const Voice voice = Voices[std::size_t(v)];
-        const QString voiceName = nameOf(voice);
-        for (const Polarity polarity : Polarities) {
-            const QString polarityName = nameOf(polarity);
-            for (int row = 0; row < FormKey::RowCount; ++row) {
-                const QString tense = Csv::field(FormKey::rowCaption(row));
-                for (int person = 0; person < PersonCount; ++person) {
-                    if (!FormKey::exists(row, person))
+    QList<Record> records;
+    for (const Register reg : selection.registersOf(forms)) {
+        for (const Voice voice : Voices) {
+            if (!selection.holds(voice))
+                continue;
+            for (const Polarity polarity : Polarities) {
+                if (!selection.holds(polarity))
+                    continue;
+                // A form this table gave already, for the same person, under another tense.
+                QHash<QString, qsizetype> given;
+                for (int row = 0; row < FormKey::RowCount; ++row) {
+                    if (!selection.holdsRow(row))
                         continue;
-                    const FormKey key(row, person, forms.shownTable(polarity, voice));
-                    const FormCell &cell = forms.cell(key);
-                    if (!cell.isFormed())
-                        continue;
-                    QStringList record{verb,
-                                       registerName,
-                                       polarityName,
-                                       voiceName,
-                                       tense,
-                                       Csv::field(pronouns.at(std::size_t(person))),
-                                       Csv::field(cell.latin),
-                                       Csv::field(cell.persian),
-                                       spelling,
-                                       Csv::field(cell.ipa)};
-                    if (withSounds)
-                        record.append(u"[sound:"_s + Csv::soundFileName(forms, key) + u']');
-                    text += record.join(u',') + u"\r\n"_s;
+                    for (int person = 0; person < PersonCount; ++person) {
+                        if (!FormKey::exists(row, person))
+                            continue;
+                        const FormKey key(row, person, {polarity, voice, reg});
+                        const FormCell &cell = forms.cell(key);
+                        if (!cell.isFormed())
+                            continue;
+                        const QString said = QString::number(person) + u'\n' + cell.latin + u'\n'
+                                             + cell.persian;
+                        // The imperative is a mood of its own, drilled apart from the
+                        // subjunctive it sounds like.
+                        const auto there = key.isImperative() ? given.cend()
+                                                              : given.constFind(said);
+                        if (there != given.cend()) {
+                            records[*there].tense += u" / "_s + FormKey::rowCaption(row);
+                            continue;
+                        }
+                        given.insert(said, records.size());
+                        records.append({key, FormKey::rowCaption(row)});
+                    }
                 }
             }
         }
     }
-    return text.toUtf8();
+    return records;
 }
 
-} // namespace
+QByteArray FormsCsv::recordsIn(const FormTable &forms, const FormsSelection &selection,
+                               const QStringList &columns)
+{
+    const PersonTable &pronouns = PersonTables::standard().pronouns;
+    const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
+    const QString verb = field(forms.input());
+
+    QString text;
+    for (const Record &record : records(forms, selection)) {
+        const FormCell &cell = forms.cell(record.key);
+        QStringList fields;
+        for (const QString &column : columns) {
+            if (column == u"verb"_s)
+                fields.append(verb);
+            else if (column == u"register"_s)
+                fields.append(nameOf(record.key.table.formRegister));
+            else if (column == u"polarity"_s)
+                fields.append(nameOf(record.key.table.polarity));
+            else if (column == u"voice"_s)
+                fields.append(nameOf(record.key.table.voice));
+            else if (column == u"tense"_s)
+                fields.append(field(record.tense));
+            else if (column == u"person"_s)
+                fields.append(field(pronouns.at(std::size_t(record.key.person))));
+            else if (column == u"latin"_s)
+                fields.append(field(cell.latin));
+            else if (column == u"persian"_s)
+                fields.append(field(cell.persian));
+            else if (column == u"spelling"_s)
+                fields.append(spelling);
+            else if (column == u"ipa"_s)
+                fields.append(field(cell.ipa));
+            else if (column == SoundColumn)
+                fields.append(cell.ipa.isEmpty()
+                                  ? QString() // nothing to say it from: no sound file
+                                  : u"[sound:"_s + soundFileName(forms, record.key) + u']');
+            else
+                fields.append(QString());
+        }
+        text += fields.join(u',') + u"\r\n"_s;
+    }
+    return text.toUtf8();
+}
 
 } // namespace mrk

@@ -51,7 +51,14 @@ QString FormsExport::suggestedName(const QString &input, Format format)
 
 QByteArray FormsExport::build(const FormTable &forms, Format format)
 {
-    return format == Format::Csv ? FormsCsv::build(forms) : FormsHtml::build(forms);
+    return build(forms, format, FormsSelection::whole(forms));
+}
+
+QByteArray FormsExport::build(const FormTable &forms, Format format,
+                              const FormsSelection &selection)
+{
+    return format == Format::Csv ? FormsCsv::build(forms, selection)
+                                 : FormsHtml::build(forms, selection);
 }
 
 } // namespace mrk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormTable.h"
+#include "FormsSelection.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,7 @@ public:
     static QString suggestedName(const QString &input, Format format);
 
     static QByteArray build(const FormTable &forms, Format format);
+    static QByteArray build(const FormTable &forms, Format format, const FormsSelection &selection);
 };
 
 } // namespace mrk

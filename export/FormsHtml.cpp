@@ -1,5 +1,7 @@
 #include "FormsHtml.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
@@ -35,46 +37,70 @@ QString cellHtml(const FormCell &cell, bool guessed)
 
 QByteArray FormsHtml::build(const FormTable &forms)
 {
+    return build(forms, FormsSelection::whole(forms));
+}
+
+QByteArray FormsHtml::build(const FormTable &forms, const FormsSelection &selection)
+{
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString verb = escaped(forms.input());
+    const QList<Register> registers = selection.registersOf(forms);
+    QStringList registerNames;
+    for (const Register reg : registers)
+        registerNames.append(nameOf(reg));
 
     QString page = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"_s
                    + u"<title>Morvelka \u2014 "_s + verb + u"</title>\n"_s + Style
                    + u"</head>\n<body>\n<h1 lang=\"fa-Latn\">"_s + verb + u"</h1>\n"_s
-                   + u"<p>The "_s + nameOf(forms.shownRegister()) + u" register.</p>\n"_s;
+                   + u"<p>The "_s + registerNames.join(u" and "_s)
+                   + (registers.size() > 1 ? u" registers.</p>\n"_s : u" register.</p>\n"_s);
     if (forms.spellingGuessed())
         page += u"<p>* "_s + escaped(forms.spellingNote()) + u"</p>\n"_s;
 
-    // The passive after the active, for a verb of the written register that has one.
-    const bool passive = forms.shownRegister() == Register::Written && forms.hasPassive();
-    if (passive && forms.passiveGuessed())
-        page += u"<p>* "_s + escaped(forms.passiveNote()) + u"</p>\n"_s;
-    for (const Voice voice : Voices) {
-        if (voice == Voice::Passive && !passive)
-            continue;
-        const bool guessed = forms.spellingGuessed()
-                             || (voice == Voice::Passive && forms.passiveGuessed());
-        for (const Polarity polarity : Polarities) {
-            const QString caption = voice == Voice::Active
-                                        ? captionOf(polarity)
-                                        : captionOf(voice) + u", "_s + captionOf(polarity);
-            page += u"<h2>"_s + caption + u"</h2>\n<table>\n<tr><th></th>"_s;
-            for (const QString &pronoun : pronouns)
-                page += u"<th lang=\"fa-Latn\">"_s + escaped(pronoun) + u"</th>"_s;
-            page += u"</tr>\n"_s;
-            for (int row = 0; row < FormKey::RowCount; ++row) {
-                page += u"<tr><th>"_s + escaped(FormKey::rowCaption(row)) + u"</th>"_s;
-                for (int person = 0; person < PersonCount; ++person) {
-                    if (FormKey::exists(row, person))
-                        page += cellHtml(
-                            forms.cell(FormKey(row, person, forms.shownTable(polarity, voice))),
-                            guessed);
-                    else
-                        page += u"<td></td>"_s;
-                }
+    for (const Register reg : registers) {
+        // The passive after the active, for a register and a verb that have one.
+        bool passive = false;
+        for (int row = 0; row < FormKey::RowCount && !passive; ++row) {
+            for (int person = 0; person < PersonCount && !passive; ++person)
+                passive =
+                    forms.cell(FormKey(row, person, {Polarity::Affirmative, Voice::Passive, reg}))
+                        .isFormed();
+        }
+        passive = passive && selection.holds(Voice::Passive);
+        if (passive && forms.passiveGuessed())
+            page += u"<p>* "_s + escaped(forms.passiveNote()) + u"</p>\n"_s;
+        for (const Voice voice : Voices) {
+            if (voice == Voice::Passive ? !passive : !selection.holds(voice))
+                continue;
+            const bool guessed = forms.spellingGuessed()
+                                 || (voice == Voice::Passive && forms.passiveGuessed());
+            for (const Polarity polarity : Polarities) {
+                if (!selection.holds(polarity))
+                    continue;
+                QString caption = voice == Voice::Active
+                                      ? captionOf(polarity)
+                                      : captionOf(voice) + u", "_s + captionOf(polarity);
+                if (registers.size() > 1)
+                    caption = captionOf(reg) + u", "_s + caption;
+                page += u"<h2>"_s + caption + u"</h2>\n<table>\n<tr><th></th>"_s;
+                for (const QString &pronoun : pronouns)
+                    page += u"<th lang=\"fa-Latn\">"_s + escaped(pronoun) + u"</th>"_s;
                 page += u"</tr>\n"_s;
+                for (int row = 0; row < FormKey::RowCount; ++row) {
+                    if (!selection.holdsRow(row))
+                        continue;
+                    page += u"<tr><th>"_s + escaped(FormKey::rowCaption(row)) + u"</th>"_s;
+                    for (int person = 0; person < PersonCount; ++person) {
+                        if (FormKey::exists(row, person))
+                            page += cellHtml(
+                                forms.cell(FormKey(row, person, {polarity, voice, reg})), guessed);
+                        else
+                            page += u"<td></td>"_s;
+                    }
+                    page += u"</tr>\n"_s;
+                }
+                page += u"</table>\n"_s;
             }
-            page += u"</table>\n"_s;
         }
     }
     page += u"</body>\n</html>\n"_s;

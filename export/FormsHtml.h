@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormTable.h"
+#include "FormsSelection.h"
 
 #include <QByteArray>
 
@@ -13,10 +14,13 @@ namespace mrk {
 // after the Persian form and explained above the tables. A verb of the written register
 // that has a passive has its tables after the active's, headed "Passive, Affirmative" and
 // "Passive, Negative"; a guessed passive is marked and explained as a guessed spelling is.
+// A selection leaves out the rows, polarities and voices not chosen; more than one
+// register gives each register its tables, their captions led by its name.
 class FormsHtml
 {
 public:
     static QByteArray build(const FormTable &forms);
+    static QByteArray build(const FormTable &forms, const FormsSelection &selection);
 };
 
 } // namespace mrk

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FormTable.h"
+#include "FormsSelection.h"
 #include "SpeechSynthesizer.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -19,8 +21,17 @@ public:
     static QString csvName(const FormTable &forms);
     // Writes the folder, made when missing; each file whole or not at all. The reason
     // when a file could not be written or a form not said.
+    // Every record of the CSV has its sound: the passive's and another register's too.
     static std::optional<QString> write(const QString &folder, const FormTable &forms,
                                         SpeechSynthesizer &synthesizer);
+    static std::optional<QString> write(const QString &folder, const FormTable &forms,
+                                        const FormsSelection &selection,
+                                        SpeechSynthesizer &synthesizer);
+    // The sound files of the cells given, into a folder that is there: those of records
+    // added to a deck with a sound column.
+    static std::optional<QString> writeSounds(const QString &folder, const FormTable &forms,
+                                              const QList<FormKey> &keys,
+                                              SpeechSynthesizer &synthesizer);
 };
 
 } // namespace mrk

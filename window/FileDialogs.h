@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FormTable.h"
+#include "FormsSelection.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +13,7 @@ class QWidget;
 namespace mrk {
 
 // The file dialogs behind which Export… asks where to write, Add to a Deck… which deck to
-// add to, and both whether to replace a file. The program shows a real QFileDialog and
+// add to, both whether to replace a file, and both which of the verb's forms to take. The program shows a real QFileDialog and
 // QMessageBox; tests record what was asked and answer for the user.
 class FileDialogs
 {
@@ -35,6 +38,12 @@ public:
     // Asks the question (whether to replace a file); true when the user said yes.
     virtual bool confirmReplace(QWidget *parent, const QString &caption,
                                 const QString &question) = 0;
+
+    // Asks which of the verb's forms to take (its tenses and imperative, polarities,
+    // voices and registers), starting from those suggested; nothing when cancelled.
+    virtual std::optional<FormsSelection> chooseForms(QWidget *parent, const QString &caption,
+                                                      const FormTable &forms,
+                                                      const FormsSelection &suggested) = 0;
 };
 
 } // namespace mrk

@@ -14,8 +14,8 @@ namespace mrk {
 
 namespace {
 
-constexpr int Margin = 4;    // around the lines, inside the cell
-constexpr int LineSpace = 2; // between the Latin and the Persian line
+constexpr int Margin = 3;    // around the lines, inside the cell
+constexpr int LineSpace = 1; // between the Latin and the Persian line
 
 } // namespace
 
@@ -84,6 +84,12 @@ FormCellDelegate::laidOut(const QString &line, const QFont &font, Qt::LayoutDire
     return **kept.insert(line, std::move(layout));
 }
 
+qreal FormCellDelegate::dotRadius(const QStyleOptionViewItem &option)
+{
+    // Large enough to see at a glance: a fifth of a line.
+    return std::max(2.5, option.fontMetrics.height() / 5.0);
+}
+
 int FormCellDelegate::widthOf(const QTextLayout &layout)
 {
     return layout.lineCount() > 0 ? qCeil(layout.lineAt(0).naturalTextWidth()) : 0;
@@ -125,7 +131,7 @@ void FormCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (index.data(FormsTableModel::DiffersRole).toBool()) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setBrush(painter->pen().color());
-        const qreal radius = std::max(1.5, option.fontMetrics.height() / 8.0);
+        const qreal radius = dotRadius(option);
         painter->drawEllipse(QPointF(option.rect.right() - Margin / 2.0 - radius,
                                      option.rect.top() + Margin / 2.0 + radius),
                              radius, radius);
@@ -147,6 +153,9 @@ QSize FormCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
                                                 m_persianLayouts)));
         height += (height > 0 ? LineSpace : 0) + lines.persianHeight();
     }
+    // Room for the dot beside the first line, so that it never covers a letter.
+    if (index.data(FormsTableModel::DiffersRole).toBool())
+        width += qCeil(2 * dotRadius(option)) + Margin;
     return QSize(width + 2 * Margin + 1, height + 2 * Margin);
 }
 

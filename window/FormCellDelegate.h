@@ -26,6 +26,10 @@ class FormCellDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The dot in the corner of a cell whose form differs from the main window's, as the
+    // window's legend writes it.
+    static constexpr QChar DifferenceMark = u'\u25CF';
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -40,6 +44,7 @@ private:
     const QTextLayout &laidOut(const QString &line, const QFont &font,
                                Qt::LayoutDirection direction,
                                QHash<QString, std::shared_ptr<QTextLayout>> &kept) const;
+    static qreal dotRadius(const QStyleOptionViewItem &option);
     static int widthOf(const QTextLayout &layout);
 
     // The fonts of the last cell measured, and what was measured in them.

@@ -5,11 +5,18 @@
 
 #include <QStringList>
 
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
 namespace {
+
+// The persons' pronouns in Persian script, as the Latin ones (man, to, u, mâ, šomâ, išân).
+constexpr std::array<const char16_t *, PersonCount> PersianPronouns{
+    u"\u0645\u0646", u"\u062A\u0648",       u"\u0627\u0648",
+    u"\u0645\u0627", u"\u0634\u0645\u0627", u"\u0627\u06CC\u0634\u0627\u0646"};
 
 // What a cell shows where Persian has no such form.
 const QString NoSuchForm = u"\u2014"_s;
@@ -60,6 +67,7 @@ void FormsTableModel::setScript(FormTable::Show script)
         return;
     m_script = script;
     allChanged();
+    emit headerDataChanged(Qt::Horizontal, 0, PersonCount - 1);
 }
 
 void FormsTableModel::setShowIpa(bool show)
@@ -187,6 +195,9 @@ QVariant FormsTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= PersonCount)
             return {};
+        // Persian alone is headed by the Persian pronouns.
+        if (m_script == FormTable::Show::Persian)
+            return QString::fromUtf16(PersianPronouns[std::size_t(section)]);
         return PersonTables::standard().pronouns.at(std::size_t(section));
     }
     if (section < 0 || section >= FormKey::RowCount)

@@ -4,6 +4,8 @@
 #include "ExportFile.h"
 #include "ExportFolder.h"
 #include "FileDialogs.h"
+#include "FindReading.h"
+#include "FindText.h"
 #include "FlashcardFolder.h"
 #include "FormCellDelegate.h"
 #include "FormIndex.h"
@@ -12,13 +14,13 @@
 #include "FormsTableModel.h"
 #include "FormsTsv.h"
 #include "MessageBoxes.h"
+#include "PersianFont.h"
 #include "PracticeWindow.h"
 #include "ProductTexts.h"
 #include "SpeechSynthesizer.h"
 #include "WindowAccessibility.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,18 +32,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QThreadPool>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,15 +55,40 @@ namespace mrk {
 
 namespace {
 
-QRadioButton *makeOption(QWidget *parent, QBoxLayout *layout, const QString &name,
-                         const QString &text)
+// A group of choices of one switch, its buttons side by side and touching.
+QWidget *makeSegments(QWidget *parent, QBoxLayout *bar, const QString &name, const QString &text)
 {
-    auto *option = new QRadioButton(text, parent);
-    option->setObjectName(name);
-    option->setAccessibleName(QString(text).remove(u'&'));
+    auto *group = new QWidget(parent);
+    group->setObjectName(name);
+    group->setAccessibleName(text);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    bar->addWidget(group);
+    return group;
+}
+
+QToolButton *makeButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAccessibleName(QString(text).remove(u'&'));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
     // Never narrower than its text: a window made small scrolls its table instead.
-    option->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    layout->addWidget(option);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return button;
+}
+
+// One choice of a switch: checkable, one of its group chosen at a time.
+QToolButton *makeOption(QWidget *group, const QString &name, const QString &text)
+{
+    QToolButton *option = makeButton(group, name, text);
+    option->setCheckable(true);
+    option->setAutoExclusive(true);
+    group->layout()->addWidget(option);
     return option;
 }
 
@@ -98,63 +128,92 @@ FormsWindow::~FormsWindow()
 
 void FormsWindow::createControls()
 {
-    auto *polarityBox = new QGroupBox(u"Polarity"_s, this);
-    polarityBox->setObjectName(u"fraPolarity"_s);
-    auto *polarityLayout = new QHBoxLayout(polarityBox);
-    m_affirmative = makeOption(polarityBox, polarityLayout, u"optAffirmative"_s, u"&Affirmative"_s);
-    m_negative = makeOption(polarityBox, polarityLayout, u"optNegative"_s, u"&Negative"_s);
+    // One bar of segmented switches: each group a row of checkable buttons that touch,
+    // one chosen at a time, as the desktop's own apps show such choices.
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) / 2 + 2);
+
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(u"txtFind"_s);
+    m_find->setAccessibleName(u"Find"_s);
+    // Latin alone in the box: Persian text there would load a Persian font before the
+    // window's first paint. Its example is in the tooltip.
+    m_find->setPlaceholderText(u"Find a form"_s);
+    m_find->setToolTip(u"Find a form: type or paste it in Latin or Persian script (nemiravam, "
+                       u"نمی\u200cروم) and press Enter."_s);
+    // Room for its hint and a short form; wider only to fill the bar.
+    m_find->setMinimumWidth(m_find->fontMetrics().horizontalAdvance(m_find->placeholderText())
+                            + m_find->fontMetrics().averageCharWidth() * 3);
+    m_find->installEventFilter(this);
+    bar->addWidget(m_find, 1);
+
+    auto *polarity = makeSegments(this, bar, u"fraPolarity"_s, u"Polarity"_s);
+    m_affirmative = makeOption(polarity, u"optAffirmative"_s, u"&Affirmative"_s);
+    m_negative = makeOption(polarity, u"optNegative"_s, u"&Negative"_s);
     m_affirmative->setChecked(true);
 
-    // The passive is the written and spoken registers', for a verb that has one (see
-    // setForms).
-    auto *voiceBox = new QGroupBox(u"Voice"_s, this);
-    voiceBox->setObjectName(u"fraVoice"_s);
-    auto *voiceLayout = new QHBoxLayout(voiceBox);
-    m_active = makeOption(voiceBox, voiceLayout, u"optActive"_s, u"Ac&tive"_s);
-    m_passive = makeOption(voiceBox, voiceLayout, u"optPassive"_s, u"Passi&ve"_s);
-    m_active->setChecked(true);
-
-    auto *scriptBox = new QGroupBox(u"Script"_s, this);
-    scriptBox->setObjectName(u"fraScript"_s);
-    auto *scriptLayout = new QHBoxLayout(scriptBox);
-    m_latin = makeOption(scriptBox, scriptLayout, u"optLatin"_s, u"&Latin"_s);
-    m_persian = makeOption(scriptBox, scriptLayout, u"optPersian"_s, u"&Persian"_s);
-    m_both = makeOption(scriptBox, scriptLayout, u"optBoth"_s, u"&Both"_s);
+    auto *script = makeSegments(this, bar, u"fraScript"_s, u"Script"_s);
+    m_latin = makeOption(script, u"optLatin"_s, u"&Latin"_s);
+    m_persian = makeOption(script, u"optPersian"_s, u"&Persian"_s);
+    m_both = makeOption(script, u"optBoth"_s, u"&Both"_s);
     m_both->setChecked(true);
 
-    auto *registerBox = new QGroupBox(u"Register"_s, this);
-    registerBox->setObjectName(u"fraRegister"_s);
-    auto *registerLayout = new QHBoxLayout(registerBox);
-    m_written = makeOption(registerBox, registerLayout, u"optWritten"_s, u"&Written"_s);
-    m_spoken = makeOption(registerBox, registerLayout, u"optSpoken"_s, u"Sp&oken"_s);
+    // The passive is the written and spoken registers', for a verb that has one (see
+    // showPassiveState).
+    auto *voice = makeSegments(this, bar, u"fraVoice"_s, u"Voice"_s);
+    m_active = makeOption(voice, u"optActive"_s, u"Ac&tive"_s);
+    m_passive = makeOption(voice, u"optPassive"_s, u"Passi&ve"_s);
+    m_active->setChecked(true);
+
+    auto *registers = makeSegments(this, bar, u"fraRegister"_s, u"Register"_s);
+    m_written = makeOption(registers, u"optWritten"_s, u"&Written"_s);
+    m_spoken = makeOption(registers, u"optSpoken"_s, u"Sp&oken"_s);
     m_written->setChecked(true);
 
-    m_exportButton = new QPushButton(u"&Export\u2026"_s, this);
-    m_exportButton->setObjectName(u"cmdExport"_s);
-    m_exportButton->setAccessibleName(u"Export\u2026"_s);
-    m_exportButton->setAutoDefault(false);
-    m_deckButton = new QPushButton(u"Add to a &deck\u2026"_s, this);
-    m_deckButton->setObjectName(u"cmdAddToDeck"_s);
-    m_deckButton->setAccessibleName(u"Add to a deck\u2026"_s);
-    m_deckButton->setAutoDefault(false);
-
-    m_ipa = new QCheckBox(u"&IPA"_s, this);
-    m_ipa->setObjectName(u"chkIpa"_s);
-    m_ipa->setAccessibleName(u"IPA"_s);
+    m_ipa = makeButton(this, u"chkIpa"_s, u"&IPA"_s);
+    m_ipa->setCheckable(true);
     m_ipa->setToolTip(u"Shows how each form is said, in IPA, with its stress"_s);
-    m_listenButton = new QPushButton(u"Li&sten"_s, this);
-    m_listenButton->setObjectName(u"cmdListen"_s);
-    m_listenButton->setAccessibleName(u"Listen"_s);
-    m_listenButton->setAutoDefault(false);
-    m_audioExportButton = new QPushButton(u"Export with a&udio\u2026"_s, this);
-    m_audioExportButton->setObjectName(u"cmdExportAudio"_s);
-    m_audioExportButton->setAccessibleName(u"Export with audio\u2026"_s);
-    m_audioExportButton->setAutoDefault(false);
-    m_practiceButton = new QPushButton(u"P&ractice"_s, this);
-    m_practiceButton->setObjectName(u"cmdPractice"_s);
-    m_practiceButton->setAccessibleName(u"Practice"_s);
+    bar->addWidget(m_ipa);
+    bar->addSpacing(bar->spacing());
+
+    m_listenButton = makeButton(this, u"cmdListen"_s, u"Li&sten"_s);
+    bar->addWidget(m_listenButton);
+
+    // Export…, Export with audio… and Add to a deck… in one menu button: a click
+    // exports, the arrow (or Alt+Down) opens the menu; each entry keeps its own key.
+    m_exportButton = makeButton(this, u"cmdExport"_s, u"&Export\u2026"_s);
+    m_exportButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *exportMenu = new QMenu(m_exportButton);
+    exportMenu->setObjectName(u"mnuExportMenu"_s);
+    m_exportAction = exportMenu->addAction(u"Export\u2026"_s);
+    m_exportAction->setObjectName(u"mnuExport"_s);
+    m_audioExportAction = exportMenu->addAction(u"Export with a&udio\u2026"_s);
+    m_audioExportAction->setObjectName(u"cmdExportAudio"_s);
+    m_deckAction = exportMenu->addAction(u"Add to a &deck\u2026"_s);
+    m_deckAction->setObjectName(u"cmdAddToDeck"_s);
+    for (QAction *action : {m_audioExportAction, m_deckAction}) {
+        // Alt and the underlined letter from anywhere in the window, as before the menu.
+        action->setShortcut(QKeySequence::mnemonic(action->text()));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    m_exportButton->setMenu(exportMenu);
+    bar->addWidget(m_exportButton);
+
+    // Practice's place: shown once setPractice gives it what to open.
+    m_practiceButton = makeButton(this, u"cmdPractice"_s, u"P&ractice"_s);
     m_practiceButton->setToolTip(u"Drills the forms of this verb (Alt+R)"_s);
-    m_practiceButton->setAutoDefault(false);
+    m_practiceButton->hide();
+    bar->addWidget(m_practiceButton);
+
+    // The choice made shows at a glance, in the desktop's highlight, in a light theme
+    // and a dark one alike.
+    for (QToolButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both, m_active,
+                                m_passive, m_written, m_spoken, m_ipa})
+        option->setStyleSheet(u"QToolButton:checked { background-color: palette(highlight); "
+                              u"color: palette(highlighted-text); border: 1px solid "
+                              u"palette(highlight); border-radius: 2px; padding: 2px 4px; }"_s);
+
     m_speaking = new QThreadPool(this);
     m_speaking->setMaxThreadCount(1);
 
@@ -176,7 +235,43 @@ void FormsWindow::createControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionsClickable(true);
+    // A window wider than its table, for its bar, has no empty strip beside it.
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setSectionsClickable(true);
+
+    // Before any verb: what to do, in place of a table of dashes.
+    m_empty = new QLabel(u"No verb yet. Type a verb in the main window and press Conjugate, "
+                         u"or find a form here: type it in the Find box and press Enter."_s,
+                         this);
+    m_empty->setObjectName(u"lblEmpty"_s);
+    m_empty->setWordWrap(true);
+    m_empty->setTextFormat(Qt::PlainText);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setMinimumHeight(m_empty->fontMetrics().height() * 6);
+    m_empty->hide();
+
+    m_verbNote = new QLabel(this);
+    m_verbNote->setObjectName(u"lblVerbNote"_s);
+    m_verbNote->setWordWrap(true);
+    m_verbNote->setTextFormat(Qt::RichText);
+    m_verbNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_verbNote->setFocusPolicy(Qt::TabFocus);
+    m_verbNote->hide();
+    connect(m_verbNote, &QLabel::linkActivated, this, [this](const QString &verb) {
+        if (m_index)
+            setForms(m_index->forms(verb));
+    });
+
+    // What the dot in a cell means, whenever the table shows one.
+    m_legend = new QLabel(this);
+    m_legend->setObjectName(u"lblLegend"_s);
+    m_legend->setTextFormat(Qt::PlainText);
+    m_legend->setText(QString(FormCellDelegate::DifferenceMark)
+                      + u"  A dot in a cell's corner: the main window shows that form otherwise. "
+                        u"Choose the cell to read how."_s);
+    m_legend->setAccessibleName(m_legend->text().mid(3));
+    m_legend->setWordWrap(true);
+    m_legend->hide();
 
     // What the current cell's form is to the main window's, or why it has none.
     m_differenceNote = new QLabel(this);
@@ -198,94 +293,86 @@ void FormsWindow::createControls()
     m_status->setObjectName(u"lblExported"_s);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->hide();
 
-    m_find = new QLineEdit(this);
-    m_find->setObjectName(u"txtFind"_s);
-    m_find->setAccessibleName(u"Find"_s);
-    // Latin alone in the box: Persian text there would load a Persian font before the
-    // window's first paint. Its example is in the tooltip.
-    m_find->setPlaceholderText(u"Find a form, in either script: nemiravam"_s);
-    m_find->setToolTip(u"Type or paste a form in Latin or Persian script (nemiravam, "
-                       u"نمی\u200cروم) and press Enter."_s);
     // The clear button's icon is loaded when it is first needed, not as the window opens.
-    connect(m_find, &QLineEdit::textChanged, this, [this] {
+    connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!m_find->isClearButtonEnabled())
             m_find->setClearButtonEnabled(true);
+        showFindFont();
+        // The list goes with the text it was found for.
+        if (text.isEmpty()) {
+            m_found->clear();
+            m_readings.clear();
+            fitFoundList();
+        }
     });
     m_found = new QListWidget(this);
     m_found->setObjectName(u"lstFound"_s);
     m_found->setAccessibleName(u"Found"_s);
+    m_found->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    m_found->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_found->hide();
     connect(m_find, &QLineEdit::returnPressed, this, [this] { find(m_find->text()); });
     connect(m_found, &QListWidget::itemActivated, this, &FormsWindow::foundChosen);
     connect(m_found, &QListWidget::itemClicked, this, &FormsWindow::foundChosen);
 
-    auto *switches = new QHBoxLayout;
-    // The voice under the polarity: the switches keep the window as narrow as before.
-    auto *tableSwitches = new QVBoxLayout;
-    tableSwitches->addWidget(polarityBox);
-    tableSwitches->addWidget(voiceBox);
-    switches->addLayout(tableSwitches);
-    switches->addWidget(scriptBox, 0, Qt::AlignTop);
-    switches->addStretch(1);
-    switches->addWidget(m_exportButton, 0, Qt::AlignBottom);
-    switches->addWidget(m_deckButton, 0, Qt::AlignBottom);
-    // The register on a row of its own, so that the window is no wider for it.
-    // How the forms are said beside it.
-    auto *tables = new QHBoxLayout;
-    tables->addWidget(registerBox);
-    tables->addWidget(m_ipa, 0, Qt::AlignBottom);
-    tables->addWidget(m_listenButton, 0, Qt::AlignBottom);
-    tables->addWidget(m_audioExportButton, 0, Qt::AlignBottom);
-    tables->addWidget(m_practiceButton, 0, Qt::AlignBottom);
-    tables->addStretch(1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(switches);
-    layout->addLayout(tables);
-    layout->addWidget(m_find);
+    // Tight margins: at twice the size the table's rows are what the screen is for.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2 + 1;
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) / 2 + 1);
+    layout->addLayout(bar);
     layout->addWidget(m_found);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_empty, 1);
+    layout->addWidget(m_verbNote);
+    layout->addWidget(m_legend);
     layout->addWidget(m_differenceNote);
     layout->addWidget(m_spellingNote);
     layout->addWidget(m_passiveNote);
     layout->addWidget(m_status);
 
-    setTabOrder(m_affirmative, m_negative);
-    setTabOrder(m_negative, m_active);
-    setTabOrder(m_active, m_passive);
-    setTabOrder(m_passive, m_latin);
-    setTabOrder(m_latin, m_persian);
-    setTabOrder(m_persian, m_both);
-    setTabOrder(m_both, m_written);
-    setTabOrder(m_written, m_spoken);
-    setTabOrder(m_spoken, m_ipa);
-    setTabOrder(m_ipa, m_listenButton);
-    setTabOrder(m_listenButton, m_audioExportButton);
-    setTabOrder(m_audioExportButton, m_exportButton);
-    setTabOrder(m_exportButton, m_deckButton);
-    setTabOrder(m_deckButton, m_find);
-    setTabOrder(m_find, m_table);
-    setTabOrder(m_audioExportButton, m_practiceButton);
+    // Tab follows the bar from left to right, a group of choices one stop at its chosen
+    // choice, then the table.
+    QWidget *previous = m_find;
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             m_affirmative, m_negative, m_latin, m_persian, m_both, m_active, m_passive, m_written,
+             m_spoken, m_ipa, m_listenButton, m_exportButton, m_practiceButton, m_table}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     m_table->setFocus();
 
-    for (QRadioButton *option : {m_affirmative, m_negative, m_active, m_passive, m_latin, m_persian,
-                                 m_both, m_written, m_spoken})
+    m_options = {m_affirmative, m_negative, m_latin,   m_persian, m_both,
+                 m_active,      m_passive,  m_written, m_spoken};
+    for (QToolButton *option : std::as_const(m_options)) {
         option->installEventFilter(this);
+        connect(option, &QToolButton::toggled, this, [this] {
+            for (QToolButton *each : std::as_const(m_options))
+                each->setFocusPolicy(each->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 
-    connect(m_affirmative, &QRadioButton::toggled, this, &FormsWindow::polarityChosen);
-    connect(m_active, &QRadioButton::toggled, this, &FormsWindow::voiceChosen);
-    connect(m_latin, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
-    connect(m_persian, &QRadioButton::toggled, this, &FormsWindow::scriptChosen);
-    connect(m_ipa, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_affirmative, &QToolButton::toggled, this, &FormsWindow::polarityChosen);
+    connect(m_active, &QToolButton::toggled, this, &FormsWindow::voiceChosen);
+    connect(m_latin, &QToolButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_persian, &QToolButton::toggled, this, &FormsWindow::scriptChosen);
+    connect(m_ipa, &QToolButton::toggled, this, [this](bool on) {
         m_model->setShowIpa(on);
-        widenToTable();
+        fitToContent();
     });
-    connect(m_listenButton, &QPushButton::clicked, this, &FormsWindow::listen);
-    connect(m_audioExportButton, &QPushButton::clicked, this, &FormsWindow::exportWithAudio);
-    connect(m_written, &QRadioButton::toggled, this, &FormsWindow::registerChosen);
-    connect(m_exportButton, &QPushButton::clicked, this, &FormsWindow::exportForms);
-    connect(m_deckButton, &QPushButton::clicked, this, &FormsWindow::addToDeck);
-    connect(m_practiceButton, &QPushButton::clicked, this, &FormsWindow::openPractice);
+    connect(m_listenButton, &QToolButton::clicked, this, &FormsWindow::listen);
+    connect(m_written, &QToolButton::toggled, this, &FormsWindow::registerChosen);
+    connect(m_exportButton, &QToolButton::clicked, this, &FormsWindow::exportForms);
+    connect(m_exportAction, &QAction::triggered, this, &FormsWindow::exportForms);
+    connect(m_audioExportAction, &QAction::triggered, this, &FormsWindow::exportWithAudio);
+    connect(m_deckAction, &QAction::triggered, this, &FormsWindow::addToDeck);
+    connect(m_practiceButton, &QToolButton::clicked, this, [this] {
+        if (m_practice)
+            m_practice();
+    });
 
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(makeAction(m_table, u"mnuCopy"_s, u"Copy"_s, QKeySequence::Copy), &QAction::triggered,
@@ -309,34 +396,80 @@ void FormsWindow::createControls()
 void FormsWindow::setForms(FormTable forms)
 {
     m_model->setForms(std::move(forms));
-    // A verb with no passive turns Passive off and says why, and the table shows the
-    // active; the next verb that has one shows its passive again if it was chosen. Every
-    // other switch stays as it is.
-    const FormTable &shown = m_model->forms();
-    const bool hasPassive = shown.shownRegister() == Register::Written && shown.hasPassive();
-    const bool wanted = m_passiveChosen;
-    m_passive->setEnabled(hasPassive);
-    (hasPassive && wanted ? m_passive : m_active)->setChecked(true);
-    m_passiveChosen = wanted;
-    m_passive->setToolTip(hasPassive ? QString() : passiveReason(shown));
-    // Before any verb, the window is there for Find alone: nothing to export.
+    // Before any verb, the window is there for Find alone: nothing to show or export, and
+    // a line that says what to do in place of the table.
     const QString &verb = m_model->forms().input();
-    setWindowTitle(verb.isEmpty()
+    const bool empty = verb.isEmpty();
+    m_table->setVisible(!empty);
+    m_empty->setVisible(empty);
+    setWindowTitle(empty
                        ? QString::fromUtf16(ProductTexts::ApplicationTitle)
                        : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
-    m_exportButton->setEnabled(!verb.isEmpty());
-    m_deckButton->setEnabled(!verb.isEmpty());
-    m_practiceButton->setEnabled(!verb.isEmpty());
+    m_exportButton->setEnabled(!empty);
+    m_exportAction->setEnabled(!empty);
+    m_deckAction->setEnabled(!empty);
+    m_practiceButton->setEnabled(!empty);
+    showListenState();
     // The keyboard starts at the first form, with nothing selected yet.
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
-    m_status->clear();
+    showStatus(QString());
+    m_verbNote->clear();
+    m_verbNote->hide();
+    showPassiveState();
     showSpellingNote();
-    showPassiveNote();
     showDifferenceNote();
-    if (!m_placed && !isVisible())
-        fitToTable();
-    else
-        widenToTable();
+    showLegend();
+    fitToContent();
+}
+
+void FormsWindow::showPassiveState()
+{
+    // A verb with no passive in the register shown turns Passive off and says why, and the
+    // table shows the active; the next table that has one shows its passive again if it
+    // was chosen. Every other switch stays as it is.
+    const FormTable &shown = m_model->forms();
+    const bool hasPassive = !shown.input().isEmpty() && shown.shownRegister() != Register::Window
+                            && shown.hasPassive();
+    const bool wanted = m_passiveChosen;
+    m_passive->setEnabled(hasPassive);
+    {
+        const QSignalBlocker activeBlocker(m_active);
+        const QSignalBlocker passiveBlocker(m_passive);
+        (hasPassive && wanted ? m_passive : m_active)->setChecked(true);
+    }
+    for (QToolButton *each : {m_active, m_passive})
+        each->setFocusPolicy(each->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    m_model->setVoice(m_passive->isChecked() ? Voice::Passive : Voice::Active);
+    m_passiveChosen = wanted;
+    m_passive->setToolTip(hasPassive ? QString() : passiveReason(shown));
+    m_passive->setAccessibleDescription(m_passive->toolTip());
+    showPassiveNote();
+}
+
+void FormsWindow::setVerbNote(const QString &note, const QString &suggestion)
+{
+    QString text = note.toHtmlEscaped();
+    if (!suggestion.isEmpty())
+        text += u" Did you mean <a href=\"%1\">%2</a>?"_s.arg(suggestion.toHtmlEscaped(),
+                                                              suggestion.toHtmlEscaped());
+    m_verbNote->setText(text);
+    m_verbNote->setAccessibleName(QTextDocumentFragment::fromHtml(text).toPlainText());
+    m_verbNote->setVisible(!note.isEmpty());
+    fitToContent();
+}
+
+void FormsWindow::setPractice(std::function<void()> open)
+{
+    m_practice = std::move(open);
+    m_practiceButton->setVisible(bool(m_practice));
+    fitToContent();
+}
+
+void FormsWindow::showStatus(const QString &text)
+{
+    // A line only while it has something to say: the table has the room otherwise.
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
 }
 
 void FormsWindow::setDataNote(const QString &note)
@@ -362,12 +495,13 @@ void FormsWindow::setFormIndex(FormIndex *index)
 void FormsWindow::find(const QString &text)
 {
     m_found->clear();
-    m_analyses.clear();
+    m_readings.clear();
     if (m_index) {
         const FindResult result = m_index->find(text);
-        m_analyses = result.analyses;
-        for (const FormAnalysis &analysis : result.analyses)
-            m_found->addItem(analysis.description());
+        // Readings that differ in their register alone are one line.
+        m_readings = FindReading::group(result.analyses);
+        for (const FindReading &reading : std::as_const(m_readings))
+            m_found->addItem(reading.description());
         if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
             m_found->addItem(u"No form found"_s);
         } else if (result.analyses.isEmpty()) {
@@ -383,10 +517,40 @@ void FormsWindow::find(const QString &text)
             m_found->setCurrentRow(1, QItemSelectionModel::NoUpdate);
         }
     }
-    m_found->setVisible(m_found->count() > 0);
-    if (!m_analyses.isEmpty())
+    if (!m_readings.isEmpty())
         m_found->setCurrentRow(0);
+    fitFoundList();
+}
+
+void FormsWindow::fitFoundList()
+{
+    // As tall as its lines, up to eight of them, in the font of the text found.
+    m_found->setFont(m_find->font());
+    const int lines = std::min(m_found->count(), 8);
+    int height = 0;
+    for (int line = 0; line < lines; ++line)
+        height += std::max(m_found->sizeHintForRow(line), m_found->fontMetrics().height());
+    m_found->setFixedHeight(height + 2 * m_found->frameWidth());
+    m_found->setVisible(m_found->count() > 0);
     keepEverythingWhole();
+}
+
+void FormsWindow::showFindFont()
+{
+    // Persian text in the box and in its list is set in the Persian face, at the size of
+    // the Latin text; Latin alone keeps the window's font, so that no Persian face is
+    // loaded before it is needed.
+    const bool persian = FindText::isPersian(m_find->text());
+    QFont font = this->font();
+    if (persian) {
+        const QFont face = PersianFont::beside(font);
+        QStringList families{font.family()};
+        if (!face.family().isEmpty())
+            families.prepend(face.family());
+        font.setFamilies(families);
+    }
+    if (m_find->font() != font)
+        m_find->setFont(font);
 }
 
 void FormsWindow::foundChosen(QListWidgetItem *item)
@@ -396,22 +560,26 @@ void FormsWindow::foundChosen(QListWidgetItem *item)
         // A suggestion chosen is searched for, and its first reading shown.
         m_find->setText(suggestion);
         find(suggestion);
-        if (!m_analyses.isEmpty())
-            showAnalysis(m_analyses.first());
+        if (!m_readings.isEmpty())
+            showAnalysis(m_readings.first().shown());
         return;
     }
     const int row = m_found->row(item);
-    if (row >= 0 && row < m_analyses.size())
-        showAnalysis(m_analyses.at(row));
+    if (row >= 0 && row < m_readings.size())
+        showAnalysis(m_readings.at(row).shown());
 }
 
 void FormsWindow::showAnalysis(const FormAnalysis &analysis)
 {
     if (!m_index)
         return;
+    // The table the reading stands in is chosen first, so that the verb is shown in it.
+    if (!analysis.infinitive)
+        chooseTable(analysis.key.table);
     if (m_model->forms().input() != analysis.verb)
         setForms(m_index->forms(analysis.verb));
-    chooseTable(analysis.key.table);
+    if (!analysis.infinitive)
+        chooseTable(analysis.key.table);
     const QModelIndex cell = analysis.infinitive
                                  ? m_model->index(0, 0)
                                  : m_model->index(analysis.key.row, analysis.key.person);
@@ -424,9 +592,18 @@ void FormsWindow::showAnalysis(const FormAnalysis &analysis)
 
 void FormsWindow::chooseTable(const TableKey &table)
 {
-    // The switches of the table's axes: polarity here; voice and register are chosen the
-    // same way once the window has switches for them.
+    // The switches of the table's axes. The main window's register is not one of the
+    // window's: its forms are shown in the written register, where each cell says how the
+    // main window's differs.
+    (table.formRegister == Register::Spoken ? m_spoken : m_written)->setChecked(true);
     (table.polarity == Polarity::Negative ? m_negative : m_affirmative)->setChecked(true);
+    if (table.voice == Voice::Passive) {
+        m_passiveChosen = true;
+        if (m_passive->isEnabled())
+            m_passive->setChecked(true);
+    } else {
+        m_active->setChecked(true);
+    }
 }
 
 const FormTable &FormsWindow::forms() const
@@ -438,7 +615,8 @@ void FormsWindow::polarityChosen()
 {
     m_model->setPolarity(m_affirmative->isChecked() ? Polarity::Affirmative : Polarity::Negative);
     showDifferenceNote();
-    widenToTable();
+    showLegend();
+    fitToContent();
 }
 
 void FormsWindow::voiceChosen()
@@ -447,17 +625,21 @@ void FormsWindow::voiceChosen()
     m_model->setVoice(m_passive->isChecked() ? Voice::Passive : Voice::Active);
     showPassiveNote();
     showDifferenceNote();
-    widenToTable();
+    showLegend();
+    fitToContent();
 }
 
 QString FormsWindow::passiveReason(const FormTable &forms)
 {
-    if (forms.shownRegister() != Register::Written)
+    if (forms.input().isEmpty())
+        return u"No verb is shown."_s;
+    if (forms.shownRegister() == Register::Window)
         return u"The main window has no passive."_s;
+    if (forms.hasPassive())
+        return QString();
     QString reason = forms.passiveNote();
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toUpper();
-    return reason + u'.';
+    // A note that starts with the verb keeps its small letter: dust dâštan, not Dust.
+    return reason.endsWith(u'.') ? reason : reason + u'.';
 }
 
 void FormsWindow::showPassiveNote()
@@ -478,8 +660,11 @@ void FormsWindow::scriptChosen()
         m_model->setScript(FormTable::Show::Persian);
     else
         m_model->setScript(FormTable::Show::Both);
+    // Persian alone is read from the right: the first person at the right edge, the
+    // tenses' captions there too.
+    m_table->setLayoutDirection(m_persian->isChecked() ? Qt::RightToLeft : Qt::LeftToRight);
     showSpellingNote();
-    widenToTable();
+    fitToContent();
 }
 
 void FormsWindow::setSpeech(SpeechSynthesizer *synthesizer, AudioOutput *output)
@@ -508,10 +693,14 @@ void FormsWindow::showListenState()
     // Writing the sounds needs the voice, not a device.
     const QString voiceMissing = !m_synthesizer ? u"No voice is set up."_s
                                                 : m_synthesizer->unavailableReason();
-    m_audioExportButton->setEnabled(voiceMissing.isEmpty());
-    m_audioExportButton->setToolTip(
-        voiceMissing.isEmpty() ? u"Writes a folder with the CSV and a sound file for each form"_s
-                               : u"Export with audio is not available: "_s + voiceMissing);
+    // Before any verb there is nothing to export, with audio or without.
+    const QString audioMissing = m_model->forms().input().isEmpty() ? u"No verb is shown."_s
+                                                                    : voiceMissing;
+    m_audioExportAction->setEnabled(audioMissing.isEmpty());
+    m_audioExportAction->setToolTip(
+        audioMissing.isEmpty() ? u"Writes a folder with the CSV and a sound file for each form"_s
+                               : u"Export with audio is not available: "_s + audioMissing);
+    m_audioExportAction->setStatusTip(m_audioExportAction->toolTip());
     m_listenButton->setEnabled(can);
     m_listenAction->setEnabled(can);
     const QString tip = can ? u"Says the current form aloud (Ctrl+L)"_s
@@ -528,7 +717,9 @@ void FormsWindow::listen()
     const int person = currentPerson();
     if (!FormKey::exists(row, person))
         return;
-    const FormCell &cell = m_model->forms().cell(FormKey(row, person, {m_model->polarity()}));
+    // The form of the table shown: its register and voice as well as its polarity.
+    const FormCell &cell = m_model->forms().cell(
+        FormKey(row, person, m_model->forms().shownTable(m_model->polarity(), m_model->voice())));
     // A second Listen stops the first, whether it is playing or still being made.
     const int number = ++m_listenNumber;
     m_audio->stop();
@@ -564,8 +755,22 @@ void FormsWindow::speechReady(int number, const QByteArray &samples, int sampleR
 void FormsWindow::registerChosen()
 {
     m_model->setRegister(m_written->isChecked() ? Register::Written : Register::Spoken);
+    // Whether the verb has a passive depends on the register shown.
+    showPassiveState();
     showDifferenceNote();
-    widenToTable();
+    showLegend();
+    fitToContent();
+}
+
+void FormsWindow::showLegend()
+{
+    // The dot is explained whenever the table shows one.
+    bool marked = false;
+    for (int row = 0; row < m_model->rowCount() && !marked; ++row) {
+        for (int person = 0; person < m_model->columnCount() && !marked; ++person)
+            marked = m_model->index(row, person).data(FormsTableModel::DiffersRole).toBool();
+    }
+    m_legend->setVisible(marked && m_table->isVisibleTo(this));
 }
 
 void FormsWindow::showDifferenceNote()
@@ -657,39 +862,95 @@ void FormsWindow::rememberExportFolder(const QString &file) const
     QSettings().setValue(QString::fromUtf16(ExportFolderKey), QFileInfo(file).absolutePath());
 }
 
+std::optional<FormsSelection> FormsWindow::chooseForms(const QString &caption)
+{
+    // The rows, polarities and voices chosen last time, in the register shown and any
+    // other chosen with it.
+    FormsSelection suggested = m_selection.value_or(FormsSelection::whole(m_model->forms()));
+    suggested.registers[std::size_t(m_model->forms().shownRegister())] = true;
+    const std::optional<FormsSelection> chosen = m_fileDialogs.chooseForms(
+        this, caption, m_model->forms(), suggested);
+    if (chosen && !chosen->isEmpty())
+        m_selection = chosen;
+    return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
+}
+
+std::optional<FileDialogs::Choice> FormsWindow::askWhereToWrite(const QString &caption,
+                                                                const QString &suggested,
+                                                                const QStringList &filters,
+                                                                const PathOf &written)
+{
+    // A question answered no leads back to the dialog, to choose another name.
+    QString start = suggested;
+    for (;;) {
+        std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(this, caption, start,
+                                                                           filters);
+        if (!choice)
+            return std::nullopt;
+        const QString path = written(*choice);
+        std::optional<QString> question = ExportFile::replaceQuestion(path);
+        if (!question)
+            return choice;
+        const QString holding = deckNote(path);
+        if (!holding.isEmpty())
+            question = *question + u"\n\n"_s + holding;
+        if (m_fileDialogs.confirmReplace(this, QString::fromUtf16(ProductTexts::ApplicationTitle),
+                                         *question))
+            return choice;
+        start = path;
+    }
+}
+
+QString FormsWindow::deckNote(const QString &path)
+{
+    // Only the start of a file of a size a deck may have is read.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaxDeckBytes
+        || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return FormsDeck::holdingNote(file.readAll());
+}
+
 void FormsWindow::exportForms()
 {
+    if (m_model->forms().input().isEmpty())
+        return;
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const std::optional<FormsSelection> selection = chooseForms(u"Export Forms"_s);
+    if (!selection)
+        return;
     const QString suggested = QDir(exportFolder())
                                   .filePath(FormsExport::suggestedName(m_model->forms().input(),
                                                                        FormsExport::Format::Csv));
-
-    const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
-        this, u"Export Forms"_s, suggested, FormsExport::filters());
+    // The name the file is written under, its suffix added: the one to ask about.
+    const auto written = [](const FileDialogs::Choice &choice) {
+        return FormsExport::completedPath(choice.path,
+                                          FormsExport::formatFor(choice.path, choice.filter));
+    };
+    const std::optional<FileDialogs::Choice> choice = askWhereToWrite(
+        u"Export Forms"_s, suggested, FormsExport::filters(), written);
     if (!choice)
         return;
     const FormsExport::Format format = FormsExport::formatFor(choice->path, choice->filter);
-    // The name the file is written under, its suffix added: the one to ask about.
-    const QString path = FormsExport::completedPath(choice->path, format);
-    if (const std::optional<QString> question = ExportFile::replaceQuestion(path)) {
-        if (!m_fileDialogs.confirmReplace(this, title, *question))
-            return;
-    }
+    const QString path = written(*choice);
     const ExportFile::Result result = ExportFile::save(
-        path, FormsExport::build(m_model->forms(), format));
+        path, FormsExport::build(m_model->forms(), format, *selection));
     if (!result.saved) {
         m_messageBoxes.critical(title, result.message);
         return;
     }
     rememberExportFolder(path);
-    m_status->setText(u"Exported to %1"_s.arg(QDir::toNativeSeparators(path)));
+    showStatus(u"Exported to %1"_s.arg(QDir::toNativeSeparators(path)));
 }
 
 void FormsWindow::exportWithAudio()
 {
-    if (!m_synthesizer || !m_synthesizer->isAvailable())
+    if (!m_synthesizer || !m_synthesizer->isAvailable() || m_model->forms().input().isEmpty())
         return;
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
+    const std::optional<FormsSelection> selection = chooseForms(u"Export Forms with Audio"_s);
+    if (!selection)
+        return;
     const QString suggested = QDir(exportFolder())
                                   .filePath(FormsExport::suggestedName(m_model->forms().input(),
                                                                        FormsExport::Format::Csv)
@@ -706,17 +967,20 @@ void FormsWindow::exportWithAudio()
             title, u"\"%1\" is a file, not a folder."_s.arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *m_synthesizer)) {
+    if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *selection,
+                                                   *m_synthesizer)) {
         m_messageBoxes.critical(title, u"The forms could not be exported to \"%1\": %2"_s.arg(
                                            QDir::toNativeSeparators(folder), *failed));
         return;
     }
     rememberExportFolder(QDir(folder).filePath(FlashcardFolder::csvName(m_model->forms())));
-    m_status->setText(u"Exported with audio to %1"_s.arg(QDir::toNativeSeparators(folder)));
+    showStatus(u"Exported with audio to %1"_s.arg(QDir::toNativeSeparators(folder)));
 }
 
 void FormsWindow::addToDeck()
 {
+    if (m_model->forms().input().isEmpty())
+        return;
     const QString title = QString::fromUtf16(ProductTexts::ApplicationTitle);
     const std::optional<QString> chosen = m_fileDialogs.openFile(
         this, u"Add to a Deck"_s, exportFolder(), {FormsExport::filters().first()});
@@ -734,11 +998,32 @@ void FormsWindow::addToDeck()
     const QByteArray deck = file.readAll();
     file.close();
 
-    const FormsDeck::Result result = FormsDeck::add(deck, m_model->forms());
-    if (!result.added) {
+    // Which forms, once the file is known to be a deck.
+    const FormsDeck::Result check = FormsDeck::add(deck, m_model->forms());
+    if (!check.added) {
         m_messageBoxes.critical(
-            title, u"\"%1\" is not a deck of Morvelka's: %2"_s.arg(shown, result.reason));
+            title, u"\"%1\" is not a deck of Morvelka's: %2"_s.arg(shown, check.reason));
         return;
+    }
+    const std::optional<FormsSelection> selection = chooseForms(u"Add to a Deck"_s);
+    if (!selection)
+        return;
+    const FormsDeck::Result result = FormsDeck::add(deck, m_model->forms(), *selection);
+    // A deck with a sound column gets the sounds of its new records beside it.
+    const bool sounds = result.columns.contains(u"sound"_s) && !result.addedKeys.isEmpty();
+    if (sounds && (!m_synthesizer || !m_synthesizer->isAvailable())) {
+        m_messageBoxes.critical(title, u"\"%1\" is a deck with sounds, and no voice is set up "
+                                       u"to say the forms it would add."_s.arg(shown));
+        return;
+    }
+    if (sounds) {
+        if (const auto failed = FlashcardFolder::writeSounds(QFileInfo(path).absolutePath(),
+                                                             m_model->forms(), result.addedKeys,
+                                                             *m_synthesizer)) {
+            m_messageBoxes.critical(
+                title, u"The sounds for \"%1\" could not be written: %2"_s.arg(shown, *failed));
+            return;
+        }
     }
     if (result.newRecords > 0) {
         if (const std::optional<QString> failed = ExportFile::writeWhole(path, result.deck,
@@ -749,26 +1034,26 @@ void FormsWindow::addToDeck()
         }
     }
     rememberExportFolder(path);
-    m_status->setText(result.newRecords > 0 ? u"Added %1 forms of %2 to %3"_s.arg(result.newRecords)
-                                                  .arg(m_model->forms().input(), shown)
-                                            : u"%1 holds every form of %2 already"_s.arg(
-                                                shown, m_model->forms().input()));
+    showStatus(result.newRecords > 0
+                   ? u"Added %1 forms of %2 to %3"_s.arg(result.newRecords)
+                         .arg(m_model->forms().input(), shown)
+                   : u"%1 holds every form of %2 already"_s.arg(shown, m_model->forms().input()));
 }
 
 void FormsWindow::openPractice()
 {
     if (m_model->forms().input().isEmpty())
         return;
-    if (!m_practice) {
-        m_practice = new PracticeWindow(m_messageBoxes, this);
-        m_practice->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!m_practiceWindow) {
+        m_practiceWindow = new PracticeWindow(m_messageBoxes, this);
+        m_practiceWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    m_practice->setFormIndex(m_index);
-    m_practice->setSpeech(m_synthesizer, m_audio);
-    m_practice->setForms(m_model->forms());
-    m_practice->show();
-    m_practice->raise();
-    m_practice->activateWindow();
+    m_practiceWindow->setFormIndex(m_index);
+    m_practiceWindow->setSpeech(m_synthesizer, m_audio);
+    m_practiceWindow->setForms(m_model->forms());
+    m_practiceWindow->show();
+    m_practiceWindow->raise();
+    m_practiceWindow->activateWindow();
 }
 
 void FormsWindow::hideEvent(QHideEvent *event)
@@ -781,19 +1066,36 @@ void FormsWindow::hideEvent(QHideEvent *event)
 
 bool FormsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Tab enters a group of options at its chosen option, as on every desktop, and not at
-    // its first one, as Qt would.
-    if (event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *option = qobject_cast<QRadioButton *>(watched);
-        if (option && !option->isChecked()
-            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            for (QRadioButton *sibling : option->parentWidget()->findChildren<QRadioButton *>()) {
-                if (sibling->isChecked()) {
-                    sibling->setFocus(reason);
-                    return true;
+    // Alt and a letter that no enabled control takes (a disabled switch's) types nothing
+    // into the Find box.
+    if (watched == m_find && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if (held == Qt::AltModifier && !key->text().isEmpty())
+            return true;
+    }
+    // The arrow keys choose within a group of choices, as they do among radio buttons.
+    auto *option = qobject_cast<QToolButton *>(watched);
+    if (option && m_options.contains(option) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        else if (key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        if (step != 0) {
+            const QList<QToolButton *> group = option->parentWidget()->findChildren<QToolButton *>(
+                Qt::FindDirectChildrenOnly);
+            qsizetype at = group.indexOf(option);
+            for (qsizetype tried = 1; tried < group.size(); ++tried) {
+                at = (at + step + group.size()) % group.size();
+                if (group.at(at)->isEnabled()) {
+                    group.at(at)->setChecked(true);
+                    group.at(at)->setFocus(Qt::OtherFocusReason);
+                    break;
                 }
             }
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -811,56 +1113,65 @@ QSize FormsWindow::fittedSize() const
     // gives the rest.
     QHeaderView *columns = m_table->horizontalHeader();
     QHeaderView *rows = m_table->verticalHeader();
-    columns->resizeSections(QHeaderView::ResizeToContents);
     rows->resizeSections(QHeaderView::ResizeToContents);
+    // The columns as wide as their widest form, measured without resizing them: the last
+    // one stretches to the view's edge.
+    const QAbstractItemView *view = m_table; // where the measure is public
+    int columnsWidth = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        columnsWidth += std::max(view->sizeHintForColumn(column), columns->sectionSizeHint(column));
     const int frame = 2 * m_table->frameWidth();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize table(rows->sizeHint().width() + columns->length() + frame + scrollBar,
-                      columns->sizeHint().height() + rows->length() + frame + scrollBar);
+    // A pixel each way to spare: a view filled to its last pixel shows a scroll bar.
+    const QSize table(rows->sizeHint().width() + columnsWidth + frame + 2,
+                      columns->sizeHint().height() + rows->length() + frame + 2);
     const QSize minimum = m_table->minimumSize();
-    m_table->setMinimumSize(table);
+    if (m_table->isVisibleTo(this))
+        m_table->setMinimumSize(table);
     const QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
     m_table->setMinimumSize(minimum);
     return size;
 }
 
-void FormsWindow::fitToTable()
+void FormsWindow::fitToContent()
 {
-    // The first time: as large as the whole table, within nine tenths of the screen of
-    // the window it belongs to, and centred there.
-    const QScreen *screen = parentWidget() ? parentWidget()->screen()
-                                           : QGuiApplication::primaryScreen();
+    // As large as the whole table, smaller as well as larger, within the screen the window
+    // is on (at first, that of the window it belongs to): its top left corner stays where
+    // it was, or where the user left it, and moves only as far as the screen needs. The
+    // first time, without a place remembered, it is centred there.
+    keepEverythingWhole();
+    const QScreen *screen = isVisible() || m_placed ? this->screen()
+                            : parentWidget()        ? parentWidget()->screen()
+                                                    : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QSize fitted = fittedSize();
-    m_tableWidth = fitted.width();
-    const QSize size = fitted.boundedTo(available.size() * 9 / 10);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
-}
-
-void FormsWindow::widenToTable()
-{
-    // A table grown wider (the negative, a longer verb) widens the window as far as nine
-    // tenths of its screen, moving it left where its right edge would leave the screen.
-    // It never narrows, and a width the user chose stays until the table grows.
-    const int needed = fittedSize().width();
-    const bool grown = m_tableWidth > 0 && needed > m_tableWidth;
-    m_tableWidth = needed;
-    const QScreen *screen = this->screen();
-    if (!grown || !screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const int width = std::min(needed, available.width() * 9 / 10);
-    if (width <= this->width())
-        return;
-    QRect frame = geometry();
-    frame.setWidth(width);
-    if (frame.right() > available.right())
-        frame.moveRight(available.right());
-    if (frame.left() < available.left())
-        frame.moveLeft(available.left());
-    setGeometry(frame);
+    // The frame the window manager adds is left room for.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize room = (available.size() - frame).expandedTo(minimumSize());
+    // A table cut on one side scrolls there, and its scroll bar takes room on the other.
+    QSize fitted = fittedSize();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (fitted.height() > room.height())
+        fitted.rwidth() += scrollBar;
+    if (fitted.width() > room.width())
+        fitted.rheight() += scrollBar;
+    const QSize size = fitted.boundedTo(room).expandedTo(minimumSize());
+    QRect placed;
+    if (!m_placed && !isVisible()) {
+        placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    } else {
+        placed = QRect(geometry().topLeft(), size);
+        if (placed.right() > available.right())
+            placed.moveRight(available.right());
+        if (placed.bottom() > available.bottom())
+            placed.moveBottom(available.bottom());
+        if (placed.left() < available.left())
+            placed.moveLeft(available.left());
+        if (placed.top() < available.top())
+            placed.moveTop(available.top());
+    }
+    if (placed != geometry())
+        setGeometry(placed);
 }
 
 void FormsWindow::saveGeometryToSettings() const

@@ -103,9 +103,16 @@ QString ListBox::spokenText(int row) const
     return row >= 0 && row < rowCount() ? m_rows.at(row).spoken : QString();
 }
 
+QString ListBox::rowHint(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_rows.at(row).hint : QString();
+}
+
 QString ListBox::rowToolTip(int row) const
 {
-    return isCut(row) ? rowText(row) : QString();
+    QStringList tip{isCut(row) ? rowText(row) : QString(), rowHint(row)};
+    tip.removeAll(QString());
+    return tip.join(u'\n');
 }
 
 QString ListBox::copiedText() const

@@ -35,6 +35,7 @@ public:
         QString shown;
         QString copied;
         QString spoken;
+        QString hint{}; // what else to know of the form: its tooltip and description
     };
 
     ListBox(const QString &objectName, const QFont &font, QWidget *parent);
@@ -51,7 +52,10 @@ public:
     // not exist.
     QString rowText(int row) const;
     QString spokenText(int row) const;
-    // What hovering over the row shows: its whole text when it is cut, else nothing.
+    // What else to know of the row's form, as its accessible description says it.
+    QString rowHint(int row) const;
+    // What hovering over the row shows: its whole text when it is cut, then its hint; else
+    // nothing.
     QString rowToolTip(int row) const;
     // Where the row stands, in the list's own coordinates: one line of the list's font, as
     // wide as the room inside the frame. An empty rectangle for no row.

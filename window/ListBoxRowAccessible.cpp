@@ -54,6 +54,8 @@ int ListBoxRowAccessible::indexOfChild(const QAccessibleInterface *) const
 
 QString ListBoxRowAccessible::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Description && isValid())
+        return m_list->rowHint(m_row);
     if (t != QAccessible::Name || !isValid())
         return QString();
     const QString spoken = m_list->spokenText(m_row);

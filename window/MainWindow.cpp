@@ -332,16 +332,37 @@ void MainWindow::setTabOrder()
     std::sort(order.begin(), order.end(),
               [](const ControlPlacement *a, const ControlPlacement *b) { return a->tab < b->tab; });
 
-    QWidget *previous = nullptr;
+    // Reading order: the input box and the buttons as they stand from the top, More Forms
+    // after Conjugate, whose forms it shows; then the lists, in the design's order.
+    std::vector<QWidget *> controls;
     for (const ControlPlacement *p : order) {
         auto *control = findChild<QWidget *>(QString::fromUtf16(p->name));
         if (!control || control->focusPolicy() == Qt::NoFocus)
             continue; // labels and caption strips never take the focus
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
+        controls.push_back(control);
     }
-    QWidget::setTabOrder(m_reloadButton, m_formsButton); // then lstTense(13), as before
+    std::stable_partition(controls.begin(), controls.end(),
+                          [](QWidget *control) { return !qobject_cast<ListBox *>(control); });
+    const auto conjugate = std::find(controls.begin(), controls.end(), m_conjugateButton);
+    controls.insert(conjugate == controls.end() ? controls.end() : conjugate + 1, m_formsButton);
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+QString MainWindow::writtenHint(const Conjugation &conjugation, int tense, int person,
+                                const QString &shown)
+{
+    // Where modern written Persian writes the form otherwise (dust dâram for the window's
+    // dust midâram), the row says so and where to find it.
+    if (!conjugation.hasRegister(Register::Written) || person < 0 || person >= PersonCount)
+        return QString();
+    const FormKey written(tense, person, {Polarity::Affirmative, Voice::Active, Register::Written});
+    if (conjugation.status(written) != FormStatus::Formed)
+        return QString();
+    const QString modern = conjugation.text(written);
+    if (modern.isEmpty() || modern == shown)
+        return QString();
+    return u"Modern written Persian writes %1. More Forms shows the modern forms."_s.arg(modern);
 }
 
 bool MainWindow::load()
@@ -370,6 +391,10 @@ void MainWindow::clearStatus()
 
 void MainWindow::setStatusCaption(const QString &caption)
 {
+    // A message's description ("Saved as ...") goes with the message; what the data
+    // files' problems are stays until the next load.
+    if (caption.isEmpty() && m_status->accessibleDescription() != m_spellingProblems)
+        m_status->setAccessibleDescription(m_spellingProblems);
     m_status->showCaption(caption);
 }
 
@@ -459,7 +484,7 @@ void MainWindow::loadSpellings()
     m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar);
 }
 
-void MainWindow::showGrid(const ConjugationGrid &grid)
+void MainWindow::showGrid(const ConjugationGrid &grid, const Conjugation &conjugation)
 {
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     for (int column = 0; column < TenseCount; ++column) {
@@ -467,7 +492,8 @@ void MainWindow::showGrid(const ConjugationGrid &grid)
         const QStringList &forms = grid.column(column);
         for (qsizetype row = 0; row < forms.size(); ++row) {
             const QString &pronoun = pronouns.at(static_cast<std::size_t>(row % PersonCount));
-            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row)});
+            rows.append({forms.at(row), forms.at(row), pronoun + u": " + forms.at(row),
+                         writtenHint(conjugation, column, int(row), forms.at(row))});
         }
         m_tenseLists[static_cast<std::size_t>(column)]->setRows(rows);
     }
@@ -496,8 +522,12 @@ void MainWindow::conjugate()
     for (ListBox *list : m_tenseLists)
         list->clearRows();
     ConjugationGrid grid;
+    // The window's forms as they always were, and modern written Persian's beside them
+    // for the forms' hints.
     Conjugation(m_input->text(), m_verbList).fill(grid);
-    showGrid(grid);
+    const Conjugation written(m_input->text(), m_verbList, nullptr, &m_grammar,
+                              {Register::Written});
+    showGrid(grid, written);
     m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
     showStatus(u"Conjugating finished! "_s);
 }

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace mrk {
 
+class Conjugation;
 class DesktopShell;
 class FileDialogs;
 class LinkLabel;
@@ -101,7 +102,10 @@ private:
     void placeFooter();
     void setTabOrder();
     void setStatusCaption(const QString &caption);
-    void showGrid(const ConjugationGrid &grid);
+    // The lists' forms; each row's hint names the modern written form where it differs.
+    void showGrid(const ConjugationGrid &grid, const Conjugation &conjugation);
+    static QString writtenHint(const Conjugation &conjugation, int tense, int person,
+                               const QString &shown);
     ConjugationGrid shownGrid() const;
 
     // The commands of the four buttons and the footer links.

@@ -47,7 +47,7 @@ FormsWindow *MoreForms::window() const
 void MoreForms::conjugated(const QString &input, const VerbList &list,
                            const SpellingTable &spellings, const GrammarTable &grammar)
 {
-    // They share their data with the window's: copies that a later Reload leaves alone.
+    // They share their data with the window's: copies that a later Reload replaces.
     m_input = input;
     m_list = list;
     m_spellings = spellings;
@@ -60,6 +60,14 @@ void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spelli
                                const GrammarTable &grammar)
 {
     m_index.setSources(list, spellings, grammar);
+    // Reload refreshes the forms shown: the same verb, from the data read now.
+    if (m_input) {
+        m_list = list;
+        m_spellings = spellings;
+        m_grammar = grammar;
+        if (m_window && m_window->isVisible())
+            showForms();
+    }
 }
 
 QString MoreForms::findHint(const QString &text)
@@ -88,6 +96,8 @@ void MoreForms::open()
         m_window = new FormsWindow(m_messageBoxes, *m_fileDialogs, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->setDataNote(m_dataNote);
+        FormsWindow *forms = m_window;
+        m_window->setPractice([forms] { forms->openPractice(); });
         if (!m_synthesizer) {
             m_platformSynthesizer = std::make_unique<EspeakSynthesizer>();
             m_platformAudio = std::make_unique<QtAudioOutput>();
@@ -115,9 +125,18 @@ void MoreForms::showForms()
     // Spellings the file does not have are guessed, and the Forms window marks them.
     // The written register, and the main window's to tell where they differ; the spoken
     // register for the window's switch.
-    m_window->setForms(Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
-                                   {Register::Written, Register::Window, Register::Spoken})
-                           .table());
+    const Conjugation conjugation(*m_input, m_list, &m_spellings, &m_grammar,
+                                  {Register::Written, Register::Window, Register::Spoken});
+    m_window->setForms(conjugation.table());
+    // An infinitive the verb list does not hold is said to be so, with what Find takes it
+    // for: nev12tan, typed for neveštan.
+    const QString infinitive = conjugation.verb(Register::Written).section(u' ', -1);
+    if (infinitive.isEmpty() || m_list.storedStem(infinitive)) {
+        m_window->setVerbNote(QString(), QString());
+        return;
+    }
+    const QStringList suggestions = m_index.find(infinitive).suggestions;
+    m_window->setVerbNote(u"%1 is not in the verb list."_s.arg(infinitive), suggestions.value(0));
 }
 
 } // namespace mrk

@@ -24,8 +24,8 @@ class SpeechSynthesizer;
 
 // The main window's More Forms command: the Forms window for the verb last conjugated,
 // made on first use, kept up to date by each Conjugate while it is open. Its forms are
-// those of the verb list and the Persian spellings that Conjugate used: a Reload after
-// it changes them at the next Conjugate, as it does the main window's lists.
+// those of the verb list and the Persian spellings read last: a Reload shows the same
+// verb again from the data read then.
 class MoreForms : public QObject
 {
     Q_OBJECT
@@ -47,8 +47,8 @@ public:
     void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings,
                     const GrammarTable &grammar = GrammarTable());
 
-    // The verb list and spellings read last, for Find; its index is built on the first
-    // search after.
+    // The verb list and spellings read last, for Find, whose index is built on the first
+    // search after, and for the forms the window shows.
     void verbListLoaded(const VerbList &list, const SpellingTable &spellings,
                         const GrammarTable &grammar = GrammarTable());
     FormIndex &formIndex()

@@ -1,5 +1,7 @@
 #include "QtFileDialogs.h"
 
+#include "FormsChoiceDialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -58,6 +60,16 @@ bool QtFileDialogs::confirmReplace(QWidget *parent, const QString &caption, cons
     return QMessageBox::question(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+std::optional<FormsSelection> QtFileDialogs::chooseForms(QWidget *parent, const QString &caption,
+                                                         const FormTable &forms,
+                                                         const FormsSelection &suggested)
+{
+    FormsChoiceDialog dialog(caption, forms, suggested, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selection();
 }
 
 } // namespace mrk

@@ -14,6 +14,9 @@ public:
     std::optional<QString> openFile(QWidget *parent, const QString &caption, const QString &folder,
                                     const QStringList &filters) override;
     bool confirmReplace(QWidget *parent, const QString &caption, const QString &question) override;
+    std::optional<FormsSelection> chooseForms(QWidget *parent, const QString &caption,
+                                              const FormTable &forms,
+                                              const FormsSelection &suggested) override;
 };
 
 } // namespace mrk

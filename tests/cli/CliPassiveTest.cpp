@@ -180,7 +180,7 @@ TEST(CliPassive, AnIntransitiveVerbIsSaidToHaveNoneAndItsFormsAreNull)
     // dâštan "to have" has none either.
     const PassiveRun have = runPassive({u"dust dâštan"_s});
     EXPECT_EQ(have.exitCode, 1);
-    EXPECT_TRUE(have.err.contains("dust dâštan means"));
+    EXPECT_TRUE(have.err.contains("dust dâštan is conjugated as dâštan 'to have' is"));
 }
 
 TEST(CliPassive, TheTableIsHeadedPassive)

@@ -129,6 +129,20 @@ TEST_F(CliSpeech, speakToWritesAWavFileOrAFolderOfThem)
     EXPECT_EQ(files.size(), 14 * 6 + 2);
     EXPECT_TRUE(files.contains(u"simple-past-1sg.wav"_s));
     EXPECT_TRUE(files.contains(u"imperative-2pl.wav"_s));
+
+    // The passive's forms, karde šodam and the rest: Persian has no passive imperative.
+    const QString passive = dir.filePath(u"kardan-passive"_s);
+    ASSERT_EQ(run({u"--voice"_s, u"passive"_s, u"--speak-to"_s, passive, u"kardan"_s}).exitCode, 0);
+    const QStringList passives = QDir(passive).entryList(QDir::Files);
+    EXPECT_EQ(passives.size(), 14 * 6);
+    EXPECT_FALSE(passives.contains(u"imperative-2pl.wav"_s));
+    const auto bytesOf = [](const QString &path) {
+        QFile sound(path);
+        return sound.open(QIODevice::ReadOnly) ? sound.readAll() : QByteArray();
+    };
+    const QByteArray kardam = bytesOf(QDir(folder).filePath(u"simple-past-1sg.wav"_s));
+    const QByteArray kardeSodam = bytesOf(QDir(passive).filePath(u"simple-past-1sg.wav"_s));
+    EXPECT_GT(kardeSodam.size(), kardam.size()); // three syllables more than kardam's two
 }
 
 TEST_F(CliSpeech, anUnwritablePathIsAClearErrorAndNoFile)

@@ -248,8 +248,9 @@ TEST(PassiveVoice, AnIntransitiveVerbHasNoneAndSaysWhy)
         // The whole input's line comes before the light verb's.
         {u"zendegi kardan"_s, u"zendegi kardan is intransitive: it has no passive"_s},
         // dâštan and its "have" compounds have none either.
-        {u"dâštan"_s, u"dâštan means \u201cto have\u201d: it has no passive"_s},
-        {u"dust dâštan"_s, u"dust dâštan means \u201cto have\u201d: it has no passive"_s},
+        {u"dâštan"_s, u"dâštan 'to have' has no passive"_s},
+        {u"dust dâštan"_s,
+         u"dust dâštan is conjugated as dâštan 'to have' is, which has no passive"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input.toStdString());

@@ -197,3 +197,66 @@ TEST(FormsCsv, ThePassiveFollowsTheActiveInItsVoice)
 }
 
 } // namespace
+
+namespace {
+
+// raftan's negative Past Imperfect and negative Past Progressive are both nemiraftam
+// (the progressive has no negative of its own): one card, named by both tenses. The
+// imperative stays a card of its own though it sounds like the subjunctive.
+TEST(FormsCsv, AFormTwoTensesShareIsOneRecordNamingBoth)
+{
+    FormTable forms = withoutForms(u"raftan"_s);
+    const mrk::TableKey negative{Polarity::Negative};
+    forms.setCell(FormKey(mrk::TenseId::PastImperfect, 0, negative),
+                  FormCell{u"nemiraftam"_s, u"نمی\u200cرفتم"_s});
+    forms.setCell(FormKey(mrk::TenseId::PastProgressive, 0, negative),
+                  FormCell{u"nemiraftam"_s, u"نمی\u200cرفتم"_s});
+    forms.setCell(FormKey(mrk::TenseId::PresentSubjunctive, 4, negative),
+                  FormCell{u"naravid"_s, u"نروید"_s});
+    forms.setCell(FormKey(FormKey::ImperativeRow, 4, negative), FormCell{u"naravid"_s, u"نروید"_s});
+
+    EXPECT_EQ(FormsCsv::build(forms),
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+              "raftan,window,negative,active,Past Imperfect / Past Progressive,man,nemiraftam,"
+              "نمی\u200cرفتم,known,\r\n"
+              "raftan,window,negative,active,Present Subjunctive,šomâ,naravid,نروید,known,\r\n"
+              "raftan,window,negative,active,Imperative,šomâ,naravid,نروید,known,\r\n"_ba);
+}
+
+// A choice of forms: the rows, polarities, voices and registers chosen, each register's
+// records in its own name.
+TEST(FormsCsv, OnlyTheFormsChosenAreWritten)
+{
+    FormTable forms = withoutForms(u"raftan"_s, {mrk::Register::Written, mrk::Register::Spoken});
+    const int presentFuture = int(mrk::TenseId::PresentFuture);
+    for (const Polarity polarity : Polarities) {
+        const bool no = polarity == Polarity::Negative;
+        forms.setCell(
+            FormKey(presentFuture, 0, {polarity, mrk::Voice::Active, mrk::Register::Written}),
+            FormCell{no ? u"nemiravam"_s : u"miravam"_s, QString()});
+        forms.setCell(
+            FormKey(presentFuture, 0, {polarity, mrk::Voice::Active, mrk::Register::Spoken}),
+            FormCell{no ? u"nemiram"_s : u"miram"_s, QString()});
+        forms.setCell(FormKey(0, 0, {polarity, mrk::Voice::Active, mrk::Register::Written}),
+                      FormCell{no ? u"naraftam"_s : u"raftam"_s, QString()});
+    }
+    mrk::FormsSelection chosen = mrk::FormsSelection::whole(forms);
+    chosen.rows.fill(false);
+    chosen.rows[std::size_t(presentFuture)] = true;
+    chosen.polarities[std::size_t(Polarity::Affirmative)] = false;
+    chosen.registers[std::size_t(mrk::Register::Spoken)] = true;
+
+    EXPECT_EQ(FormsCsv::build(forms, chosen),
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+              "raftan,written,negative,active,Present-Future,man,nemiravam,,known,\r\n"
+              "raftan,spoken,negative,active,Present-Future,man,nemiram,,known,\r\n"_ba);
+    // The spoken register's sounds say so in their names, the register shown's do not.
+    const QList<FormsCsv::Record> records = FormsCsv::records(forms, chosen);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(FormsCsv::soundFileName(forms, records.at(0).key),
+              u"raftan-negative-present-future-1sg.wav"_s);
+    EXPECT_EQ(FormsCsv::soundFileName(forms, records.at(1).key),
+              u"raftan-spoken-negative-present-future-1sg.wav"_s);
+}
+
+} // namespace

@@ -83,7 +83,10 @@ TEST(FormsDeck, RecordsAlreadyThereAreNotAddedAgain)
     // A whole verb added twice is there once.
     const FormsDeck::Result once = FormsDeck::add(Header, kardan::forms());
     const FormsDeck::Result twice = FormsDeck::add(once.deck, kardan::forms());
-    EXPECT_EQ(once.newRecords, 2 * (14 * 6 + 2)); // fourteen tenses, two imperatives
+    // Fourteen tenses and two imperatives, but a form two tenses share is one record: the
+    // negative Past Progressive is the Past Imperfect's, the negative Present Progressive
+    // the Present-Future's and the negative Simple Present the Present Subjunctive's.
+    EXPECT_EQ(once.newRecords, 2 * (14 * 6 + 2) - 3 * 6);
     EXPECT_EQ(twice.newRecords, 0);
     EXPECT_EQ(twice.deck, once.deck);
 }
@@ -107,6 +110,81 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
                             "person,"
                             "latin,persian,spelling,ipa\" that Morvelka's CSV starts with."_s);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every deck Morvelka writes or wrote takes the verb's records in its own columns: the
+// deck of Export…, that of Export with audio… (its sound last), and the first files'
+// (no voice, no IPA, and so no passive).
+TEST(FormsDeck, EveryDeckMorvelkaWritesTakesRecordsInItsColumns)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray header;
+        QByteArray raftam;
+    } cases[] = {
+        {"Export's", Header, RaftamRecord},
+        {"Export with audio's",
+         "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,sound\r\n",
+         // raftan's table here has no IPA: nothing to say it from, no sound named.
+         "raftan,window,affirmative,active,Simple Past,man,raftam,رفتم,known,,\r\n"},
+        {"the first files'", "verb,register,polarity,tense,person,latin,persian,spelling\r\n",
+         "raftan,window,affirmative,Simple Past,man,raftam,رفتم,known\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormsDeck::Result r = FormsDeck::add(c.header, raftan());
+        ASSERT_TRUE(r.added) << r.reason.toStdString();
+        EXPECT_EQ(r.newRecords, 2);
+        EXPECT_TRUE(r.deck.startsWith(QByteArray(c.header + c.raftam))) << r.deck.constData();
+        EXPECT_EQ(r.columns.join(u',').toUtf8() + "\r\n", c.header);
+        EXPECT_EQ(FormsDeck::add(r.deck, raftan()).newRecords, 0);
+    }
+    // The header the README documents is the one Export… writes.
+    EXPECT_EQ(Header, mrk::FormsCsv::header().toUtf8());
+}
+
+// A deck with sounds names each new record's sound; the cells are given for writing them.
+TEST(FormsDeck, AnAudioDeckNamesTheSoundsOfItsNewRecords)
+{
+    const QByteArray header =
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,sound\r\n";
+    const FormsDeck::Result r = FormsDeck::add(header, kardan::forms());
+    ASSERT_TRUE(r.added);
+    EXPECT_TRUE(r.deck.contains(
+        "\r\nkardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm,"
+        "[sound:kardan-affirmative-simple-past-1sg.wav]\r\n"));
+    EXPECT_EQ(r.addedKeys.size(), r.newRecords);
+    EXPECT_EQ(r.addedKeys.first(), mrk::FormKey(0, 0, {mrk::Polarity::Affirmative}));
+}
+
+// Only the forms chosen are added: here the negative Simple Past alone.
+TEST(FormsDeck, OnlyTheFormsChosenAreAdded)
+{
+    mrk::FormsSelection chosen = mrk::FormsSelection::whole(raftan());
+    chosen.rows.fill(false);
+    chosen.rows[0] = true;
+    chosen.polarities[std::size_t(mrk::Polarity::Affirmative)] = false;
+    const FormsDeck::Result r = FormsDeck::add(Header, raftan(), chosen);
+    EXPECT_EQ(r.newRecords, 1);
+    EXPECT_EQ(r.deck, Header + NaraftamRecord);
+}
+
+// What the question before replacing a file says of a deck.
+TEST(FormsDeck, ADeckSaysHowManyRecordsItHolds)
+{
+    EXPECT_EQ(FormsDeck::holdingNote(Header + RaftamRecord + NaraftamRecord),
+              u"It is a deck of 2 records."_s);
+    EXPECT_EQ(FormsDeck::holdingNote(Header + RaftamRecord), u"It is a deck of 1 record."_s);
+    EXPECT_EQ(FormsDeck::holdingNote(Header), u"It is a deck of 0 records."_s);
+    // A quoted line break is inside its record.
+    EXPECT_EQ(FormsDeck::holdingNote(Header + QuotedRecord + KardamRecord),
+              u"It is a deck of 2 records."_s);
+    EXPECT_EQ(FormsDeck::holdingNote("Front,Back\r\nkardam,I did\r\n"), QString());
 }
 
 } // namespace

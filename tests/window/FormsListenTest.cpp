@@ -3,16 +3,17 @@
 #include "FixedSynthesizer.h"
 #include "FormsWindow.h"
 #include "KardanForms.h"
+#include "PassiveExports.h"
 #include "RecordingAudioOutput.h"
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -37,6 +38,9 @@ private slots:
     void listenSaysTheCurrentForm();
     void aSecondListenStopsTheFirst();
     void exportWithAudioWritesTheCsvAndASoundAForm();
+    void listenSaysTheFormOfTheTableShown();
+    void exportWithAudioWritesASoundForEveryRecord();
+    void addingToADeckWithSoundsWritesTheirSounds();
     void listenIsDisabledWithTheReason_data();
     void listenIsDisabledWithTheReason();
 
@@ -45,9 +49,9 @@ private:
     {
         return w->findChild<QTableView *>(u"grdForms"_s);
     }
-    QPushButton *listenButton() const
+    QAbstractButton *listenButton() const
     {
-        return w->findChild<QPushButton *>(u"cmdListen"_s);
+        return w->findChild<QAbstractButton *>(u"cmdListen"_s);
     }
     void choose(int row, int person)
     {
@@ -74,6 +78,7 @@ void FormsListenTest::init()
 {
     m_synthesizer = std::make_unique<FixedSynthesizer>();
     audio = RecordingAudioOutput();
+    dialogs = RecordingFileDialogs();
     w = std::make_unique<FormsWindow>(boxes, dialogs);
     w->setForms(kardan::forms());
     w->setSpeech(m_synthesizer.get(), &audio);
@@ -89,7 +94,7 @@ void FormsListenTest::cleanup()
 
 void FormsListenTest::ipaSwitchShowsEachFormsPronunciation()
 {
-    auto *ipa = w->findChild<QCheckBox *>(u"chkIpa"_s);
+    auto *ipa = w->findChild<QAbstractButton *>(u"chkIpa"_s);
     QVERIFY(!ipa->isChecked());
     const auto latinLine = [&](int row, int person) {
         return table()->model()->index(row, person).data(Qt::UserRole + 1).toString();
@@ -100,7 +105,7 @@ void FormsListenTest::ipaSwitchShowsEachFormsPronunciation()
     QCOMPARE(latinLine(0, 0), u"kardam  /ˈkæɾdæm/"_s);
     QCOMPARE(latinLine(12, 0), u"xâham kard  /xɒˈhæm kæɾd/"_s);
     // Persian alone: the IPA stands where the Latin line would.
-    QTest::mouseClick(w->findChild<QRadioButton *>(u"optPersian"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"optPersian"_s), Qt::LeftButton);
     QCOMPARE(latinLine(2, 0), u"/kæɾˈdeæm/"_s);
 }
 
@@ -120,7 +125,7 @@ void FormsListenTest::listenSaysTheCurrentForm()
     QFETCH(bool, negative);
     QFETCH(QString, ipa);
     if (negative)
-        QTest::mouseClick(w->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QAbstractButton *>(u"optNegative"_s), Qt::LeftButton);
     choose(8, 0); // Present-Future, man
     QVERIFY(listenButton()->isEnabled());
     if (how == u"button"_s) {
@@ -159,7 +164,7 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QVERIFY(dir.isValid());
     const QString folder = dir.filePath(u"kardan-audio"_s);
     dialogs.answer = FileDialogs::Choice{folder, QString()};
-    w->findChild<QPushButton *>(u"cmdExportAudio"_s)->click();
+    w->findChild<QAction *>(u"cmdExportAudio"_s)->trigger();
     QVERIFY(boxes.shown.isEmpty());
 
     QFile csv(QDir(folder).filePath(u"kardan.csv"_s));
@@ -170,14 +175,91 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QCOMPARE(lines.at(1), "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,"
                           "ˈkæɾdæm,"
                           "[sound:kardan-affirmative-simple-past-1sg.wav]\r");
-    // A sound for each of the 2 x 86 forms, each the form's IPA said.
+    // A sound for each of the 2 x 86 forms, each the form's IPA said, and one for each
+    // record: the three negative tenses that share the forms of others are not records of
+    // their own.
     const QStringList sounds = QDir(folder).entryList({u"*.wav"_s}, QDir::Files);
-    QCOMPARE(sounds.size(), 2 * (14 * 6 + 2));
+    QCOMPARE(sounds.size(), 2 * (14 * 6 + 2) - 3 * 6);
+    QCOMPARE(sounds.size(), lines.size() - 2); // the header and the empty line after the last
     QVERIFY(sounds.contains(u"kardan-negative-imperative-2pl.wav"_s));
     QVERIFY(m_synthesizer->saidSoFar().contains(u"ˈnækonid"_s));
     QFile wav(QDir(folder).filePath(u"kardan-negative-imperative-2pl.wav"_s));
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.size(), 44 + 2 * u"ˈnækonid"_s.size());
+}
+
+// The passive shown is the passive said, not the active behind it.
+void FormsListenTest::listenSaysTheFormOfTheTableShown()
+{
+    const FormTable forms = passive::writtenForms(u"neveštan"_s);
+    w->setForms(forms);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"optPassive"_s), Qt::LeftButton);
+    choose(0, 0); // Simple Past, man: nevešte šodam
+    QTest::mouseClick(listenButton(), Qt::LeftButton);
+    QTRY_COMPARE(audio.played.size(), 1);
+    const QString said =
+        forms.cell(FormKey(0, 0, {Polarity::Affirmative, Voice::Passive, Register::Written})).ipa;
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(m_synthesizer->saidSoFar(), QStringList{said});
+}
+
+// Every record names a sound that is there: the passive's too, and those of every
+// register chosen.
+void FormsListenTest::exportWithAudioWritesASoundForEveryRecord()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    w->setForms(passive::writtenForms(u"neveštan"_s));
+    const QString folder = dir.filePath(u"neveshtan-audio"_s);
+    dialogs.answer = FileDialogs::Choice{folder, QString()};
+    w->findChild<QAction *>(u"cmdExportAudio"_s)->trigger();
+    QVERIFY(boxes.shown.isEmpty());
+
+    QFile csv(QDir(folder).filePath(u"neveštan.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    static const QRegularExpression sound(u"\\[sound:([^\\]]+)\\]"_s);
+    int named = 0;
+    int passives = 0;
+    for (auto match = sound.globalMatch(text); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        ++named;
+        passives += name.contains(u"-passive-"_s) ? 1 : 0;
+    }
+    QCOMPARE(named, text.count(u"\r\n"_s) - 1);
+    QVERIFY(passives > 0);
+    QVERIFY(m_synthesizer->saidSoFar().contains(
+        passive::writtenForms(u"neveštan"_s)
+            .cell(FormKey(0, 0, {Polarity::Affirmative, Voice::Passive, Register::Written}))
+            .ipa));
+    QCOMPARE(QDir(folder).entryList({u"*.wav"_s}, QDir::Files).size(), named);
+}
+
+// A deck with sounds takes the new records' sounds beside it.
+void FormsListenTest::addingToADeckWithSoundsWritesTheirSounds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString deck = dir.filePath(u"deck.csv"_s);
+    QFile file(deck);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,sound\r\n");
+    file.close();
+    FormsSelection chosen = FormsSelection::whole(kardan::forms());
+    chosen.rows.fill(false);
+    chosen.rows[0] = true;
+    dialogs.chosen = chosen;
+    dialogs.openAnswer = deck;
+
+    w->findChild<QAction *>(u"cmdAddToDeck"_s)->trigger();
+
+    QVERIFY(boxes.shown.isEmpty());
+    const QStringList sounds = QDir(dir.path()).entryList({u"*.wav"_s}, QDir::Files);
+    QCOMPARE(sounds.size(), 2 * 6); // the Simple Past, both polarities
+    QVERIFY(sounds.contains(u"kardan-negative-simple-past-3pl.wav"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(",[sound:kardan-negative-simple-past-3pl.wav]\r\n"));
 }
 
 void FormsListenTest::listenIsDisabledWithTheReason_data()
@@ -201,9 +283,9 @@ void FormsListenTest::listenIsDisabledWithTheReason()
              u"Listen is not available: "_s + (voice.isEmpty() ? device : voice));
     w->listen();
     QCOMPARE(audio.played.size(), 0);
-    QCOMPARE(w->findChild<QPushButton *>(u"cmdExportAudio"_s)->isEnabled(), voice.isEmpty());
+    QCOMPARE(w->findChild<QAction *>(u"cmdExportAudio"_s)->isEnabled(), voice.isEmpty());
     // The rest of the window works as before.
-    QVERIFY(w->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
+    QVERIFY(w->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
 }
 
 } // namespace mrk

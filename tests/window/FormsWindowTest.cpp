@@ -11,6 +11,7 @@
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAccessible>
 #include <QAction>
@@ -22,8 +23,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -100,6 +100,8 @@ private slots:
     void exportAsksBeforeReplacingTheFileItWrites();
     void addToDeckAddsTheVerbOnce();
     void addToDeckLeavesAFileThatIsNotADeck();
+    void exportWritesTheFormsChosen();
+    void replacingADeckSaysWhatItHoldsAndNoLeadsBack();
 
 private:
     QTableView *table() const
@@ -110,9 +112,9 @@ private:
     {
         return table()->model();
     }
-    QRadioButton *option(const QString &name) const
+    QAbstractButton *option(const QString &name) const
     {
-        return w->findChild<QRadioButton *>(name);
+        return w->findChild<QAbstractButton *>(name);
     }
     QString cellData(int row, int person, int role) const
     {
@@ -149,6 +151,11 @@ void FormsWindowTest::init()
     dialogs.openAnswer.reset();
     dialogs.questions.clear();
     dialogs.replace = false;
+    dialogs.laterAnswers.clear();
+    dialogs.choices.clear();
+    dialogs.chosen.reset();
+    dialogs.cancelChoice = false;
+    dialogs.saidNo = false;
     w = std::make_unique<FormsWindow>(boxes, dialogs);
     w->setForms(kardan::forms());
 }
@@ -526,37 +533,34 @@ void FormsWindowTest::cellsAreNamedByTenseAndPerson()
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(rowHeaders.first()->text(QAccessible::Name), u"Pluperfect"_s);
-    QCOMPARE(columnHeaders.first()->text(QAccessible::Name), u"išân"_s);
+    // Persian alone is headed by the Persian pronouns.
+    QCOMPARE(columnHeaders.first()->text(QAccessible::Name), u"ایشان"_s);
 }
 
-// Each group of options is one stop of the Tab key, at its chosen option, as on every
-// desktop; the arrow keys choose within the group.
+// The bar is read from left to right: Find first, then each group of choices one stop of
+// the Tab key at its chosen choice, as on every desktop; the arrow keys choose within the
+// group.
 void FormsWindowTest::everyControlIsReachedByTab()
 {
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    // Listen, disabled with no voice set up, is passed over.
-    for (int press = 0; press < 9; ++press) {
+    // Listen, disabled with no voice set up, is passed over, and so is Practice, hidden.
+    for (int press = 0; press < 7; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached,
-             (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s, u"optWritten"_s,
-                          u"chkIpa"_s, u"cmdPractice"_s, u"cmdExport"_s, u"cmdAddToDeck"_s,
-                          u"txtFind"_s}));
+    QCOMPARE(reached, (QStringList{u"txtFind"_s, u"optAffirmative"_s, u"optBoth"_s, u"optActive"_s,
+                                   u"optWritten"_s, u"chkIpa"_s, u"cmdExport"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), option(u"optNegative"_s));
     QVERIFY(option(u"optNegative"_s)->isChecked());
     QCOMPARE(cellData(0, 0, FormsTableModel::LatinRole), u"nakardam"_s);
-
-    // The voice is the next stop; this table has no passive, and the arrow keys stay.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
@@ -566,16 +570,33 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QCOMPARE(QApplication::focusWidget(), option(u"optLatin"_s));
     QVERIFY(cellData(0, 0, FormsTableModel::PersianRole).isEmpty());
 
+    // The voice is the next stop; this table has no passive, and the arrow keys stay.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), option(u"optActive"_s));
+    QVERIFY(option(u"optActive"_s)->isChecked());
+
     // Alt and the underlined letter choose from anywhere in the window; the option shows
     // itself pressed for a moment, as Qt's buttons do, before it is chosen.
     QTest::keyClick(table(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(option(u"optBoth"_s)->isChecked());
     QTest::keyClick(table(), Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(option(u"optAffirmative"_s)->isChecked());
-    // Active is Alt+T; Passive, Alt+S, is off for a table with no passive.
+    // Active is Alt+T; Passive, Alt+V, is off for a table with no passive.
     QTest::keyClick(table(), Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(option(u"optActive"_s)->hasFocus());
     QVERIFY(!option(u"optPassive"_s)->isEnabled());
+    // Nor does its letter type anything into the Find box.
+    auto *find = w->findChild<QLineEdit *>(u"txtFind"_s);
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_V, Qt::AltModifier);
+    QVERIFY(find->text().isEmpty());
+    QVERIFY(option(u"optActive"_s)->isChecked());
+    // An enabled one's letter works from there as from anywhere.
+    QTest::keyClick(find, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(option(u"optNegative"_s)->isChecked());
+    QVERIFY(find->text().isEmpty());
 }
 
 void FormsWindowTest::escapeCloses()
@@ -585,6 +606,7 @@ void FormsWindowTest::escapeCloses()
     QVERIFY(!w->isVisible());
 }
 
+// Its place is kept, within a run and from one to the next; its size is its table's.
 void FormsWindowTest::sizeAndPlaceAreRemembered()
 {
     show();
@@ -595,12 +617,17 @@ void FormsWindowTest::sizeAndPlaceAreRemembered()
 
     FormsWindow again(boxes, dialogs);
     again.setForms(kardan::forms());
-    QCOMPARE(again.geometry(), chosen);
+    QCOMPARE(again.geometry().topLeft(), chosen.topLeft());
+    QSettings().clear();
+    FormsWindow fresh(boxes, dialogs);
+    fresh.setForms(kardan::forms());
+    QCOMPARE(again.size(), fresh.size());
+    QVERIFY(again.size() != chosen.size());
 
     // The same window closed and opened again in the run, as More Forms does.
     w->setForms(FormTable(u"raftan"_s));
     w->show();
-    QCOMPARE(w->geometry(), chosen);
+    QCOMPARE(w->geometry().topLeft(), chosen.topLeft());
 }
 
 // The switches and the buttons stay whole however small the window is made: the table
@@ -616,11 +643,15 @@ void FormsWindowTest::smallestWindowCutsNoSwitch()
     w->resize(300, 200);
     QCoreApplication::processEvents();
     QVERIFY(w->width() > 300);
-    for (const QString &name : {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s,
-                                u"optPassive"_s, u"optLatin"_s, u"optPersian"_s, u"optBoth"_s,
-                                u"chkIpa"_s, u"cmdListen"_s, u"cmdExport"_s, u"cmdAddToDeck"_s}) {
+    for (const QString &name :
+         {u"optAffirmative"_s, u"optNegative"_s, u"optActive"_s, u"optPassive"_s, u"optLatin"_s,
+          u"optPersian"_s, u"optBoth"_s, u"optWritten"_s, u"optSpoken"_s, u"chkIpa"_s,
+          u"cmdListen"_s, u"cmdExport"_s, u"txtFind"_s}) {
         auto *control = w->findChild<QWidget *>(name);
-        QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        // The Find box gives way first, down to the width it needs.
+        const int least = name == u"txtFind"_s ? control->minimumWidth()
+                                               : control->sizeHint().width();
+        QVERIFY2(control->width() >= least, qPrintable(name));
         QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
         const QRect inWindow(control->mapTo(w.get(), QPoint(0, 0)), control->size());
         QVERIFY2(w->rect().contains(inWindow), qPrintable(name));
@@ -694,7 +725,7 @@ void FormsWindowTest::exportWritesTheChosenFormat()
     show();
     dialogs.answer = FileDialogs::Choice{folder.filePath(name), FormsExport::filters().at(filter)};
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(dialogs.asked.size(), 1);
     QCOMPARE(dialogs.asked.first().filters, FormsExport::filters());
@@ -713,7 +744,7 @@ void FormsWindowTest::exportWritesTheChosenFormat()
 
     // The next export suggests the folder of this one.
     dialogs.answer.reset();
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(dialogs.asked.last().suggestedPath, folder.filePath(u"kardan.csv"_s));
 }
 
@@ -722,7 +753,7 @@ void FormsWindowTest::cancelledExportWritesNothing()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     show();
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(dialogs.asked.size(), 1);
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
@@ -740,7 +771,7 @@ void FormsWindowTest::failedExportSaysWhy()
     const QString path = folder.filePath(u"plain/kardan.csv"_s);
     dialogs.answer = FileDialogs::Choice{path, FormsExport::filters().at(0)};
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(boxes.shown.first().title, u"Morvelka"_s);
@@ -772,7 +803,7 @@ void FormsWindowTest::exportSuggestsAFolderThatIsThere()
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(u".config"_s).toLocal8Bit());
     show();
-    auto *exportButton = w->findChild<QPushButton *>(u"cmdExport"_s);
+    auto *exportButton = w->findChild<QAbstractButton *>(u"cmdExport"_s);
 
     QTest::mouseClick(exportButton, Qt::LeftButton);
     QCOMPARE(dialogs.asked.last().suggestedPath, home.filePath(u"kardan.csv"_s));
@@ -824,7 +855,7 @@ void FormsWindowTest::exportAsksBeforeReplacingTheFileItWrites()
     dialogs.answer = FileDialogs::Choice{folder.filePath(typed), FormsExport::filters().at(0)};
     dialogs.replace = replace;
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(dialogs.questions.size(), 1);
     QCOMPARE(dialogs.questions.first().caption, u"Morvelka"_s);
@@ -856,10 +887,10 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     deck.close();
     show();
     dialogs.openAnswer = path;
-    auto *add = w->findChild<QPushButton *>(u"cmdAddToDeck"_s);
+    auto *add = w->findChild<QAction *>(u"cmdAddToDeck"_s);
     QCOMPARE(add->text(), u"Add to a &deck\u2026"_s);
 
-    QTest::mouseClick(add, Qt::LeftButton);
+    add->trigger();
 
     QCOMPARE(dialogs.asked.size(), 1);
     QCOMPARE(dialogs.asked.first().filters, QStringList{FormsExport::filters().first()});
@@ -875,7 +906,7 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
              u"Added %1 forms of kardan to %2"_s.arg(kardan.count("\r\n") - 1).arg(path));
 
     // Again: nothing is added, and the file is not written.
-    QTest::mouseClick(add, Qt::LeftButton);
+    add->trigger();
     QVERIFY(deck.open(QIODevice::ReadOnly));
     QCOMPARE(deck.readAll(), added);
     QCOMPARE(w->findChild<QLabel *>(u"lblExported"_s)->text(),
@@ -895,7 +926,7 @@ void FormsWindowTest::addToDeckLeavesAFileThatIsNotADeck()
     show();
     dialogs.openAnswer = path;
 
-    QTest::mouseClick(w->findChild<QPushButton *>(u"cmdAddToDeck"_s), Qt::LeftButton);
+    w->findChild<QAction *>(u"cmdAddToDeck"_s)->trigger();
 
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY2(boxes.shown.first().text.startsWith(u"\"%1\" is not a deck of Morvelka's"_s.arg(path)),
@@ -904,6 +935,77 @@ void FormsWindowTest::addToDeckLeavesAFileThatIsNotADeck()
     QCOMPARE(notes.readAll(), "Front,Back\r\nkardam,I did\r\n"_ba);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"notes.csv"_s});
     QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
+}
+
+// Export… asks which forms, starting from the whole verb, and writes those alone: here
+// the negative Simple Past.
+void FormsWindowTest::exportWritesTheFormsChosen()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    show();
+    FormsSelection chosen = FormsSelection::whole(kardan::forms());
+    chosen.rows.fill(false);
+    chosen.rows[0] = true;
+    chosen.polarities[std::size_t(Polarity::Affirmative)] = false;
+    dialogs.chosen = chosen;
+    dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
+                                         FormsExport::filters().at(0)};
+
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QCOMPARE(dialogs.choices.size(), 1);
+    QCOMPARE(dialogs.choices.first().caption, u"Export Forms"_s);
+    QCOMPARE(dialogs.choices.first().suggested, FormsSelection::whole(kardan::forms()));
+    QFile csv(folder.filePath(u"kardan.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 6 + 1); // the header, a record a person, the end
+    for (const QByteArray &record : lines.mid(1, 6))
+        QVERIFY2(record.contains(",negative,active,Simple Past,"), record.constData());
+    QVERIFY(lines.at(1).contains(",nakardam,"));
+
+    // The choice is suggested the next time; cancelled, nothing is asked or written.
+    dialogs.cancelChoice = true;
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QCOMPARE(dialogs.choices.size(), 2);
+    QCOMPARE(dialogs.choices.last().suggested, chosen);
+    QCOMPARE(dialogs.asked.size(), 1);
+}
+
+// A deck in the way: the question says how many records it holds, and No leads back to
+// the file dialog for another name.
+void FormsWindowTest::replacingADeckSaysWhatItHoldsAndNoLeadsBack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString deck = folder.filePath(u"deck.csv"_s);
+    QFile there(deck);
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    const QByteArray held =
+        FormsCsv::header().toUtf8()
+        + "raftan,written,affirmative,active,Simple Past,man,raftam,رفتم,known,\r\n"
+          "raftan,written,negative,active,Simple Past,man,naraftam,نرفتم,known,\r\n";
+    there.write(held);
+    there.close();
+    show();
+    dialogs.answer = FileDialogs::Choice{deck, FormsExport::filters().at(0)};
+    dialogs.replace = false;
+    dialogs.laterAnswers = {
+        FileDialogs::Choice{folder.filePath(u"kardan.csv"_s), FormsExport::filters().at(0)}};
+
+    QTest::mouseClick(w->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    QVERIFY2(dialogs.questions.first().text.contains(u"It is a deck of 2 records."_s),
+             qPrintable(dialogs.questions.first().text));
+    QCOMPARE(dialogs.asked.size(), 2);
+    QCOMPARE(dialogs.asked.last().suggestedPath, deck); // back where the user was
+    QVERIFY(there.open(QIODevice::ReadOnly));
+    QCOMPARE(there.readAll(), held);
+    QFile written(folder.filePath(u"kardan.csv"_s));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), FormsCsv::build(kardan::forms()));
 }
 
 } // namespace mrk

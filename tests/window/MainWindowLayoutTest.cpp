@@ -226,13 +226,14 @@ void MainWindowLayoutTest::pronounsStandOnTheLinesOfTheirForms()
 
 void MainWindowLayoutTest::tabLeadsThroughTheControlsInOrder()
 {
+    // Reading order: the input box and the buttons from the top, then the lists.
     const QStringList expected{
-        u"txtIn"_s,         u"cmdConjugate"_s, u"lstSubject(0)"_s, u"lstTense(0)"_s,
-        u"lstTense(1)"_s,   u"lstTense(2)"_s,  u"lstTense(3)"_s,   u"lstSubject(1)"_s,
-        u"lstTense(4)"_s,   u"lstTense(5)"_s,  u"lstTense(6)"_s,   u"lstTense(7)"_s,
-        u"lstSubject(2)"_s, u"lstTense(8)"_s,  u"lstTense(9)"_s,   u"lstTense(10)"_s,
-        u"lstTense(11)"_s,  u"cmdSave"_s,      u"lstSubject(3)"_s, u"lstTense(12)"_s,
-        u"cmdReload"_s,     u"cmdForms"_s,     u"lstTense(13)"_s,  u"txtIn"_s,
+        u"txtIn"_s,         u"cmdConjugate"_s,  u"cmdForms"_s,      u"cmdSave"_s,
+        u"cmdReload"_s,     u"lstSubject(0)"_s, u"lstTense(0)"_s,   u"lstTense(1)"_s,
+        u"lstTense(2)"_s,   u"lstTense(3)"_s,   u"lstSubject(1)"_s, u"lstTense(4)"_s,
+        u"lstTense(5)"_s,   u"lstTense(6)"_s,   u"lstTense(7)"_s,   u"lstSubject(2)"_s,
+        u"lstTense(8)"_s,   u"lstTense(9)"_s,   u"lstTense(10)"_s,  u"lstTense(11)"_s,
+        u"lstSubject(3)"_s, u"lstTense(12)"_s,  u"lstTense(13)"_s,  u"txtIn"_s,
     };
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {

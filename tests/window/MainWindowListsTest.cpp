@@ -73,6 +73,7 @@ private slots:
     void nothingToCopyBeforeAConjugation();
     void rowsTellTheirPersonToAssistiveTools();
     void onlyTheFocusedListHasAFocusedRow();
+    void aFormModernWritingWritesOtherwiseSaysSo();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -242,6 +243,30 @@ void MainWindowListsTest::onlyTheFocusedListHasAFocusedRow()
         }
     }
     QCOMPARE(focusedRows, QStringList{u"lstTense(13) 0"_s});
+}
+
+// dust dâštan takes no mi in modern writing: the window's dust midâram is dust dâram
+// there. The row's text and the list stay as they are; its tooltip and its accessible
+// description name the modern form and where to see the rest.
+void MainWindowListsTest::aFormModernWritingWritesOtherwiseSaysSo()
+{
+    QVERIFY(f->conjugate(u"dust d12tan"_s));
+    ListBox *presentFuture = f->tenseList(int(TenseId::PresentFuture));
+    QCOMPARE(presentFuture->rowText(0), u"dust midâram"_s);
+    const QString hint =
+        u"Modern written Persian writes dust dâram. More Forms shows the modern forms."_s;
+    QCOMPARE(presentFuture->rowToolTip(0), hint);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(presentFuture);
+    QCOMPARE(list->child(0)->text(QAccessible::Description), hint);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), u"man: dust midâram"_s);
+    // The Simple Past is the same in both: nothing to say.
+    ListBox *simplePast = f->tenseList(int(TenseId::SimplePast));
+    QCOMPARE(simplePast->rowText(0), u"dust dâštam"_s);
+    QVERIFY(simplePast->rowToolTip(0).isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(simplePast)
+                ->child(0)
+                ->text(QAccessible::Description)
+                .isEmpty());
 }
 
 } // namespace mrk

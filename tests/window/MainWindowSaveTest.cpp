@@ -143,6 +143,10 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
     QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
              u"Saved as "_s + QDir(f->folder()).filePath(saved + u".htm"_s));
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
+    // The line cleared, its description goes with it.
+    QVERIFY(f->fireStatusTimer());
+    QCOMPARE(f->status(), QString());
+    QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(), QString());
 }
 
 void MainWindowSaveTest::nameWithASlashIsRefused()

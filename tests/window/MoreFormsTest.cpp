@@ -10,9 +10,11 @@
 #include "ListBox.h"
 #include "MainWindowLayout.h"
 #include "MoreForms.h"
+#include "PersianFont.h"
 #include "ProductTexts.h"
 #include "RecordingFileDialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,7 +78,10 @@ private slots:
 
     void buttonStandsInTheFreeSpaceOfTheFourthRow();
     void mainWindowsControlsStayWhereTheyWere();
-    void buttonComesAfterReloadInTheTabOrder();
+    void buttonComesAfterConjugateInTheTabOrder();
+    void choosingAFoundFormShowsItsTable();
+    void passiveFollowsTheRegisterShown();
+    void anInfinitiveTheListLacksIsSaidToBeSo();
     void openingBeforeAnyConjugateOpensFind();
     void openingShowsTheVerbLastConjugated();
     void nextConjugateUpdatesTheOpenWindow();
@@ -88,7 +92,7 @@ private slots:
     void spokenSwitchShowsAndExportsTheSpokenForms();
     void exportIntoAFolderThatCannotBeWrittenSaysWhy();
     void verbMissingFromTheSpellingFileIsMarkedGuessed();
-    void spellingsReloadedWithTheVerbListShowAtTheNextConjugate();
+    void reloadShowsTheFormsWindowsVerbAgain();
     void findTakesAPastedFormToItsVerb();
     void findOffersTheNearestFormsToChoose();
     void findSearchesTheVerbListReloadedLast();
@@ -194,13 +198,13 @@ void MoreFormsTest::mainWindowsControlsStayWhereTheyWere()
     QVERIFY(!f->label(u"lblStatus"_s)->geometry().intersects(button));
 }
 
-void MoreFormsTest::buttonComesAfterReloadInTheTabOrder()
+void MoreFormsTest::buttonComesAfterConjugateInTheTabOrder()
 {
-    f->button(u"cmdReload"_s)->setFocus();
+    f->button(u"cmdConjugate"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), formsButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f->tenseList(13));
+    QCOMPARE(QApplication::focusWidget(), f->button(u"cmdSave"_s));
 }
 
 void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
@@ -217,9 +221,115 @@ void MoreFormsTest::openingBeforeAnyConjugateOpensFind()
     QVERIFY(forms());
     QVERIFY(forms()->isVisible());
     QCOMPARE(forms()->windowTitle(), u"Morvelka"_s);
-    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdExport"_s)->isEnabled());
-    QVERIFY(!forms()->findChild<QPushButton *>(u"cmdAddToDeck"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QAction *>(u"cmdAddToDeck"_s)->isEnabled());
+    QVERIFY(!forms()->findChild<QAction *>(u"cmdExportAudio"_s)->isEnabled());
     QCOMPARE(forms()->focusWidget(), forms()->findChild<QLineEdit *>(u"txtFind"_s));
+    // In place of a table of dashes, a line that says what to do.
+    QVERIFY(table()->isHidden());
+    auto *empty = forms()->findChild<QLabel *>(u"lblEmpty"_s);
+    QVERIFY(empty->isVisible());
+    QVERIFY(empty->text().contains(u"Conjugate"_s));
+    QVERIFY(empty->text().contains(u"Find"_s));
+
+    // A verb conjugated, the table takes its place.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(table()->isVisible());
+    QVERIFY(empty->isHidden());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"cmdExport"_s)->isEnabled());
+}
+
+// A reading Find gives is shown in its own table: a spoken form in the spoken register,
+// a negative one negative; a written one takes the window back to writing.
+void MoreFormsTest::choosingAFoundFormShowsItsTable()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    const auto choose = [&](const QString &form, const QString &line) {
+        find->setText(form);
+        QTest::keyClick(find, Qt::Key_Return);
+        QList<QListWidgetItem *> lines = found->findItems(line, Qt::MatchExactly);
+        if (lines.size() != 1) {
+            QStringList all;
+            for (int i = 0; i < found->count(); ++i)
+                all.append(found->item(i)->text());
+            return all.join(u"\n"_s);
+        }
+        QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                          found->visualItemRect(lines.first()).center());
+        return QString();
+    };
+    QString missing = choose(
+        u"nemiram"_s,
+        u"nemiram: raftan, Present-Future, 1st person singular, negative, active, spoken"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(forms()->forms().input(), u"raftan"_s);
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optSpoken"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optNegative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().row(), int(TenseId::PresentFuture));
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"nemiram"_s);
+
+    // Said so in every register: shown in writing, the first of them.
+    missing = choose(u"kardam"_s,
+                     u"kardam: kardan, Simple Past, 1st person singular, "
+                     u"affirmative, active, written and spoken; the main window too"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optWritten"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optAffirmative"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"kardam"_s);
+
+    // A passive reading turns Passive on.
+    missing = choose(u"karde šodam"_s, u"karde šodam: kardan, Simple Past, 1st person singular, "
+                                       u"affirmative, passive, written and spoken"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optPassive"_s)->isChecked());
+    QCOMPARE(table()->currentIndex().data(FormsTableModel::LatinRole).toString(), u"karde šodam"_s);
+}
+
+// nev12tan, typed for neveštan, is nevâštan: the list has no such verb, the window says
+// so and offers the verb Find takes it for.
+void MoreFormsTest::anInfinitiveTheListLacksIsSaidToBeSo()
+{
+    f->writeVerbList("kardan,kon\r\nneve\x9atan,nevis\r\n"); // Windows-1252: š is 0x9A
+    f->click(u"cmdReload"_s);
+    QVERIFY(f->conjugate(u"nev12tan"_s));
+    f->click(u"cmdForms"_s);
+    auto *note = forms()->findChild<QLabel *>(u"lblVerbNote"_s);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->accessibleName(), u"nevâštan is not in the verb list. Did you mean neveštan?"_s);
+    QVERIFY(note->text().contains(u"<a href=\"neveštan\">neveštan</a>"_s));
+    // Following the link shows the verb meant, and the note goes.
+    emit note->linkActivated(u"neveštan"_s);
+    QCOMPARE(forms()->forms().input(), u"neveštan"_s);
+    QCOMPARE(cell(int(TenseId::PresentFuture), 0, FormsTableModel::LatinRole), u"minevisam"_s);
+    QVERIFY(note->isHidden());
+
+    // A verb the list holds has no such note.
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(note->isHidden());
+}
+
+// Passive is on whenever the verb shown has a passive in the register shown, whichever
+// register was chosen before the verb came.
+void MoreFormsTest::passiveFollowsTheRegisterShown()
+{
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    auto *passive = forms()->findChild<QAbstractButton *>(u"optPassive"_s);
+    QVERIFY(passive->isEnabled());
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optSpoken"_s), Qt::LeftButton);
+    QVERIFY(passive->isEnabled());
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(passive->isEnabled());
+    QVERIFY(passive->toolTip().isEmpty());
+    QTest::mouseClick(passive, Qt::LeftButton);
+    QVERIFY(passive->isChecked());
+    QVERIFY(cell(0, 0, FormsTableModel::LatinRole).startsWith(u"karde"_s));
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optWritten"_s), Qt::LeftButton);
+    QVERIFY(passive->isChecked());
+    QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"karde šodam"_s);
 }
 
 void MoreFormsTest::openingShowsTheVerbLastConjugated()
@@ -293,7 +403,7 @@ void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
     QVERIFY(QTest::qWaitForWindowExposed(forms()));
 
     // Modern written Persian: to love takes no mi (the main window: dust nemidâram).
-    QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optNegative"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optNegative"_s), Qt::LeftButton);
     QCOMPARE(cell(8, 0, FormsTableModel::LatinRole), u"dust nadâram"_s);
     QCOMPARE(cell(8, 0, FormsTableModel::PersianRole), u"دوست ندارم"_s);
 
@@ -304,7 +414,7 @@ void MoreFormsTest::switchesAndCopiesOfAConjugatedVerb()
     QCOMPARE(QApplication::clipboard()->text(), u"dust nadâram / دوست ندارم"_s);
 
     // Its row, in Latin alone.
-    QTest::mouseClick(forms()->findChild<QRadioButton *>(u"optLatin"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"optLatin"_s), Qt::LeftButton);
     forms()->findChild<QAction *>(u"mnuCopyRow"_s)->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
              u"Present-Future\tdust nadâram\tdust nadâri\tdust nadârad\tdust nadârim"
@@ -351,7 +461,7 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
                                          FormsExport::filters().at(0)};
 
-    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QVERIFY(f->boxes.shown.isEmpty());
     const QByteArray expected = readFile(QString::fromUtf8(MORVELKA_EXPORT_FIXTURES)
@@ -363,8 +473,9 @@ void MoreFormsTest::exportedCsvIsTheKardanFile()
     const QByteArray passive = exported.mid(expected.size());
     QVERIFY(passive.startsWith(
         "kardan,written,affirmative,passive,Simple Past,man,karde šodam,کرده شدم,known,"_ba));
-    QVERIFY(passive.contains(
-        "kardan,written,negative,passive,Present-Future,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
+    // The passive's negative Present Progressive is its Present-Future, as the active's is.
+    QVERIFY(passive.contains("kardan,written,negative,passive,Present-Future / Present "
+                             "Progressive,u,karde nemišavad,کرده نمی\u200cشود,known,"_ba));
     QVERIFY(!passive.contains(",active,"_ba));
     QVERIFY(!passive.contains(",Imperative,"_ba)); // the passive has none
 }
@@ -376,10 +487,10 @@ void MoreFormsTest::spokenSwitchShowsAndExportsTheSpokenForms()
     QVERIFY(f->conjugate(u"raftan"_s));
     f->click(u"cmdForms"_s);
     QVERIFY(QTest::qWaitForWindowExposed(forms()));
-    auto *spoken = forms()->findChild<QRadioButton *>(u"optSpoken"_s);
+    auto *spoken = forms()->findChild<QAbstractButton *>(u"optSpoken"_s);
     QVERIFY(spoken);
     QCOMPARE(spoken->text(), u"Sp&oken"_s);
-    QVERIFY(forms()->findChild<QRadioButton *>(u"optWritten"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optWritten"_s)->isChecked());
     QCOMPARE(cell(8, 2, FormsTableModel::LatinRole), u"miravad"_s);
 
     QTest::mouseClick(spoken, Qt::LeftButton);
@@ -403,7 +514,7 @@ void MoreFormsTest::spokenSwitchShowsAndExportsTheSpokenForms()
     // The export carries it.
     dialogs.answer = FileDialogs::Choice{folder.filePath(u"kardan.csv"_s),
                                          FormsExport::filters().at(0)};
-    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
     QVERIFY(f->boxes.shown.isEmpty());
     const QByteArray csv = readFile(folder.filePath(u"kardan.csv"_s));
     QVERIFY(csv.contains("\r\nkardan,spoken,affirmative,active,Present-Future,u,mikone,"_ba));
@@ -423,7 +534,7 @@ void MoreFormsTest::exportIntoAFolderThatCannotBeWrittenSaysWhy()
     const QString path = folder.filePath(u"plain/kardan.html"_s);
     dialogs.answer = FileDialogs::Choice{path, FormsExport::filters().at(1)};
 
-    QTest::mouseClick(forms()->findChild<QPushButton *>(u"cmdExport"_s), Qt::LeftButton);
+    QTest::mouseClick(forms()->findChild<QAbstractButton *>(u"cmdExport"_s), Qt::LeftButton);
 
     QCOMPARE(f->boxes.shown.size(), 1);
     QCOMPARE(f->boxes.shown.first().title, u"Morvelka"_s);
@@ -452,7 +563,7 @@ void MoreFormsTest::verbMissingFromTheSpellingFileIsMarkedGuessed()
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کردم"_s);
 }
 
-void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
+void MoreFormsTest::reloadShowsTheFormsWindowsVerbAgain()
 {
     QVERIFY(f->conjugate(u"raftan"_s));
     f->click(u"cmdForms"_s);
@@ -462,8 +573,10 @@ void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
     QVERIFY(spelling.open(QIODevice::Append));
     QVERIFY(spelling.write("verb\traftan\tرفتن\tرو\n") > 0);
     spelling.close();
+    // Reload shows the verb again from the data read now.
     f->click(u"cmdReload"_s);
-    QVERIFY(forms()->forms().spellingGuessed()); // the forms shown stay as conjugated
+    QVERIFY(!forms()->forms().spellingGuessed());
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
 
     QVERIFY(f->conjugate(u"raftan"_s));
     QVERIFY(!forms()->forms().spellingGuessed());
@@ -476,8 +589,8 @@ void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
     // No grammar file yet: kardan is taken as transitive, its passive a guess.
     QVERIFY(f->conjugate(u"kardan"_s));
     f->click(u"cmdForms"_s);
-    auto *active = forms()->findChild<QRadioButton *>(u"optActive"_s);
-    auto *passive = forms()->findChild<QRadioButton *>(u"optPassive"_s);
+    auto *active = forms()->findChild<QAbstractButton *>(u"optActive"_s);
+    auto *passive = forms()->findChild<QAbstractButton *>(u"optPassive"_s);
     auto *guess = forms()->findChild<QLabel *>(u"lblPassive"_s);
     QVERIFY(active && passive && guess);
     QCOMPARE(forms()->findChild<QWidget *>(u"fraVoice"_s), passive->parentWidget());
@@ -511,7 +624,8 @@ void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
     QVERIFY(f->conjugate(u"raftan"_s));
     QVERIFY(active->isChecked());
     QVERIFY(!passive->isEnabled());
-    QCOMPARE(passive->toolTip(), u"Raftan is intransitive: it has no passive."_s);
+    // The verb's name keeps its small letter, as the learner types it.
+    QCOMPARE(passive->toolTip(), u"raftan is intransitive: it has no passive."_s);
     QCOMPARE(cell(0, 0, FormsTableModel::LatinRole), u"raftam"_s);
     // The next verb with a passive shows it again, as chosen.
     QVERIFY(f->conjugate(u"kardan"_s));
@@ -542,20 +656,23 @@ void MoreFormsTest::findTakesAPastedFormToItsVerb()
     QTest::keyClick(find, Qt::Key_Return);
 
     // In writing dâštan takes no mi, so the form is its Past Imperfect too; the main
-    // window's Simple Past comes last.
+    // window's Simple Past is the same reading, named once with it.
     QVERIFY(found->isVisible());
-    QCOMPARE(found->count(), 3);
-    QCOMPARE(found->item(0)->text(),
-             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, written"_s);
+    QCOMPARE(found->count(), 2);
+    QCOMPARE(found->item(0)->text(), u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, "
+                                     u"active, written; the main window too"_s);
     QCOMPARE(found->item(1)->text(),
              u"نداشتید: dâštan, Past Imperfect, 2nd person plural, negative, active, written"_s);
-    QCOMPARE(found->item(2)->text(),
-             u"نداشتید: dâštan, Simple Past, 2nd person plural, negative, active, window"_s);
+    // The list is as tall as its lines, and in the Persian face of the text found.
+    QCOMPARE(found->height(),
+             found->sizeHintForRow(0) + found->sizeHintForRow(1) + 2 * found->frameWidth());
+    QCOMPARE(find->font().families().value(0), PersianFont::family());
+    QCOMPARE(found->font(), find->font());
     QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                       found->visualItemRect(found->item(0)).center());
 
     QCOMPARE(forms()->forms().input(), u"dâštan"_s);
-    QVERIFY(forms()->findChild<QRadioButton *>(u"optNegative"_s)->isChecked());
+    QVERIFY(forms()->findChild<QAbstractButton *>(u"optNegative"_s)->isChecked());
     QCOMPARE(table()->currentIndex().row(), 0);
     QCOMPARE(table()->currentIndex().column(), 4);
     QVERIFY(table()->selectionModel()->isSelected(table()->currentIndex()));
@@ -607,8 +724,18 @@ void MoreFormsTest::findSearchesTheVerbListReloadedLast()
     f->click(u"cmdReload"_s);
     QVERIFY(!f->window().moreForms().formIndex().isBuilt());
     QTest::keyClick(find, Qt::Key_Return);
-    QCOMPARE(found->item(0)->text(),
-             u"xordam: xordan, Simple Past, 1st person singular, affirmative, active, written"_s);
+    // Said so in writing, in speech and in the main window: one reading.
+    QCOMPARE(found->item(0)->text(), u"xordam: xordan, Simple Past, 1st person singular, "
+                                     u"affirmative, active, written and spoken; the main window "
+                                     u"too"_s);
+    // Speech says the perfect as the Simple Past.
+    QCOMPARE(found->count(), 2);
+    QCOMPARE(found->item(1)->text(), u"xordam: xordan, Reported Past, 1st person singular, "
+                                     u"affirmative, active, spoken"_s);
+    // Emptied, the box takes its list with it.
+    find->clear();
+    QVERIFY(found->isHidden());
+    QCOMPARE(found->count(), 0);
 }
 
 } // namespace mrk

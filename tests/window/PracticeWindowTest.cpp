@@ -9,6 +9,7 @@
 #include "RecordingFileDialogs.h"
 #include "RecordingMessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +86,7 @@ void PracticeWindowTest::init()
     synthesizer = std::make_unique<FixedSynthesizer>();
     audio = RecordingAudioOutput();
     forms = std::make_unique<FormsWindow>(boxes, dialogs);
+    forms->setPractice([window = forms.get()] { window->openPractice(); });
     forms->setForms(raftan::forms());
     forms->setSpeech(synthesizer.get(), &audio);
     forms->show();
@@ -99,7 +101,7 @@ void PracticeWindowTest::cleanup()
 
 void PracticeWindowTest::openOnNaravid()
 {
-    QTest::mouseClick(forms->findChild<QPushButton *>(u"cmdPractice"_s), Qt::LeftButton);
+    QTest::mouseClick(forms->findChild<QAbstractButton *>(u"cmdPractice"_s), Qt::LeftButton);
     QVERIFY(practice() && practice()->isVisible());
     auto *tenses = control<QListWidget>(u"lstTenses"_s);
     for (int row = 0; row < tenses->count(); ++row)
@@ -114,7 +116,7 @@ void PracticeWindowTest::openOnNaravid()
 
 void PracticeWindowTest::thePracticeButtonOpensADrillOfTheVerbShown()
 {
-    auto *button = forms->findChild<QPushButton *>(u"cmdPractice"_s);
+    auto *button = forms->findChild<QAbstractButton *>(u"cmdPractice"_s);
     QVERIFY(button);
     QCOMPARE(button->text(), u"P&ractice"_s);
     QVERIFY(button->isEnabled());
@@ -219,13 +221,13 @@ void PracticeWindowTest::aCorruptProgressFileIsSaidOnce()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not progress");
     file.close();
-    QTest::mouseClick(forms->findChild<QPushButton *>(u"cmdPractice"_s), Qt::LeftButton);
+    QTest::mouseClick(forms->findChild<QAbstractButton *>(u"cmdPractice"_s), Qt::LeftButton);
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(boxes.shown.first().title, u"Morvelka \u2014 Practice"_s);
     QVERIFY(boxes.shown.first().text.contains(u"could not be read: it is not JSON"_s));
     QCOMPARE(QDir(folder).entryList({u"practice.json.corrupt-*"_s}, QDir::Files).size(), 1);
     // Opened again, nothing more is said.
-    QTest::mouseClick(forms->findChild<QPushButton *>(u"cmdPractice"_s), Qt::LeftButton);
+    QTest::mouseClick(forms->findChild<QAbstractButton *>(u"cmdPractice"_s), Qt::LeftButton);
     QCOMPARE(boxes.shown.size(), 1);
 }
 

@@ -179,7 +179,8 @@ def main():
               "one round of Tab did not lead back to the input box")
 
         # A key in a list moves the focused row and selects it, and the screen reader hears
-        # of both. Three Tabs lead from the input box to the Simple Past.
+        # of both. Six Tabs lead from the input box, past the four buttons and the persons,
+        # to the Simple Past.
         row_events = []
 
         def row_changed(event):
@@ -187,10 +188,10 @@ def main():
                 row_events.append((str(event.type), event.source.name, event.detail1))
         pyatspi.Registry.registerEventListener(row_changed, "object:state-changed:focused",
                                                "object:state-changed:selected")
-        for _ in range(3):
+        for _ in range(6):
             subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=20)
         if check(wait_for(lambda: simple_past.getState().contains(pyatspi.STATE_FOCUSED), 5),
-                 "three Tabs from the input box did not reach the Simple Past"):
+                 "six Tabs from the input box did not reach the Simple Past"):
             subprocess.run(["xdotool", "key", "Down"], check=True, timeout=20)
             second = "to: dust d\u00e2\u0161ti"
             for change in ("focused", "selected"):
