@@ -1101,6 +1101,7 @@ tarakândan    tarakun    ترکون
 tarsândan     tarsun     ترسون
 tekândan      tekun      تکون
 šenidan       šnow       شنو
+istâdan       ys         یس
 foruxtan      fruš       فروش
 xandândan     xandun     خندون
 xâbândan      xâbun      خوابون
@@ -1128,6 +1129,7 @@ dâdan      bede     بده
 âvardan    biyâr    بیار
 âvordan    biyâr    بیار
 šenidan    bešno    بشنو
+istâdan    vâysâ    وایسا
 """
 # Spoken past stems that differ from the written ones: ân and âm become un and um before a
 # nasal (umadam اومدم, nayumadam نیومدم, tunestam, dunestam, xundam, mundam), and so do
@@ -1144,6 +1146,15 @@ xândan        xund       خوند
 mândan        mund       موند
 âvardan       âvord      آورد
 andâxtan      ndâxt      نداخت
+istâdan       ysâd       یساد
+"""
+# Verbs that speech says with a preverb the written verb lacks: istâdan "to stand, to
+# stop" is vâysâdan in Tehran, vâ- and the old stem ist- with its i a glide after the
+# preverb (vâysâdam, vâysam, vâysâ) and lost after mi- (vâmisam, vâmisâdam) (Sedighi
+# 2015; Windfuhr and Perry 2009). Their spoken stems and imperative are in the tables
+# above, written after the preverb.
+SPOKEN_PREVERBS = """
+istâdan    vâ
 """
 # The spoken be- of the subjunctive and imperative is bo- before a stem whose first vowel
 # is o (bokon, boxor, bokoš, bobor): these lines say so where it is so, and name the verbs
@@ -1396,13 +1407,23 @@ def grammar():
         if verb in spoken:
             raise ValueError(f"{verb!r}: has a spoken stem and keeps the written one")
         lines.append(["spoken-keeps", verb])
+    spoken_preverbs = {}
+    for verb, preverb in table(SPOKEN_PREVERBS, 2, "spoken preverb table"):
+        words_of(verb, "spoken preverb table", simple)
+        if preverb not in preverbs or verb in spoken_preverbs:
+            raise ValueError(f"{verb!r}: spoken preverb {preverb!r} twice or has no preverb line")
+        if verb not in spoken or verb not in past:
+            raise ValueError(f"{verb!r}: a spoken preverb needs the stems said after it")
+        spoken_preverbs[verb] = preverb
     imperatives = set()
     for verb, form, fa_form in table(SPOKEN_IMPERATIVES, 3, "spoken imperative table"):
         words_of(verb, "spoken imperative table", simple)
         letters(form)
         persian(fa_form, verb)
-        if verb in imperatives or not form.startswith("b"):
-            raise ValueError(f"{verb!r}: two spoken imperatives, or one without be- or bo-")
+        start = spoken_preverbs.get(verb, "b")
+        if verb in imperatives or not form.startswith(start):
+            raise ValueError(f"{verb!r}: two spoken imperatives, or one without be-, bo- "
+                             "or its spoken preverb")
         imperatives.add(verb)
         lines.append(["spoken-imperative", verb, form, fa_form])
     prefixed = set()
@@ -1412,6 +1433,9 @@ def grammar():
             raise ValueError(f"{verb!r}: prefix {prefix!r} twice or not be or bo")
         prefixed.add(verb)
         lines.append(["spoken-prefix", verb, prefix])
+    fa_preverbs = {latin: fa for latin, fa, _ in table(PREVERBS, 3, "preverb table")}
+    lines += [["spoken-preverb", verb, preverb, fa_preverbs[preverb]]
+              for verb, preverb in spoken_preverbs.items()]
     return lines
 
 
@@ -1468,6 +1492,13 @@ GRAMMAR_HEADER = f"""\
 #   spoken-prefix<TAB>kardan<TAB>bo
 #       The spoken subjunctive and imperative prefix, be or bo. Without a line it is bo
 #       before a stem whose first vowel is o (bokon, boxor) and be before any other.
+#   spoken-preverb<TAB>istâdan<TAB>vâ<TAB>وا
+#       A verb that speech says with a preverb the written verb lacks (istâdan is
+#       vâysâdan), one word with it in both scripts; the preverb has a preverb line,
+#       which says whether be- drops after it. The spoken stems are then those after the
+#       preverb (ysâd یساد, ys یس), and the spoken imperative begins with the preverb
+#       (vâysâ وایسا). A stem whose y stands before a consonant loses it after mi-:
+#       vâmisam وامی‌سم, vâmisâdam, vânemisâdam, beside vâysâdam, vânaysâdam, vâysam.
 #
 # Where the rules come from: Gilbert Lazard, A Grammar of Contemporary Persian (1992);
 # Shahrzad Mahootian, Persian (1997); G. Windfuhr and J. R. Perry, "Persian and Tajik",

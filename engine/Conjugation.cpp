@@ -88,11 +88,16 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
                                r.latin.data(), reg, model.imperativeKeepsGlide());
     if (!spellings)
         return;
-    PersianStems stems = reg == Register::Window
-                             ? PersianStems::find(model.preverb(), model.verb(),
-                                                  model.presentStem(), *spellings)
-                             : PersianStems::findWhole(model.preverb(), model.verb(),
-                                                       model.presentStem(), *spellings);
+    // A preverb speech adds (vâ of vâysâdan) is no word of the input: the verb is spelt
+    // alone, and the preverb as the grammar data writes it.
+    const QString &persianPreverb = model.spoken().persianPreverb;
+    const QString &typedPreverb = persianPreverb.isEmpty() ? model.preverb() : QString();
+    PersianStems stems =
+        reg == Register::Window
+            ? PersianStems::find(typedPreverb, model.verb(), model.presentStem(), *spellings)
+            : PersianStems::findWhole(typedPreverb, model.verb(), model.presentStem(), *spellings);
+    if (!persianPreverb.isEmpty())
+        stems.preverb = persianPreverb;
     // A stem from the -idan rule is a guess in both scripts.
     if (model.presentStemGuessed())
         stems.guessed |= PersianStems::Part::PresentStem;
@@ -124,7 +129,8 @@ QString Conjugation::verb() const
 QString Conjugation::verb(Register reg) const
 {
     const Reading &r = reading(reg);
-    if (!(r.traits & (1u << int(VerbTrait::HasPreverb))))
+    if (!(r.traits & (1u << int(VerbTrait::HasPreverb)))
+        || (r.traits & (1u << int(VerbTrait::PreverbInVerbWord))))
         return r.verb;
     return r.latin[std::size_t(LatinWriter::VerbText::Preverb)] + u' ' + r.verb;
 }

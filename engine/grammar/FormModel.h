@@ -45,7 +45,8 @@ namespace mrk {
 // The spoken register's endings are the person row plus SpokenEnding (-am -i -e -im -in
 // -an; past -am -i, none, -im -in -an), or plus SpokenEndingAfterA after a spoken stem
 // that ends in â (-m -y -d -im -in -n: mixâm, miyâd, mixâim). Its durative has the detail
-// GlidedDurative before a stem that begins with a vowel (miyâm, miyumadam).
+// GlidedDurative before a stem that begins with a vowel (miyâm, miyumadam), and
+// DurativeBeforeGlideLost before a present stem whose first y it takes in (vâmisam).
 //
 // The verb's model (VerbModel) has already made every choice that depends on the identity of the verb (no
 // "mi" in the Present-Future of dâštan alone, no "be" for the stems bâš and dâr, the
@@ -89,6 +90,7 @@ public:
     static constexpr int SpokenEndingAfterA = 12;
     static constexpr int EndingDetailCount = 18;
     static constexpr int GlidedDurative = 1;
+    static constexpr int DurativeBeforeGlideLost = 2;
 
     // Parts and words are plain data, left unset until written: a form is built in a few
     // nanoseconds, and only the parts a word holds are ever read.

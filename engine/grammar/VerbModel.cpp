@@ -44,6 +44,10 @@ struct Rules
     // is written apart before be- (farâ begiram فرا بگیرم) is joined everywhere else.
     void startVerbWord(FormModel &form, bool beforeSubjunctive = false) const
     {
+        if (has(VerbTrait::PreverbInVerbWord)) {
+            form.word().part(Role::Preverb); // vâysâdam: the preverb and the verb one word
+            return;
+        }
         if (has(VerbTrait::HasPreverb)) {
             const bool joined = has(VerbTrait::PreverbJoined)
                                 && !(beforeSubjunctive
@@ -247,7 +251,28 @@ void VerbModel::readSpoken(const GrammarTable *grammar)
         m_spoken.prefix = *named == SpokenPrefix::Bo ? u"bo"_s : u"be"_s;
     else
         m_spoken.prefix = firstVowel(m_presentStem) == u'o' ? u"bo"_s : u"be"_s;
-    if (imperative && !m_presentStem.isEmpty()) {
+    // istâdan is vâysâdan: a preverb of speech's own, one word with the verb, which
+    // takes the place of be- as the preverb's line says (vâysam, vâysâ).
+    const SpokenForm *preverb = grammar && m_preverb.isEmpty() ? grammar->spokenPreverb(m_verb)
+                                                               : nullptr;
+    if (preverb) {
+        m_preverb = preverb->latin;
+        m_spoken.persianPreverb = preverb->persian;
+        const VerbClass verbClass = VerbClass::of(*grammar, m_preverb, m_verb);
+        set(VerbTrait::HasPreverb, true);
+        set(VerbTrait::PreverbJoined, true);
+        set(VerbTrait::PreverbInVerbWord, true);
+        set(VerbTrait::NoSubjunctivePrefix, verbClass.preverbDropsSubjunctive);
+    }
+    if (imperative && !m_presentStem.isEmpty() && preverb
+        && imperative->latin.startsWith(preverb->latin)
+        && imperative->persian.startsWith(preverb->persian)) {
+        // vâysâ وایسا: its stem is what follows the preverb (ysâ یسا).
+        m_spoken.imperative = imperative->latin;
+        m_spoken.imperativeStem = imperative->latin.mid(preverb->latin.size());
+        m_spoken.persianImperative = imperative->persian;
+        m_spoken.persianImperativeStem = imperative->persian.mid(preverb->persian.size());
+    } else if (imperative && !m_presentStem.isEmpty()) {
         // boro, begu, biyâ: its stem is what follows the prefix (ro, gu, â).
         m_spoken.imperative = imperative->latin;
         const QString &form = imperative->latin;
@@ -264,6 +289,9 @@ void VerbModel::readSpoken(const GrammarTable *grammar)
     }
     set(VerbTrait::PresentStemEndsInA, m_presentStem.endsWith(u'â'));
     set(VerbTrait::PresentStemIsVowelled, isVowel(first));
+    // ys, the old stem ist- with its i a glide: mi- takes it in (vâmisam).
+    set(VerbTrait::StemLosesGlideAfterDurative,
+        m_presentStem.size() > 1 && m_presentStem.front() == u'y' && !isVowel(m_presentStem.at(1)));
     const QString &afterPrefix = elided ? m_spoken.pastStemAfterPrefix : m_pastStem;
     set(VerbTrait::PastStemIsVowelled, !afterPrefix.isEmpty() && isVowel(afterPrefix.front()));
 }
@@ -699,7 +727,11 @@ void Rules::buildSpoken(TenseId tense, int row, Polarity polarity, FormModel &f)
             f.part(Role::Negation);
     };
     const auto durativeBefore = [&](VerbTrait vowelled) {
-        f.part(Role::Durative, has(vowelled) ? FormModel::GlidedDurative : 0);
+        const bool glideLost = vowelled == VerbTrait::PresentStemIsVowelled
+                               && has(VerbTrait::StemLosesGlideAfterDurative);
+        f.part(Role::Durative, has(vowelled) ? FormModel::GlidedDurative
+                               : glideLost   ? FormModel::DurativeBeforeGlideLost
+                                             : 0);
     };
     const auto pastDurative = [&] {
         if (!has(VerbTrait::NoDurative))

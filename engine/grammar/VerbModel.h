@@ -39,9 +39,12 @@ enum class VerbTrait : std::uint8_t {
     PastStemIsVowelled,    // miyumadam
     // The written and spoken registers':
     NoImperative, // a modal (tavânestan): no imperative
+    // The spoken register's:
+    PreverbInVerbWord,           // a preverb speech adds, one word with the verb (vâysâdam)
+    StemLosesGlideAfterDurative, // a present stem in y and a consonant: vâysam, vâmisam
 };
 
-inline constexpr int VerbTraitCount = int(VerbTrait::NoImperative) + 1;
+inline constexpr int VerbTraitCount = int(VerbTrait::StemLosesGlideAfterDurative) + 1;
 
 // What the spoken register says besides its Latin stems: the Persian spellings of the
 // stems it changes (empty where the written ones stand), the subjunctive prefix (be, bo,
@@ -59,6 +62,9 @@ struct SpokenTexts
     // (andâxtam, but mindâxtam, nandâxtam); empty for any other.
     QString pastStemAfterPrefix;
     QString persianPastStemAfterPrefix;
+    // The preverb speech adds to a verb that has none in writing (istâdan: vâ وا); empty
+    // for any other. The stems above are then those said after it.
+    QString persianPreverb;
 };
 
 // One verb as the rules see it: the input split into its preverb and verb, the verb's two

@@ -138,6 +138,11 @@ std::optional<SpokenPrefix> GrammarTable::spokenPrefix(const QString &verb) cons
     return prefix ? std::optional(*prefix) : std::nullopt;
 }
 
+const SpokenForm *GrammarTable::spokenPreverb(const QString &verb) const
+{
+    return find(m_spokenPreverbs, verb);
+}
+
 bool GrammarTable::hasNoImperative(const QString &verb) const
 {
     return m_noImperative.contains(verb);
@@ -152,8 +157,8 @@ qsizetype GrammarTable::entryCount() const
 {
     return m_preverbs.size() + m_preverbVerbs.size() + m_dashtanSenses.size() + m_stative.size()
            + m_transitivity.size() + m_spokenStems.size() + m_spokenPastStems.size()
-           + m_spokenImperatives.size() + m_spokenPrefixes.size() + m_noImperative.size()
-           + m_imperativeGlide.size();
+           + m_spokenImperatives.size() + m_spokenPrefixes.size() + m_spokenPreverbs.size()
+           + m_noImperative.size() + m_imperativeGlide.size();
 }
 
 GrammarTable readGrammarTable(QByteArrayView bytes)
@@ -213,6 +218,10 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
             usable = prefix.has_value();
             if (usable)
                 insertFirst(table.m_spokenPrefixes, DataLine::latinField(fields[1]), *prefix);
+        } else if (kind == u"spoken-preverb" && count == 4) {
+            insertFirst(
+                table.m_spokenPreverbs, DataLine::latinField(fields[1]),
+                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
         } else if (kind == u"no-imperative" && count == 2) {
             table.m_noImperative.insert(DataLine::latinField(fields[1]));
         } else if (kind == u"imperative-glide" && count == 2) {

@@ -90,6 +90,9 @@ public:
     // No value when the verb has no line: the prefix is then bo- before a stem whose first
     // vowel is o, be- before any other.
     std::optional<SpokenPrefix> spokenPrefix(const QString &verb) const;
+    // The preverb speech says before a verb the written one lacks (istâdan: vâ وا, as in
+    // vâysâdam); null for any other verb.
+    const SpokenForm *spokenPreverb(const QString &verb) const;
     // A verb with no imperative, a modal (tavânestan), in the written and spoken registers.
     bool hasNoImperative(const QString &verb) const;
     // A verb whose written 2nd person singular imperative keeps its stem's glide (šostan:
@@ -124,6 +127,7 @@ private:
     QHash<QString, SpokenForm> m_spokenPastStems;
     QHash<QString, SpokenForm> m_spokenImperatives;
     QHash<QString, SpokenPrefix> m_spokenPrefixes;
+    QHash<QString, SpokenForm> m_spokenPreverbs;
     QSet<QString> m_noImperative;
     QSet<QString> m_imperativeGlide;
     QList<qsizetype> m_skippedLines;
@@ -143,6 +147,7 @@ private:
 //     spoken-keeps<TAB>kardan
 //     spoken-imperative<TAB>raftan<TAB>boro<TAB>برو
 //     spoken-prefix<TAB>kardan<TAB>bo                 (or be)
+//     spoken-preverb<TAB>istâdan<TAB>vâ<TAB>وا
 //     no-imperative<TAB>tavânestan
 //     imperative-glide<TAB>šostan
 //

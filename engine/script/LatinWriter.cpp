@@ -93,6 +93,7 @@ const LatinWriter::Pieces &LatinWriter::table()
 
         set(Role::Durative, 0, u"mi");
         set(Role::Durative, FormModel::GlidedDurative, u"miy");
+        set(Role::Durative, FormModel::DurativeBeforeGlideLost, u"mi");
 
         setForEveryNext(Role::Subjunctive, u"be");
         own(Role::Subjunctive, int(Role::PastStem), VerbText::SubjunctiveBeforePastStem);
@@ -258,6 +259,23 @@ void LatinWriter::spokenVerbTexts(const QString &preverb, const QString &pastSte
     set(VerbText::PresentStemBeforeEndingAfterPrefix,
         texts[int(VerbText::PresentStemBeforeEnding)]);
     set(VerbText::SubjunctiveBeforeStemAtEnd, spoken.prefix);
+    // A stem whose first y stands before a consonant (ys, ysâd: the old stem ist- after
+    // vâ-) says it after na- as nay- and loses it after mi-: vânaysâdam, vâmisâdam.
+    const auto glideFirst = [](QStringView s) {
+        return s.size() > 1 && s.front() == u'y' && !isVowel(s.at(1));
+    };
+    if (glideFirst(pastAfterPrefix)) {
+        set(VerbText::NegationBeforePastStem, nay);
+        set(VerbText::PastStemAfterPrefix, pastAfterPrefix.mid(1));
+        set(VerbText::PastStemAfterDurative, pastAfterPrefix.mid(1));
+    }
+    if (glideFirst(presentStem)) {
+        set(VerbText::NegationBeforePresentStem, nay);
+        const QString &atEnd = texts[int(VerbText::PresentStem)];
+        set(VerbText::PresentStemAfterPrefix, glideFirst(atEnd) ? atEnd.mid(1) : atEnd);
+        set(VerbText::PresentStemBeforeEndingAfterPrefix,
+            texts[int(VerbText::PresentStemBeforeEnding)].mid(1));
+    }
 }
 
 void LatinWriter::written(const FormModel &form, std::uint32_t, WrittenForm &out)
@@ -326,9 +344,13 @@ LatinWriter::PieceRun LatinWriter::pieces(const FormModel &form)
                      && (parts[i + 2].role == Role::PastEnding
                          || parts[i + 2].role == Role::PresentEnding)))
                 key = AfterPrefix;
-            const bool afterPrefix = i > 0
-                                     && (parts[i - 1].role == Role::Negation
-                                         || parts[i - 1].role == Role::Subjunctive);
+            // A stem's first y goes with na- and is taken in by mi- (vânaysam, vâmisam):
+            // the stem after mi- is then the one after na-.
+            const bool afterPrefix =
+                i > 0
+                && (parts[i - 1].role == Role::Negation || parts[i - 1].role == Role::Subjunctive
+                    || (parts[i - 1].role == Role::Durative
+                        && parts[i - 1].detail == FormModel::DurativeBeforeGlideLost));
             if (afterPrefix && part.role == Role::PastStem)
                 key = AfterPrefix;
             else if (part.role == Role::PastStem && i > 0 && parts[i - 1].role == Role::Durative)

@@ -72,7 +72,8 @@ public:
         // be- before a present stem at a word's end (berow), the same letters as before one
         // with an ending (beravam), but said bo- where that stem's vowel is o (ˈboɾow).
         SubjunctiveBeforeStemAtEnd,
-        // The past stem after mi-: speech drops the first vowel of some (mindâxtam).
+        // The past stem after mi-: speech drops the first vowel of some (mindâxtam), and
+        // the first y of ysâd (vâmisâdam).
         PastStemAfterDurative,
     };
     static constexpr int VerbTextCount = int(VerbText::PastStemAfterDurative) + 1;
@@ -120,7 +121,8 @@ private:
     // after na- or be- has keys of its own: AfterPrefix for a past stem (AfterPrefix + 1
     // after mi-), and for a present
     // stem AfterPrefix at a word's end, AfterPrefix + 1 before an ending; be- before a
-    // present stem at a word's end has the key AfterPrefix.
+    // present stem at a word's end has the key AfterPrefix. A present stem after a mi-
+    // that takes in its first y (vâmisam) has the keys of one after na-.
     static constexpr int RoleCount = int(FormModel::Role::Imperative) + 1;
     static constexpr int NoNextPart = RoleCount;
     static constexpr int AfterPrefix = NoNextPart + 1;

@@ -224,6 +224,24 @@ void PersianWriter::spokenVerbTexts(const PersianStems &stems, const QString &la
     };
     set(VerbText::DurativeBeforePresentStem, durative(imperativeStem));
     set(VerbText::DurativeBeforePresentStemBeforeEnding, durative(beforeEnding));
+    // A stem whose first ی is the glide of a lost i (یس, یساد after وا) loses it after
+    // می, written apart as ever: وامی‌سم, وامی‌سادم; نیس, نیساد keep it.
+    const auto glideFirst = [](const QString &latin, const QString &persian) {
+        return latin.size() > 1 && latin.front() == u'y' && !persian.isEmpty()
+               && persian.front() == Yeh;
+    };
+    if (glideFirst(latinPresentStem, present)) {
+        const auto lost = [](const QString &stem) {
+            QString out = u"می"_s;
+            out += Zwnj;
+            out += QStringView(stem).sliced(stem.startsWith(Yeh) ? 1 : 0);
+            return out;
+        };
+        set(VerbText::DurativeBeforePresentStem, lost(imperativeStem));
+        set(VerbText::DurativeBeforePresentStemBeforeEnding, lost(beforeEnding));
+        if (past.size() > 1 && past.front() == Yeh)
+            set(VerbText::PastStemAfterDurative, past.mid(1));
+    }
 }
 
 std::uint32_t PersianWriter::textTraits(const PersianStems &stems)
@@ -299,9 +317,10 @@ void PersianWriter::written(const FormModel &form, std::uint32_t textTraits, Wri
                     setPrefix(u'ن');
                 break;
             case Role::Durative:
-                if (part.detail == FormModel::GlidedDurative && i + 1 < parts.size()
-                    && parts[i + 1].role == Role::PresentStem) {
-                    setPrefix(JoinedDurative); // میام, میارم
+                if ((part.detail == FormModel::GlidedDurative
+                     || part.detail == FormModel::DurativeBeforeGlideLost)
+                    && i + 1 < parts.size() && parts[i + 1].role == Role::PresentStem) {
+                    setPrefix(JoinedDurative); // میام, میارم; وامی‌سم
                     break;
                 }
                 addFixed(u"می");

@@ -94,7 +94,8 @@ public:
     // The spoken register's texts, from stems that hold its own present and past stems:
     // the present stem at a word's end is the imperative's (نرو, نیا), a stem in â takes no
     // glide (می‌خوام), a past stem in او takes نیو (نیومدم), and می before a stem in آ is
-    // joined to it as میا (میام, میارم).
+    // joined to it as میا (میام, میارم). A stem whose first ی is a glide (یس, یساد of
+    // وایسادن) loses it after می: وامی‌سم, وامی‌سادم.
     static void spokenVerbTexts(const PersianStems &stems, const QString &latinPresentStem,
                                 const SpokenTexts &spoken, QString *texts);
     static std::uint32_t textTraits(const PersianStems &stems);

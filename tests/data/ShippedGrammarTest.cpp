@@ -64,6 +64,10 @@ TEST_F(ShippedGrammar, ReadsAsPersianGrammarHasIt)
     ASSERT_NE(table.spokenStem(u"raftan"_s), nullptr);
     EXPECT_EQ(table.spokenStem(u"raftan"_s)->persian, u"ر"_s);
     EXPECT_TRUE(table.keepsWrittenStemInSpeech(u"kardan"_s));
+    // Speech says istâdan as vâysâdan.
+    ASSERT_NE(table.spokenPreverb(u"istâdan"_s), nullptr);
+    EXPECT_EQ(table.spokenPreverb(u"istâdan"_s)->persian, u"وا"_s);
+    EXPECT_EQ(table.preverbRule(u"vâ"_s, u"istâdan"_s), PreverbRule::DropsBe);
 }
 
 } // namespace

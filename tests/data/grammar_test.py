@@ -28,6 +28,7 @@ KINDS = {
     "spoken-keeps": (1, None),
     "spoken-imperative": (3, None),
     "spoken-prefix": (2, ("be", "bo")),
+    "spoken-preverb": (3, None),
     "no-imperative": (1, None),
     "imperative-glide": (1, None),
 }
@@ -36,7 +37,8 @@ KINDS = {
 KEY_GROUP = {"hold": "have", "spoken-keeps": "spoken-stem"}
 # Kinds whose first field after the kind is a verb of the verb list.
 VERB_KINDS = {"stative", "transitivity", "spoken-stem", "spoken-past-stem", "spoken-keeps",
-              "spoken-imperative", "spoken-prefix", "no-imperative", "imperative-glide"}
+              "spoken-imperative", "spoken-prefix", "spoken-preverb", "no-imperative",
+              "imperative-glide"}
 VOWELS = "aâeiou"
 
 
@@ -122,9 +124,16 @@ def check(grammar_data, csv_data, spelling_data):
         if not spelling_pattern(latin).fullmatch(fa):
             faults.append(f"{what}: {fa} is not a spelling of {latin}")
 
+    spoken_preverbs = {verb: (preverb, fa) for verb, preverb, fa in grammar.of("spoken-preverb")}
+    for verb, (preverb, fa) in spoken_preverbs.items():
+        if preverbs.get(preverb) != fa:
+            faults.append(f"spoken-preverb {verb}: {preverb} {fa} is not a preverb line's")
     spoken = {verb: stem for verb, stem, _ in grammar.of("spoken-stem")}
     for verb, form, _ in grammar.of("spoken-imperative"):
-        if not form.startswith(("be", "bo", "bi")):
+        if verb in spoken_preverbs:
+            if not form.startswith(spoken_preverbs[verb][0]):
+                faults.append(f"spoken-imperative {verb}: {form} does not start in its preverb")
+        elif not form.startswith(("be", "bo", "bi")):
             faults.append(f"spoken-imperative {verb}: {form} does not start in be-, bo- or bi-")
     for verb, prefix in grammar.of("spoken-prefix"):
         stem = spoken.get(verb, stems.get(verb, ""))
@@ -167,6 +176,9 @@ KNOWN = [
     ("spoken-imperative", "âmadan", "biyâ", "بیا"),
     ("spoken-imperative", "âvardan", "biyâr", "بیار"),
     ("spoken-imperative", "šenidan", "bešno", "بشنو"),
+    ("spoken-preverb", "istâdan", "vâ", "وا"), ("spoken-stem", "istâdan", "ys", "یس"),
+    ("spoken-past-stem", "istâdan", "ysâd", "یساد"),
+    ("spoken-imperative", "istâdan", "vâysâ", "وایسا"),
 ]
 
 

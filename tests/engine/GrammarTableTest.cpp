@@ -42,6 +42,7 @@ const QByteArray EachKind = "# The grammar of the word\n"
                             "spoken-keeps\tkardan\n"
                             "spoken-past-stem\tâmadan\tumad\tاومد\n"
                             "spoken-imperative\traftan\tboro\tبرو\n"
+                            "spoken-preverb\tistâdan\tvâ\tوا\n"
                             "spoken-prefix\tporsidan\tbe\n"
                             "spoken-prefix\tkardan\tbo"_ba; // no line end after the last line
 
@@ -67,7 +68,7 @@ TEST(ReadGrammarTable, ReadsEveryKindOfLineAroundComments)
 {
     const GrammarTable table = mrk::readGrammarTable(EachKind);
     EXPECT_TRUE(table.skippedLines().isEmpty());
-    EXPECT_EQ(table.entryCount(), 17);
+    EXPECT_EQ(table.entryCount(), 18);
 
     ASSERT_NE(table.preverb(u"bar"_s), nullptr);
     EXPECT_EQ(table.preverb(u"bar"_s)->persian, u"بر"_s);
@@ -97,6 +98,10 @@ TEST(ReadGrammarTable, ReadsEveryKindOfLineAroundComments)
     EXPECT_EQ(table.spokenPrefix(u"porsidan"_s), SpokenPrefix::Be);
     EXPECT_EQ(table.spokenPrefix(u"kardan"_s), SpokenPrefix::Bo);
     EXPECT_EQ(table.spokenPrefix(u"xordan"_s), std::nullopt);
+    ASSERT_NE(table.spokenPreverb(u"istâdan"_s), nullptr);
+    EXPECT_EQ(table.spokenPreverb(u"istâdan"_s)->latin, u"vâ"_s);
+    EXPECT_EQ(table.spokenPreverb(u"istâdan"_s)->persian, u"وا"_s);
+    EXPECT_EQ(table.spokenPreverb(u"raftan"_s), nullptr);
 }
 
 TEST(ReadGrammarTable, APreverbsRuleGivesWayToTheLineForItsVerb)
@@ -140,7 +145,7 @@ TEST(ReadGrammarTable, CrLfLineEndsAndAByteOrderMarkReadAsPlainLines)
     bytes.replace("\n", "\r\n");
     const GrammarTable table = mrk::readGrammarTable(bytes);
     EXPECT_TRUE(table.skippedLines().isEmpty());
-    EXPECT_EQ(table.entryCount(), 17);
+    EXPECT_EQ(table.entryCount(), 18);
     EXPECT_EQ(table.preverb(u"bar"_s)->persian, u"بر"_s);
     EXPECT_EQ(table.spokenPrefix(u"kardan"_s), SpokenPrefix::Bo);
 }
@@ -211,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedGrammar{"apart for a whole preverb", "preverb\tbâz\tباز\tapart"_ba},
         MalformedGrammar{"an unknown preverb rule", "preverb-verb\tdar\tâmadan\tkeeps"_ba},
         MalformedGrammar{"an unknown prefix", "spoken-prefix\tkardan\tbu"_ba},
+        MalformedGrammar{"a spoken preverb without its spelling", "spoken-preverb\tistâdan\tvâ"_ba},
         MalformedGrammar{"a bidi control", "spoken-stem\tgoftan\tg\t\u202Bگ"_ba},
         MalformedGrammar{"a zero-width joiner", "spoken-imperative\traftan\tboro\tبر\u200Dو"_ba},
         MalformedGrammar{"bytes that are no UTF-8", "have\tdu\xffst"_ba}));

@@ -15,6 +15,9 @@
 //   its Persian spelling (می‌آموزم); its endings after a stem in â keep their vowel (mixâim,
 //   biyâin) (Sedighi 2015);
 // - the written imperative of geristan (stem gery) is begeri;
+// - speech says istâdan as vâysâdan, one word with its preverb vâ-, the stem's first y a
+//   glide that na- keeps and mi- takes in: vâysâdam, vânaysâdam, vâmisam, vânemisam,
+//   vâysam, vâysâ (Sedighi 2015; Windfuhr and Perry 2009);
 // - the IPA: a passive's participle carries the stress, no vowel meets another without a
 //   glide or a glottal stop, and the written register's be- before o is bo-.
 #include "Conjugation.h"
@@ -94,6 +97,7 @@ const mrk::GrammarTable &grammar()
 {
     static const mrk::GrammarTable table = mrk::readGrammarTable(
         "preverb\tbâz\tباز\tdrop-be\n"
+        "preverb\tvâ\tوا\tdrop-be\n"
         "preverb\tfarâ\tفرا\tkeep-be-apart\n"
         "preverb\tforu\tفرو\tkeep-be-apart\n"
         "preverb-verb\tbâz\tkardan\tapart\n"
@@ -118,6 +122,10 @@ const mrk::GrammarTable &grammar()
         "spoken-past-stem\txandândan\txandund\tخندوند\n"
         "spoken-imperative\tâmadan\tbiyâ\tبیا\n"
         "spoken-imperative\tšenidan\tbešno\tبشنو\n"
+        "spoken-stem\tistâdan\tys\tیس\n"
+        "spoken-past-stem\tistâdan\tysâd\tیساد\n"
+        "spoken-imperative\tistâdan\tvâysâ\tوایسا\n"
+        "spoken-preverb\tistâdan\tvâ\tوا\n"
         "spoken-prefix\tkardan\tbo\n"
         "spoken-prefix\tšenidan\tbe\n"
         "spoken-prefix\tforuxtan\tbe\n"_ba);
@@ -134,6 +142,10 @@ constexpr int Imp = mrk::TenseCount; // the imperative's row
 constexpr int Sp = int(TenseId::SimplePast);
 constexpr int Pi = int(TenseId::PastImperfect);
 constexpr int Rp = int(TenseId::ReportedPast);
+constexpr int Rpi = int(TenseId::ReportedPastImperfect);
+constexpr int Pl = int(TenseId::Pluperfect);
+constexpr int Pg = int(TenseId::PastProgressive);
+constexpr int Pp = int(TenseId::PresentProgressive);
 constexpr int Pf = int(TenseId::PresentFuture);
 constexpr int Ps = int(TenseId::PresentSubjunctive);
 constexpr int Fs = int(TenseId::FutureSubjunctive);
@@ -253,6 +265,49 @@ const Cell SpokenStemCells[] = {
     {u"âmuxtan", S, Pf, 0, Aff, u"miyâmuzam", u"می\u200cآموزم"},
 };
 
+// Tehran's vâysâdan for istâdan: vâ- and the stem ysâd, ys, whose y is the glide of the old
+// i after vâ- and na- (vâysâdam, vânaysâdam) and is lost after mi- (vâmisâdam, vâmisam);
+// vâ- takes the place of be- (vâysam, vâysâ).
+const Cell SpokenIstadanCells[] = {
+    {u"istâdan", S, Sp, 0, Aff, u"vâysâdam", u"وایسادم"},
+    {u"istâdan", S, Sp, 1, Aff, u"vâysâdi", u"وایسادی"},
+    {u"istâdan", S, Sp, 2, Aff, u"vâysâd", u"وایساد"},
+    {u"istâdan", S, Sp, 5, Aff, u"vâysâdan", u"وایسادن"},
+    {u"istâdan", S, Sp, 0, Neg, u"vânaysâdam", u"وانیسادم"},
+    {u"istâdan", S, Sp, 2, Neg, u"vânaysâd", u"وانیساد"},
+    {u"istâdan", S, Pi, 0, Aff, u"vâmisâdam", u"وامی\u200cسادم"},
+    {u"istâdan", S, Pi, 0, Neg, u"vânemisâdam", u"وانمی\u200cسادم"},
+    {u"istâdan", S, Pf, 0, Aff, u"vâmisam", u"وامی\u200cسم"},
+    {u"istâdan", S, Pf, 1, Aff, u"vâmisi", u"وامی\u200cسی"},
+    {u"istâdan", S, Pf, 2, Aff, u"vâmise", u"وامی\u200cسه"},
+    {u"istâdan", S, Pf, 3, Aff, u"vâmisim", u"وامی\u200cسیم"},
+    {u"istâdan", S, Pf, 4, Aff, u"vâmisin", u"وامی\u200cسین"},
+    {u"istâdan", S, Pf, 5, Aff, u"vâmisan", u"وامی\u200cسن"},
+    {u"istâdan", S, Pf, 0, Neg, u"vânemisam", u"وانمی\u200cسم"},
+    {u"istâdan", S, Pf, 2, Neg, u"vânemise", u"وانمی\u200cسه"},
+    {u"istâdan", S, Ps, 0, Aff, u"vâysam", u"وایسم"},
+    {u"istâdan", S, Ps, 2, Aff, u"vâyse", u"وایسه"},
+    {u"istâdan", S, Ps, 0, Neg, u"vânaysam", u"وانیسم"},
+    {u"istâdan", S, Imp, 1, Aff, u"vâysâ", u"وایسا"},
+    {u"istâdan", S, Imp, 4, Aff, u"vâysin", u"وایسین"},
+    {u"istâdan", S, Imp, 1, Neg, u"vânaysâ", u"وانیسا"},
+    {u"istâdan", S, Imp, 4, Neg, u"vânaysin", u"وانیسین"},
+    // The perfect and the pluperfect on the spoken past; the 3rd singular is the participle.
+    {u"istâdan", S, Rp, 0, Aff, u"vâysâdam", u"وایسادم"},
+    {u"istâdan", S, Rp, 2, Aff, u"vâysâde", u"وایساده"},
+    {u"istâdan", S, Rp, 2, Neg, u"vânaysâde", u"وانیساده"},
+    {u"istâdan", S, Rpi, 2, Aff, u"vâmisâde", u"وامی\u200cساده"},
+    {u"istâdan", S, Pl, 0, Aff, u"vâysâde budam", u"وایساده بودم"},
+    // The progressives with dâštan, the future subjunctive with xâstan.
+    {u"istâdan", S, Pp, 0, Aff, u"dâram vâmisam", u"دارم وامی\u200cسم"},
+    {u"istâdan", S, Pg, 2, Aff, u"dâšt vâmisâd", u"داشت وامی\u200cساد"},
+    {u"istâdan", S, Fs, 0, Aff, u"mixâm vâysam", u"می\u200cخوام وایسم"},
+    {u"istâdan", S, Fs, 0, Neg, u"nemixâm vâysam", u"نمی\u200cخوام وایسم"},
+    // The written register and the main window keep their own.
+    {u"istâdan", W, Pi, 0, Aff, u"miistâdam", u"می\u200cایستادم"},
+    {u"istâdan", Register::Window, Sp, 0, Aff, u"istâdam", u"ایستادم"},
+};
+
 const Cell SpokenEndingCells[] = {
     {u"xâstan", S, Pf, 0, Aff, u"mixâm", u"می\u200cخوام"},
     {u"xâstan", S, Pf, 3, Aff, u"mixâim", u"می\u200cخوایم"},
@@ -303,6 +358,19 @@ TEST_P(SpokenStem, IsSaidAndWrittenAsTehranSaysIt)
     expectCell(GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cells, SpokenStem, testing::ValuesIn(SpokenStemCells));
+
+class SpokenIstadan : public testing::TestWithParam<Cell>
+{};
+TEST_P(SpokenIstadan, IsTehransVaysadan)
+{
+    expectCell(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Cells, SpokenIstadan, testing::ValuesIn(SpokenIstadanCells));
+
+TEST(SpokenIstadan, IsNamedAsTyped)
+{
+    EXPECT_EQ(conjugationOf(u"istâdan").verb(Register::Spoken), u"istâdan"_s);
+}
 
 class SpokenEndingAfterA : public testing::TestWithParam<Cell>
 {};
@@ -405,6 +473,13 @@ TEST(RegisterSounds, FollowTheStressAndSyllablesOfPersian)
         {u"istâdan", W, Voice::Active, Pf, 0, Aff, u"ˈmiʔistæm"},
         {u"xâstan", S, Voice::Active, Pf, 3, Aff, u"ˈmixɒjim"},
         {u"âmadan", S, Voice::Active, Imp, 4, Aff, u"ˈbijɒjin"},
+        // vâysâdan: the preverb takes the stress, the negation before it.
+        {u"istâdan", S, Voice::Active, Sp, 0, Aff, u"ˈvɒjsɒdæm"},
+        {u"istâdan", S, Voice::Active, Pf, 0, Aff, u"ˈvɒmisæm"},
+        {u"istâdan", S, Voice::Active, Sp, 0, Neg, u"vɒˈnæjsɒdæm"},
+        {u"istâdan", S, Voice::Active, Pi, 0, Neg, u"vɒˈnemisɒdæm"},
+        {u"istâdan", S, Voice::Active, Imp, 1, Aff, u"ˈvɒjsɒ"},
+        {u"istâdan", S, Voice::Active, Imp, 1, Neg, u"vɒˈnæjsɒ"},
         // be- before a stem whose vowel is o is bo-.
         {u"kardan", W, Voice::Active, Imp, 1, Aff, u"ˈbokon"},
         {u"kardan", W, Voice::Active, Ps, 0, Aff, u"ˈbokonæm"},
