@@ -49,6 +49,7 @@ private:
     QCommandLineOption m_speakToOption;
     QCommandLineOption m_registerOption;
     QCommandLineOption m_grammarOption;
+    QCommandLineOption m_lexiconOption;
     QCommandLineOption m_voiceOption;
     QCommandLineOption m_findOption;
     QString m_valueError; // a value the parser took but the program does not know

@@ -12,10 +12,11 @@
 namespace mrk {
 
 // JSON Lines: each record one object on one line,
-// {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
+// {"input":...,"gloss":...,"register":...,"tenses":[{"name":...,"forms":[six texts]},
+//  fourteen tenses],
 //  "imperative":[singular, plural]},
 // and with --ipa a last key "ipa", {"tenses":[...],"imperative":[...]} in the same shape,
-// keys in that order, no spaces, every character beyond ASCII as plain UTF-8; a cell that
+// keys in that order, the gloss the verb's English senses or null, no spaces, every character beyond ASCII as plain UTF-8; a cell that
 // has no such form in Persian is null. A record in
 // Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
 // record has no "spelling" key. A passive record has "voice":"passive" after its input
@@ -69,8 +70,7 @@ private:
         std::vector<Step> steps;
         std::array<qsizetype, Conjugation::MaxVerbTexts> uses{}; // steps of each text
     };
-    const RecordTemplate &templateOf(const FormPieces &pieces, Register formRegister,
-                                     Voice voice);
+    const RecordTemplate &templateOf(const FormPieces &pieces, Register formRegister, Voice voice);
 
     // What stands before each tense's forms, `{"name":"Simple Past","forms":[`, with the
     // comma before every tense but the first: the same for every record, so written once.

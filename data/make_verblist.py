@@ -1037,6 +1037,11 @@ DASHTAN_DEFAULT = "have"
 # to go".
 STATIVE = "budan dâštan dânestan tavânestan"
 
+# Transitive verbs with no passive of their own in modern Persian: kardan's passive sense
+# is carried by šodan (anjâm šod, "it was done"), never karde šod (Lazard 1992, the
+# passive; Windfuhr and Perry 2009). Its compounds keep theirs (dorost šod).
+NO_PASSIVE = "kardan"
+
 # Spoken (Tehrani colloquial) present stems that differ from the written ones, and their
 # Persian. A stem is written as it is said before an ending: miram, migam, mixâm, mizâram.
 # Before a nasal, ân and âm become un and um in the verbs that speech uses (xun, mun, dun,
@@ -1344,6 +1349,10 @@ def grammar():
 
     lines += [["transitivity", infinitive, TRANSITIVITY[transitivity]]
               for infinitive, _, _, _, transitivity in entries()]
+    for verb in words_of(NO_PASSIVE, "no passive table", simple):
+        if dict((row[0], row[4]) for row in entries())[verb] == "in":
+            raise ValueError(f"{verb!r}: intransitive, so it has no passive anyway")
+        lines.append(["no-passive", verb])
 
     spoken = set()
     for verb, stem, fa_stem in table(SPOKEN_STEMS, 3, "spoken stem table"):
@@ -1412,7 +1421,13 @@ GRAMMAR_HEADER = f"""\
 #       transitive, intransitive, or both (šekastan: used either way). A transitive verb
 #       and one used both ways have a passive (nevešte šod); an intransitive one has none.
 #       dâštan and its "have" compounds have none either. A verb with no line is taken as
-#       transitive, its passive a guess.
+#       transitive, its passive a guess. A compound or prefixed verb (kâr kardan, bar
+#       gaštan) has a transitivity of its own, from its line here or in lexicon.txt, never
+#       its light verb's; with neither, it is intransitive after an intransitive verb and a
+#       guess after a transitive one.
+#   no-passive<TAB>kardan
+#       A transitive verb with no passive in modern Persian: its passive sense is another
+#       verb's (kardan: šodan, anjâm šod; never karde šod).
 #   spoken-stem<TAB>raftan<TAB>r<TAB>ر
 #       The present stem of the spoken (Tehrani colloquial) register where it differs from
 #       the written one, as said before an ending (miram, mixâm, mitunam) and as written

@@ -357,8 +357,8 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
             }
         }
         for (qsizetype i = 0; i < compounds.size(); ++i)
-            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin,
-                          persons[i], analyses);
+            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin, persons[i],
+                          analyses);
     };
 
     // One word or more at the start of the text, or after the auxiliary (dâštam bar
@@ -417,8 +417,8 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
         // by spaces and non-joiners, but for a Latin ASCII pair (sh, aa): anything else
         // is another text, told apart without making a new one.
         const bool pairs = script == Script::Latin
-                           && (form.contains(u"sh") || form.contains(u"kh")
-                               || form.contains(u"zh") || form.contains(u"aa"));
+                           && (form.contains(u"sh") || form.contains(u"kh") || form.contains(u"zh")
+                               || form.contains(u"aa"));
         if (!pairs && !sameLetters(form, wanted))
             return false;
         const std::optional<QString> normal = FindText::normalised(form);
@@ -441,7 +441,8 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
                         const FormKey formKey(row, person, table);
-                        if (!formKey.exists() || (!formKey.isImperative() && !(persons >> person & 1u))
+                        if (!formKey.exists()
+                            || (!formKey.isImperative() && !(persons >> person & 1u))
                             || conjugation.status(formKey) != FormStatus::Formed)
                             continue;
                         const QString form = conjugation.text(formKey, script);
@@ -476,7 +477,7 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
     struct Near
     {
         int distance;
-        std::size_t order;
+        int commonness;
         QString form;
     };
     std::vector<Near> near;
@@ -492,10 +493,12 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
         last = keyOf(entry);
         const int distance = FindText::distance(key, last, most);
         if (distance <= most)
-            near.push_back({distance, i, formOf(entry).toString()});
+            near.push_back(
+                {distance, m_lexicon.commonness(m_verbs.at(entry.verb)), formOf(entry).toString()});
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const Near &a, const Near &b) { return a.distance < b.distance; });
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.commonness < b.commonness;
+    });
     QStringList suggestions;
     for (const Near &one : near) {
         if (!suggestions.contains(one.form))
@@ -522,8 +525,14 @@ FindResult FormIndex::find(QStringView text)
     result.analyses.removeIf([persian](const FormAnalysis &analysis) {
         return (analysis.script == Script::Persian) != persian;
     });
+    for (FormAnalysis &analysis : result.analyses)
+        analysis.gloss = m_lexicon.gloss(analysis.verb);
     std::stable_sort(result.analyses.begin(), result.analyses.end(),
-                     [](const FormAnalysis &a, const FormAnalysis &b) {
+                     [this](const FormAnalysis &a, const FormAnalysis &b) {
+                         const int commoner = m_lexicon.commonness(a.verb);
+                         const int other = m_lexicon.commonness(b.verb);
+                         if (commoner != other)
+                             return commoner < other;
                          return registerRank(a.key.table.formRegister)
                                 < registerRank(b.key.table.formRegister);
                      });
