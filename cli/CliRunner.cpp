@@ -392,11 +392,11 @@ bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, c
         // file without permission) is named.
         if (status != DataFile::Status::Missing)
             writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(kind, path, reason,
-                                                                                without));
+                                                                              without));
         return false;
     }
     const QString what = status == DataFile::Status::Missing ? u"%1 file not found"_s.arg(kind)
-                                                             : u"cannot read %1 file"_s.arg(kind);
+                                                              : u"cannot read %1 file"_s.arg(kind);
     writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, reason));
     return false;
 }

@@ -230,13 +230,13 @@ FormTable Conjugation::table() const
                         if (!key.exists())
                             continue;
                         const bool tense = !key.isImperative();
-                        forms.setCell(key, FormCell{tense ? latin.cell(row, person)
-                                                          : text(key, Script::Latin),
-                                                    !persian ? QString()
-                                                    : tense  ? persianGrid.cell(row, person)
-                                                             : text(key, Script::Persian),
-                                                    status(key), note(key),
-                                                    tense ? ipa.cell(row, person) : said.ipa(key)});
+                        forms.setCell(
+                            key, FormCell{tense ? latin.cell(row, person) : text(key, Script::Latin),
+                                          !persian ? QString()
+                                          : tense  ? persianGrid.cell(row, person)
+                                                   : text(key, Script::Persian),
+                                          status(key), note(key),
+                                          tense ? ipa.cell(row, person) : said.ipa(key)});
                     }
                 }
             }

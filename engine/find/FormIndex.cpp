@@ -357,8 +357,8 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
             }
         }
         for (qsizetype i = 0; i < compounds.size(); ++i)
-            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin, persons[i],
-                          analyses);
+            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin,
+                          persons[i], analyses);
     };
 
     // One word or more at the start of the text, or after the auxiliary (dâštam bar
@@ -417,8 +417,8 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
         // by spaces and non-joiners, but for a Latin ASCII pair (sh, aa): anything else
         // is another text, told apart without making a new one.
         const bool pairs = script == Script::Latin
-                           && (form.contains(u"sh") || form.contains(u"kh") || form.contains(u"zh")
-                               || form.contains(u"aa"));
+                           && (form.contains(u"sh") || form.contains(u"kh")
+                               || form.contains(u"zh") || form.contains(u"aa"));
         if (!pairs && !sameLetters(form, wanted))
             return false;
         const std::optional<QString> normal = FindText::normalised(form);
@@ -441,8 +441,7 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
                         const FormKey formKey(row, person, table);
-                        if (!formKey.exists()
-                            || (!formKey.isImperative() && !(persons >> person & 1u))
+                        if (!formKey.exists() || (!formKey.isImperative() && !(persons >> person & 1u))
                             || conjugation.status(formKey) != FormStatus::Formed)
                             continue;
                         const QString form = conjugation.text(formKey, script);
