@@ -184,10 +184,7 @@ bool CliRunner::findRecordInput()
 {
     if (!m_index)
         makeIndex();
-    FindResult result = m_index->find(m_record.input);
-    const QList<const LexiconEntry *> meanings = m_lexicon.meanings(m_record.input);
-    for (const LexiconEntry *entry : meanings)
-        result.meanings.append({entry->latin, entry->persian, entry->gloss});
+    const FindResult result = m_index->find(m_record.input);
     if (m_settings.format == CliSettings::Format::Json)
         FindFormat::appendJson(m_output, result);
     else

@@ -512,6 +512,8 @@ FindResult FormIndex::find(QStringView text)
 {
     FindResult result;
     result.input = text.toString();
+    for (const LexiconEntry *entry : m_lexicon.meanings(text))
+        result.meanings.append({entry->latin, entry->persian, entry->gloss});
     const std::optional<QString> key = FindText::normalised(text);
     if (!key)
         return result;
@@ -543,9 +545,11 @@ FindResult FormIndex::find(QStringView text)
 FormTable FormIndex::forms(const QString &verb) const
 {
     // The written register first, as the Forms window shows it.
-    return Conjugation(verb, m_list, &m_spellings, &m_grammar,
-                       {Register::Written, Register::Window, Register::Spoken})
-        .table();
+    FormTable table = Conjugation(verb, m_list, &m_spellings, &m_grammar,
+                                  {Register::Written, Register::Window, Register::Spoken})
+                          .table();
+    table.setGloss(m_lexicon.gloss(verb));
+    return table;
 }
 
 } // namespace mrk

@@ -63,11 +63,13 @@ public:
 
     // Every analysis of the text, best first (the commonest verb first, then the written
     // register, then the window's, then the spoken one), each with its verb's gloss; when
-    // there is none, suggestions, the nearest first and among them the commonest verb's.
-    // Builds the index if need be.
+    // there is none, suggestions, the nearest first and among them the commonest verb's;
+    // and the verbs whose English gloss holds the text (Lexicon::meanings). Builds the
+    // index if need be.
     FindResult find(QStringView text);
 
-    // The forms of a verb that an analysis names, from the same sources as the index.
+    // The forms of a verb that an analysis names, from the same sources as the index, with
+    // its gloss.
     FormTable forms(const QString &verb) const;
 
     // How many forms are indexed, and the bytes the index takes.

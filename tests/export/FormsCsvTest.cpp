@@ -100,7 +100,7 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
 
     EXPECT_EQ(
         FormsCsv::build(forms),
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
         "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",window,affirmative,active,Simple Past,man,"
         "\"'-kardam\",\"'@SUM(1)\",known,\r\n"_ba);
 }
@@ -116,7 +116,7 @@ TEST(FormsCsv, RecordsNameTheRegisterShown)
     forms.setCell(FormKey(presentFuture, 0, spoken), FormCell{u"miram"_s, u"می\u200cرم"_s});
 
     const QByteArray header =
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_ba;
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"_ba;
     EXPECT_EQ(FormsCsv::build(forms),
               QByteArray(header
                          + "raftan,written,affirmative,active,Present-Future,man,miravam,"
@@ -138,11 +138,11 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
 
     EXPECT_EQ(
         FormsCsv::build(forms),
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
         "kardan,window,affirmative,active,Simple Past,u,kard,کرد,known,\r\n"
         "kardan,window,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known,\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
-              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_ba);
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"_ba);
 }
 
 TEST(FormsCsv, AFormThatReadsAsADashIsKept)
@@ -168,7 +168,7 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
     forms.setSpellingGuessed(u"The stem of zarmidan is not in the spelling list."_s);
 
     EXPECT_EQ(FormsCsv::build(forms),
-              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
               "zarmidan,window,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed,\r\n"
               "zarmidan,window,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed,\r\n"_ba);
 }
@@ -178,7 +178,7 @@ TEST(FormsCsv, ThePassiveFollowsTheActiveInItsVoice)
 {
     const QByteArray csv = FormsCsv::build(passive::writtenForms(u"neveštan"_s));
     EXPECT_TRUE(csv.startsWith(
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
         "neveštan,written,affirmative,active,Simple Past,man,neveštam,نوشتم,known,"_ba));
     const qsizetype passive = csv.indexOf(",passive,");
     ASSERT_GT(passive, 0);

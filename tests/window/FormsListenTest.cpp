@@ -166,7 +166,7 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.first(),
-             "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,sound\r");
+             "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss,sound\r");
     QCOMPARE(lines.at(1), "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,"
                           "ˈkæɾdæm,"
                           "[sound:kardan-affirmative-simple-past-1sg.wav]\r");

@@ -847,7 +847,7 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     const QByteArray kardam =
         "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
     const QByteArray header =
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;
