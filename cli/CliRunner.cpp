@@ -267,7 +267,9 @@ bool CliRunner::conjugateRecordInput()
     // A guessed spelling, and in Latin a guessed present stem, is said in the record.
     m_record.spellingNote = persian ? m_conjugation->spellingNote() : m_conjugation->stemNote();
     m_record.voice = m_settings.voice;
-    m_record.gloss = m_lexicon.gloss(m_conjugation->verb());
+    m_record.gloss.reset();
+    if (!window)
+        m_record.gloss = m_lexicon.gloss(m_conjugation->verb());
     const bool passive = m_settings.voice == Voice::Passive;
     const bool noPassive = passive && !m_conjugation->hasPassive();
     m_record.passiveNote = passive ? m_conjugation->passiveNote() : QString();

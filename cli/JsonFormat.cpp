@@ -203,15 +203,17 @@ constexpr QByteArrayView NoGloss = ",\"gloss\":null";
 // The verb's gloss after the input: a string, or null for a verb with none.
 qsizetype glossRoom(const CliRecord &record)
 {
-    return NoGloss.size() + roomFor(record.gloss);
+    return record.gloss ? NoGloss.size() + roomFor(*record.gloss) : 0;
 }
 
 char *writeGloss(char *p, const CliRecord &record)
 {
-    if (record.gloss.isNull())
+    if (!record.gloss)
+        return p;
+    if (record.gloss->isNull())
         return writeBytes(p, NoGloss);
     p = writeBytes(p, GlossOpening);
-    return writeString(p, record.gloss);
+    return writeString(p, *record.gloss);
 }
 
 // What a record says after its imperative besides its forms: a guessed spelling, a

@@ -101,9 +101,9 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     };
     table.resize(0);
     TerminalText::appendEscaped(table, record.input);
-    if (!record.gloss.isEmpty()) {
+    if (record.gloss && !record.gloss->isEmpty()) {
         table += u" ("_s;
-        TerminalText::appendEscaped(table, record.gloss);
+        TerminalText::appendEscaped(table, *record.gloss);
         table += u')';
     }
     table += u'\n';

@@ -102,7 +102,7 @@ TEST(FormsCsv, VerbAndFormsAreKeptAsTextInTheFile)
         FormsCsv::build(forms),
         "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
         "\"'=HYPERLINK(\"\"http://evil.example/\"\")&an\",window,affirmative,active,Simple Past,man,"
-        "\"'-kardam\",\"'@SUM(1)\",known,\r\n"_ba);
+        "\"'-kardam\",\"'@SUM(1)\",known,,\r\n"_ba);
 }
 
 // The register column names the register the Forms window shows, which its switch chose.
@@ -120,12 +120,12 @@ TEST(FormsCsv, RecordsNameTheRegisterShown)
     EXPECT_EQ(FormsCsv::build(forms),
               QByteArray(header
                          + "raftan,written,affirmative,active,Present-Future,man,miravam,"
-                           "می\u200cروم,known,\r\n"));
+                           "می\u200cروم,known,,\r\n"));
     forms.setShownRegister(mrk::Register::Spoken);
     EXPECT_EQ(FormsCsv::build(forms),
               QByteArray(header
                          + "raftan,spoken,affirmative,active,Present-Future,man,miram,"
-                           "می\u200cرم,known,\r\n"));
+                           "می\u200cرم,known,,\r\n"));
 }
 
 // A verb without a present stem has no present forms: no card is made of a "-".
@@ -139,8 +139,8 @@ TEST(FormsCsv, FormsTheVerbDoesNotHaveAreLeftOut)
     EXPECT_EQ(
         FormsCsv::build(forms),
         "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
-        "kardan,window,affirmative,active,Simple Past,u,kard,کرد,known,\r\n"
-        "kardan,window,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known,\r\n"_ba);
+        "kardan,window,affirmative,active,Simple Past,u,kard,کرد,known,,\r\n"
+        "kardan,window,negative,active,Simple Future,išân,naxâhand kard,نخواهند کرد,known,,\r\n"_ba);
     EXPECT_EQ(FormsCsv::build(withoutForms(u"kardan"_s)),
               "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"_ba);
 }
@@ -152,11 +152,27 @@ TEST(FormsCsv, AFormThatReadsAsADashIsKept)
     const mrk::Conjugation conjugation(u"  -an"_s, mrk::VerbList(), mrk::SpellingTable());
     const QByteArray csv = FormsCsv::build(conjugation.table());
     EXPECT_TRUE(csv.contains(
-        "\r\n\"'-an\",window,affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed,\"'-\"\r\n"_ba))
+        "\r\n\"'-an\",window,affirmative,active,Simple Past,u,\"'-\",\"'-\",guessed,\"'-\",\r\n"_ba))
         << csv.constData();
     EXPECT_TRUE(csv.contains(
-        "\r\n\"'-an\",window,affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed,\"'-æm\"\r\n"_ba));
+        "\r\n\"'-an\",window,affirmative,active,Simple Past,man,\"'-am\",\"'-م\",guessed,\"'-æm\",\r\n"_ba));
     EXPECT_FALSE(csv.contains("Present-Future"_ba)) << "no present stem: no Present-Future";
+}
+
+// The gloss is the card's meaning: every record of the verb ends in it, quoted where its
+// senses are separated by commas.
+TEST(FormsCsv, EveryRecordEndsInTheVerbsGloss)
+{
+    FormTable forms = withoutForms(u"kardan"_s);
+    forms.setCell(FormKey(0, 0, {Polarity::Affirmative}), FormCell{u"kardam"_s, u"کردم"_s});
+    forms.setCell(FormKey(0, 2, {Polarity::Negative}), FormCell{u"nakard"_s, u"نکرد"_s});
+    forms.setGloss(u"to do, to make"_s);
+    EXPECT_EQ(FormsCsv::build(forms),
+              "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
+              "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,,"
+              "\"to do, to make\"\r\n"
+              "kardan,window,negative,active,Simple Past,u,nakard,نکرد,known,,"
+              "\"to do, to make\"\r\n"_ba);
 }
 
 TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
@@ -169,8 +185,8 @@ TEST(FormsCsv, GuessedSpellingIsSaidOnEveryRecord)
 
     EXPECT_EQ(FormsCsv::build(forms),
               "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"
-              "zarmidan,window,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed,\r\n"
-              "zarmidan,window,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed,\r\n"_ba);
+              "zarmidan,window,affirmative,active,Simple Past,man,zarmidam,زرمیدم,guessed,,\r\n"
+              "zarmidan,window,negative,active,Imperative,šomâ,nazarmid,نزرمید,guessed,,\r\n"_ba);
 }
 
 // The passive's records follow the active's under the same header, in the voice column.
