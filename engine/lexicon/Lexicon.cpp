@@ -298,7 +298,7 @@ Lexicon readLexicon(QByteArrayView bytes)
             entry.gloss = fields[3].toString();
             const std::optional<std::uint8_t> band = bandNamed(fields[count - 1]);
             usable = band && isLatinInfinitive(entry.latin) && isPersianText(entry.persian)
-                     && entry.latin.contains(u' ') == entry.compound;
+                     && (entry.latin.contains(u' ') || !entry.compound);
             if (usable && entry.compound) {
                 entry.transitivity = transitivityNamed(fields[4]);
                 const std::optional<LexiconClass> verbClass = classNamed(fields[5]);

@@ -111,10 +111,11 @@ private:
 //     compound<TAB>kâr kardan<TAB>کار کردن<TAB>to work<TAB>intransitive<TAB>-<TAB>1
 //     rank<TAB>raftan<TAB>3
 //
-// verb: a simple verb, its Persian infinitive, its English senses (", " between them)
-// and its band, 1 (the commonest) to 3. compound: the same for a compound verb, with its
+// verb: a simple verb (or a whole input of the verb list, bar xâstan, whose grammar is the
+// grammar file's), its Persian infinitive, its English senses (", " between them) and its
+// band, 1 (the commonest) to 3. compound: the same for a compound verb, with its
 // transitivity (transitive, intransitive or both) and its class (-, have, hold or
-// stative) before the band; its Persian has as many words as its Latin. rank: the verb's
+// stative) before the band. rank: the verb's
 // place by how often it is met in counted text, 1 the commonest.
 //
 // Blank lines and lines starting with "#" are comments. Every field must be there and

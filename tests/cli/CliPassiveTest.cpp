@@ -188,7 +188,8 @@ TEST(CliPassive, TheTableIsHeadedPassive)
     const PassiveRun run = runPassive({u"neveštan"_s});
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_GE(run.lines.size(), 3);
-    EXPECT_EQ(run.lines.at(0), "neveštan"_ba);
+    // The verb and its gloss from the lexicon beside the program.
+    EXPECT_TRUE(run.lines.at(0).startsWith("neveštan (to write")) << run.lines.at(0).constData();
     EXPECT_EQ(run.lines.at(1), "Passive"_ba);
     EXPECT_TRUE(run.lines.at(3).contains("nevešte šodam"));
 }

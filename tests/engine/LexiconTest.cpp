@@ -124,7 +124,7 @@ TEST(ReadLexicon, LinesThatAreNoEntryAreSkippedAndCounted)
         "verb\traftan\tرفتن\tto go\n"                                    // 2: no band
         "verb\tdidan\tدیدن\tto see\t4\n"                                 // 3: no such band
         "verb\tdidan\tdidan\tto see\t1\n"                                // 4: no Persian letters
-        "verb\tdust dâštan\tدوست داشتن\tto love\t1\n"                    // 5: a compound
+        "verb\tdidan\tدیدن\tto see\t1\t2\n"                              // 5: a field more
         "compound\tkâr kardan\tکار کردن\tto work\tintr\t-\t1\n"          // 6: no such transitivity
         "compound\tkâr kardan\tکار کردن\tto work\tintransitive\tdo\t1\n" // 7: no such class
         "compound\tkardan\tکردن\tto do\ttransitive\t-\t1\n"              // 8: one word
