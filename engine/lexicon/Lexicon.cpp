@@ -16,6 +16,8 @@ namespace {
 // Ranked verbs come first; then the unranked ones by band, in file order.
 constexpr int UnrankedBase = 1 << 28;
 constexpr int BandStep = 1 << 24;
+// After every entry: UnrankedBase + 3 bands.
+constexpr int UnlistedCompoundBase = INT_MAX / 2 + UnrankedBase;
 
 bool isUsableField(QStringView field)
 {
@@ -141,7 +143,13 @@ int Lexicon::commonness(const QString &latin) const
     const auto it = m_index.constFind(latin);
     if (it == m_index.cend()) {
         const auto ranked = m_ranks.constFind(latin);
-        return ranked == m_ranks.cend() ? Unlisted : *ranked;
+        if (ranked != m_ranks.cend())
+            return *ranked;
+        const qsizetype space = latin.lastIndexOf(u' ');
+        if (space < 0)
+            return Unlisted;
+        const int light = commonness(latin.sliced(space + 1));
+        return light == Unlisted ? Unlisted - 1 : UnlistedCompoundBase + light / 4;
     }
     const LexiconEntry &found = m_entries[std::size_t(*it)];
     if (found.rank > 0)

@@ -54,7 +54,9 @@ public:
     // The English senses; a null text when the verb has none.
     QString gloss(const QString &latin) const;
     // Lower for a commoner verb: its rank from counts of text where it has one, else after
-    // every ranked verb by its band, then in file order; Unlisted for a verb with no entry.
+    // every ranked verb by its band, then in file order; a compound with no entry after
+    // every listed verb, as common as its light verb is (parhiz kardan before parhiz
+    // kandan); Unlisted for a verb with no entry.
     int commonness(const QString &latin) const;
 
     // The verbs whose gloss holds the English text, best first: a sense that is the text

@@ -165,6 +165,10 @@ TEST(Lexicon, ACommonerVerbComesFirstRankedVerbsBeforeTheRestByBand)
     EXPECT_LT(words.commonness(u"kâr kardan"_s), words.commonness(u"bâz šodan"_s));
     EXPECT_LT(words.commonness(u"bâz šodan"_s), words.commonness(u"xâbidan"_s));
     EXPECT_EQ(words.commonness(u"xâbidan"_s), Lexicon::Unlisted);
+    // A compound with no entry: after every entry, as common as its light verb.
+    EXPECT_LT(words.commonness(u"bâz šodan"_s), words.commonness(u"parhiz kardan"_s));
+    EXPECT_LT(words.commonness(u"parhiz kardan"_s), words.commonness(u"parhiz kandan"_s));
+    EXPECT_LT(words.commonness(u"parhiz kandan"_s), words.commonness(u"parhiz xâbidan"_s));
 }
 
 TEST(Lexicon, EnglishFindsTheVerbsItMeansBestFirst)
