@@ -212,7 +212,7 @@ std::optional<QString> CliRunner::latinInfinitive(const QString &persian)
 
 void CliRunner::makeIndex()
 {
-    m_index.emplace(m_verbList, m_spellings, m_grammar);
+    m_index.emplace(m_lexicon.withCausatives(m_verbList), m_spellings, m_grammar);
     m_index->setLexicon(m_lexicon);
 }
 

@@ -61,7 +61,7 @@ void MoreForms::conjugated(const QString &input, const VerbList &list,
 void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spellings,
                                const GrammarTable &grammar, const Lexicon &lexicon)
 {
-    m_index.setSources(list, spellings, grammar);
+    m_index.setSources(lexicon.withCausatives(list), spellings, grammar);
     m_index.setLexicon(lexicon);
 }
 

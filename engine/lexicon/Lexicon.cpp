@@ -2,6 +2,8 @@
 
 #include "DataLine.h"
 #include "SpellingTable.h"
+#include "VerbList.h"
+#include "Windows1252.h"
 
 #include <QVarLengthArray>
 
@@ -231,11 +233,52 @@ void Lexicon::completeGrammar(GrammarTable &grammar) const
     }
 }
 
+QString Lexicon::causativeStem(const QString &latin)
+{
+    if (latin.contains(u' '))
+        return QString();
+    if (latin.size() > 7 && latin.endsWith(u"ânidan"))
+        return latin.chopped(4);
+    if (latin.size() > 6 && latin.endsWith(u"ândan"))
+        return latin.chopped(3);
+    return QString();
+}
+
+VerbList Lexicon::withCausatives(const VerbList &list) const
+{
+    QStringList fields = list.toStringList();
+    if (fields.size() % 2 != 0)
+        fields.append(QString()); // the last infinitive keeps its empty stem
+    const qsizetype listed = fields.size();
+    for (const LexiconEntry &entry : m_entries) {
+        const QString stem = causativeStem(entry.latin);
+        if (stem.isEmpty() || list.storedStem(entry.latin))
+            continue;
+        fields << entry.latin << stem;
+    }
+    if (fields.size() == listed)
+        return list;
+    QByteArray bytes;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            bytes += i % 2 == 0 ? "\r\n" : ",";
+        for (const QChar c : std::as_const(fields[i])) {
+            const int byte = Windows1252::byteFor(c.unicode());
+            bytes += char(byte < 0 ? '?' : byte);
+        }
+    }
+    return VerbList::read(bytes);
+}
+
 void Lexicon::completeSpellings(SpellingTable &spellings) const
 {
     for (const LexiconEntry &entry : m_entries) {
-        if (!entry.compound)
+        if (!entry.compound) {
+            // A causative's stem comes from its Persian infinitive by rule.
+            if (!causativeStem(entry.latin).isEmpty() && !spellings.m_verbs.contains(entry.latin))
+                spellings.m_verbs.insert(entry.latin, VerbSpelling{entry.persian, QString()});
             continue;
+        }
         const qsizetype latinSpace = entry.latin.lastIndexOf(u' ');
         const qsizetype persianSpace = entry.persian.lastIndexOf(u' ');
         // A joined preverb (برگشتن) is the grammar file's; only a word apart is added.

@@ -16,6 +16,7 @@
 namespace mrk {
 
 class SpellingTable;
+class VerbList;
 
 // What a compound verb's light verb makes of it besides its transitivity: with dâštan a
 // "have" compound (dust dâštan, conjugated as dâštan alone is) or a "hold" one (negah
@@ -70,8 +71,16 @@ public:
     // its own for them.
     void completeGrammar(GrammarTable &grammar) const;
     // What it adds to the spellings: the Persian of a compound's non-verbal words where
-    // the spelling table has no line for them.
+    // the spelling table has no line for them, and the Persian infinitive of a causative
+    // (rasânidan رسانیدن) that it has none for, its stem by the -ândan and -ânidan rule.
     void completeSpellings(SpellingTable &spellings) const;
+    // The verb list with the lexicon's causatives in -ândan and -ânidan that it lacks
+    // (rasânidan from rasidan), their stems by that rule: Find's list, so that their forms
+    // are found as verbs of their own.
+    VerbList withCausatives(const VerbList &list) const;
+    // The stem the -ândan and -ânidan rule gives a simple verb (rasânidan: rasân); empty
+    // for any other.
+    static QString causativeStem(const QString &latin);
 
     // The verbs and ranks of another lexicon's entries and rank lines, where this one has
     // none: the frequency file's ranks are read into a lexicon of their own.

@@ -282,6 +282,34 @@ TEST(Lexicon, ACompoundsWordIsSpeltFromTheLexiconWhereTheSpellingsHaveNone)
     EXPECT_EQ(spellings.word(u"bar"_s), nullptr);
 }
 
+// rasânidan, the causative of rasidan, is no verb of the list: Find's list gains it with
+// the stem the -ânidan rule gives, and the spellings its Persian, so that its forms are
+// found and written as a verb of its own.
+TEST(Lexicon, ACausativeTheListLacksIsAVerbOfItsOwn)
+{
+    const Lexicon words = lexicon();
+    EXPECT_EQ(Lexicon::causativeStem(u"rasânidan"_s), u"rasân"_s);
+    EXPECT_EQ(Lexicon::causativeStem(u"gardândan"_s), u"gardân"_s);
+    EXPECT_EQ(Lexicon::causativeStem(u"rasidan"_s), QString());
+    const mrk::VerbList listed{u"rasidan"_s, u"ras"_s, u"xândan"_s};
+    const mrk::VerbList found = words.withCausatives(listed);
+    EXPECT_EQ(found.storedStem(u"rasânidan"_s), u"rasân"_s);
+    EXPECT_EQ(found.storedStem(u"rasidan"_s), u"ras"_s);
+    EXPECT_EQ(found.storedStem(u"xândan"_s), QString()) << "the odd last field keeps no stem";
+    EXPECT_EQ(words.withCausatives(found), found) << "nothing to add";
+
+    mrk::SpellingTable spellings;
+    words.completeSpellings(spellings);
+    const mrk::Conjugation conjugation(u"rasânidan"_s, found, &spellings, nullptr,
+                                       {mrk::Register::Written});
+    EXPECT_FALSE(conjugation.spellingGuessed());
+    const mrk::FormKey written(
+        int(mrk::TenseId::PresentFuture), 0,
+        {mrk::Polarity::Affirmative, mrk::Voice::Active, mrk::Register::Written});
+    EXPECT_EQ(conjugation.text(written), u"mirasânam"_s);
+    EXPECT_EQ(conjugation.text(written, mrk::Script::Persian), u"می\u200cرسانم"_s);
+}
+
 TEST(LexiconFile, ReadsTheFrequencyFileBesideIt)
 {
     QTemporaryDir dir;
