@@ -512,9 +512,12 @@ FindResult FormIndex::find(QStringView text)
 {
     FindResult result;
     result.input = text.toString();
-    for (const LexiconEntry *entry : m_lexicon.meanings(text))
-        result.meanings.append({entry->latin, entry->persian, entry->gloss});
     const std::optional<QString> key = FindText::normalised(text);
+    // English is written in Latin letters: a Persian text means no English word.
+    if (!key || !FindText::isPersian(*key)) {
+        for (const LexiconEntry *entry : m_lexicon.meanings(text))
+            result.meanings.append({entry->latin, entry->persian, entry->gloss});
+    }
     if (!key)
         return result;
     if (!m_built)

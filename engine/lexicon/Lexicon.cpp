@@ -159,10 +159,32 @@ int Lexicon::commonness(const QString &latin) const
     return UnrankedBase + found.band * BandStep + int(std::min<qsizetype>(*it, BandStep - 1));
 }
 
+const QHash<QString, QList<qsizetype>> &Lexicon::glossWords() const
+{
+    if (m_glossWordsMade)
+        return m_glossWords;
+    m_glossWordsMade = true;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        for (const QStringView sense : QStringTokenizer(m_entries[i].gloss, u", "_s)) {
+            const QString key = senseKey(sense);
+            for (const QStringView word : QStringTokenizer(key, u' ', Qt::SkipEmptyParts)) {
+                QList<qsizetype> &holding = m_glossWords[word.toString()];
+                if (holding.isEmpty() || holding.back() != qsizetype(i))
+                    holding.append(qsizetype(i));
+            }
+        }
+    }
+    return m_glossWords;
+}
+
 QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
 {
     const QString wanted = senseKey(english);
     if (wanted.isEmpty())
+        return {};
+    // Every sense that is, starts with or holds the text holds its first word.
+    const auto holding = glossWords().constFind(wanted.section(u' ', 0, 0));
+    if (holding == glossWords().cend())
         return {};
     struct Found
     {
@@ -172,9 +194,8 @@ QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
         const LexiconEntry *entry;
     };
     std::vector<Found> found;
-    for (const LexiconEntry &entry : m_entries) {
-        if (entry.gloss.isEmpty() || !entry.gloss.contains(wanted, Qt::CaseInsensitive))
-            continue;
+    for (const qsizetype at : *holding) {
+        const LexiconEntry &entry = m_entries[std::size_t(at)];
         int sense = 0;
         std::optional<Found> best;
         for (const QStringView part : QStringTokenizer(entry.gloss, u", "_s)) {
@@ -312,6 +333,8 @@ qsizetype Lexicon::memoryBytes() const
                  + 3 * 24;
     // A hash node: the key, the value and the bucket's share.
     bytes += m_index.capacity() * 48 + m_ranks.capacity() * 48;
+    for (auto it = m_glossWords.cbegin(); it != m_glossWords.cend(); ++it)
+        bytes += 48 + 2 * it.key().capacity() + it.value().capacity() * qsizetype(sizeof(qsizetype));
     return bytes;
 }
 

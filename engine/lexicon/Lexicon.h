@@ -109,8 +109,14 @@ public:
 private:
     friend Lexicon readLexicon(QByteArrayView bytes);
 
+    // Every word of the glosses' senses, as meanings() compares them, to the entries whose
+    // gloss holds it: made on the first English look-up, not for a conjugation.
+    const QHash<QString, QList<qsizetype>> &glossWords() const;
+
     std::vector<LexiconEntry> m_entries;
     QHash<QString, qsizetype> m_index; // latin -> entry
+    mutable QHash<QString, QList<qsizetype>> m_glossWords;
+    mutable bool m_glossWordsMade = false;
     QHash<QString, int> m_ranks;       // latin -> rank, of rank lines
     QList<qsizetype> m_skippedLines;
 };

@@ -365,6 +365,8 @@ TEST(LexiconFile, ALargeLexiconTakesAFewTimesItsSize)
                  + " kardan\tکار کردن\tto work, to labour\tintransitive\t-\t2\n";
     const Lexicon words = mrk::readLexicon(bytes);
     EXPECT_EQ(words.size(), 20000);
+    // The index of the glosses' words, made by the first English look-up, counts too.
+    EXPECT_EQ(words.meanings(u"labour"_s).size(), Lexicon::MaxMeanings);
     EXPECT_LT(words.memoryBytes(), 6 * bytes.size());
 }
 
