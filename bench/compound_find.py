@@ -6,7 +6,7 @@ as the right compound verb with a gloss.
 
 A compound verb form is a verb of the treebank (UPOS VERB) with words of deprel
 compound:lvc, written as the sentence writes them with the verb's auxiliaries (کار کرده
-است, کار خواهد کرد). The right compound is the lexicon's entry whose Persian is the words'
+است, کار خواهد کرد). The right compound is a lexicon entry whose Persian is the words'
 lemmas and the verb's infinitive; a form whose compound the lexicon lacks counts as
 missed. Prints the share and, with --misses, the commonest misses.
 """
@@ -52,11 +52,13 @@ def main(argv):
         return 2
     cli, treebank, lexicon = argv[1:4]
     show = int(argv[5]) if len(argv) > 5 and argv[4] == "--misses" else 0
+    # A Persian infinitive may be spelt by more than one entry (سر زدن: sar zadan and
+    # sor zadan, فرود آمدن: farud and forud âmadan): any of them is right.
     latin_of = {}
     for line in open(lexicon, encoding="utf-8"):
         fields = line.rstrip("\n").split("\t")
         if fields[0] in ("verb", "compound") and len(fields) >= 5:
-            latin_of.setdefault(fields[2].replace(ZWNJ, ""), fields[1])
+            latin_of.setdefault(fields[2].replace(ZWNJ, ""), set()).add(fields[1])
     forms = compound_forms(treebank)
     found = subprocess.run([cli, "--lexicon", lexicon, "--find", "--json"],
                            input="".join(text + "\n" for text, _ in forms),
@@ -68,11 +70,12 @@ def main(argv):
         analyses = json.loads(line)["analyses"]
         want = latin_of.get(infinitive)
         first = analyses[0] if analyses else None
-        if want and first and first["verb"] == want and first.get("gloss"):
+        if want and first and first["verb"] in want and first.get("gloss"):
             right += 1
         else:
             got = first["verb"] if first else "-"
-            misses[f"{infinitive} ({want or 'not in the lexicon'}): {got}"] += 1
+            named = ", ".join(sorted(want)) if want else "not in the lexicon"
+            misses[f"{infinitive} ({named}): {got}"] += 1
     print(f"compound_find {right} {len(forms)}")
     for miss, count in misses.most_common(show):
         print(f"  {count:4}  {miss}", file=sys.stderr)
