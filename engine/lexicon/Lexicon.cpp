@@ -5,9 +5,11 @@
 #include "VerbList.h"
 #include "Windows1252.h"
 
-#include <QVarLengthArray>
+#include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,10 +23,45 @@ constexpr int BandStep = 1 << 24;
 // After every entry: UnrankedBase + 3 bands.
 constexpr int UnlistedCompoundBase = INT_MAX / 2 + UnrankedBase;
 
+// The letters a lexicon's fields are made of: none of them a format character, and a
+// text of them alone is NFC as it stands. Anything else takes the general checks.
+bool isPlainLetter(char16_t c)
+{
+    return c < 0x00AD || (c > 0x00AD && c < 0x0300) || (c >= 0x0621 && c <= 0x064A)
+           || (c >= 0x067E && c <= 0x06D3) || c == 0x200C;
+}
+
+bool isPlain(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!isPlainLetter(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
 bool isUsableField(QStringView field)
 {
-    return DataLine::isUsableField(field) && !DataLine::holdsFormatCharacter(field);
+    return DataLine::isUsableField(field)
+           && (isPlain(field) || !DataLine::holdsFormatCharacter(field));
 }
+
+QString latinField(QStringView field)
+{
+    return isPlain(field) ? field.toString() : DataLine::latinField(field);
+}
+
+// Arabic yeh, alef maksura and kaf become Persian letters (DataLine::persianField).
+QString persianField(QStringView field)
+{
+    bool plain = isPlain(field);
+    for (const QChar c : field)
+        plain = plain && c != u'\u064A' && c != u'\u0649' && c != u'\u0643';
+    return plain ? field.toString() : DataLine::persianField(field);
+}
+
+// The most fields a line of the lexicon has: a compound's seven.
+constexpr qsizetype MaxFields = 7;
 
 std::optional<Transitivity> transitivityNamed(QStringView value)
 {
@@ -334,23 +371,54 @@ qsizetype Lexicon::memoryBytes() const
     // A hash node: the key, the value and the bucket's share.
     bytes += m_index.capacity() * 48 + m_ranks.capacity() * 48;
     for (auto it = m_glossWords.cbegin(); it != m_glossWords.cend(); ++it)
-        bytes += 48 + 2 * it.key().capacity() + it.value().capacity() * qsizetype(sizeof(qsizetype));
+        bytes += 48 + 2 * it.key().capacity()
+                 + it.value().capacity() * qsizetype(sizeof(qsizetype));
     return bytes;
 }
 
 Lexicon readLexicon(QByteArrayView bytes)
 {
     Lexicon lexicon;
-    DataLine::forEachRecord(bytes, [&](qsizetype lineNumber, QByteArrayView,
-                                       const QVarLengthArray<QStringView, 5> &fields,
-                                       bool decoded) {
-        bool usable = decoded;
-        for (const QStringView field : fields)
-            usable = usable && isUsableField(field);
+    // Decoded whole, once: bytes that are not UTF-8 become U+FFFD, which no field may
+    // hold, so that their line is skipped as DataLine's readers skip it.
+    QByteArrayView rest = bytes;
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    const QString text = QString::fromUtf8(rest);
+    const auto eachLine = [&](auto entry) {
+        qsizetype lineNumber = 0;
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = text.indexOf(u'\n', start);
+            if (end < 0)
+                end = text.size();
+            QStringView line = QStringView(text).sliced(start, end - start);
+            start = end + 1;
+            ++lineNumber;
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            bool blank = true;
+            for (const QChar c : line)
+                blank = blank && (c == u' ' || c == u'\t');
+            if (!blank && !line.startsWith(u'#'))
+                entry(lineNumber, line);
+        }
+    };
+    eachLine([&](qsizetype lineNumber, QStringView line) {
+        // Split here rather than by DataLine::forEachRecord: a compound has seven fields.
+        std::array<QStringView, MaxFields + 1> fields;
+        qsizetype count = 0;
+        for (const QStringView field : QStringTokenizer(line, u'\t')) {
+            if (count == qsizetype(fields.size()))
+                break;
+            fields[std::size_t(count++)] = field;
+        }
+        bool usable = !line.contains(QChar::ReplacementCharacter) && count <= MaxFields;
+        for (qsizetype i = 0; i < count && usable; ++i)
+            usable = isUsableField(fields[std::size_t(i)]);
         const QStringView kind = fields.front();
-        const qsizetype count = fields.size();
         if (usable && kind == u"rank" && count == 3) {
-            const QString latin = DataLine::latinField(fields[1]);
+            const QString latin = latinField(fields[1]);
             const std::optional<int> rank = rankNamed(fields[2]);
             usable = rank && isLatinInfinitive(latin);
             if (usable) {
@@ -367,10 +435,10 @@ Lexicon readLexicon(QByteArrayView bytes)
                    && ((kind == u"verb" && count == 5) || (kind == u"compound" && count == 7))) {
             LexiconEntry entry;
             entry.compound = kind == u"compound";
-            entry.latin = DataLine::latinField(fields[1]);
-            entry.persian = DataLine::persianField(fields[2]);
+            entry.latin = latinField(fields[1]);
+            entry.persian = persianField(fields[2]);
             entry.gloss = fields[3].toString();
-            const std::optional<std::uint8_t> band = bandNamed(fields[count - 1]);
+            const std::optional<std::uint8_t> band = bandNamed(fields[std::size_t(count - 1)]);
             usable = band && isLatinInfinitive(entry.latin) && isPersianText(entry.persian)
                      && (entry.latin.contains(u' ') || !entry.compound);
             if (usable && entry.compound) {
