@@ -1577,14 +1577,19 @@ def lexicon_faults(folder):
     frequency = folder / "frequency.txt"
     if frequency.exists():
         ranks = set()
+        stale = 0
         for number, fields in lexicon_lines(frequency):
             if fields[0] != "rank" or len(fields) != 3 or not fields[2].isdigit():
                 faults.append(f"{frequency.name} line {number}: not a rank line")
-            elif fields[1] not in entries:
-                faults.append(f"{frequency.name} line {number}: {fields[1]} is not in lexicon.txt")
             elif fields[2] in ranks:
                 faults.append(f"{frequency.name} line {number}: rank {fields[2]} twice")
+            stale += fields[1] not in entries
             ranks.add(fields[2])
+        # A rank of a verb the lexicon no longer lists does no harm: the program ranks
+        # the rest and a new verb by its band. Say so, so that the ranks are made again.
+        if stale:
+            print(f"{frequency.name}: {stale} ranks name verbs lexicon.txt lacks; run "
+                  f"{Path(__file__).name} --counts TREEBANK", file=sys.stderr)
     return faults
 
 
