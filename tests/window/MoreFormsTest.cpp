@@ -93,6 +93,7 @@ private slots:
     void findOffersTheNearestFormsToChoose();
     void findSearchesTheVerbListReloadedLast();
     void theLexiconReloadedWithTheVerbListGivesTheGlossAndTakesEnglish();
+    void aFaultyLexiconIsToldInTheFormsWindowAlone();
     void voiceSwitchShowsThePassiveOfAVerbThatHasOne();
 
 private:
@@ -509,6 +510,25 @@ void MoreFormsTest::theLexiconReloadedWithTheVerbListGivesTheGlossAndTakesEnglis
     QVERIFY(!forms()->findChild<QRadioButton *>(u"optPassive"_s)->isEnabled());
     // The word's Persian is the lexicon's: nothing guessed.
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کار کردم"_s);
+}
+
+// The main window does not change: the lexicon is the Forms window's, read when it opens,
+// and what it could not read is told in its note line, not in the main window's status.
+void MoreFormsTest::aFaultyLexiconIsToldInTheFormsWindowAlone()
+{
+    QFile lexicon(QDir(f->folder()).filePath(u"lexicon.txt"_s));
+    QVERIFY(lexicon.open(QIODevice::WriteOnly));
+    QVERIFY(lexicon.write("verb\tkardan\tکردن\tto do, to make\t1\nverb\tkardan\n") > 0);
+    lexicon.close();
+    f->click(u"cmdReload"_s);
+    QVERIFY(f->conjugate(u"kardan"_s));
+    QVERIFY(!f->label(u"lblStatus"_s)->accessibleDescription().contains(u"lexicon"_s));
+    f->click(u"cmdForms"_s);
+    auto *note = forms()->findChild<QLabel *>(u"lblDataNote"_s);
+    QVERIFY(note);
+    QCOMPARE(note->text(), u"lexicon.txt: 1 line skipped, not an entry: 2"_s);
+    QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kardan (to do, to make)"_s);
+    QVERIFY(!f->label(u"lblStatus"_s)->accessibleDescription().contains(u"lexicon"_s));
 }
 
 void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()
