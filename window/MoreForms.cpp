@@ -106,8 +106,7 @@ void MoreForms::prepareIndex()
     GrammarTable grammar = m_indexGrammar;
     words.completeSpellings(spellings);
     words.completeGrammar(grammar);
-    m_index.setSources(words.withCausatives(m_indexList), std::move(spellings),
-                       std::move(grammar));
+    m_index.setSources(words.withCausatives(m_indexList), std::move(spellings), std::move(grammar));
     m_index.setLexicon(words);
 }
 
