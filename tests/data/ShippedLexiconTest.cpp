@@ -56,6 +56,15 @@ TEST_F(ShippedLexicon, EveryLineIsAnEntryAndNoVerbIsListedTwice)
     EXPECT_EQ(lexicon.size(), entries) << "a verb listed twice";
 }
 
+// Bounded memory: the entries and the index of their glosses' words take a few times the
+// file's size.
+TEST_F(ShippedLexicon, TakesAFewTimesTheFilesSize)
+{
+    EXPECT_FALSE(lexicon.meanings(u"to go"_s).isEmpty());
+    EXPECT_LT(lexicon.memoryBytes(), 6 * bytes.size())
+        << lexicon.memoryBytes() << " bytes for " << bytes.size();
+}
+
 TEST_F(ShippedLexicon, EveryEntryHasBothScriptsAndAGloss)
 {
     for (const LexiconEntry &entry : lexicon.entries()) {
