@@ -33,17 +33,20 @@ bool isPlainLetter(char16_t c)
 
 bool isPlain(QStringView text)
 {
-    for (const QChar c : text) {
-        if (!isPlainLetter(c.unicode()))
-            return false;
-    }
-    return true;
+    const char16_t *c = text.utf16();
+    const char16_t *end = c + text.size();
+    while (c != end && isPlainLetter(*c))
+        ++c;
+    return c == end;
 }
 
+// A byte that was not UTF-8 was decoded as U+FFFD, which is no plain letter.
 bool isUsableField(QStringView field)
 {
     return DataLine::isUsableField(field)
-           && (isPlain(field) || !DataLine::holdsFormatCharacter(field));
+           && (isPlain(field)
+               || (!field.contains(QChar::ReplacementCharacter)
+                   && !DataLine::holdsFormatCharacter(field)));
 }
 
 QString latinField(QStringView field)
@@ -408,12 +411,17 @@ Lexicon readLexicon(QByteArrayView bytes)
         // Split here rather than by DataLine::forEachRecord: a compound has seven fields.
         std::array<QStringView, MaxFields + 1> fields;
         qsizetype count = 0;
-        for (const QStringView field : QStringTokenizer(line, u'\t')) {
-            if (count == qsizetype(fields.size()))
+        qsizetype from = 0;
+        while (count < qsizetype(fields.size())) {
+            qsizetype tab = line.indexOf(u'\t', from);
+            if (tab < 0)
+                tab = line.size();
+            fields[std::size_t(count++)] = line.sliced(from, tab - from);
+            if (tab == line.size())
                 break;
-            fields[std::size_t(count++)] = field;
+            from = tab + 1;
         }
-        bool usable = !line.contains(QChar::ReplacementCharacter) && count <= MaxFields;
+        bool usable = count <= MaxFields;
         for (qsizetype i = 0; i < count && usable; ++i)
             usable = isUsableField(fields[std::size_t(i)]);
         const QStringView kind = fields.front();
