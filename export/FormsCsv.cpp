@@ -9,8 +9,11 @@ namespace mrk {
 
 namespace {
 
-const QStringList Columns{u"verb"_s,   u"register"_s, u"polarity"_s, u"voice"_s,    u"tense"_s,
-                          u"person"_s, u"latin"_s,    u"persian"_s,  u"spelling"_s, u"ipa"_s};
+const QStringList Columns{u"verb"_s,   u"register"_s, u"polarity"_s, u"voice"_s,
+                          u"tense"_s,  u"person"_s,   u"latin"_s,    u"persian"_s,
+                          u"spelling"_s, u"ipa"_s,    u"gloss"_s};
+// The columns before the gloss came, which decks written then still have.
+const QStringList ColumnsWithoutGloss = Columns.mid(0, Columns.size() - 1);
 const QString SoundColumn = u"sound"_s;
 
 } // namespace
@@ -43,6 +46,8 @@ QList<QStringList> FormsCsv::knownColumns()
 {
     return {Columns,
             Columns + QStringList{SoundColumn},
+            ColumnsWithoutGloss,
+            ColumnsWithoutGloss + QStringList{SoundColumn},
             {u"verb"_s, u"register"_s, u"polarity"_s, u"tense"_s, u"person"_s, u"latin"_s,
              u"persian"_s, u"spelling"_s}};
 }
@@ -140,6 +145,7 @@ QByteArray FormsCsv::recordsIn(const FormTable &forms, const FormsSelection &sel
     const PersonTable &pronouns = PersonTables::standard().pronouns;
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
     const QString verb = field(forms.input());
+    const QString gloss = field(forms.gloss());
 
     QString text;
     for (const Record &record : records(forms, selection)) {
@@ -166,6 +172,8 @@ QByteArray FormsCsv::recordsIn(const FormTable &forms, const FormsSelection &sel
                 fields.append(spelling);
             else if (column == u"ipa"_s)
                 fields.append(field(cell.ipa));
+            else if (column == u"gloss"_s)
+                fields.append(gloss);
             else if (column == SoundColumn)
                 fields.append(cell.ipa.isEmpty()
                                   ? QString() // nothing to say it from: no sound file

@@ -16,19 +16,20 @@ namespace mrk {
 // comma, a quotation mark or a line break). One record a form, register by register, in
 // each the active first and in it the affirmative first, each polarity row by row in the
 // learner's table order and person by person, then the passive in the same order:
-//     verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa
-//     kardan,written,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm
+//     verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss
+//     kardan,written,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm,"to do, …"
 //     neveštan,written,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known,…
 // "register" is the form's register (written or spoken; window for the main window's).
 // "verb" is the verb as typed, so that the records of many verbs can share one file; the
 // header is the same for every verb and every voice. "spelling" is "guessed" when the
 // Persian spelling was guessed, else "known"; "ipa" is how the form is said, with its
-// stress. A form two tenses of one table share (the negative Past Imperfect and Past
-// Progressive, nemiraftam) is one record that names both: "Past Imperfect / Past
-// Progressive"; the imperative is a record of its own. Forms the verb does not have ("-", where no present stem is known) are
-// left out. A field that a spreadsheet would take for a formula (one that starts with =,
-// +, -, @, a tab, a CR or a NUL) is written after a single quotation mark and quoted:
-// "'=SUM(1)".
+// stress; "gloss" the verb's English senses from the lexicon, the card's meaning, empty
+// when it has none. A form two tenses of one table share (the negative Past Imperfect
+// and Past Progressive, nemiraftam) is one record that names both: "Past Imperfect /
+// Past Progressive"; the imperative is a record of its own. Forms the verb does not have
+// ("-", where no present stem is known) are left out. A field that a spreadsheet would
+// take for a formula (one that starts with =, +, -, @, a tab, a CR or a NUL) is written
+// after a single quotation mark and quoted: "'=SUM(1)".
 class FormsCsv
 {
 public:

@@ -52,6 +52,9 @@ QByteArray FormsHtml::build(const FormTable &forms, const FormsSelection &select
     QString page = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"_s
                    + u"<title>Morvelka \u2014 "_s + verb + u"</title>\n"_s + Style
                    + u"</head>\n<body>\n<h1 lang=\"fa-Latn\">"_s + verb + u"</h1>\n"_s
+                   + (forms.gloss().isEmpty()
+                          ? QString()
+                          : u"<p class=\"gloss\">"_s + escaped(forms.gloss()) + u"</p>\n"_s)
                    + u"<p>The "_s + registerNames.join(u" and "_s)
                    + (registers.size() > 1 ? u" registers.</p>\n"_s : u" register.</p>\n"_s);
     if (forms.spellingGuessed())

@@ -402,9 +402,12 @@ void FormsWindow::setForms(FormTable forms)
     const bool empty = verb.isEmpty();
     m_table->setVisible(!empty);
     m_empty->setVisible(empty);
+    // The heading names the verb and, from the lexicon, what it means.
+    const QString &gloss = m_model->forms().gloss();
     setWindowTitle(empty
                        ? QString::fromUtf16(ProductTexts::ApplicationTitle)
-                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
+                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb
+                             + (gloss.isEmpty() ? QString() : u" ("_s + gloss + u')'));
     m_exportButton->setEnabled(!empty);
     m_exportAction->setEnabled(!empty);
     m_deckAction->setEnabled(!empty);
@@ -502,7 +505,19 @@ void FormsWindow::find(const QString &text)
         m_readings = FindReading::group(result.analyses);
         for (const FindReading &reading : std::as_const(m_readings))
             m_found->addItem(reading.description());
-        if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
+        // English finds the verbs it is the meaning of: choosing one shows its forms.
+        for (const VerbMeaning &meaning : result.meanings) {
+            FormAnalysis infinitive;
+            infinitive.verb = meaning.verb;
+            infinitive.infinitive = true;
+            infinitive.form = meaning.verb;
+            infinitive.gloss = meaning.gloss;
+            m_readings.append(FindReading::group({infinitive}));
+            m_found->addItem(u"%1 (%2): %3"_s.arg(meaning.verb, meaning.infinitive, meaning.gloss));
+        }
+        if (!result.meanings.isEmpty()) {
+            // Listed above.
+        } else if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
             m_found->addItem(u"No form found"_s);
         } else if (result.analyses.isEmpty()) {
             // The nearest forms, each a line of its own that searches for it when chosen.

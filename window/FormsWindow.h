@@ -62,8 +62,10 @@ public:
 
     // Find: the index the Find box (txtFind) searches; Enter lists every reading of the
     // text in lstFound, once each with the registers that share it, or what it may have
-    // been meant as, and choosing one shows its verb in its register, voice and polarity
-    // with its cell selected. Without an index the box finds nothing.
+    // been meant as, then the verbs an English text is the meaning of ("to open": bâz
+    // kardan); choosing a reading shows its verb in its register, voice and polarity with
+    // its cell selected, a meaning its verb. The window's title names the verb shown and
+    // its gloss. Without an index the box finds nothing.
     void setFormIndex(FormIndex *index);
     void find(const QString &text);
     // Shows the analysis's verb, its table chosen in the switches and its cell selected.

@@ -6,6 +6,7 @@
 #include "ConjugationText.h"
 #include "DesktopShell.h"
 #include "GrammarFile.h"
+#include "LexiconFile.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
 #include "LinkColour.h"
@@ -481,6 +482,9 @@ void MainWindow::loadSpellings()
         m_status->setAccessibleDescription(problems);
     m_spellingProblems = problems;
     m_moreForms->setDataNote(problems);
+    // The lexicon beside them is the Forms window's and Find's alone, read when they
+    // first need it.
+    m_moreForms->setLexiconFile(folder.filePath(QString::fromUtf16(LexiconFile::FileName)));
     m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar);
 }
 

@@ -4,6 +4,7 @@
 #include "Conjugation.h"
 #include "EspeakSynthesizer.h"
 #include "FindText.h"
+#include "LexiconFile.h"
 
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
@@ -52,6 +53,7 @@ void MoreForms::conjugated(const QString &input, const VerbList &list,
     m_list = list;
     m_spellings = spellings;
     m_grammar = grammar;
+    m_formsCompleted = false;
     if (m_window && m_window->isVisible())
         showForms();
 }
@@ -60,20 +62,78 @@ void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spelli
                                const GrammarTable &grammar)
 {
     m_index.setSources(list, spellings, grammar);
+    m_indexList = list;
+    m_indexSpellings = spellings;
+    m_indexGrammar = grammar;
+    m_indexCompleted = false;
+    // An open Forms window searches the index at once.
+    if (m_window)
+        prepareIndex();
     // Reload refreshes the forms shown: the same verb, from the data read now.
     if (m_input) {
         m_list = list;
         m_spellings = spellings;
         m_grammar = grammar;
+        m_formsCompleted = false;
         if (m_window && m_window->isVisible())
             showForms();
     }
+}
+
+void MoreForms::setLexiconFile(const QString &path)
+{
+    m_lexiconPath = path;
+    m_lexiconRead = false;
+    m_indexCompleted = false;
+    if (m_window)
+        prepareIndex();
+}
+
+const Lexicon &MoreForms::lexicon()
+{
+    if (m_lexiconRead)
+        return m_lexicon;
+    m_lexiconRead = true;
+    LexiconFile::Result read = LexiconFile::load(m_lexiconPath);
+    m_lexiconProblems = LexiconFile::problems(read);
+    // One that cannot be read keeps the lexicon read before, as the other files do.
+    if (read.status == LexiconFile::Status::Loaded || read.status == LexiconFile::Status::Missing)
+        m_lexicon = std::move(read.lexicon);
+    m_formsCompleted = false;
+    m_indexCompleted = false;
+    showDataNote();
+    return m_lexicon;
+}
+
+void MoreForms::prepareIndex()
+{
+    const Lexicon &words = lexicon();
+    if (m_indexCompleted)
+        return;
+    m_indexCompleted = true;
+    SpellingTable spellings = m_indexSpellings;
+    GrammarTable grammar = m_indexGrammar;
+    words.completeSpellings(spellings);
+    words.completeGrammar(grammar);
+    m_index.setSources(words.withCausatives(m_indexList), std::move(spellings), std::move(grammar));
+    m_index.setLexicon(words);
+}
+
+void MoreForms::prepareForms()
+{
+    const Lexicon &words = lexicon();
+    if (m_formsCompleted)
+        return;
+    m_formsCompleted = true;
+    words.completeSpellings(m_spellings);
+    words.completeGrammar(m_grammar);
 }
 
 QString MoreForms::findHint(const QString &text)
 {
     bool form = FindText::isPersian(text);
     if (!form) {
+        prepareIndex();
         const FindResult found = m_index.find(text);
         form = std::any_of(found.analyses.cbegin(), found.analyses.cend(),
                            [](const FormAnalysis &analysis) { return !analysis.infinitive; });
@@ -84,8 +144,15 @@ QString MoreForms::findHint(const QString &text)
 void MoreForms::setDataNote(const QString &note)
 {
     m_dataNote = note;
+    showDataNote();
+}
+
+void MoreForms::showDataNote()
+{
     if (m_window)
-        m_window->setDataNote(note);
+        m_window->setDataNote(m_lexiconProblems.isEmpty() || m_dataNote.isEmpty()
+                                  ? QString(m_dataNote + m_lexiconProblems)
+                                  : QString(m_dataNote + u' ' + m_lexiconProblems));
 }
 
 void MoreForms::open()
@@ -95,7 +162,7 @@ void MoreForms::open()
         // it, and closed with it.
         m_window = new FormsWindow(m_messageBoxes, *m_fileDialogs, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_window->setDataNote(m_dataNote);
+        showDataNote();
         FormsWindow *forms = m_window;
         m_window->setPractice([forms] { forms->openPractice(); });
         if (!m_synthesizer) {
@@ -107,6 +174,7 @@ void MoreForms::open()
         m_window->setSpeech(m_synthesizer, m_audio);
         m_window->setFormIndex(&m_index);
     }
+    prepareIndex();
     // Before any Conjugate it opens for Find, which the input check's message points to
     // when a form or Persian script was typed.
     if (m_input)
@@ -125,9 +193,12 @@ void MoreForms::showForms()
     // Spellings the file does not have are guessed, and the Forms window marks them.
     // The written register, and the main window's to tell where they differ; the spoken
     // register for the window's switch.
+    prepareForms();
     const Conjugation conjugation(*m_input, m_list, &m_spellings, &m_grammar,
                                   {Register::Written, Register::Window, Register::Spoken});
-    m_window->setForms(conjugation.table());
+    FormTable forms = conjugation.table();
+    forms.setGloss(lexicon().gloss(forms.input()));
+    m_window->setForms(std::move(forms));
     // An infinitive the verb list does not hold is said to be so, with what Find takes it
     // for: nev12tan, typed for neveštan.
     const QString infinitive = conjugation.verb(Register::Written).section(u' ', -1);
@@ -135,6 +206,7 @@ void MoreForms::showForms()
         m_window->setVerbNote(QString(), QString());
         return;
     }
+    prepareIndex();
     const QStringList suggestions = m_index.find(infinitive).suggestions;
     m_window->setVerbNote(u"%1 is not in the verb list."_s.arg(infinitive), suggestions.value(0));
 }

@@ -2,6 +2,7 @@
 
 #include "FormIndex.h"
 #include "GrammarTable.h"
+#include "Lexicon.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -51,6 +52,12 @@ public:
     // search after, and for the forms the window shows.
     void verbListLoaded(const VerbList &list, const SpellingTable &spellings,
                         const GrammarTable &grammar = GrammarTable());
+    // The lexicon file beside the verb list: read again when the Forms window or Find
+    // first needs it after this, not at start-up. It gives the forms and Find's analyses
+    // their glosses, Find its order and English look-ups, and the compounds their grammar
+    // and Persian words where the grammar and spelling files have none. What it could
+    // not read is told in the Forms window's note line. Without it, there is no lexicon.
+    void setLexiconFile(const QString &path);
     FormIndex &formIndex()
     {
         return m_index;
@@ -72,6 +79,12 @@ public:
 
 private:
     void showForms();
+    // The lexicon, read if it has not been since setLexiconFile.
+    const Lexicon &lexicon();
+    // Find's sources and the last Conjugate's, with the lexicon's additions.
+    void prepareIndex();
+    void prepareForms();
+    void showDataNote();
 
     MessageBoxes &m_messageBoxes;
     QWidget *m_owner;
@@ -88,7 +101,16 @@ private:
     VerbList m_list;                // the verb list that Conjugate used
     SpellingTable m_spellings;      // and the spellings
     GrammarTable m_grammar;         // and the grammar of the word
+    bool m_formsCompleted = false;  // the lexicon's additions made to those two
     FormIndex m_index;              // of the verb list read last
+    VerbList m_indexList;           // and its sources as read
+    SpellingTable m_indexSpellings;
+    GrammarTable m_indexGrammar;
+    bool m_indexCompleted = true;   // the index has the lexicon's additions
+    QString m_lexiconPath;
+    bool m_lexiconRead = true;      // nothing to read until a path is given
+    Lexicon m_lexicon;
+    QString m_lexiconProblems;
 };
 
 } // namespace mrk

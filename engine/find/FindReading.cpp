@@ -56,7 +56,8 @@ QString FindReading::description() const
             said += said.isEmpty() ? u"the main window only"_s : u"; the main window too"_s;
         parts << said;
     }
-    return first.form + u": "_s + parts.join(u", "_s);
+    const QString line = first.form + u": "_s + parts.join(u", "_s);
+    return first.gloss.isEmpty() ? line : line + u" ("_s + first.gloss + u')';
 }
 
 QList<FindReading> FindReading::group(const QList<FormAnalysis> &analyses)

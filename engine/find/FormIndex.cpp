@@ -476,7 +476,7 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
     struct Near
     {
         int distance;
-        std::size_t order;
+        int commonness;
         QString form;
     };
     std::vector<Near> near;
@@ -492,10 +492,12 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
         last = keyOf(entry);
         const int distance = FindText::distance(key, last, most);
         if (distance <= most)
-            near.push_back({distance, i, formOf(entry).toString()});
+            near.push_back(
+                {distance, m_lexicon.commonness(m_verbs.at(entry.verb)), formOf(entry).toString()});
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const Near &a, const Near &b) { return a.distance < b.distance; });
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.commonness < b.commonness;
+    });
     QStringList suggestions;
     for (const Near &one : near) {
         if (!suggestions.contains(one.form))
@@ -511,6 +513,11 @@ FindResult FormIndex::find(QStringView text)
     FindResult result;
     result.input = text.toString();
     const std::optional<QString> key = FindText::normalised(text);
+    // English is written in Latin letters: a Persian text means no English word.
+    if (!key || !FindText::isPersian(*key)) {
+        for (const LexiconEntry *entry : m_lexicon.meanings(text))
+            result.meanings.append({entry->latin, entry->persian, entry->gloss});
+    }
     if (!key)
         return result;
     if (!m_built)
@@ -522,8 +529,14 @@ FindResult FormIndex::find(QStringView text)
     result.analyses.removeIf([persian](const FormAnalysis &analysis) {
         return (analysis.script == Script::Persian) != persian;
     });
+    for (FormAnalysis &analysis : result.analyses)
+        analysis.gloss = m_lexicon.gloss(analysis.verb);
     std::stable_sort(result.analyses.begin(), result.analyses.end(),
-                     [](const FormAnalysis &a, const FormAnalysis &b) {
+                     [this](const FormAnalysis &a, const FormAnalysis &b) {
+                         const int commoner = m_lexicon.commonness(a.verb);
+                         const int other = m_lexicon.commonness(b.verb);
+                         if (commoner != other)
+                             return commoner < other;
                          return registerRank(a.key.table.formRegister)
                                 < registerRank(b.key.table.formRegister);
                      });
@@ -535,9 +548,11 @@ FindResult FormIndex::find(QStringView text)
 FormTable FormIndex::forms(const QString &verb) const
 {
     // The written register first, as the Forms window shows it.
-    return Conjugation(verb, m_list, &m_spellings, &m_grammar,
-                       {Register::Written, Register::Window, Register::Spoken})
-        .table();
+    FormTable table = Conjugation(verb, m_list, &m_spellings, &m_grammar,
+                                  {Register::Written, Register::Window, Register::Spoken})
+                          .table();
+    table.setGloss(m_lexicon.gloss(verb));
+    return table;
 }
 
 } // namespace mrk

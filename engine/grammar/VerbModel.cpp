@@ -215,6 +215,7 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
     set(VerbTrait::NoImperative, verbClass.noImperative);
     m_imperativeKeepsGlide = reg == Register::Written && verbClass.imperativeKeepsGlide;
     m_passiveGuessed = !grammar || verbClass.transitivityGuessed;
+    m_passiveNamedNone = verbClass.passiveNamedNone;
     if (reg == Register::Spoken)
         readSpoken(grammar);
 }

@@ -132,6 +132,11 @@ public:
     {
         return m_passiveGuessed;
     }
+    // A transitive verb with no passive of its own (kardan: šodan carries its sense).
+    bool passiveNamedNone() const
+    {
+        return m_passiveNamedNone;
+    }
 
     // Written register: the 2nd person singular imperative keeps the glide that the stem
     // takes before an ending (šostan: bešuy بشوی; begu has none).
@@ -186,6 +191,7 @@ private:
     bool m_presentStemGuessed = false;
     bool m_passiveGuessed = false;
     bool m_imperativeKeepsGlide = false;
+    bool m_passiveNamedNone = false;
     SpokenTexts m_spoken;
 };
 

@@ -30,7 +30,7 @@ protected:
         listPath = dir.filePath(u"list.csv"_s);
         QFile file(listPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("kardan,kon\r\nraftan,row\r\nd\xc3\xa2\xc5\xa1tan,d\xc3\xa2r\r\n");
+        file.write("kardan,kon\r\nraftan,row\r\nd\xc3\xa2\xc5\xa1tan,d\xc3\xa2r\r\nxordan,xor\r\n");
     }
     SpeechRun run(QStringList arguments) const
     {
@@ -130,9 +130,12 @@ TEST_F(CliSpeech, speakToWritesAWavFileOrAFolderOfThem)
     EXPECT_TRUE(files.contains(u"simple-past-1sg.wav"_s));
     EXPECT_TRUE(files.contains(u"imperative-2pl.wav"_s));
 
-    // The passive's forms, karde šodam and the rest: Persian has no passive imperative.
-    const QString passive = dir.filePath(u"kardan-passive"_s);
-    ASSERT_EQ(run({u"--voice"_s, u"passive"_s, u"--speak-to"_s, passive, u"kardan"_s}).exitCode, 0);
+    // The passive's forms, xorde šodam and the rest, not copies of the active's: Persian
+    // has no passive imperative. (kardan itself has no passive: šodan carries it.)
+    const QString active = dir.filePath(u"xordan"_s);
+    ASSERT_EQ(run({u"--speak-to"_s, active, u"xordan"_s}).exitCode, 0);
+    const QString passive = dir.filePath(u"xordan-passive"_s);
+    ASSERT_EQ(run({u"--voice"_s, u"passive"_s, u"--speak-to"_s, passive, u"xordan"_s}).exitCode, 0);
     const QStringList passives = QDir(passive).entryList(QDir::Files);
     EXPECT_EQ(passives.size(), 14 * 6);
     EXPECT_FALSE(passives.contains(u"imperative-2pl.wav"_s));
@@ -140,9 +143,9 @@ TEST_F(CliSpeech, speakToWritesAWavFileOrAFolderOfThem)
         QFile sound(path);
         return sound.open(QIODevice::ReadOnly) ? sound.readAll() : QByteArray();
     };
-    const QByteArray kardam = bytesOf(QDir(folder).filePath(u"simple-past-1sg.wav"_s));
-    const QByteArray kardeSodam = bytesOf(QDir(passive).filePath(u"simple-past-1sg.wav"_s));
-    EXPECT_GT(kardeSodam.size(), kardam.size()); // three syllables more than kardam's two
+    const QByteArray xordam = bytesOf(QDir(active).filePath(u"simple-past-1sg.wav"_s));
+    const QByteArray xordeSodam = bytesOf(QDir(passive).filePath(u"simple-past-1sg.wav"_s));
+    EXPECT_GT(xordeSodam.size(), xordam.size()); // three syllables more than xordam's two
 }
 
 TEST_F(CliSpeech, anUnwritablePathIsAClearErrorAndNoFile)
