@@ -59,6 +59,21 @@ constexpr auto Description =
     u"the stem; Arabic ي ى ك ة as ی ی ک ه; short vowels, tatweel and digits are\n"
     u"dropped. The status is 1 when a text found nothing.\n"
     u"\n"
+    u"With --read, each INPUT is a FILE of running Persian text, standard input when\n"
+    u"none is given; each line is read on its own, and every verb form in it is\n"
+    u"found whole: the periphrastic tenses (خواهم رفت, رفته است, داشتم می‌رفتم),\n"
+    u"the passive (نوشته شد), compound verbs with their non-verbal word (کار کرد,\n"
+    u"امضا نخواهم کرد; one the spelling file does not give is guessed from the\n"
+    u"light verb and said to be), the copula (است, خسته‌ام), the modals (باید),\n"
+    u"pronoun enclitics (دیدمش), formal forms (می‌باشد, نمود) and spoken ones\n"
+    u"(میرم). The words around a verb, the light verbs and how common each verb\n"
+    u"is come from the reader.txt beside this program. A table gives a line for\n"
+    u"each verb: LINE:START-END, the text, then its best reading; --json gives one\n"
+    u"record a line, {\"line\": N, \"verbs\": [{\"start\", \"end\", \"text\",\n"
+    u"\"analyses\": [...]}]}, START and END in code points, END exclusive.\n"
+    u"--read --conllu FILE writes the CoNLL-U file back with the verbs' LEMMA and\n"
+    u"FEATS filled in.\n"
+    u"\n"
     u"Exit status:\n"
     u"  0  every input was conjugated\n"
     u"  1  an input was rejected; the others were conjugated\n"
@@ -97,11 +112,12 @@ CommandLine::CommandLine()
                        u"FILE"_s)
     , m_ipaOption(u"ipa"_s, u"Adds each form's pronunciation in IPA, with its stress: a line "
                             u"under each row of a table, an \"ipa\" object in JSON."_s)
-    , m_speakToOption(u"speak-to"_s,
-                      u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
-                      u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
-                      u"form into the folder PATH, named by tense and person."_s,
-                      u"PATH"_s)
+    , m_speakToOption(
+          u"speak-to"_s,
+          u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
+          u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
+          u"form into the folder PATH, named by tense and person."_s,
+          u"PATH"_s)
     , m_registerOption(u"register"_s,
                        u"Gives the forms of REGISTER: written, modern standard written Persian "
                        u"(the default), spoken, the colloquial Persian of Tehran (miram, "
@@ -121,13 +137,25 @@ CommandLine::CommandLine()
                    u"(nemiravam, نمی\u200cروم), and prints every analysis of it: the verb, "
                    u"tense, person, polarity, register and voice; or, when none is found, the "
                    u"listed forms or infinitives it may have been meant as."_s)
+    , m_readOption(
+          u"read"_s,
+          u"Reads each FILE (standard input when none is given) as running Persian "
+          u"text, each line on its own, and prints every verb form of it, whole "
+          u"(امضا نخواهم کرد, رفته است, خسته‌ام): where it stands, its verb, "
+          u"Persian infinitive, tense, person, polarity, register and voice, the "
+          u"best reading first; with --json, one record a line with every reading."_s)
+    , m_conlluOption(u"conllu"_s,
+                     u"With --read: reads the tokenised CoNLL-U FILE and writes it back with "
+                     u"LEMMA (the past stem) and FEATS of the verbs it reads filled in, every "
+                     u"other byte as it was."_s,
+                     u"FILE"_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
                          m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
-                         m_grammarOption, m_voiceOption, m_findOption, m_ipaOption,
-                         m_speakToOption});
+                         m_grammarOption, m_voiceOption, m_findOption, m_readOption, m_conlluOption,
+                         m_ipaOption, m_speakToOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -191,6 +219,9 @@ CliSettings CommandLine::settings() const
     settings.voice = m_parser.value(m_voiceOption) == nameOf(Voice::Passive) ? Voice::Passive
                                                                              : Voice::Active;
     settings.find = m_parser.isSet(m_findOption);
+    settings.read = m_parser.isSet(m_readOption) || m_parser.isSet(m_conlluOption);
+    if (m_parser.isSet(m_conlluOption))
+        settings.conlluPath = m_parser.value(m_conlluOption);
     settings.inputs = m_parser.positionalArguments();
     return settings;
 }

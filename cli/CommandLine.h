@@ -51,6 +51,8 @@ private:
     QCommandLineOption m_grammarOption;
     QCommandLineOption m_voiceOption;
     QCommandLineOption m_findOption;
+    QCommandLineOption m_readOption;
+    QCommandLineOption m_conlluOption;
     QString m_valueError; // a value the parser took but the program does not know
 };
 
