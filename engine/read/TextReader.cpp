@@ -146,6 +146,31 @@ TextReader::WordReading TextReader::readWord(const QString &word)
         if (encliticPerson(ending) >= 0 && keep(WordReading::Verb, found(host + u' ' + ending)))
             return r;
     }
+    // A past participle alone, its auxiliary left out (آمده و رفته): the Reported Past.
+    if (word.size() >= 3 && word.endsWith(u'\u0647')) {
+        QList<FormAnalysis> perfect = found(word + u' ' + Ast);
+        for (FormAnalysis &a : perfect)
+            a.form = word;
+        if (keep(WordReading::Verb, perfect))
+            return r;
+    }
+    // mi- on a present the written register writes without it (می‌دارند): formal.
+    if (word.startsWith(Mi) || word.startsWith(Nemi)) {
+        const bool negative = word.startsWith(Nemi);
+        QString rest = word.sliced(negative ? 3 : 2);
+        while (rest.startsWith(Zwnj) || rest.startsWith(u' '))
+            rest.remove(0, 1);
+        if (rest.size() >= 2) {
+            QList<FormAnalysis> present = found(negative ? Ne + rest : rest);
+            present.removeIf([](const FormAnalysis &a) {
+                return a.infinitive || a.key.row != PresentFutureRow;
+            });
+            for (FormAnalysis &a : present)
+                a.form = word;
+            if (keep(WordReading::Verb, present, QString(), true))
+                return r;
+        }
+    }
     // A pronoun enclitic on a verb: دیدمش, گفتمت, می‌خورمش.
     for (const QStringView clitic : PronounEnclitics) {
         if (word.size() < clitic.size() + 3 || !word.endsWith(clitic))
@@ -218,7 +243,9 @@ TextReader::WordReading TextReader::readWord(const QString &word)
             return r;
         }
     }
-    if (word.size() >= 5 && word.endsWith(St) && isVowelLetter(word.at(word.size() - 3))) {
+    const QString host = word.size() > 2 ? word.chopped(2) : QString();
+    if (word.endsWith(St)
+        && ((host.size() >= 3 && isVowelLetter(host.back())) || m_grammar.isFunctionWord(host))) {
         keep(WordReading::Copula, copula(2, false, word));
         return r;
     }
@@ -280,11 +307,26 @@ bool TextReader::canBeCompoundWord(qsizetype at) const
     // A word with the ezafe written (خانه‌ی, خانهٔ) heads a phrase, and no compound.
     if (word.endsWith(u"\u200c\u06cc"_s) || word.endsWith(QChar(0x0654)))
         return false;
-    // The object of a preposition (با ماشین آمد).
-    if (at > 0 && m_line[at].joinedToPrevious && m_grammar.isPreposition(m_line[at - 1].text))
-        return false;
+    // A plural or an indefinite noun is the subject or the object (ایرادهایی گرفته شد).
+    static constexpr std::array<QStringView, 4> NounEndings{
+        u"\u0647\u0627", u"\u0647\u0627\u06cc", u"\u0647\u0627\u06cc\u06cc", u"\u200c\u0627\u06cc"};
+    for (const QStringView ending : NounEndings) {
+        if (word.endsWith(ending))
+            return false;
+    }
     const auto reading = m_readings.constFind(word);
-    return reading == m_readings.cend() || reading->kind == WordReading::None;
+    if (reading == m_readings.cend() || reading->kind == WordReading::None
+        || reading->kind == WordReading::BareStem)
+        return true;
+    if (reading->kind != WordReading::Verb)
+        return false;
+    // A word that is a verb form only as a joined preverb's compound (برگزار, بررسی), as
+    // an imperative or in speech is a noun or an adjective before a light verb.
+    return std::all_of(reading->analyses.cbegin(), reading->analyses.cend(),
+                       [](const FormAnalysis &a) {
+                           return a.verb.contains(u' ') || a.key.row == ImperativeRow
+                                  || a.key.table.formRegister == Register::Spoken;
+                       });
 }
 
 ReadAnalysis TextReader::readingOf(const FormAnalysis &analysis, bool formal) const
@@ -367,6 +409,13 @@ ReadVerb TextReader::makeVerb(qsizetype first, qsizetype last, QList<ReadAnalysi
     return verb;
 }
 
+bool TextReader::hasLightVerb(const QList<FormAnalysis> &analyses) const
+{
+    return std::any_of(analyses.cbegin(), analyses.cend(), [this](const FormAnalysis &a) {
+        return !a.infinitive && !a.verb.contains(u' ') && m_grammar.isLightVerb(a.verb);
+    });
+}
+
 QList<FormAnalysis> TextReader::withoutBe(const QList<FormAnalysis> &analyses)
 {
     // After a compound's word the written language drops the be- of the subjunctive and
@@ -429,12 +478,22 @@ QList<ReadVerb> TextReader::read(QStringView line)
         if (chain.count == 0)
             continue;
         const qsizetype last = i + chain.count - 1;
-        // A verb of one word that is the non-verbal word of a compound the lexicon knows
-        // with the form after it (شکست خورد) waits for that form.
+        // A verb of one word that is the non-verbal word of a compound with the form
+        // after it waits for that form: one the lexicon knows (شکست خورد), or a word that
+        // is a verb only as a joined preverb's, an imperative or in speech before a light
+        // verb (برگزار شد, بیان می‌کند).
         if (!chain.bare && chain.count == 1 && i + 1 < m_line.size()
             && m_line[i + 1].joinedToPrevious) {
             const Chain next = chainAt(i + 1);
-            if (next.count > 0 && !found(word + u' ' + next.text).isEmpty())
+            if (next.count > 0
+                && (!found(word + u' ' + next.text).isEmpty()
+                    || (canBeCompoundWord(i) && hasLightVerb(next.analyses))))
+                continue;
+        }
+        // A bare stem right before a verb form is that form's compound word (چاپ شد).
+        if (chain.bare && i + 1 < m_line.size() && m_line[i + 1].joinedToPrevious) {
+            const Chain next = chainAt(i + 1);
+            if (next.count > 0 && !next.bare)
                 continue;
         }
         bool done = false;
@@ -450,7 +509,8 @@ QList<ReadVerb> TextReader::read(QStringView line)
                 QStringList lexiconTexts{parts.join(u' ')};
                 // A pronoun enclitic on the word (دوستت دارم).
                 for (const QStringView clitic : PronounEnclitics) {
-                    if (parts.last().size() > clitic.size() + 1 && parts.last().endsWith(clitic)) {
+                    // The word left is of three letters or more: پرت is no پر with -t.
+                    if (parts.last().size() > clitic.size() + 2 && parts.last().endsWith(clitic)) {
                         QStringList stripped = parts;
                         stripped.last().chop(clitic.size());
                         while (stripped.last().endsWith(Zwnj))

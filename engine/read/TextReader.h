@@ -95,6 +95,7 @@ private:
     };
     Chain chainAt(qsizetype first);
     bool canBeCompoundWord(qsizetype at) const;
+    bool hasLightVerb(const QList<FormAnalysis> &analyses) const;
     static QList<FormAnalysis> withoutBe(const QList<FormAnalysis> &analyses);
     // The form of the words first to last, the verb's own from verbFirst on.
     ReadVerb makeVerb(qsizetype first, qsizetype last, QList<ReadAnalysis> analyses, bool compound,
