@@ -123,6 +123,10 @@ TextReader::WordReading TextReader::readWord(const QString &word)
         r.formal = formal;
         return true;
     };
+    // A conjunction, a preposition or a pronoun is no verb, whatever form it spells (یا
+    // is no spoken âmadan there).
+    if (m_grammar.isFunctionWord(word))
+        return r;
     if (keep(WordReading::Verb, found(word)))
         return r;
     if (word == Ast) {
@@ -143,7 +147,9 @@ TextReader::WordReading TextReader::readWord(const QString &word)
     if (lastZwnj > 0) {
         const QString host = word.first(lastZwnj);
         const QString ending = word.sliced(lastZwnj + 1);
-        if (encliticPerson(ending) >= 0 && keep(WordReading::Verb, found(host + u' ' + ending)))
+        // The same for a participle joined to its auxiliary (بوییده‌باشی, نوشته‌شد).
+        if ((encliticPerson(ending) >= 0 || host.endsWith(u'\u0647'))
+            && keep(WordReading::Verb, found(host + u' ' + ending)))
             return r;
     }
     // A past participle alone, its auxiliary left out (آمده و رفته): the Reported Past.
@@ -197,10 +203,16 @@ TextReader::WordReading TextReader::readWord(const QString &word)
     if (word.size() >= 3 && word.front() == Be) {
         QList<FormAnalysis> present;
         for (FormAnalysis a : found(word.sliced(1))) {
-            if (a.infinitive || a.key.table.polarity != Polarity::Affirmative
-                || (a.key.row != PresentFutureRow && a.key.row != SimplePresentRow))
+            if (a.infinitive || a.key.table.polarity != Polarity::Affirmative)
                 continue;
             a.form = word;
+            // be- on the Simple Past is literary (بفرستاد); it stays the Simple Past.
+            if (a.key.row == int(TenseId::SimplePast)) {
+                present.append(a);
+                continue;
+            }
+            if (a.key.row != PresentFutureRow && a.key.row != SimplePresentRow)
+                continue;
             a.key.row = SubjunctiveRow;
             present.append(a);
             if (a.key.person == FormKey::SecondSingular || a.key.person == FormKey::SecondPlural) {
@@ -209,6 +221,14 @@ TextReader::WordReading TextReader::readWord(const QString &word)
             }
         }
         if (keep(WordReading::Verb, present, QString(), true))
+            return r;
+    }
+    // بیا written before a stem that begins with a vowel (بیاندیشند for بیندیشند).
+    if (word.size() >= 5 && word.startsWith(u"\u0628\u06cc\u0627"_s)) {
+        QList<FormAnalysis> spelt = found(u"\u0628\u06cc"_s + word.sliced(3));
+        for (FormAnalysis &a : spelt)
+            a.form = word;
+        if (keep(WordReading::Verb, spelt))
             return r;
     }
     // The impersonal form of a verb without person, its stem alone (می‌توان, نمی‌توان,
@@ -278,6 +298,9 @@ TextReader::Chain TextReader::chainAt(qsizetype first)
         QStringList candidates{spaced + m_line[end].text};
         if (wordReading(m_line[end].text).kind == WordReading::Enclitic)
             candidates.append(spaced.chopped(1) + Zwnj + m_line[end].text);
+        // The passive's subjunctive written with be- (خوانده بشود for خوانده شود).
+        if (m_line[end].text.size() > 3 && m_line[end].text.front() == Be)
+            candidates.append(spaced + m_line[end].text.sliced(1));
         for (const QString &candidate : std::as_const(candidates)) {
             const QList<FormAnalysis> &analyses = found(candidate);
             if (!analyses.isEmpty()) {
@@ -346,18 +369,31 @@ ReadAnalysis TextReader::readingOf(const FormAnalysis &analysis, bool formal) co
     return read;
 }
 
-void TextReader::rank(QList<ReadAnalysis> &analyses, bool compound) const
+void TextReader::rank(QList<ReadAnalysis> &analyses, bool compound, const QString &text) const
 {
     const auto registerOrder = [](const QString &name) {
         return name == u"written" || name == u"formal" ? 0 : name == u"window" ? 1 : 2;
     };
     const auto order = [&](const ReadAnalysis &a) {
         const QString light = lightPart(a.verb);
-        return std::array<int, 4>{
+        // The Simple Present without mi- is literary; a subjunctive without be- is one
+        // only after a compound's word, and comes after the forms that need no such
+        // reading (روشن گردید is the Simple Past before the 2nd plural).
+        const QString lastWord = a.form.section(u' ', -1);
+        const bool bareSubjunctive = (a.tense == FormKey::rowCaption(SubjunctiveRow)
+                                      || a.tense == FormKey::rowCaption(ImperativeRow))
+                                     && !lastWord.startsWith(Be) && !lastWord.startsWith(Ne)
+                                     && !lastWord.startsWith(Me);
+        const int tense = a.tense == FormKey::rowCaption(SimplePresentRow) ? 2
+                          : bareSubjunctive                                ? 1
+                                                                           : 0;
+        return std::array<int, 5>{
             // A compound's word before the verb wants a light verb.
-            compound && !m_grammar.isLightVerb(light) ? 1 : 0,
-            // The Simple Present without mi- is literary; everyday prose has mi-.
-            a.tense == FormKey::rowCaption(SimplePresentRow) ? 1 : 0,
+            (compound || a.verb.contains(u' ')) && !m_grammar.isLightVerb(light) ? 1 : 0,
+            // A form spelt as the text is, its non-joiners where they are, before one
+            // that only Find's spelling makes it (می‌راند is mi- on rând, not mirând).
+            a.form == text ? 0 : 1,
+            tense,
             m_grammar.commonness(light),
             registerOrder(a.formRegister),
         };
@@ -389,7 +425,7 @@ ReadVerb TextReader::makeVerb(qsizetype first, qsizetype last, QList<ReadAnalysi
     verb.codePointEnd = to.codePointEnd;
     for (qsizetype i = first; i <= last; ++i)
         verb.words.append(i);
-    rank(analyses, compound);
+    rank(analyses, compound, m_lineText.sliced(from.start, to.end - from.start).toString());
     verb.analyses = std::move(analyses);
     // The word that carries the meaning: the first of the verb's own words whose own
     // readings name the verb (the participle before šodan or a perfect's ending, the verb
@@ -440,6 +476,7 @@ QList<FormAnalysis> TextReader::withoutBe(const QList<FormAnalysis> &analyses)
 QList<ReadVerb> TextReader::read(QStringView line)
 {
     m_line = TextTokenizer::words(line);
+    m_lineText = line;
     QList<ReadVerb> verbs;
     const auto readings = [this](const QList<FormAnalysis> &found, bool formal, bool impersonal) {
         QList<ReadAnalysis> out;
@@ -577,7 +614,48 @@ QList<ReadVerb> TextReader::read(QStringView line)
         i = last;
         free = last + 1;
     }
+    joinProgressives(verbs);
     return verbs;
+}
+
+void TextReader::joinProgressives(QList<ReadVerb> &verbs) const
+{
+    // داشتن before a compound's mi- form of its person is the progressive's auxiliary
+    // (دارد پشتیبانی می‌کند); Find joins it to a simple verb itself.
+    for (qsizetype k = 0; k + 1 < verbs.size(); ++k) {
+        ReadVerb &aux = verbs[k];
+        ReadVerb &main = verbs[k + 1];
+        if (aux.words.size() != 1 || aux.analyses.isEmpty() || main.analyses.isEmpty()
+            || main.words.first() != aux.words.last() + 1
+            || !m_line[main.words.first()].joinedToPrevious)
+            continue;
+        const ReadAnalysis &have = aux.analyses.first();
+        const std::optional<FormAnalysis> &cell = have.cell;
+        if (!cell || cell->verb != u"d\u00e2\u0161tan"_s || have.polarity != Polarity::Affirmative)
+            continue;
+        const int row = cell->key.row == PresentFutureRow ? int(TenseId::PresentProgressive)
+                        : cell->key.row == int(TenseId::SimplePast) ? int(TenseId::PastProgressive)
+                                                                    : -1;
+        const int from = row == int(TenseId::PresentProgressive) ? PresentFutureRow
+                                                                 : int(TenseId::PastImperfect);
+        QList<ReadAnalysis> progressive;
+        for (ReadAnalysis a : std::as_const(main.analyses)) {
+            if (row < 0 || !a.cell || a.cell->key.row != from || a.person != have.person
+                || a.polarity != Polarity::Affirmative)
+                continue;
+            a.tense = FormKey::rowCaption(row);
+            a.cell->key.row = row;
+            progressive.append(a);
+        }
+        if (progressive.isEmpty())
+            continue;
+        main.start = aux.start;
+        main.codePointStart = aux.codePointStart;
+        main.text = m_lineText.sliced(main.start, main.end - main.start).toString();
+        main.words.prepend(aux.words.first());
+        main.analyses = progressive;
+        verbs.removeAt(k);
+    }
 }
 
 } // namespace mrk

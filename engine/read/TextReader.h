@@ -95,17 +95,19 @@ private:
     };
     Chain chainAt(qsizetype first);
     bool canBeCompoundWord(qsizetype at) const;
+    void joinProgressives(QList<ReadVerb> &verbs) const;
     bool hasLightVerb(const QList<FormAnalysis> &analyses) const;
     static QList<FormAnalysis> withoutBe(const QList<FormAnalysis> &analyses);
     // The form of the words first to last, the verb's own from verbFirst on.
     ReadVerb makeVerb(qsizetype first, qsizetype last, QList<ReadAnalysis> analyses, bool compound,
                       qsizetype verbFirst);
-    void rank(QList<ReadAnalysis> &analyses, bool compound) const;
+    void rank(QList<ReadAnalysis> &analyses, bool compound, const QString &text) const;
     ReadAnalysis readingOf(const FormAnalysis &analysis, bool formal) const;
 
     FormIndex &m_index;
     ReaderGrammar m_grammar;
     QList<TextTokenizer::Word> m_line;
+    QStringView m_lineText; // while a line is read
     QHash<QString, QList<FormAnalysis>> m_found;
     QHash<QString, WordReading> m_readings;
 };
