@@ -34,11 +34,17 @@ ReaderGrammar ReaderGrammar::fromBytes(QByteArrayView bytes)
             ok = DataLine::isUsableField(fields[i]) && !DataLine::holdsFormatCharacter(fields[i]);
         if (ok && kind == u"light-verb" && fields.size() == 2) {
             grammar.m_lightVerbs.insert(DataLine::latinField(field(1)));
+        } else if (ok && kind == u"motion" && fields.size() == 2) {
+            grammar.m_motionVerbs.insert(DataLine::latinField(field(1)));
         } else if (ok && kind == u"function" && fields.size() == 2) {
             grammar.m_functionWords.insert(DataLine::persianField(field(1)));
         } else if (ok && kind == u"preposition" && fields.size() == 2) {
             const QString word = DataLine::persianField(field(1));
             grammar.m_prepositions.insert(word);
+            grammar.m_functionWords.insert(word);
+        } else if (ok && kind == u"pronoun" && fields.size() == 2) {
+            const QString word = DataLine::persianField(field(1));
+            grammar.m_pronouns.insert(word);
             grammar.m_functionWords.insert(word);
         } else if (ok && kind == u"impersonal" && fields.size() == 2) {
             grammar.m_impersonal.insert(DataLine::latinField(field(1)));

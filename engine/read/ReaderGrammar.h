@@ -41,6 +41,17 @@ public:
     {
         return m_lightVerbs.contains(latinVerb);
     }
+    // A verb of motion: after a preposition and a noun it says where (به مدرسه رفت), and
+    // makes no guessed compound there.
+    bool isMotionVerb(const QString &latinVerb) const
+    {
+        return m_motionVerbs.contains(latinVerb);
+    }
+    // A pronoun, which the copula's -ست joins (اوست, کیست).
+    bool isPronoun(const QString &persian) const
+    {
+        return m_pronouns.contains(persian);
+    }
     bool isFunctionWord(const QString &persian) const
     {
         return m_functionWords.contains(persian);
@@ -78,8 +89,10 @@ public:
 
 private:
     QSet<QString> m_lightVerbs;
+    QSet<QString> m_motionVerbs;
     QSet<QString> m_functionWords;
     QSet<QString> m_prepositions;
+    QSet<QString> m_pronouns;
     QHash<QString, Modal> m_modals;
     QSet<QString> m_impersonal;
     QSet<QString> m_formalVerbs;

@@ -265,7 +265,7 @@ TextReader::WordReading TextReader::readWord(const QString &word)
     }
     const QString host = word.size() > 2 ? word.chopped(2) : QString();
     if (word.endsWith(St)
-        && ((host.size() >= 3 && isVowelLetter(host.back())) || m_grammar.isFunctionWord(host))) {
+        && ((host.size() >= 3 && isVowelLetter(host.back())) || m_grammar.isPronoun(host))) {
         keep(WordReading::Copula, copula(2, false, word));
         return r;
     }
@@ -392,7 +392,7 @@ void TextReader::rank(QList<ReadAnalysis> &analyses, bool compound, const QStrin
             (compound || a.verb.contains(u' ')) && !m_grammar.isLightVerb(light) ? 1 : 0,
             // A form spelt as the text is, its non-joiners where they are, before one
             // that only Find's spelling makes it (می‌راند is mi- on rând, not mirând).
-            a.form == text ? 0 : 1,
+            text.contains(Zwnj) && a.form != text ? 1 : 0,
             tense,
             m_grammar.commonness(light),
             registerOrder(a.formRegister),
@@ -527,6 +527,14 @@ QList<ReadVerb> TextReader::read(QStringView line)
                     || (canBeCompoundWord(i) && hasLightVerb(next.analyses))))
                 continue;
         }
+        // Before the copula a word is its predicate, a noun or an adjective (سرد است),
+        // unless the two are one form (رفته است, which the chain found).
+        if (chain.count == 1 && i + 1 < m_line.size() && m_line[i + 1].joinedToPrevious
+            && m_line[i + 1].persian) {
+            const WordReading &next = wordReading(m_line[i + 1].text);
+            if (next.kind == WordReading::Copula || next.kind == WordReading::Enclitic)
+                continue;
+        }
         // A bare stem right before a verb form is that form's compound word (چاپ شد).
         if (chain.bare && i + 1 < m_line.size() && m_line[i + 1].joinedToPrevious) {
             const Chain next = chainAt(i + 1);
@@ -543,6 +551,11 @@ QList<ReadVerb> TextReader::read(QStringView line)
                 QStringList parts;
                 for (qsizetype w = start; w < i; ++w)
                     parts.append(m_line[w].text);
+                // A conjunction, a pronoun or an adverb is no compound's word, though the
+                // lexicon's word be spelt so (هم رفته ای: "also", not ham).
+                if (m_grammar.isFunctionWord(parts.first())
+                    && !m_grammar.isPreposition(parts.first()))
+                    continue;
                 QStringList lexiconTexts{parts.join(u' ')};
                 // A pronoun enclitic on the word (دوستت دارم).
                 for (const QStringView clitic : PronounEnclitics) {
@@ -571,9 +584,14 @@ QList<ReadVerb> TextReader::read(QStringView line)
             if (!done && canBeCompoundWord(i - 1)) {
                 const QString &before = m_line[i - 1].text;
                 QList<ReadAnalysis> guessed;
+                // After a preposition, the noun before a verb of motion is where it goes
+                // (به مدرسه رفت), no compound's word.
+                const bool afterPreposition = i - 1 > 0 && m_line[i - 1].joinedToPrevious
+                                              && m_grammar.isPreposition(m_line[i - 2].text);
                 for (const FormAnalysis &analysis : withoutBe(chain.analyses)) {
                     if (analysis.infinitive || analysis.verb.contains(u' ')
-                        || !m_grammar.isLightVerb(analysis.verb))
+                        || !m_grammar.isLightVerb(analysis.verb)
+                        || (afterPreposition && m_grammar.isMotionVerb(analysis.verb)))
                         continue;
                     ReadAnalysis read = readingOf(analysis, chain.formal);
                     read.verb = before + u' ' + analysis.verb;
