@@ -655,7 +655,6 @@ jiq           جیغ
 jodâ          جدا
 juš           جوش
 kam           کم
-kamak         کمک
 kamar         کمر
 kamin         کمین
 kasif         کثیف

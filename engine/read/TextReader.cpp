@@ -201,27 +201,10 @@ TextReader::WordReading TextReader::readWord(const QString &word)
     // be- before a present the written register writes without it (بدارید, بدارم): its
     // subjunctive, and the imperative of the 2nd persons, formal.
     if (word.size() >= 3 && word.front() == Be) {
-        QList<FormAnalysis> present;
-        for (FormAnalysis a : found(word.sliced(1))) {
-            if (a.infinitive || a.key.table.polarity != Polarity::Affirmative)
-                continue;
-            a.form = word;
-            // be- on the Simple Past is literary (بفرستاد); it stays the Simple Past.
-            if (a.key.row == int(TenseId::SimplePast)) {
-                present.append(a);
-                continue;
-            }
-            if (a.key.row != PresentFutureRow && a.key.row != SimplePresentRow)
-                continue;
-            a.key.row = SubjunctiveRow;
-            present.append(a);
-            if (a.key.person == FormKey::SecondSingular || a.key.person == FormKey::SecondPlural) {
-                a.key.row = ImperativeRow;
-                present.append(a);
-            }
-        }
-        if (keep(WordReading::Verb, present, QString(), true))
+        if (keep(WordReading::Verb, withBe(found(word.sliced(1)), word), word.sliced(1), true)) {
+            r.withBe = true;
             return r;
+        }
     }
     // بیا written before a stem that begins with a vowel (بیاندیشند for بیندیشند).
     if (word.size() >= 5 && word.startsWith(u"\u0628\u06cc\u0627"_s)) {
@@ -317,6 +300,7 @@ TextReader::Chain TextReader::chainAt(qsizetype first)
     chain.formal = head.formal;
     chain.impersonal = head.impersonal;
     chain.enclitic = head.kind == WordReading::Enclitic;
+    chain.withBe = head.withBe;
     return chain;
 }
 
@@ -445,6 +429,32 @@ ReadVerb TextReader::makeVerb(qsizetype first, qsizetype last, QList<ReadAnalysi
     return verb;
 }
 
+QList<FormAnalysis> TextReader::withBe(const QList<FormAnalysis> &analyses, const QString &form)
+{
+    QList<FormAnalysis> out;
+    for (FormAnalysis a : analyses) {
+        if (a.infinitive || a.key.table.polarity != Polarity::Affirmative)
+            continue;
+        a.form = form;
+        // be- on the Simple Past is literary (بفرستاد); it stays the Simple Past.
+        if (a.key.row == int(TenseId::SimplePast)) {
+            out.append(a);
+            continue;
+        }
+        if (a.key.row != PresentFutureRow && a.key.row != SimplePresentRow)
+            continue;
+        a.key.row = SubjunctiveRow;
+        if (!out.contains(a))
+            out.append(a);
+        if (a.key.person == FormKey::SecondSingular || a.key.person == FormKey::SecondPlural) {
+            a.key.row = ImperativeRow;
+            if (!out.contains(a))
+                out.append(a);
+        }
+    }
+    return out;
+}
+
 bool TextReader::hasLightVerb(const QList<FormAnalysis> &analyses) const
 {
     return std::any_of(analyses.cbegin(), analyses.cend(), [this](const FormAnalysis &a) {
@@ -569,7 +579,9 @@ QList<ReadVerb> TextReader::read(QStringView line)
                     }
                 }
                 for (const QString &text : std::as_const(lexiconTexts)) {
-                    const QList<FormAnalysis> &compound = found(text + u' ' + chain.text);
+                    QList<FormAnalysis> compound = found(text + u' ' + chain.text);
+                    if (chain.withBe)
+                        compound = withBe(compound, text + u' ' + m_line[i].text);
                     if (compound.isEmpty())
                         continue;
                     ReadVerb verb = makeVerb(

@@ -70,7 +70,8 @@ private:
         QList<FormAnalysis> analyses;
         bool formal = false;
         bool impersonal = false; // the stem alone, without person (می‌توان)
-        QString text;            // what the analyses were found for, when not the word itself
+        bool withBe = false; // be- on a form written without it (بدارید): text is that form
+        QString text;        // what the analyses were found for, when not the word itself
     };
 
     const QList<FormAnalysis> &found(const QString &text);
@@ -92,11 +93,15 @@ private:
         bool bare = false;
         bool impersonal = false;
         bool enclitic = false; // an ending alone, written apart from its host
+        bool withBe = false;
     };
     Chain chainAt(qsizetype first);
     bool canBeCompoundWord(qsizetype at) const;
     void joinProgressives(QList<ReadVerb> &verbs) const;
     bool hasLightVerb(const QList<FormAnalysis> &analyses) const;
+    // Forms written without be- read with it before them (دارید as بدارید): the
+    // subjunctive, the 2nd persons' imperative, the literary Simple Past; written as form.
+    static QList<FormAnalysis> withBe(const QList<FormAnalysis> &analyses, const QString &form);
     static QList<FormAnalysis> withoutBe(const QList<FormAnalysis> &analyses);
     // The form of the words first to last, the verb's own from verbFirst on.
     ReadVerb makeVerb(qsizetype first, qsizetype last, QList<ReadAnalysis> analyses, bool compound,
