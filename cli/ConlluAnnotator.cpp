@@ -38,8 +38,9 @@ QString ConlluAnnotator::pastStemOf(const ReadAnalysis &analysis)
     return last;
 }
 
-QByteArray ConlluAnnotator::featsOf(const ReadAnalysis &a, bool participle)
+QByteArray ConlluAnnotator::featsOf(const ReadAnalysis &a, Role role)
 {
+    const bool participle = role == Role::Participle;
     QMap<QByteArray, QByteArray> feats; // sorted by name, as CoNLL-U orders them
     static const QStringList persons{u"1st person singular"_s, u"2nd person singular"_s,
                                      u"3rd person singular"_s, u"1st person plural"_s,
@@ -51,10 +52,15 @@ QByteArray ConlluAnnotator::featsOf(const ReadAnalysis &a, bool participle)
     }
     if (a.polarity == Polarity::Negative)
         feats.insert("Polarity", "Neg");
-    if (a.voice == Voice::Passive)
-        feats.insert("Voice", "Pass");
     const QString &t = a.tense;
-    if (t == u"Infinitive") {
+    if (role == Role::Auxiliary) {
+        // An auxiliary carries the person and the polarity of its form, as the treebanks
+        // give them (خواهم, است after رفته).
+    } else if (a.voice == Voice::Passive) {
+        feats.insert("Voice", "Pass");
+    }
+    if (role == Role::Auxiliary) {
+    } else if (t == u"Infinitive") {
         feats.insert("VerbForm", "Inf");
     } else if (t == u"Imperative") {
         feats.insert("Mood", "Imp");
@@ -172,24 +178,24 @@ QByteArray ConlluAnnotator::annotate(QByteArrayView conllu)
                 const bool lexical = w == verb.lexicalWord;
                 if (!lexical && best.verb.contains(u' ') && w == verb.words.first())
                     continue;
-                ReadAnalysis own = best;
-                bool participle = false;
+                QString lemma = pastStemOf(best);
+                Role role = Role::Lexical;
                 if (!lexical) {
                     const QList<ReadVerb> alone = m_reader.read(word.text);
                     if (alone.isEmpty() || alone.first().analyses.isEmpty())
                         continue;
-                    own = alone.first().analyses.first();
-                } else {
+                    lemma = pastStemOf(alone.first().analyses.first());
+                    role = Role::Auxiliary;
+                } else if (verb.words.size() > 1 && w != verb.words.last()
+                           && word.text.endsWith(u'\u0647')) {
                     // A participle before an auxiliary or šodan (رفته است, نوشته شد).
-                    participle = verb.words.size() > 1 && w != verb.words.last()
-                                 && word.text.endsWith(u'\u0647');
+                    role = Role::Participle;
                 }
                 // The first word of the sentence whose span holds this word's start.
                 for (auto span = spanOfWord.cbegin(); span != spanOfWord.cend(); ++span) {
                     if (span->first <= word.codePointStart && word.codePointStart < span->second) {
                         if (!filled.contains(span.key()))
-                            filled.insert(span.key(),
-                                          {pastStemOf(own).toUtf8(), featsOf(own, participle)});
+                            filled.insert(span.key(), {lemma.toUtf8(), featsOf(best, role)});
                         break;
                     }
                 }

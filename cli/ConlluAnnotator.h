@@ -26,8 +26,12 @@ public:
 
     QByteArray annotate(QByteArrayView conllu);
 
-    // The FEATS of a reading, in the order CoNLL-U sorts them; the past stem of its verb.
-    static QByteArray featsOf(const ReadAnalysis &analysis, bool participle);
+    // What a word is in its verb form: the verb that carries the meaning, that verb as
+    // a participle before an auxiliary or šodan, or an auxiliary.
+    enum class Role { Lexical, Participle, Auxiliary };
+    // The FEATS of a word of a form read so, in the order CoNLL-U sorts them; the past
+    // stem of a reading's verb.
+    static QByteArray featsOf(const ReadAnalysis &analysis, Role role);
     static QString pastStemOf(const ReadAnalysis &analysis);
 
 private:
