@@ -13,6 +13,8 @@
 #include "FormsTsv.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
+#include "ReaderGrammar.h"
+#include "ReaderWindow.h"
 #include "SpeechSynthesizer.h"
 #include "WindowAccessibility.h"
 
@@ -231,6 +233,11 @@ void FormsWindow::createControls()
     tables->addWidget(m_ipa, 0, Qt::AlignBottom);
     tables->addWidget(m_listenButton, 0, Qt::AlignBottom);
     tables->addWidget(m_audioExportButton, 0, Qt::AlignBottom);
+    m_readButton = new QPushButton(u"Read a &Text\u2026"_s, this);
+    m_readButton->setObjectName(u"cmdRead"_s);
+    m_readButton->setToolTip(u"Paste or open a Persian text and see each of its verbs"_s);
+    connect(m_readButton, &QPushButton::clicked, this, &FormsWindow::openReader);
+    tables->addWidget(m_readButton, 0, Qt::AlignBottom);
     tables->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(switches);
@@ -412,11 +419,38 @@ void FormsWindow::showAnalysis(const FormAnalysis &analysis)
     m_table->scrollTo(cell);
 }
 
+void FormsWindow::openReader()
+{
+    if (!m_index)
+        return;
+    if (!m_reader) {
+        ReaderGrammar grammar;
+        QString reason;
+        ReaderGrammar::load(ReaderGrammar::defaultPath(), grammar, reason);
+        m_reader = new ReaderWindow(m_fileDialogs, *m_index, std::move(grammar), this);
+        connect(m_reader, &ReaderWindow::analysisChosen, this, [this](const FormAnalysis &a) {
+            showAnalysis(a);
+            raise();
+            activateWindow();
+        });
+    }
+    m_reader->show();
+    m_reader->raise();
+    m_reader->activateWindow();
+}
+
 void FormsWindow::chooseTable(const TableKey &table)
 {
-    // The switches of the table's axes: polarity here; voice and register are chosen the
-    // same way once the window has switches for them.
+    // The switches of the table's axes; the main window's register has none, and a table
+    // the verb has no switch for (no passive) stays as it is.
     (table.polarity == Polarity::Negative ? m_negative : m_affirmative)->setChecked(true);
+    QRadioButton *voice = table.voice == Voice::Passive ? m_passive : m_active;
+    if (voice->isEnabled())
+        voice->setChecked(true);
+    if (table.formRegister == Register::Written)
+        m_written->setChecked(true);
+    else if (table.formRegister == Register::Spoken)
+        m_spoken->setChecked(true);
 }
 
 const FormTable &FormsWindow::forms() const

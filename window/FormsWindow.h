@@ -23,6 +23,7 @@ class FileDialogs;
 class FormIndex;
 class FormsTableModel;
 class MessageBoxes;
+class ReaderWindow;
 class SpeechSynthesizer;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
@@ -56,6 +57,9 @@ public:
     void find(const QString &text);
     // Shows the analysis's verb, its table chosen in the switches and its cell selected.
     void showAnalysis(const FormAnalysis &analysis);
+    // Read a Text… (cmdRead): the Read window (frmReader) over the same index, whose
+    // verbs, chosen, are shown here. Nothing without an index.
+    void openReader();
 
     // A note about the data files the forms come from, on a line of its own under the
     // table (lblDataNote); hidden when empty.
@@ -136,6 +140,8 @@ private:
     QPushButton *m_deckButton = nullptr;
     QPushButton *m_listenButton = nullptr;
     QPushButton *m_audioExportButton = nullptr;
+    QPushButton *m_readButton = nullptr;
+    ReaderWindow *m_reader = nullptr;
     QAction *m_listenAction = nullptr;
     QCheckBox *m_ipa = nullptr;
     SpeechSynthesizer *m_synthesizer = nullptr;
