@@ -9,7 +9,9 @@
 #   Listen in the Forms window, its key to the sound's start, against the synthesizer's time;
 #   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
 #   More Forms to the Forms window's first paint against a plain QTableView of the same 90
-#   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time.
+#   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time;
+#   morvelka-cli --read on a treebank's development sentences: its scores and its words a
+#   second, start-up included (bench/read_score.sh).
 # Times move with a busy host; ratios and callgrind's instruction counts move much less.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -332,3 +334,8 @@ print(f"{'figure':<{width}}  {'measured':>26}  goal")
 for name, value, goal in rows:
     print(f"{name:<{width}}  {value:>26}  {goal}")
 PY
+
+echo
+# Reading running text: the treebank's scores and the reader's speed, when the treebank is
+# there.
+bash "$root/bench/read_score.sh" "$build/dist/morvelka-cli"
