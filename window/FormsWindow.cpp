@@ -263,7 +263,8 @@ void FormsWindow::createControls()
     setTabOrder(m_listenButton, m_audioExportButton);
     setTabOrder(m_audioExportButton, m_exportButton);
     setTabOrder(m_exportButton, m_deckButton);
-    setTabOrder(m_deckButton, m_find);
+    setTabOrder(m_deckButton, m_readButton);
+    setTabOrder(m_readButton, m_find);
     setTabOrder(m_find, m_table);
     m_table->setFocus();
 

@@ -44,9 +44,11 @@ static_assert(PolarityCount * VoiceCount * RegisterCount <= 256);
 QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings,
                           const GrammarTable &grammar)
 {
+    // As the written register spells it: the line of the whole input wins over the verb's
+    // own (bar xâstan برخاستن, not برخواستن).
     const VerbModel model(verb, list);
-    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
-                                                  model.presentStem(), spellings);
+    const PersianStems stems = PersianStems::findWhole(model.preverb(), model.verb(),
+                                                       model.presentStem(), spellings);
     if (stems.preverb.isEmpty())
         return stems.infinitive;
     const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());

@@ -348,7 +348,10 @@ ReadAnalysis TextReader::readingOf(const FormAnalysis &analysis, bool formal) co
     read.form = analysis.form;
     const bool isFormal = formal || m_grammar.isFormalVerb(lightPart(analysis.verb))
                           || m_grammar.isFormalForm(lightPart(analysis.form));
-    read.formRegister = isFormal ? u"formal"_s : nameOf(analysis.key.table.formRegister);
+    // The infinitive is every register's; it is named by the written one.
+    read.formRegister = isFormal              ? u"formal"_s
+                        : analysis.infinitive ? nameOf(Register::Written)
+                                              : nameOf(analysis.key.table.formRegister);
     read.cell = analysis;
     return read;
 }

@@ -537,13 +537,13 @@ void FormsWindowTest::everyControlIsReachedByTab()
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
     // Listen, disabled with no voice set up, is passed over.
-    for (int press = 0; press < 8; ++press) {
+    for (int press = 0; press < 9; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(reached,
-             (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s, u"optWritten"_s,
-                          u"chkIpa"_s, u"cmdExport"_s, u"cmdAddToDeck"_s, u"txtFind"_s}));
+    QCOMPARE(reached, (QStringList{u"optAffirmative"_s, u"optActive"_s, u"optBoth"_s,
+                                   u"optWritten"_s, u"chkIpa"_s, u"cmdExport"_s, u"cmdAddToDeck"_s,
+                                   u"cmdRead"_s, u"txtFind"_s}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table());
 
