@@ -25,6 +25,9 @@ struct CliRecord
     // The input as given on the command line or on its line of standard input, before
     // the digits are read as letters: a script finds its own text here.
     QString input;
+    // The verb's English senses from the lexicon, a null text when it has none; no value
+    // in the window register, whose output is the main window's forms alone.
+    std::optional<QString> gloss;
     // The register the forms follow, which a JSON record names.
     Register formRegister = Register::Written;
     ConjugationGrid grid;

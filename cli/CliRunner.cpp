@@ -10,6 +10,7 @@
 #include "GrammarFile.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
+#include "LexiconFile.h"
 #include "LineReader.h"
 #include "Pronunciation.h"
 #include "ReadFormat.h"
@@ -22,7 +23,9 @@
 #include "VerbListFile.h"
 #include "WavFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <algorithm>
@@ -114,7 +117,7 @@ int CliRunner::run(const QStringList &arguments)
         return UsageOrFileError;
     }
     m_verbList = std::move(loaded.list);
-    if (!loadGrammar())
+    if (!loadGrammar() || !loadLexicon())
         return UsageOrFileError;
     if ((m_settings.script == CliSettings::Script::Persian || m_settings.find || m_settings.read)
         && !loadSpellings())
@@ -147,7 +150,7 @@ int CliRunner::run(const QStringList &arguments)
 int CliRunner::readText()
 {
     widenPipe(m_out);
-    m_index.emplace(m_verbList, m_spellings, m_grammar);
+    makeIndex();
     ReaderGrammar grammar;
     QString reason;
     const QString grammarPath = ReaderGrammar::defaultPath();
@@ -255,13 +258,13 @@ bool CliRunner::handleRecordInput()
 bool CliRunner::findRecordInput()
 {
     if (!m_index)
-        m_index.emplace(m_verbList, m_spellings, m_grammar);
+        makeIndex();
     const FindResult result = m_index->find(m_record.input);
     if (m_settings.format == CliSettings::Format::Json)
         FindFormat::appendJson(m_output, result);
     else
         FindFormat::appendTable(m_output, result);
-    return !result.analyses.isEmpty();
+    return !result.analyses.isEmpty() || !result.meanings.isEmpty();
 }
 
 std::optional<QString> CliRunner::latinInfinitive(const QString &persian)
@@ -269,7 +272,7 @@ std::optional<QString> CliRunner::latinInfinitive(const QString &persian)
     if (!m_spellingsLoaded && !loadSpellings())
         return std::nullopt;
     if (!m_index)
-        m_index.emplace(m_verbList, m_spellings, m_grammar);
+        makeIndex();
     const FindResult result = m_index->find(persian);
     for (const FormAnalysis &analysis : result.analyses) {
         if (analysis.infinitive) {
@@ -280,6 +283,12 @@ std::optional<QString> CliRunner::latinInfinitive(const QString &persian)
         }
     }
     return std::nullopt;
+}
+
+void CliRunner::makeIndex()
+{
+    m_index.emplace(m_lexicon.withCausatives(m_verbList), m_spellings, m_grammar);
+    m_index->setLexicon(m_lexicon);
 }
 
 bool CliRunner::conjugateRecordInput()
@@ -333,6 +342,9 @@ bool CliRunner::conjugateRecordInput()
     // A guessed spelling, and in Latin a guessed present stem, is said in the record.
     m_record.spellingNote = persian ? m_conjugation->spellingNote() : m_conjugation->stemNote();
     m_record.voice = m_settings.voice;
+    m_record.gloss.reset();
+    if (!window)
+        m_record.gloss = m_lexicon.gloss(m_conjugation->verb());
     const bool passive = m_settings.voice == Voice::Passive;
     const bool noPassive = passive && !m_conjugation->hasPassive();
     m_record.passiveNote = passive ? m_conjugation->passiveNote() : QString();
@@ -486,6 +498,24 @@ bool CliRunner::loadSpellings()
         return !m_settings.spellingPath.has_value();
     m_spellings = std::move(loaded.table);
     reportSkipped(path, m_spellings.skippedLines());
+    m_lexicon.completeSpellings(m_spellings);
+    return true;
+}
+
+bool CliRunner::loadLexicon()
+{
+    const QString path = m_settings.lexiconPath.value_or(LexiconFile::defaultPath());
+    LexiconFile::Result loaded = LexiconFile::load(path);
+    if (!dataFileLoaded(loaded.status, loaded.reason, path, m_settings.lexiconPath.has_value(),
+                        u"lexicon"_s, u"verbs have no gloss"_s))
+        return !m_settings.lexiconPath.has_value();
+    m_lexicon = std::move(loaded.lexicon);
+    reportSkipped(path, m_lexicon.skippedLines());
+    if (!loaded.frequencySkippedLines.isEmpty())
+        reportSkipped(
+            QFileInfo(path).dir().filePath(QString::fromUtf16(LexiconFile::FrequencyFileName)),
+            loaded.frequencySkippedLines);
+    m_lexicon.completeGrammar(m_grammar);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Conjugation.h"
 #include "DataFile.h"
 #include "FormIndex.h"
+#include "Lexicon.h"
 #include "OutputFormat.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
@@ -69,6 +70,11 @@ private:
     // False when the grammar file was named by --grammar and cannot be read; the one
     // beside the program may be missing, and every word then follows the general rules.
     bool loadGrammar();
+    // The lexicon of --lexicon or beside the program, its compounds' grammar added to the
+    // grammar table; false only for a named file that cannot be read.
+    bool loadLexicon();
+    // The index of Find, with the lexicon's glosses and ranks.
+    void makeIndex();
     // Whether a data file of that kind (grammar, spelling) was loaded; if not, says why on
     // standard error: always for a file named on the command line, and for the one beside
     // the program unless it is simply not there, with what the run does without it.
@@ -92,6 +98,7 @@ private:
     VerbList m_verbList;
     SpellingTable m_spellings;
     GrammarTable m_grammar;
+    Lexicon m_lexicon;
     bool m_spellingsLoaded = false;
     // For --find and Persian-script infinitives, built on the first of them.
     std::optional<FormIndex> m_index;

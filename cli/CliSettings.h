@@ -30,6 +30,9 @@ struct CliSettings
     // The grammar file given by --grammar; without it, the grammar.txt beside the program,
     // which may be missing.
     std::optional<QString> grammarPath;
+    // The lexicon given by --lexicon; without it, the lexicon.txt beside the program,
+    // which may be missing.
+    std::optional<QString> lexiconPath;
     // --imperative: the readable tables end in the imperative (a JSON record always has it).
     bool imperativeInTable = false;
     // The verb list given by --verblist; without it, the verblist.csv beside the program.

@@ -28,7 +28,10 @@ constexpr auto Description =
     u"take no mi (dust dâram), budan is hastam, and stative verbs have no\n"
     u"progressive, a form that is null in JSON and blank in the tables. What depends\n"
     u"on the word comes from the grammar.txt beside this program, or the file given\n"
-    u"by --grammar FILE. --register window gives exactly the forms of the window's\n"
+    u"by --grammar FILE, and for compound verbs (kâr kardan, bâz kardan) from the\n"
+    u"lexicon.txt beside it or the file given by --lexicon FILE, which also gives\n"
+    u"each verb's English gloss (\"gloss\" in JSON) and how common it is.\n"
+    u"--register window gives exactly the forms of the window's\n"
     u"main lists, the older pattern (dust midâram). --register spoken gives the\n"
     u"colloquial Persian of Tehran: contracted stems (miram, migam, mixâm,\n"
     u"mitunam), the endings of speech (mire, mirin, miran), the perfect said like\n"
@@ -57,7 +60,9 @@ constexpr auto Description =
     u"letters; 1, 2 and 3 are â, š and ž; sh, kh, zh and aa are š, x, ž and â. In\n"
     u"Persian script, می and نمی are found with a ZWNJ, a space or nothing before\n"
     u"the stem; Arabic ي ى ك ة as ی ی ک ه; short vowels, tatweel and digits are\n"
-    u"dropped. The status is 1 when a text found nothing.\n"
+    u"dropped. English (\"to go\", \"open\") finds the verbs whose gloss has it,\n"
+    u"best first: \"meanings\" in JSON, \"means\" lines in the table. Readings are\n"
+    u"ranked by how common their verb is. The status is 1 when a text found nothing.\n"
     u"\n"
     u"With --read, each INPUT is a FILE of running Persian text, standard input when\n"
     u"none is given; each line is read on its own, and every verb form in it is\n"
@@ -78,8 +83,8 @@ constexpr auto Description =
     u"  0  every input was conjugated\n"
     u"  1  an input was rejected; the others were conjugated\n"
     u"  2  a usage error, a verb list that cannot be read, or a spelling file\n"
-    u"     given by --spelling or a grammar file given by --grammar that cannot\n"
-    u"     be read\n"
+    u"     given by --spelling, a grammar file given by --grammar or a lexicon\n"
+    u"     given by --lexicon that cannot be read\n"
     u"  3  standard output or standard error could not be written: the program\n"
     u"     says why on standard error (\"write error: REASON\") and stops";
 
@@ -128,6 +133,10 @@ CommandLine::CommandLine()
                       u"compound, stative verbs) from FILE instead of the grammar.txt beside "
                       u"this program."_s,
                       u"FILE"_s)
+    , m_lexiconOption(u"lexicon"_s,
+                      u"Reads the verbs' glosses, the compound verbs' grammar and how common "
+                      u"each verb is from FILE instead of the lexicon.txt beside this program."_s,
+                      u"FILE"_s)
     , m_voiceOption(u"voice"_s,
                     u"Gives the forms of VOICE: active (the default), or passive, the passive "
                     u"of a transitive verb (nevešte šod)."_s,
@@ -154,8 +163,8 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
     m_parser.addOptions({m_verbListOption, m_jsonOption, m_literalDigitsOption, m_negativeOption,
                          m_imperativeOption, m_scriptOption, m_spellingOption, m_registerOption,
-                         m_grammarOption, m_voiceOption, m_findOption, m_readOption, m_conlluOption,
-                         m_ipaOption, m_speakToOption});
+                         m_grammarOption, m_lexiconOption, m_voiceOption, m_findOption,
+                         m_readOption, m_conlluOption, m_ipaOption, m_speakToOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -216,6 +225,8 @@ CliSettings CommandLine::settings() const
                                                                        : Register::Written;
     if (m_parser.isSet(m_grammarOption))
         settings.grammarPath = m_parser.value(m_grammarOption);
+    if (m_parser.isSet(m_lexiconOption))
+        settings.lexiconPath = m_parser.value(m_lexiconOption);
     settings.voice = m_parser.value(m_voiceOption) == nameOf(Voice::Passive) ? Voice::Passive
                                                                              : Voice::Active;
     settings.find = m_parser.isSet(m_findOption);

@@ -49,6 +49,7 @@ private:
     QCommandLineOption m_speakToOption;
     QCommandLineOption m_registerOption;
     QCommandLineOption m_grammarOption;
+    QCommandLineOption m_lexiconOption;
     QCommandLineOption m_voiceOption;
     QCommandLineOption m_findOption;
     QCommandLineOption m_readOption;

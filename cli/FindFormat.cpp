@@ -13,7 +13,15 @@ void FindFormat::appendTable(QByteArray &out, const FindResult &result)
 {
     QString input;
     TerminalText::appendEscaped(input, result.input);
+    for (const VerbMeaning &meaning : result.meanings)
+        out +=
+            (QStringList{input, u"means"_s, meaning.verb, meaning.infinitive, meaning.gloss}.join(
+                 u'\t')
+             + u'\n')
+                .toUtf8();
     if (result.analyses.isEmpty()) {
+        if (!result.meanings.isEmpty())
+            return;
         QString line = input + u"\tnot found"_s;
         if (!result.suggestions.isEmpty())
             line += u"\tdid you mean: "_s + result.suggestions.join(u", "_s);
@@ -29,7 +37,8 @@ void FindFormat::appendTable(QByteArray &out, const FindResult &result)
                                  nameOf(table.polarity),
                                  nameOf(table.formRegister),
                                  nameOf(table.voice),
-                                 analysis.form};
+                                 analysis.form,
+                                 analysis.gloss.isEmpty() ? u"-"_s : analysis.gloss};
         out += (fields.join(u'\t') + u'\n').toUtf8();
     }
 }
@@ -62,6 +71,11 @@ void FindFormat::appendJson(QByteArray &out, const FindResult &result)
         JsonFormat::appendString(out, nameOf(table.voice));
         out += ",\"form\":";
         JsonFormat::appendString(out, analysis.form);
+        out += ",\"gloss\":";
+        if (analysis.gloss.isNull())
+            out += "null";
+        else
+            JsonFormat::appendString(out, analysis.gloss);
         out += '}';
     }
     out += "],\"suggestions\":[";
@@ -71,6 +85,20 @@ void FindFormat::appendJson(QByteArray &out, const FindResult &result)
             out += ',';
         first = false;
         JsonFormat::appendString(out, suggestion);
+    }
+    out += "],\"meanings\":[";
+    first = true;
+    for (const VerbMeaning &meaning : result.meanings) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"verb\":";
+        JsonFormat::appendString(out, meaning.verb);
+        out += ",\"infinitive\":";
+        JsonFormat::appendString(out, meaning.infinitive);
+        out += ",\"gloss\":";
+        JsonFormat::appendString(out, meaning.gloss);
+        out += '}';
     }
     out += "]}\n";
 }

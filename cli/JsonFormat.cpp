@@ -197,6 +197,24 @@ constexpr QByteArrayView RecordClosing = "]}\n";
 constexpr QByteArrayView PassiveVoice = ",\"voice\":\"passive\"";
 constexpr QByteArrayView PassiveGuessed = ",\"passive\":\"guessed\"";
 constexpr QByteArrayView NoteOpening = ",\"note\":";
+constexpr QByteArrayView GlossOpening = ",\"gloss\":";
+constexpr QByteArrayView NoGloss = ",\"gloss\":null";
+
+// The verb's gloss after the input: a string, or null for a verb with none.
+qsizetype glossRoom(const CliRecord &record)
+{
+    return record.gloss ? NoGloss.size() + roomFor(*record.gloss) : 0;
+}
+
+char *writeGloss(char *p, const CliRecord &record)
+{
+    if (!record.gloss)
+        return p;
+    if (record.gloss->isNull())
+        return writeBytes(p, NoGloss);
+    p = writeBytes(p, GlossOpening);
+    return writeString(p, *record.gloss);
+}
 
 // What a record says after its imperative besides its forms: a guessed spelling, a
 // guessed passive, why the verb has no passive.
@@ -285,7 +303,8 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     // spelling; name, then forms. The room a record can take is made once, then filled through a
     // pointer.
     qsizetype room = m_fixedSize + roomFor(record.input) + roomFor(record.imperative.singular)
-                     + roomFor(record.imperative.plural) + PassiveVoice.size() + tailRoom(record);
+                     + roomFor(record.imperative.plural) + PassiveVoice.size() + tailRoom(record)
+                     + glossRoom(record);
     for (int tense = 0; tense < TenseCount; ++tense) {
         for (const QString &form : record.grid.column(tense))
             room += roomFor(form);
@@ -296,6 +315,7 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
 
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
+    p = writeGloss(p, record);
     p = writeBytes(p, registerField(record.formRegister));
     if (record.voice == Voice::Passive)
         p = writeBytes(p, PassiveVoice);
@@ -407,7 +427,7 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     Bytes verbs[Conjugation::MaxVerbTexts];
     char *v = m_verbBytes.data();
     qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad
-                     + PassiveVoice.size() + tailRoom(record);
+                     + PassiveVoice.size() + tailRoom(record) + glossRoom(record);
     for (int i = 0; i < verbTexts; ++i) {
         char *end = writeEscaped(v, pieces.verbText(i));
         verbs[i] = Bytes{v, end - v};
@@ -421,6 +441,7 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     char *p = out.data() + start;
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
+    p = writeGloss(p, record);
     // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
     // room Pad bytes more: the texts are copied in blocks.
     for (const Step &step : t.steps) {

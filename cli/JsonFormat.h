@@ -12,10 +12,12 @@
 namespace mrk {
 
 // JSON Lines: each record one object on one line,
-// {"input":...,"tenses":[{"name":...,"forms":[six texts]}, fourteen tenses],
+// {"input":...,"gloss":...,"register":...,"tenses":[{"name":...,"forms":[six texts]},
+//  fourteen tenses],
 //  "imperative":[singular, plural]},
 // and with --ipa a last key "ipa", {"tenses":[...],"imperative":[...]} in the same shape,
-// keys in that order, no spaces, every character beyond ASCII as plain UTF-8; a cell that
+// keys in that order, the gloss the verb's English senses or null (and no "gloss" key in
+// the window register, which gives the main window's forms alone), no spaces, every character beyond ASCII as plain UTF-8; a cell that
 // has no such form in Persian is null. A record in
 // Persian script whose spelling was guessed ends in "spelling":"guessed"; every other
 // record has no "spelling" key. A passive record has "voice":"passive" after its input

@@ -101,6 +101,11 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
     };
     table.resize(0);
     TerminalText::appendEscaped(table, record.input);
+    if (record.gloss && !record.gloss->isEmpty()) {
+        table += u" ("_s;
+        TerminalText::appendEscaped(table, *record.gloss);
+        table += u')';
+    }
     table += u'\n';
     if (record.voice == Voice::Passive) {
         table += captionOf(Voice::Passive);

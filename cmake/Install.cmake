@@ -7,8 +7,8 @@
 # list it: a desktop entry, icons and AppStream metainfo. Each program brings its man page,
 # and the licence goes in the doc folder.
 #
-# The verb list, the Persian spelling list and the grammar of the word are the user's to
-# edit: they go in as NAME.dist on every install, and as NAME only when there is none yet,
+# The verb list, the Persian spelling list, the grammar of the word and the lexicon are
+# the user's to edit: they go in as NAME.dist on every install, and as NAME only when there is none yet,
 # so a reinstall keeps an edited list. The install leaves a list of what it made in the
 # program folder, installed-files.txt, from which scripts/uninstall.sh removes it again.
 include(GNUInstallDirs)
@@ -18,7 +18,7 @@ set(MORVELKA_INSTALL_APPDIR "lib/morvelka" CACHE STRING
 set(MORVELKA_APP_ID "org.morvelka.Morvelka")
 
 # Files of the program folder that belong to the user once installed.
-set(MORVELKA_USER_FILES verblist.csv spelling.txt grammar.txt)
+set(MORVELKA_USER_FILES verblist.csv spelling.txt grammar.txt lexicon.txt)
 
 set(morvelka_programs morvelka-cli)
 if(TARGET morvelka)

@@ -5,7 +5,9 @@ the written and spoken registers and the passive do from verb to verb, from the 
 below.
 
     python3 data/make_verblist.py           # rewrite the three files in data/
-    python3 data/make_verblist.py --check   # exit 1 when one is not what the tables give
+    python3 data/make_verblist.py --check   # exit 1 when one is not what the tables give,
+                                            # or lexicon.txt is faulty (see lexicon_faults)
+    python3 data/make_verblist.py --counts TREEBANK.conllu   # rank the lexicon's verbs
 
 The files ship and stay committed; edit the tables here, run the script, and commit all
 four. The tables are also the place to read what an entry means: each row of the verb
@@ -1036,6 +1038,11 @@ DASHTAN_DEFAULT = "have"
 # to go".
 STATIVE = "budan dâštan dânestan tavânestan"
 
+# Transitive verbs with no passive of their own in modern Persian: kardan's passive sense
+# is carried by šodan (anjâm šod, "it was done"), never karde šod (Lazard 1992, the
+# passive; Windfuhr and Perry 2009). Its compounds keep theirs (dorost šod).
+NO_PASSIVE = "kardan"
+
 # Spoken (Tehrani colloquial) present stems that differ from the written ones, and their
 # Persian. A stem is written as it is said before an ending: miram, migam, mixâm, mizâram.
 # Before a nasal, ân and âm become un and um in the verbs that speech uses (xun, mun, dun,
@@ -1343,6 +1350,10 @@ def grammar():
 
     lines += [["transitivity", infinitive, TRANSITIVITY[transitivity]]
               for infinitive, _, _, _, transitivity in entries()]
+    for verb in words_of(NO_PASSIVE, "no passive table", simple):
+        if dict((row[0], row[4]) for row in entries())[verb] == "in":
+            raise ValueError(f"{verb!r}: intransitive, so it has no passive anyway")
+        lines.append(["no-passive", verb])
 
     spoken = set()
     for verb, stem, fa_stem in table(SPOKEN_STEMS, 3, "spoken stem table"):
@@ -1411,7 +1422,13 @@ GRAMMAR_HEADER = f"""\
 #       transitive, intransitive, or both (šekastan: used either way). A transitive verb
 #       and one used both ways have a passive (nevešte šod); an intransitive one has none.
 #       dâštan and its "have" compounds have none either. A verb with no line is taken as
-#       transitive, its passive a guess.
+#       transitive, its passive a guess. A compound or prefixed verb (kâr kardan, bar
+#       gaštan) has a transitivity of its own, from its line here or in lexicon.txt, never
+#       its light verb's; with neither, it is intransitive after an intransitive verb and a
+#       guess after a transitive one.
+#   no-passive<TAB>kardan
+#       A transitive verb with no passive in modern Persian: its passive sense is another
+#       verb's (kardan: šodan, anjâm šod; never karde šod).
 #   spoken-stem<TAB>raftan<TAB>r<TAB>ر
 #       The present stem of the spoken (Tehrani colloquial) register where it differs from
 #       the written one, as said before an ending (miram, mixâm, mitunam) and as written
@@ -1468,8 +1485,180 @@ def spelling_bytes():
     return (SPELLING_HEADER + "".join(lines)).encode("utf-8")
 
 
+# The light verbs of the compounds a reader meets (Lazard 1992; Windfuhr and Perry 2009):
+# the lexicon lists each as a verb of its own and in compounds.
+LIGHT_VERBS = ("kardan šodan dâdan zadan gereftan dâštan âmadan âvardan xordan kešidan "
+               "raftan yâftan namudan gardidan sâxtan bastan andâxtan gozâštan").split()
+LEXICON_CLASSES = ("-", "have", "hold", "stative")
+LEXICON_TRANSITIVITY = ("transitive", "intransitive", "both")
+
+
+def lexicon_lines(path):
+    """(line number, fields) of a file in the lexicon's format, comments left out."""
+    out = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        line = line.removesuffix("\r")
+        if not line.strip(" \t") or line.startswith("#"):
+            continue
+        out.append((number, line.split("\t")))
+    return out
+
+
+def lexicon_faults(folder):
+    """What is wrong with lexicon.txt and frequency.txt beside it, as lines to print."""
+    path = folder / "lexicon.txt"
+    if not path.exists():
+        return [f"{path}: missing"]
+    faults = []
+    verb_entries = globals()["entries"]
+    entries = {}  # latin -> (kind, fields)
+    for number, fields in lexicon_lines(path):
+        where = f"{path.name} line {number}"
+        kind = fields[0]
+        want = {"verb": 5, "compound": 7, "rank": 3}.get(kind)
+        if want is None or len(fields) != want:
+            faults.append(f"{where}: not a verb, compound or rank line: {fields!r}")
+            continue
+        if kind == "rank":
+            continue
+        latin, fa = fields[1], fields[2]
+        try:
+            for word in latin.split(" "):
+                letters(word)
+            for word in fa.split(" "):
+                persian(word, latin)
+        except ValueError as error:
+            faults.append(f"{where}: {error}")
+        # A verb line may name a whole input of verblist.csv (bar xâstan); a compound has
+        # a word before its light verb.
+        if (kind == "compound" and " " not in latin) or not latin.endswith("an"):
+            faults.append(f"{where}: {latin!r} is no {kind} infinitive")
+        if fields[-1] not in ("1", "2", "3") or not fields[3].strip():
+            faults.append(f"{where}: {latin!r} needs a gloss and a band of 1, 2 or 3")
+        if kind == "compound" and (fields[4] not in LEXICON_TRANSITIVITY
+                                   or fields[5] not in LEXICON_CLASSES):
+            faults.append(f"{where}: {latin!r}: transitivity {fields[4]!r}, class {fields[5]!r}")
+        if latin in entries:
+            faults.append(f"{where}: {latin!r} listed twice")
+            continue
+        entries[latin] = (kind, fields)
+
+    compounds = [latin for latin, (kind, _) in entries.items() if kind == "compound"]
+    for verb in LIGHT_VERBS:
+        if entries.get(verb, ("",))[0] != "verb":
+            faults.append(f"{path.name}: the light verb {verb} has no verb line")
+        if not any(latin.rsplit(" ", 1)[1] == verb for latin in compounds):
+            faults.append(f"{path.name}: no compound of the light verb {verb}")
+
+    for infinitive, _, fa_infinitive, _, transitivity in verb_entries():
+        entry = entries.get(infinitive)
+        if entry is None:
+            faults.append(f"{path.name}: {infinitive} of verblist.csv has no gloss")
+            continue
+        if entry[1][2] != fa_infinitive:
+            faults.append(f"{path.name}: {infinitive} is {entry[1][2]}, spelling.txt {fa_infinitive}")
+        if entry[0] == "compound" and entry[1][4] != TRANSITIVITY[transitivity]:
+            faults.append(f"{path.name}: {infinitive} is {entry[1][4]}, grammar.txt "
+                          f"{TRANSITIVITY[transitivity]}")
+
+    have, hold = set(DASHTAN_HAVE.split()), set(DASHTAN_HOLD.split())
+    for latin in compounds:
+        word, verb = latin.rsplit(" ", 1)
+        verb_class = entries[latin][1][5]
+        if verb != "dâštan":
+            if verb_class in ("have", "hold"):
+                faults.append(f"{path.name}: {latin}: have and hold are dâštan's classes")
+            continue
+        listed = "have" if word in have else "hold" if word in hold else None
+        if listed and verb_class != listed:
+            faults.append(f"{path.name}: {latin} is {verb_class!r}, grammar.txt {listed}")
+
+    frequency = folder / "frequency.txt"
+    if frequency.exists():
+        ranks = set()
+        for number, fields in lexicon_lines(frequency):
+            if fields[0] != "rank" or len(fields) != 3 or not fields[2].isdigit():
+                faults.append(f"{frequency.name} line {number}: not a rank line")
+            elif fields[1] not in entries:
+                faults.append(f"{frequency.name} line {number}: {fields[1]} is not in lexicon.txt")
+            elif fields[2] in ranks:
+                faults.append(f"{frequency.name} line {number}: rank {fields[2]} twice")
+            ranks.add(fields[2])
+    return faults
+
+
+FREQUENCY_HEADER = """\
+# Morvelka's verb ranks: how common each verb of lexicon.txt is, 1 the commonest, as
+# rank lines in lexicon.txt's format. Written by data/make_verblist.py --counts; edit
+# lexicon.txt, not this file. The program orders Find's readings and suggestions by them.
+#
+# Where the counts come from: the Persian Dependency Treebank (PerDT, Rasooli et al.
+# 2013) as Universal Dependencies gives it, its development part (fa_perdt-ud-dev,
+# {sentences} sentences of news and literary prose), counted by lemma: each verb by its
+# lemma, each compound verb by its compound:lvc words and the verb they belong to. A verb
+# Each verb's band in lexicon.txt (from dictionaries and grammars: 1 the commonest) orders
+# first; within a band the counts do, then the file order for the verbs they do not reach. No larger Persian frequency list
+# is packaged in Debian (aspell-fa and myspell-fa are word lists without counts), nor
+# could npm's registry be searched for one.
+#
+#   rank<TAB>LATIN<TAB>RANK
+"""
+
+
+def counts(treebank, folder):
+    """frequency.txt's bytes: the lexicon's verbs ranked by their counts in the treebank."""
+    path = folder / "lexicon.txt"
+    lexicon = [(fields[1], fields[2], int(fields[-1])) for _, fields in lexicon_lines(path)
+               if fields[0] in ("verb", "compound") and len(fields) in (5, 7)]
+    by_persian = {}
+    for latin, fa, _ in lexicon:
+        by_persian.setdefault(fa.replace("\u200c", ""), latin)
+    found = {}
+    sentences = 0
+    for block in Path(treebank).read_text(encoding="utf-8").split("\n\n"):
+        words = [line.split("\t") for line in block.split("\n")
+                 if line and not line.startswith("#")]
+        words = [w for w in words if len(w) == 10 and w[0].isdigit()]
+        if not words:
+            continue
+        sentences += 1
+        light = {}
+        for w in words:
+            if w[7] == "compound:lvc":
+                light.setdefault(w[6], []).append(w)
+        for w in words:
+            if w[3] != "VERB":
+                continue
+            infinitive = w[2].replace("\u200c", "") + "ن"
+            parts = sorted(light.get(w[0], []), key=lambda part: int(part[0]))
+            whole = " ".join([part[2] for part in parts] + [infinitive])
+            latin = by_persian.get(whole) if parts else None
+            # A word right before the verb that makes a compound of the lexicon with it,
+            # however the treebank attaches it (باز کرد: an adjective, xcomp).
+            before = next((x for x in words if x[0] == str(int(w[0]) - 1) and x[6] == w[0]),
+                          None)
+            if not latin and before is not None:
+                latin = by_persian.get(before[2].replace("\u200c", "") + " " + infinitive)
+            latin = latin or by_persian.get(infinitive)
+            if latin:
+                found[latin] = found.get(latin, 0) + 1
+    order = {latin: i for i, (latin, _, _) in enumerate(lexicon)}
+    bands = {latin: band for latin, _, band in lexicon}
+    # The band first: the dictionaries' three steps of commonness hold for every entry,
+    # and a few thousand sentences of news count too few of the rest to overrule them
+    # (gošudan, the news's "to open", before bâz kardan). The counts order each band.
+    ranked = sorted(order, key=lambda latin: (bands[latin], -found.get(latin, 0),
+                                              order[latin]))
+    lines = [f"rank\t{latin}\t{rank}\n" for rank, latin in enumerate(ranked, 1)]
+    return (FREQUENCY_HEADER.format(sentences=sentences) + "".join(lines)).encode("utf-8")
+
+
 def main(argv):
     folder = Path(__file__).resolve().parent
+    if argv[1:2] == ["--counts"] and len(argv) == 3:
+        (folder / "frequency.txt").write_bytes(counts(argv[2], folder))
+        print(f"{folder / 'frequency.txt'}: ranks from {argv[2]}")
+        return 0
     wanted = {folder / "verblist.csv": csv_bytes(), folder / "spelling.txt": spelling_bytes(),
               folder / "grammar.txt": grammar_bytes()}
     if argv[1:] == ["--check"]:
@@ -1478,7 +1667,10 @@ def main(argv):
         for path in stale:
             print(f"{path} is not what {Path(__file__).name} writes; run it and commit them",
                   file=sys.stderr)
-        return 1 if stale else 0
+        faults = lexicon_faults(folder)
+        for fault in faults:
+            print(fault, file=sys.stderr)
+        return 1 if stale or faults else 0
     if argv[1:]:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2

@@ -79,6 +79,7 @@ void Conjugation::read(const QString &input, const VerbList &list, const Spellin
     r.traits = model.traits();
     r.presentStemGuessed = model.presentStemGuessed();
     r.passiveGuessed = model.passiveGuessed();
+    r.passiveNamedNone = model.passiveNamedNone();
     const bool spoken = reg == Register::Spoken;
     if (spoken)
         LatinWriter::spokenVerbTexts(model.preverb(), model.pastStem(), model.presentStem(),
@@ -263,6 +264,9 @@ QString Conjugation::passiveNote() const
     const Reading &r = reading(m_first);
     if (r.traits & (1u << int(VerbTrait::SubjunctiveOnParticiple)))
         return u"%1 means \u201cto have\u201d: it has no passive"_s.arg(verb());
+    if (r.passiveNamedNone)
+        return u"%1 has no passive in modern Persian: šodan carries its passive sense"_s.arg(
+            verb());
     if (r.traits & (1u << int(VerbTrait::NoPassive)))
         return u"%1 is intransitive: it has no passive"_s.arg(verb());
     if (r.passiveGuessed)
@@ -281,6 +285,9 @@ QString Conjugation::note(const FormKey &key) const
         const std::uint32_t traits = reading(key.table.formRegister).traits;
         if (traits & (1u << int(VerbTrait::SubjunctiveOnParticiple)))
             return u"A verb of having, such as dâštan or dust dâštan, has no passive."_s;
+        if (reading(key.table.formRegister).passiveNamedNone)
+            return u"Modern Persian has no passive of this verb: šodan carries its passive "
+                   u"sense."_s;
         if (traits & (1u << int(VerbTrait::NoPassive)))
             return u"The verb is intransitive: it has no passive."_s;
         if (key.isImperative())

@@ -187,6 +187,7 @@ private:
         bool preverbOfWords = false; // the guessed preverb is more than one word
         bool presentStemGuessed = false;
         bool passiveGuessed = false;
+        bool passiveNamedNone = false; // transitive, its passive sense another verb's
     };
     void read(const QString &input, const VerbList &list, const SpellingTable *spellings,
               const GrammarTable *grammar, Register reg);

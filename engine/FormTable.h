@@ -122,6 +122,16 @@ public:
         m_stemGuessed = guessed;
     }
 
+    // The verb's English senses from the lexicon ("to go"); empty when it has none.
+    const QString &gloss() const
+    {
+        return m_gloss;
+    }
+    void setGloss(QString gloss)
+    {
+        m_gloss = std::move(gloss);
+    }
+
     bool operator==(const FormTable &other) const = default;
 
 private:
@@ -138,6 +148,7 @@ private:
     bool m_spellingGuessed = false;
     bool m_stemGuessed = false;
     QString m_spellingNote;
+    QString m_gloss;
     QString m_passiveNote;
     bool m_passiveGuessed = false;
 };

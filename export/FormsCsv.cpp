@@ -27,7 +27,7 @@ QString FormsCsv::field(const QString &text)
 
 QString FormsCsv::header()
 {
-    return u"verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n"_s;
+    return u"verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n"_s;
 }
 
 namespace {
@@ -75,6 +75,7 @@ QByteArray buildCsv(const FormTable &forms, bool withSounds)
     const QString spelling = forms.spellingGuessed() ? u"guessed"_s : u"known"_s;
     const QString verb = Csv::field(forms.input());
     const QString registerName = nameOf(forms.shownRegister());
+    const QString gloss = Csv::field(forms.gloss());
 
     QString text = Csv::header();
     if (withSounds)
@@ -104,7 +105,8 @@ QByteArray buildCsv(const FormTable &forms, bool withSounds)
                                        Csv::field(cell.latin),
                                        Csv::field(cell.persian),
                                        spelling,
-                                       Csv::field(cell.ipa)};
+                                       Csv::field(cell.ipa),
+                                       gloss};
                     if (withSounds)
                         record.append(u"[sound:"_s + Csv::soundFileName(forms, key) + u']');
                     text += record.join(u',') + u"\r\n"_s;

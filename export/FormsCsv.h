@@ -11,14 +11,15 @@ namespace mrk {
 // comma, a quotation mark or a line break). One record a form, the active first and in it
 // the affirmative first, each polarity row by row in the learner's table order and person
 // by person, then the passive (written register only) in the same order:
-//     verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa
-//     kardan,written,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm
+//     verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss
+//     kardan,written,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm,"to do, …"
 //     neveštan,written,affirmative,passive,Simple Past,man,nevešte šodam,نوشته شدم,known,…
 // "register" is the register shown (written or spoken; window for the main window's).
 // "verb" is the verb as typed, so that the records of many verbs can share one file; the
 // header is the same for every verb and every voice. "spelling" is "guessed" when the
 // Persian spelling was guessed, else "known"; "ipa" is how the form is said, with its
-// stress. Forms the verb does not have ("-", where no present stem is
+// stress; "gloss" the verb's English senses from the lexicon, the card's meaning, empty
+// when it has none. Forms the verb does not have ("-", where no present stem is
 // known) are left out. A field that a spreadsheet would take for a formula (one that
 // starts with =, +, -, @, a tab, a CR or a NUL) is written after a single quotation mark
 // and quoted: "'=SUM(1)".

@@ -41,6 +41,9 @@ QByteArray FormsHtml::build(const FormTable &forms)
     QString page = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"_s
                    + u"<title>Morvelka \u2014 "_s + verb + u"</title>\n"_s + Style
                    + u"</head>\n<body>\n<h1 lang=\"fa-Latn\">"_s + verb + u"</h1>\n"_s
+                   + (forms.gloss().isEmpty()
+                          ? QString()
+                          : u"<p class=\"gloss\">"_s + escaped(forms.gloss()) + u"</p>\n"_s)
                    + u"<p>The "_s + nameOf(forms.shownRegister()) + u" register.</p>\n"_s;
     if (forms.spellingGuessed())
         page += u"<p>* "_s + escaped(forms.spellingNote()) + u"</p>\n"_s;

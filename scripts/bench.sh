@@ -10,6 +10,8 @@
 #   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
 #   More Forms to the Forms window's first paint against a plain QTableView of the same 90
 #   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time;
+#   the share of the treebank's compound verb forms Find reads right, and a conjugation and
+#   a lookup with the lexicon against none, in instructions;
 #   morvelka-cli --read on a treebank's development sentences: its scores and its words a
 #   second, start-up included (bench/read_score.sh).
 # Times move with a busy host; ratios and callgrind's instruction counts move much less.
@@ -178,6 +180,21 @@ valgrind --tool=callgrind --toggle-collect='*FormIndex::build*' \
     --callgrind-out-file="$work/startfind.out" "$program/morvelka_firstpaint" >/dev/null 2>&1
 figure ir_start_find "$(sed -n 's/^summary: *//p' "$work/startfind.out")"
 
+echo "The lexicon: its compounds in the treebank, its cost (valgrind)..."
+# The share of the treebank's compound verb forms that Find reads first as the right
+# compound with a gloss; where the treebank is not there, the figure is left out.
+treebank="$root/../shared/treebank/fa_perdt-ud-dev.conllu"
+if [ -f "$treebank" ]; then
+    read -r _ compound_right compound_all < <(python3 "$root/bench/compound_find.py" \
+        "$build/dist/morvelka-cli" "$treebank" "$root/data/lexicon.txt")
+else
+    compound_right=0 compound_all=0
+fi
+figure compound_right "$compound_right"
+figure compound_all "$compound_all"
+while read -r name value; do figure "$name" "$value"; done \
+    < <(bash "$root/bench/lexicon_cost.sh" "$build/dist/morvelka-cli" "$root/data")
+
 echo "Google Benchmarks..."
 # Five runs of each; the table takes the fastest, the one a busy host disturbed least.
 repeated=(--benchmark_format=json --benchmark_repetitions=5 --benchmark_min_time=0.2)
@@ -322,6 +339,16 @@ rows = [
     ("  instructions a search (5 us at 2 instructions a ns)", f"{fig['ir_find_search']}", f"<= 10000, {verdict(fig['ir_find_search'] <= 10000)}"),
     ("  the same, a prefixed verb's form (bargashtam, bar midaram)", f"{fig['ir_find_joined']}", "taken apart, then tried"),
     ("  instructions on the index before the first paint", f"{fig['ir_start_find']}", f"0, {verdict(fig['ir_start_find'] == 0)}"),
+    ("The lexicon", "", ""),
+    ("  treebank compound verb forms read first as the compound, glossed",
+     f"{fig['compound_right']} / {fig['compound_all']} = {fig['compound_right'] / max(fig['compound_all'], 1):.0%}",
+     f">= 90%, {verdict(fig['compound_right'] >= 0.9 * fig['compound_all'] > 0)}"),
+    ("  a conjugation, instructions, lexicon / none",
+     f"{fig['ir_conjugate_lexicon']} / {fig['ir_conjugate_none']} = {fig['ir_conjugate_lexicon'] / fig['ir_conjugate_none']:.2f}",
+     f"<= 1.1, {verdict(fig['ir_conjugate_lexicon'] <= 1.1 * fig['ir_conjugate_none'])}"),
+    ("  a lookup, instructions, lexicon / none",
+     f"{fig['ir_lookup_lexicon']} / {fig['ir_lookup_none']} = {fig['ir_lookup_lexicon'] / fig['ir_lookup_none']:.2f}",
+     f"<= 1.1, {verdict(fig['ir_lookup_lexicon'] <= 1.1 * fig['ir_lookup_none'])}"),
     ("Other figures", "", ""),
     ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
     ("  page writer, one page", f"{ns(engine, 'BM_HtmlPage') / 1e3:.1f} us", ""),

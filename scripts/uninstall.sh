@@ -3,7 +3,7 @@
 # once they are empty, as listed in the program folder's installed-files.txt.
 #   scripts/uninstall.sh PREFIX           e.g. scripts/uninstall.sh ~/.local
 # The user's files stay and are named: an edited verblist.csv (or spelling.txt or
-# grammar.txt), saved pages and anything else that is in the program folder without the
+# grammar.txt or lexicon.txt), saved pages and anything else that is in the program folder without the
 # install having put it there. A verb list that is still the shipped one goes with the
 # rest. A program folder other than lib/morvelka is given as MORVELKA_INSTALL_APPDIR, as
 # at configure time.

@@ -320,9 +320,12 @@ void FormsWindow::setForms(FormTable forms)
     m_passive->setToolTip(hasPassive ? QString() : passiveReason(shown));
     // Before any verb, the window is there for Find alone: nothing to export.
     const QString &verb = m_model->forms().input();
+    // The heading names the verb and, from the lexicon, what it means.
+    const QString &gloss = m_model->forms().gloss();
     setWindowTitle(verb.isEmpty()
                        ? QString::fromUtf16(ProductTexts::ApplicationTitle)
-                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb);
+                       : QString::fromUtf16(ProductTexts::ApplicationTitle) + u" \u2014 "_s + verb
+                             + (gloss.isEmpty() ? QString() : u" ("_s + gloss + u')'));
     m_exportButton->setEnabled(!verb.isEmpty());
     m_deckButton->setEnabled(!verb.isEmpty());
     // The keyboard starts at the first form, with nothing selected yet.
@@ -366,7 +369,19 @@ void FormsWindow::find(const QString &text)
         m_analyses = result.analyses;
         for (const FormAnalysis &analysis : result.analyses)
             m_found->addItem(analysis.description());
-        if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
+        // English finds the verbs it is the meaning of: choosing one shows its forms.
+        for (const VerbMeaning &meaning : result.meanings) {
+            FormAnalysis infinitive;
+            infinitive.verb = meaning.verb;
+            infinitive.infinitive = true;
+            infinitive.form = meaning.verb;
+            infinitive.gloss = meaning.gloss;
+            m_analyses.append(infinitive);
+            m_found->addItem(u"%1 (%2): %3"_s.arg(meaning.verb, meaning.infinitive, meaning.gloss));
+        }
+        if (!result.meanings.isEmpty()) {
+            // Listed above.
+        } else if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
             m_found->addItem(u"No form found"_s);
         } else if (result.analyses.isEmpty()) {
             // The nearest forms, each a line of its own that searches for it when chosen.

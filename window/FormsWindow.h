@@ -51,8 +51,10 @@ public:
     const FormTable &forms() const;
 
     // Find: the index the Find box (txtFind) searches; Enter lists every analysis of the
-    // text in lstFound, or what it may have been meant as, and choosing an analysis shows
-    // its verb with its cell selected. Without an index the box finds nothing.
+    // text in lstFound, or what it may have been meant as, then the verbs an English text
+    // is the meaning of ("to open": bâz kardan), and choosing an analysis shows its verb
+    // with its cell selected, a meaning its verb. The window's title names the verb shown
+    // and its gloss. Without an index the box finds nothing.
     void setFormIndex(FormIndex *index);
     void find(const QString &text);
     // Shows the analysis's verb, its table chosen in the switches and its cell selected.

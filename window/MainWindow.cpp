@@ -6,6 +6,7 @@
 #include "ConjugationText.h"
 #include "DesktopShell.h"
 #include "GrammarFile.h"
+#include "LexiconFile.h"
 #include "HtmlPage.h"
 #include "InputCheck.h"
 #include "LinkColour.h"
@@ -448,6 +449,16 @@ void MainWindow::loadSpellings()
     if (grammar.status == GrammarFile::Status::Loaded
         || grammar.status == GrammarFile::Status::Missing)
         m_grammar = std::move(grammar.table);
+    // The lexicon beside them: the glosses and ranks, and the compound verbs' grammar and
+    // Persian words where the two files above have none. For the Forms window and Find.
+    LexiconFile::Result lexicon = LexiconFile::load(
+        folder.filePath(QString::fromUtf16(LexiconFile::FileName)));
+    told.append(LexiconFile::problems(lexicon));
+    if (lexicon.status == LexiconFile::Status::Loaded
+        || lexicon.status == LexiconFile::Status::Missing)
+        m_lexicon = std::move(lexicon.lexicon);
+    m_lexicon.completeGrammar(m_grammar);
+    m_lexicon.completeSpellings(m_spellings);
     told.removeAll(QString());
     const QString problems = told.join(u' ');
     // A description the status line holds for another reason ("Saved as ...") stays when
@@ -456,7 +467,7 @@ void MainWindow::loadSpellings()
         m_status->setAccessibleDescription(problems);
     m_spellingProblems = problems;
     m_moreForms->setDataNote(problems);
-    m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar);
+    m_moreForms->verbListLoaded(m_verbList, m_spellings, m_grammar, m_lexicon);
 }
 
 void MainWindow::showGrid(const ConjugationGrid &grid)
@@ -498,7 +509,7 @@ void MainWindow::conjugate()
     ConjugationGrid grid;
     Conjugation(m_input->text(), m_verbList).fill(grid);
     showGrid(grid);
-    m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
+    m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar, m_lexicon);
     showStatus(u"Conjugating finished! "_s);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ConjugationGrid.h"
 #include "GrammarTable.h"
+#include "Lexicon.h"
 #include "PageFile.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
@@ -132,6 +133,7 @@ private:
     bool m_verbListLoaded = false;
     SpellingTable m_spellings;
     GrammarTable m_grammar;     // grammar.txt beside the verb list, for the Forms window
+    Lexicon m_lexicon;          // lexicon.txt beside it, for the Forms window and Find
     QString m_spellingProblems; // as told after the last load, empty for none
 
     TransliterationLineEdit *m_input = nullptr;

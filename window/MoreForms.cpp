@@ -45,21 +45,24 @@ FormsWindow *MoreForms::window() const
 }
 
 void MoreForms::conjugated(const QString &input, const VerbList &list,
-                           const SpellingTable &spellings, const GrammarTable &grammar)
+                           const SpellingTable &spellings, const GrammarTable &grammar,
+                           const Lexicon &lexicon)
 {
     // They share their data with the window's: copies that a later Reload leaves alone.
     m_input = input;
     m_list = list;
     m_spellings = spellings;
     m_grammar = grammar;
+    m_lexicon = lexicon;
     if (m_window && m_window->isVisible())
         showForms();
 }
 
 void MoreForms::verbListLoaded(const VerbList &list, const SpellingTable &spellings,
-                               const GrammarTable &grammar)
+                               const GrammarTable &grammar, const Lexicon &lexicon)
 {
-    m_index.setSources(list, spellings, grammar);
+    m_index.setSources(lexicon.withCausatives(list), spellings, grammar);
+    m_index.setLexicon(lexicon);
 }
 
 QString MoreForms::findHint(const QString &text)
@@ -115,9 +118,11 @@ void MoreForms::showForms()
     // Spellings the file does not have are guessed, and the Forms window marks them.
     // The written register, and the main window's to tell where they differ; the spoken
     // register for the window's switch.
-    m_window->setForms(Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
-                                   {Register::Written, Register::Window, Register::Spoken})
-                           .table());
+    FormTable forms = Conjugation(*m_input, m_list, &m_spellings, &m_grammar,
+                                  {Register::Written, Register::Window, Register::Spoken})
+                          .table();
+    forms.setGloss(m_lexicon.gloss(forms.input()));
+    m_window->setForms(std::move(forms));
 }
 
 } // namespace mrk

@@ -2,6 +2,7 @@
 
 #include "FormIndex.h"
 #include "GrammarTable.h"
+#include "Lexicon.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -45,12 +46,15 @@ public:
     // Conjugate has shown the forms of input with the verb list and the spellings:
     // remembered for More Forms, and shown at once when the Forms window is open.
     void conjugated(const QString &input, const VerbList &list, const SpellingTable &spellings,
-                    const GrammarTable &grammar = GrammarTable());
+                    const GrammarTable &grammar = GrammarTable(),
+                    const Lexicon &lexicon = Lexicon());
 
     // The verb list and spellings read last, for Find; its index is built on the first
-    // search after.
+    // search after. The lexicon gives its analyses their glosses and order, and finds
+    // verbs by English.
     void verbListLoaded(const VerbList &list, const SpellingTable &spellings,
-                        const GrammarTable &grammar = GrammarTable());
+                        const GrammarTable &grammar = GrammarTable(),
+                        const Lexicon &lexicon = Lexicon());
     FormIndex &formIndex()
     {
         return m_index;
@@ -88,6 +92,7 @@ private:
     VerbList m_list;                // the verb list that Conjugate used
     SpellingTable m_spellings;      // and the spellings
     GrammarTable m_grammar;         // and the grammar of the word
+    Lexicon m_lexicon;              // and the glosses
     FormIndex m_index;              // of the verb list read last
 };
 

@@ -29,7 +29,8 @@ QString FormAnalysis::description() const
     if (!infinitive)
         parts << personName() << nameOf(key.table.polarity) << nameOf(key.table.voice)
               << nameOf(key.table.formRegister);
-    return form + u": "_s + parts.join(u", "_s);
+    const QString line = form + u": "_s + parts.join(u", "_s);
+    return gloss.isEmpty() ? line : line + u" ("_s + gloss + u')';
 }
 
 } // namespace mrk

@@ -18,13 +18,16 @@ struct FormAnalysis
     bool infinitive = false;
     Script script = Script::Latin;
     QString form;
+    // The verb's English senses from the lexicon ("to go"); a null text when it has none.
+    QString gloss = QString();
 
     // "Infinitive", "Imperative" or the tense's caption ("Simple Past").
     QString rowName() const;
     // "1st person singular" ... "3rd person plural"; empty for the infinitive.
     QString personName() const;
     // One line for a list: "raftam: raftan, Simple Past, 1st person singular,
-    // affirmative, active, window".
+    // affirmative, active, window", and the gloss in brackets where there is one
+    // (" (to go)").
     QString description() const;
 
     bool operator==(const FormAnalysis &other) const = default;

@@ -483,7 +483,7 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
     struct Near
     {
         int distance;
-        std::size_t order;
+        int commonness;
         QString form;
     };
     std::vector<Near> near;
@@ -499,10 +499,12 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
         last = keyOf(entry);
         const int distance = FindText::distance(key, last, most);
         if (distance <= most)
-            near.push_back({distance, i, formOf(entry).toString()});
+            near.push_back(
+                {distance, m_lexicon.commonness(m_verbs.at(entry.verb)), formOf(entry).toString()});
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const Near &a, const Near &b) { return a.distance < b.distance; });
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.commonness < b.commonness;
+    });
     QStringList suggestions;
     for (const Near &one : near) {
         if (!suggestions.contains(one.form))
@@ -517,11 +519,15 @@ FindResult FormIndex::find(QStringView text)
 {
     FindResult result;
     result.input = text.toString();
-    result.analyses = analyses(text);
-    if (result.analyses.isEmpty()) {
-        if (const std::optional<QString> key = FindText::normalised(text))
-            result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
+    const std::optional<QString> key = FindText::normalised(text);
+    // English is written in Latin letters: a Persian text means no English word.
+    if (!key || !FindText::isPersian(*key)) {
+        for (const LexiconEntry *entry : m_lexicon.meanings(text))
+            result.meanings.append({entry->latin, entry->persian, entry->gloss});
     }
+    result.analyses = analyses(text);
+    if (result.analyses.isEmpty() && key)
+        result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
     return result;
 }
 
@@ -540,7 +546,13 @@ QList<FormAnalysis> FormIndex::analyses(QStringView text)
     found.removeIf([persian](const FormAnalysis &analysis) {
         return (analysis.script == Script::Persian) != persian;
     });
-    std::stable_sort(found.begin(), found.end(), [](const FormAnalysis &a, const FormAnalysis &b) {
+    for (FormAnalysis &analysis : found)
+        analysis.gloss = m_lexicon.gloss(analysis.verb);
+    std::stable_sort(found.begin(), found.end(), [this](const FormAnalysis &a, const FormAnalysis &b) {
+        const int commoner = m_lexicon.commonness(a.verb);
+        const int other = m_lexicon.commonness(b.verb);
+        if (commoner != other)
+            return commoner < other;
         return registerRank(a.key.table.formRegister) < registerRank(b.key.table.formRegister);
     });
     return found;
@@ -549,9 +561,11 @@ QList<FormAnalysis> FormIndex::analyses(QStringView text)
 FormTable FormIndex::forms(const QString &verb) const
 {
     // The written register first, as the Forms window shows it.
-    return Conjugation(verb, m_list, &m_spellings, &m_grammar,
-                       {Register::Written, Register::Window, Register::Spoken})
-        .table();
+    FormTable table = Conjugation(verb, m_list, &m_spellings, &m_grammar,
+                                  {Register::Written, Register::Window, Register::Spoken})
+                          .table();
+    table.setGloss(m_lexicon.gloss(verb));
+    return table;
 }
 
 } // namespace mrk

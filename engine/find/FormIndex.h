@@ -4,6 +4,7 @@
 #include "FormKey.h"
 #include "FormTable.h"
 #include "GrammarTable.h"
+#include "Lexicon.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -48,20 +49,30 @@ public:
     // New sources, such as after Reload Verblist: the index is built again on the next
     // search.
     void setSources(VerbList list, SpellingTable spellings, GrammarTable grammar = GrammarTable());
+    // The glosses each analysis is given and the ranks that order the analyses and the
+    // suggestions, commonest verb first; without one, every verb is as common as another.
+    void setLexicon(Lexicon lexicon)
+    {
+        m_lexicon = std::move(lexicon);
+    }
     bool isBuilt() const
     {
         return m_built;
     }
     void build();
 
-    // Every analysis of the text, best first (the written register, then the window's,
-    // then the spoken one); when there is none, suggestions. Builds the index if need be.
+    // Every analysis of the text, best first (the commonest verb first, then the written
+    // register, then the window's, then the spoken one), each with its verb's gloss; when
+    // there is none, suggestions, the nearest first and among them the commonest verb's;
+    // and the verbs whose English gloss holds the text (Lexicon::meanings). Builds the
+    // index if need be.
     FindResult find(QStringView text);
     // The same analyses without the suggestions, which take a look at every form: for a
     // reader of running text, whose words are mostly no verb.
     QList<FormAnalysis> analyses(QStringView text);
 
-    // The forms of a verb that an analysis names, from the same sources as the index.
+    // The forms of a verb that an analysis names, from the same sources as the index, with
+    // its gloss.
     FormTable forms(const QString &verb) const;
 
     // How many forms are indexed, and the bytes the index takes.
@@ -116,6 +127,7 @@ private:
     VerbList m_list;
     SpellingTable m_spellings;
     GrammarTable m_grammar;
+    Lexicon m_lexicon;
     bool m_built = false;
     std::vector<Entry> m_entries; // by key, then in the order they were added
     QString m_text;               // the keys and the forms

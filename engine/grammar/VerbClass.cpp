@@ -21,15 +21,18 @@ VerbClass VerbClass::of(const GrammarTable &grammar, const QString &nonVerbal, c
                     && (nonVerbal.isEmpty()
                         || (!c.preverbJoined
                             && grammar.dashtanSense(nonVerbal) == DashtanSense::Have));
+    const QString whole = nonVerbal.isEmpty() ? verb : nonVerbal + u' ' + verb;
     // dâštan is stative only where it means "to have": negah dâštan is not.
-    c.stative = c.likeDashtan || (!isDashtan && grammar.isStative(verb));
-    std::optional<Transitivity> transitivity;
-    if (!nonVerbal.isEmpty())
-        transitivity = grammar.transitivity(nonVerbal + u' ' + verb);
-    if (!transitivity)
-        transitivity = grammar.transitivity(verb);
+    c.stative = c.likeDashtan
+                || (!isDashtan && (grammar.isStative(verb) || grammar.isStative(whole)));
+    std::optional<Transitivity> transitivity = grammar.transitivity(whole);
+    if (!transitivity && !nonVerbal.isEmpty()
+        && grammar.transitivity(verb) == Transitivity::Intransitive)
+        transitivity = Transitivity::Intransitive;
     c.transitivityGuessed = !transitivity.has_value() && !c.likeDashtan;
-    c.hasPassive = !c.likeDashtan && transitivity != Transitivity::Intransitive;
+    c.passiveNamedNone = grammar.hasNoPassive(whole);
+    c.hasPassive = !c.likeDashtan && !c.passiveNamedNone
+                   && transitivity != Transitivity::Intransitive;
     return c;
 }
 

@@ -25,10 +25,13 @@ struct VerbClass
     // compound, dânestan, tavânestan).
     bool stative = false;
     // Written register: the verb has a passive (nevešte šod): it is transitive, or used
-    // both ways, and no "have" compound. transitivityGuessed: the data has no line for the
-    // whole input nor for the verb, which is then taken as transitive.
+    // both ways, no "have" compound, and not named as having none. transitivityGuessed:
+    // the data has no line for the input, which is then taken as transitive.
     bool hasPassive = true;
     bool transitivityGuessed = false;
+    // A transitive verb whose passive sense modern Persian gives to another verb (kardan:
+    // šodan); it has no passive.
+    bool passiveNamedNone = false;
 
     bool operator==(const VerbClass &other) const = default;
 
@@ -37,7 +40,11 @@ struct VerbClass
     // a preverb (and not as a word apart before this verb, bâz kardan) is joined; a word
     // before dâštan makes a "have" compound unless the data names it "hold" or it is a
     // preverb (bar dâštan); dâštan, budan and the verbs the data names stative have no
-    // progressive. The transitivity is the whole input's line, else the verb's.
+    // progressive. The transitivity is the whole input's line: a compound or prefixed
+    // verb's is its own, never its light verb's (kâr kardan is intransitive, kardan
+    // transitive). A compound with no line of its own is intransitive after an
+    // intransitive verb (every compound of šodan, raftan, âmadan), and a guess, taken as
+    // transitive, after any other.
     static VerbClass of(const GrammarTable &grammar, const QString &nonVerbal, const QString &verb);
 };
 

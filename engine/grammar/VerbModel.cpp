@@ -191,6 +191,7 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
     set(VerbTrait::PassiveOfKardan,
         hasPreverb && !verbClass.preverbJoined && m_verb == u"kardan"_s);
     m_passiveGuessed = !grammar || verbClass.transitivityGuessed;
+    m_passiveNamedNone = verbClass.passiveNamedNone;
     if (reg == Register::Spoken)
         readSpoken(grammar);
 }

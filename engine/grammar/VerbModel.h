@@ -117,6 +117,11 @@ public:
     {
         return m_passiveGuessed;
     }
+    // A transitive verb with no passive of its own (kardan: šodan carries its sense).
+    bool passiveNamedNone() const
+    {
+        return m_passiveNamedNone;
+    }
 
     // The spoken register's texts; empty in the others.
     const SpokenTexts &spoken() const
@@ -163,6 +168,7 @@ private:
     std::uint32_t m_traits = 0;
     bool m_presentStemGuessed = false;
     bool m_passiveGuessed = false;
+    bool m_passiveNamedNone = false;
     SpokenTexts m_spoken;
 };
 

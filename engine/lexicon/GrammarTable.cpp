@@ -108,6 +108,11 @@ std::optional<Transitivity> GrammarTable::transitivity(const QString &verb) cons
     return value ? std::optional(*value) : std::nullopt;
 }
 
+bool GrammarTable::hasNoPassive(const QString &verb) const
+{
+    return m_noPassive.contains(verb);
+}
+
 const SpokenForm *GrammarTable::spokenStem(const QString &verb) const
 {
     const SpokenForm *form = find(m_spokenStems, verb);
@@ -139,8 +144,8 @@ std::optional<SpokenPrefix> GrammarTable::spokenPrefix(const QString &verb) cons
 qsizetype GrammarTable::entryCount() const
 {
     return m_preverbs.size() + m_preverbVerbs.size() + m_dashtanSenses.size() + m_stative.size()
-           + m_transitivity.size() + m_spokenStems.size() + m_spokenPastStems.size()
-           + m_spokenImperatives.size() + m_spokenPrefixes.size();
+           + m_transitivity.size() + m_noPassive.size() + m_spokenStems.size()
+           + m_spokenPastStems.size() + m_spokenImperatives.size() + m_spokenPrefixes.size();
 }
 
 GrammarTable readGrammarTable(QByteArrayView bytes)
@@ -181,6 +186,8 @@ GrammarTable readGrammarTable(QByteArrayView bytes)
             usable = value.has_value();
             if (usable)
                 insertFirst(table.m_transitivity, DataLine::latinField(fields[1]), *value);
+        } else if (kind == u"no-passive" && count == 2) {
+            table.m_noPassive.insert(DataLine::latinField(fields[1]));
         } else if (kind == u"spoken-stem" && count == 4) {
             insertFirst(
                 table.m_spokenStems, DataLine::latinField(fields[1]),

@@ -74,6 +74,9 @@ public:
 
     // No value when the verb has no line: a program takes it as transitive, as a guess.
     std::optional<Transitivity> transitivity(const QString &verb) const;
+    // True for a transitive verb that modern Persian gives no passive of its own: its
+    // passive sense is another verb's (kardan: šodan, anjâm šodan).
+    bool hasNoPassive(const QString &verb) const;
 
     // The spoken present stem where it differs from the written one; null otherwise.
     const SpokenForm *spokenStem(const QString &verb) const;
@@ -103,6 +106,7 @@ public:
 
 private:
     friend GrammarTable readGrammarTable(QByteArrayView bytes);
+    friend class Lexicon; // adds the compounds' grammar where the file has none
 
     // Keys of preverb-verb lines: the preverb, a tab, the verb.
     static QString pairKey(const QString &preverb, const QString &verb);
@@ -112,6 +116,7 @@ private:
     QHash<QString, DashtanSense> m_dashtanSenses;
     QSet<QString> m_stative;
     QHash<QString, Transitivity> m_transitivity;
+    QSet<QString> m_noPassive;
     QHash<QString, SpokenForm> m_spokenStems; // an empty form: keeps the written stem
     QHash<QString, SpokenForm> m_spokenPastStems;
     QHash<QString, SpokenForm> m_spokenImperatives;
@@ -128,6 +133,7 @@ private:
 //     hold<TAB>negah
 //     stative<TAB>dânestan
 //     transitivity<TAB>neveštan<TAB>transitive        (or intransitive, both)
+//     no-passive<TAB>kardan
 //     spoken-stem<TAB>raftan<TAB>r<TAB>ر
 //     spoken-past-stem<TAB>âmadan<TAB>umad<TAB>اومد
 //     spoken-keeps<TAB>kardan

@@ -55,6 +55,7 @@ public:
 
 private:
     friend SpellingTable readSpellingTable(QByteArrayView bytes);
+    friend class Lexicon; // adds the compounds' words where the file has none
 
     QHash<QString, VerbSpelling> m_verbs;
     QHash<QString, QString> m_words;

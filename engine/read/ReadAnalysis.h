@@ -27,10 +27,13 @@ struct ReadAnalysis
     // guessed compound, its light verb's. None for a modal.
     std::optional<FormAnalysis> cell;
 
-    // What the verb means, when the lexicon says.
+    // What the verb means, when the lexicon says: its cell's gloss. A guessed compound has
+    // none, its cell being its light verb's.
     std::optional<QString> gloss() const
     {
-        return std::nullopt;
+        if (guessed || !cell || cell->gloss.isEmpty())
+            return std::nullopt;
+        return cell->gloss;
     }
     // One line: "نخواهم کرد: emzâ kardan (امضا کردن), Simple Future, 1st person singular,
     // negative, active, written".

@@ -33,6 +33,17 @@ protected:
         spellingPath = write(u"spelling.txt"_s, "verb\traftan\tرفتن\tرو\n"
                                                 "verb\tkardan\tکردن\tکن\n"
                                                 "word\tbar\tبر\n");
+        // Glosses, a compound whose word spelling.txt lacks, and ranks: kandan, written
+        // کندن like کردن's stem, is the rarer verb.
+        lexiconPath = write(u"lexicon.txt"_s,
+                            "verb\traftan\tرفتن\tto go, to leave\t1\n"
+                            "verb\tkardan\tکردن\tto do, to make\t1\n"
+                            "verb\tkandan\tکندن\tto dig, to pull out\t2\n"
+                            "compound\tkâr kardan\tکار کردن\tto work\tintransitive\t-\t1\n"
+                            "compound\tbâz kardan\tباز کردن\tto open\ttransitive\t-\t1\n"
+                            "compound\tbâz šodan\tباز شدن\tto open (of itself), to be "
+                            "opened\tintransitive\t-\t2\n"
+                            "rank\tkardan\t1\nrank\tkandan\t900\n");
     }
 
     QString write(const QString &name, const QByteArray &bytes)
@@ -46,7 +57,8 @@ protected:
 
     CliRun run(QStringList arguments, const QByteArray &in = {})
     {
-        arguments = QStringList{u"--verblist"_s, listPath, u"--spelling"_s, spellingPath}
+        arguments = QStringList{u"--verblist"_s, listPath,    u"--spelling"_s,
+                                spellingPath,  u"--lexicon"_s, lexiconPath}
                     + arguments;
         QProcess process;
         process.start(QString::fromUtf8(MORVELKA_CLI), arguments);
@@ -61,6 +73,7 @@ protected:
     QTemporaryDir dir;
     QString listPath;
     QString spellingPath;
+    QString lexiconPath;
 };
 
 QList<QJsonObject> records(const QByteArray &out)
@@ -90,7 +103,8 @@ TEST_F(CliFindTest, JsonGivesOneRecordATextWithEveryAnalysis)
                                                     {u"polarity"_s, u"negative"_s},
                                                     {u"register"_s, u"written"_s},
                                                     {u"voice"_s, u"active"_s},
-                                                    {u"form"_s, u"نمی\u200cروم"_s}}));
+                                                    {u"form"_s, u"نمی\u200cروم"_s},
+                                                    {u"gloss"_s, u"to go, to leave"_s}}));
     EXPECT_EQ(nemiravam[1].toObject().value(u"tense"_s), u"Present Progressive"_s);
     EXPECT_EQ(nemiravam[2].toObject().value(u"register"_s), u"window"_s);
     EXPECT_EQ(nemiravam[2].toObject().value(u"tense"_s), u"Present-Future"_s);
@@ -114,7 +128,91 @@ TEST_F(CliFindTest, JsonGivesOneRecordATextWithEveryAnalysis)
     EXPECT_TRUE(kardan.value(u"person"_s).isNull());
 
     EXPECT_EQ(found[3].value(u"suggestions"_s).toArray(), QJsonArray{u"neveštan"_s});
+    // A verb the lexicon does not gloss says so.
+    EXPECT_TRUE(found[3].value(u"analyses"_s).toArray().isEmpty());
     EXPECT_TRUE(found[4].value(u"analyses"_s).toArray().isEmpty());
+    EXPECT_TRUE(found[4].value(u"meanings"_s).toArray().isEmpty());
+}
+
+TEST_F(CliFindTest, AVerbTheLexiconDoesNotGlossHasANullGloss)
+{
+    const CliRun r = run({u"--find"_s, u"--json"_s, u"neveštam"_s});
+    const QList<QJsonObject> found = records(r.out);
+    ASSERT_EQ(found.size(), 1);
+    const QJsonArray analyses = found[0].value(u"analyses"_s).toArray();
+    ASSERT_FALSE(analyses.isEmpty());
+    EXPECT_TRUE(analyses[0].toObject().contains(u"gloss"_s));
+    EXPECT_TRUE(analyses[0].toObject().value(u"gloss"_s).isNull());
+}
+
+TEST_F(CliFindTest, EnglishFindsTheVerbsItMeansBestFirst)
+{
+    const struct
+    {
+        QString english;
+        QStringList verbs; // in their order
+    } cases[] = {
+        {u"to go"_s, {u"raftan"_s}},
+        {u"go"_s, {u"raftan"_s}},
+        {u"To Open"_s, {u"bâz kardan"_s, u"bâz šodan"_s}},
+        {u"leave"_s, {u"raftan"_s}},
+        {u"work"_s, {u"kâr kardan"_s}},
+        {u"to swim"_s, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english.toStdString());
+        const CliRun r = run({u"--find"_s, u"--json"_s, c.english});
+        EXPECT_EQ(r.exitCode, c.verbs.isEmpty() ? 1 : 0);
+        const QList<QJsonObject> found = records(r.out);
+        ASSERT_EQ(found.size(), 1);
+        QStringList verbs;
+        for (const QJsonValue &meaning : found[0].value(u"meanings"_s).toArray())
+            verbs.append(meaning.toObject().value(u"verb"_s).toString());
+        EXPECT_EQ(verbs, c.verbs);
+    }
+    const QJsonObject open = records(run({u"--find"_s, u"--json"_s, u"to open"_s}).out).value(0);
+    EXPECT_EQ(open.value(u"meanings"_s).toArray().at(0).toObject(),
+              (QJsonObject{{u"verb"_s, u"bâz kardan"_s},
+                           {u"infinitive"_s, u"باز کردن"_s},
+                           {u"gloss"_s, u"to open"_s}}));
+    // The table gives a line a verb.
+    EXPECT_EQ(run({u"--find"_s, u"to work"_s}).out,
+              "to work\tmeans\tkâr kardan\tکار کردن\tto work\n"_ba);
+}
+
+// می‌کند is mikonad of kardan and mikanad of kandan: the commoner verb reads first.
+TEST_F(CliFindTest, TheCommonerVerbsReadingsComeFirst)
+{
+    const QString shared = write(u"verblist-kandan.csv"_s, "kandan,kan\r\nkardan,kon\r\n");
+    const QString spelled = write(u"spelling-kandan.txt"_s, "verb\tkandan\tکندن\tکن\n"
+                                                            "verb\tkardan\tکردن\tکن\n");
+    QProcess process;
+    process.start(QString::fromUtf8(MORVELKA_CLI),
+                  {u"--verblist"_s, shared, u"--spelling"_s, spelled, u"--lexicon"_s, lexiconPath,
+                   u"--find"_s, u"--json"_s, u"می\u200cکند"_s});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QJsonArray analyses =
+        records(process.readAllStandardOutput()).value(0).value(u"analyses"_s).toArray();
+    ASSERT_GE(analyses.size(), 2);
+    EXPECT_EQ(analyses.first().toObject().value(u"verb"_s), u"kardan"_s);
+    EXPECT_EQ(analyses.last().toObject().value(u"verb"_s), u"kandan"_s);
+    EXPECT_EQ(analyses.first().toObject().value(u"gloss"_s), u"to do, to make"_s);
+}
+
+// spelling.txt has no line for kâr: the lexicon's Persian makes the compound found.
+TEST_F(CliFindTest, ACompoundOfTheLexiconIsFoundInEitherScript)
+{
+    for (const QString &form : {u"کار کردم"_s, u"kâr kardam"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        const QJsonArray analyses = records(run({u"--find"_s, u"--json"_s, form}).out)
+                                        .value(0)
+                                        .value(u"analyses"_s)
+                                        .toArray();
+        ASSERT_FALSE(analyses.isEmpty());
+        EXPECT_EQ(analyses[0].toObject().value(u"verb"_s), u"kâr kardan"_s);
+        EXPECT_EQ(analyses[0].toObject().value(u"tense"_s), u"Simple Past"_s);
+        EXPECT_EQ(analyses[0].toObject().value(u"gloss"_s), u"to work"_s);
+    }
 }
 
 TEST_F(CliFindTest, TheTableGivesOneAnalysisALineAndReadsStandardInput)
@@ -123,8 +221,10 @@ TEST_F(CliFindTest, TheTableGivesOneAnalysisALineAndReadsStandardInput)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(
         QString::fromUtf8(r.out),
-        u"bekon\tkardan\tImperative\t2nd person singular\taffirmative\twritten\tactive\tbekon\n"
-        u"bekon\tkardan\tImperative\t2nd person singular\taffirmative\twindow\tactive\tbekon\n"
+        u"bekon\tkardan\tImperative\t2nd person singular\taffirmative\twritten\tactive\tbekon"
+        u"\tto do, to make\n"
+        u"bekon\tkardan\tImperative\t2nd person singular\taffirmative\twindow\tactive\tbekon"
+        u"\tto do, to make\n"
         u"nevaštan\tnot found\tdid you mean: neveštan\n"_s);
 }
 

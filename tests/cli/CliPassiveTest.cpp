@@ -114,9 +114,9 @@ TEST(CliPassive, GivesTheParticipleAndShodanInBothScriptsAndPolarities)
         EXPECT_EQ(form(r, c.tense, c.person).toString(), c.form);
         // The passive has no imperative, and the record names its voice after its input.
         EXPECT_TRUE(r.value(u"imperative"_s).toArray().at(0).isNull());
-        EXPECT_TRUE(run.lines.at(0).startsWith(
-            "{\"input\":\"neveštan\",\"register\":\"written\",\"voice\":\"passive\","
-            "\"tenses\":"_ba));
+        EXPECT_TRUE(run.lines.at(0).startsWith("{\"input\":\"neveštan\",\"gloss\":"_ba));
+        EXPECT_TRUE(run.lines.at(0).contains(
+            ",\"register\":\"written\",\"voice\":\"passive\",\"tenses\":"_ba));
         EXPECT_FALSE(r.contains(u"passive"_s)); // no guess: the data names these verbs
     }
 }
@@ -188,7 +188,8 @@ TEST(CliPassive, TheTableIsHeadedPassive)
     const PassiveRun run = runPassive({u"neveštan"_s});
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_GE(run.lines.size(), 3);
-    EXPECT_EQ(run.lines.at(0), "neveštan"_ba);
+    // The verb and its gloss from the lexicon beside the program.
+    EXPECT_TRUE(run.lines.at(0).startsWith("neveštan (to write")) << run.lines.at(0).constData();
     EXPECT_EQ(run.lines.at(1), "Passive"_ba);
     EXPECT_TRUE(run.lines.at(3).contains("nevešte šodam"));
 }

@@ -89,7 +89,9 @@ TEST(CliReadTest, JsonNamesEachVerbOfTheSentenceWithItsFirstReading)
         EXPECT_EQ(best[u"polarity"_s].toString(), wants[k].polarity);
         EXPECT_EQ(best[u"register"_s].toString(), u"written"_s);
         EXPECT_EQ(best[u"voice"_s].toString(), u"active"_s);
-        EXPECT_TRUE(best[u"gloss"_s].isNull());
+        // Each of the three is in the lexicon that ships, with its meaning.
+        EXPECT_TRUE(best[u"gloss"_s].isString());
+        EXPECT_FALSE(best[u"gloss"_s].toString().isEmpty());
         EXPECT_FALSE(best[u"form"_s].toString().isEmpty());
     }
 }

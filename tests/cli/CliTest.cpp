@@ -534,7 +534,11 @@ TEST_F(Cli, AClosedPipeWithSigpipeIgnoredIsAWriteErrorThatEndsTheRun)
     cli.closeWriteChannel();
     ASSERT_TRUE(cli.waitForFinished(30000));
     ASSERT_TRUE(head.waitForFinished(30000));
-    EXPECT_EQ(head.readAllStandardOutput(), "kardan\n\n  ");
+    // The first ten bytes of the first table: the verb, and its gloss where the lexicon
+    // beside the program has one.
+    const QByteArray first = head.readAllStandardOutput();
+    EXPECT_EQ(first.size(), 10);
+    EXPECT_TRUE(first.startsWith("kardan")) << first.constData();
     EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cli.exitCode(), 3);
     EXPECT_EQ(cli.readAllStandardError(), "morvelka-cli: write error: Broken pipe\n");

@@ -91,8 +91,11 @@ QString jsonString(const QString &text)
 
 QByteArray referenceJson(const mrk::CliRecord &record)
 {
-    QString json = u"{\"input\":"_s + jsonString(record.input) + u",\"register\":"_s
-                   + jsonString(mrk::nameOf(record.formRegister)) + u",\"tenses\":["_s;
+    QString json = u"{\"input\":"_s + jsonString(record.input);
+    if (record.gloss)
+        json += u",\"gloss\":"_s + (record.gloss->isNull() ? u"null"_s : jsonString(*record.gloss));
+    json += u",\"register\":"_s + jsonString(mrk::nameOf(record.formRegister))
+            + u",\"tenses\":["_s;
     for (const mrk::Tense &tense : mrk::TenseCatalogue::tenses()) {
         if (tense.index > 0)
             json += u',';
@@ -150,7 +153,10 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImp
     qsizetype pronounWidth = 0;
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
-    QString table = shown(record.input) + u'\n';
+    QString table = shown(record.input);
+    if (record.gloss && !record.gloss->isEmpty())
+        table += u" ("_s + shown(*record.gloss) + u')';
+    table += u'\n';
     if (!record.spellingNote.isEmpty())
         table += shown(record.spellingNote) + u'\n';
     for (const auto &row : mrk::TenseCatalogue::captionRows()) {
@@ -388,6 +394,11 @@ TEST(FormatAgreement, RandomGridsAreWrittenAsTheReferencesWriteThem)
         record.imperative = {corpus.text(12), corpus.text(20)};
         if (corpus.below(4) == 0)
             record.spellingNote = u"guessed: "_s + corpus.text(20);
+        // A gloss, one the lexicon lacks (null), or none at all (the window register's).
+        if (const int gloss = corpus.below(3); gloss == 0)
+            record.gloss = corpus.text(20);
+        else if (gloss == 1)
+            record.gloss = QString();
     }
     expectSameRecords(records);
 }

@@ -23,6 +23,7 @@ KINDS = {
     "hold": (1, None),
     "stative": (1, None),
     "transitivity": (2, ("transitive", "intransitive", "both")),
+    "no-passive": (1, None),
     "spoken-stem": (3, None),
     "spoken-past-stem": (3, None),
     "spoken-keeps": (1, None),
@@ -33,7 +34,7 @@ KINDS = {
 # stem changes or stays.
 KEY_GROUP = {"hold": "have", "spoken-keeps": "spoken-stem"}
 # Kinds whose first field after the kind is a verb of the verb list.
-VERB_KINDS = {"stative", "transitivity", "spoken-stem", "spoken-past-stem", "spoken-keeps",
+VERB_KINDS = {"stative", "transitivity", "no-passive", "spoken-stem", "spoken-past-stem", "spoken-keeps",
               "spoken-imperative", "spoken-prefix"}
 VOWELS = "aâeiou"
 

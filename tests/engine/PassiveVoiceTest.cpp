@@ -74,7 +74,8 @@ const mrk::GrammarTable &grammar()
         "transitivity\tšekastan\tboth\n"
         "transitivity\traftan\tintransitive\n"
         "transitivity\tâmadan\tintransitive\n"
-        "transitivity\tzendegi kardan\tintransitive\n"_ba);
+        "transitivity\tzendegi kardan\tintransitive\n"
+        "no-passive\tkardan\n"_ba);
     return table;
 }
 
@@ -128,8 +129,6 @@ const Cell Cells[] = {
     {u"didan", TenseId::PresentFuture, 2, Aff, u"dide mišavad", u"دیده می\u200cشود"},
     {u"didan", TenseId::SimpleFuture, 3, Neg, u"dide naxâhim šod", u"دیده نخواهیم شد"},
     {u"didan", TenseId::Pluperfect, 2, Neg, u"dide našode bud", u"دیده نشده بود"},
-    {u"kardan", TenseId::SimplePast, 0, Aff, u"karde šodam", u"کرده شدم"},
-    {u"kardan", TenseId::PastSubjunctive, 1, Neg, u"karde našode bâši", u"کرده نشده باشی"},
     {u"šekastan", TenseId::SimplePast, 2, Aff, u"šekaste šod", u"شکسته شد"},
     // A compound of kardan puts šodan in the place of kardan.
     {u"dorost kardan", TenseId::SimplePast, 0, Aff, u"dorost šodam", u"درست شدم"},
@@ -236,7 +235,7 @@ void expectNoPassive(const Conjugation &conjugation, Register reg)
     }
 }
 
-TEST(PassiveVoice, AnIntransitiveVerbHasNoneAndSaysWhy)
+TEST(PassiveVoice, AVerbWithNoPassiveHasNoneAndSaysWhy)
 {
     const struct
     {
@@ -250,6 +249,10 @@ TEST(PassiveVoice, AnIntransitiveVerbHasNoneAndSaysWhy)
         // dâštan and its "have" compounds have none either.
         {u"dâštan"_s, u"dâštan means \u201cto have\u201d: it has no passive"_s},
         {u"dust dâštan"_s, u"dust dâštan means \u201cto have\u201d: it has no passive"_s},
+        // Modern Persian has no karde šodam: šodan (anjâm šod) carries kardan's passive
+        // sense (Lazard 1992), while its compounds keep theirs (dorost šod, above).
+        {u"kardan"_s, u"kardan has no passive in modern Persian: šodan carries its passive "
+                      u"sense"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input.toStdString());

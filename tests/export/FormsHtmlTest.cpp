@@ -79,6 +79,17 @@ TEST(FormsHtml, SaysWhichRegisterItShows)
 }
 
 // Nothing typed into the input box or held in a verb list can add markup to the page.
+// The meaning under the verb's heading, escaped like every text; none for a verb the
+// lexicon does not gloss.
+TEST(FormsHtml, TheGlossStandsUnderTheHeading)
+{
+    FormTable forms = kardan::forms(mrk::Register::Written);
+    EXPECT_FALSE(page(forms).contains(u"class=\"gloss\""_s));
+    forms.setGloss(u"to do, to make <things>"_s);
+    EXPECT_TRUE(page(forms).contains(u"<h1 lang=\"fa-Latn\">kardan</h1>\n<p class=\"gloss\">to "
+                                     u"do, to make &lt;things&gt;</p>\n<p>The written"_s));
+}
+
 TEST(FormsHtml, EveryTextIsEscaped)
 {
     FormTable forms(u"<b>dust</b> & \"dâštan\""_s);

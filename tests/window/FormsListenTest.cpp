@@ -166,9 +166,9 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.first(),
-             "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,sound\r");
+             "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss,sound\r");
     QCOMPARE(lines.at(1), "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,"
-                          "ˈkæɾdæm,"
+                          "ˈkæɾdæm,,"
                           "[sound:kardan-affirmative-simple-past-1sg.wav]\r");
     // A sound for each of the 2 x 86 forms, each the form's IPA said.
     const QStringList sounds = QDir(folder).entryList({u"*.wav"_s}, QDir::Files);

@@ -843,11 +843,11 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"persian.csv"_s);
     const QByteArray raftam =
-        "raftan,window,affirmative,active,Simple Past,man,raftam,رفتم,known,ˈɾæftæm\r\n";
+        "raftan,window,affirmative,active,Simple Past,man,raftam,رفتم,known,ˈɾæftæm,\r\n";
     const QByteArray kardam =
-        "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm\r\n";
+        "kardan,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm,\r\n";
     const QByteArray header =
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa\r\n";
+        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n";
     QFile deck(path);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     const QByteArray before = header + raftam + kardam;

@@ -92,6 +92,7 @@ private slots:
     void findTakesAPastedFormToItsVerb();
     void findOffersTheNearestFormsToChoose();
     void findSearchesTheVerbListReloadedLast();
+    void theLexiconReloadedWithTheVerbListGivesTheGlossAndTakesEnglish();
     void voiceSwitchShowsThePassiveOfAVerbThatHasOne();
 
 private:
@@ -469,6 +470,45 @@ void MoreFormsTest::spellingsReloadedWithTheVerbListShowAtTheNextConjugate()
     QVERIFY(!forms()->forms().spellingGuessed());
     QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"رفتم"_s);
     QCOMPARE(cell(8, 3, FormsTableModel::PersianRole), u"می\u200cرویم"_s);
+}
+
+// lexicon.txt beside the verb list: the title names the verb's gloss, a reading of Find
+// carries it, and English in the Find box lists the verbs it means, to choose from.
+void MoreFormsTest::theLexiconReloadedWithTheVerbListGivesTheGlossAndTakesEnglish()
+{
+    QFile lexicon(QDir(f->folder()).filePath(u"lexicon.txt"_s));
+    QVERIFY(lexicon.open(QIODevice::WriteOnly));
+    QVERIFY(lexicon.write("verb\traftan\tرفتن\tto go, to leave\t1\n"
+                          "verb\tkardan\tکردن\tto do, to make\t1\n"
+                          "compound\tkâr kardan\tکار کردن\tto work\tintransitive\t-\t1\n")
+            > 0);
+    lexicon.close();
+    f->click(u"cmdReload"_s);
+    QVERIFY(f->conjugate(u"kardan"_s));
+    f->click(u"cmdForms"_s);
+    QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kardan (to do, to make)"_s);
+    QCOMPARE(forms()->forms().gloss(), u"to do, to make"_s);
+
+    auto *find = forms()->findChild<QLineEdit *>(u"txtFind"_s);
+    auto *found = forms()->findChild<QListWidget *>(u"lstFound"_s);
+    QVERIFY(find && found);
+    find->setText(u"raftam"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(found->count() > 0);
+    QVERIFY(found->item(0)->text().endsWith(u" (to go, to leave)"_s));
+
+    find->setText(u"to work"_s);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(found->count(), 1);
+    QCOMPARE(found->item(0)->text(), u"kâr kardan (کار کردن): to work"_s);
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(0)).center());
+    QCOMPARE(forms()->forms().input(), u"kâr kardan"_s);
+    QCOMPARE(forms()->windowTitle(), u"Morvelka \u2014 kâr kardan (to work)"_s);
+    // kâr kardan is intransitive: Passive is off.
+    QVERIFY(!forms()->findChild<QRadioButton *>(u"optPassive"_s)->isEnabled());
+    // The word's Persian is the lexicon's: nothing guessed.
+    QCOMPARE(cell(0, 0, FormsTableModel::PersianRole), u"کار کردم"_s);
 }
 
 void MoreFormsTest::voiceSwitchShowsThePassiveOfAVerbThatHasOne()

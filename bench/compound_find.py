@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The share of the compound verb forms of a treebank's sentences that Find gives, first,
+as the right compound verb with a gloss.
+
+    bench/compound_find.py MORVELKA_CLI TREEBANK.conllu LEXICON.txt [--misses N]
+
+A compound verb form is a verb of the treebank (UPOS VERB) with words of deprel
+compound:lvc, written as the sentence writes them with the verb's auxiliaries (کار کرده
+است, کار خواهد کرد). The right compound is a lexicon entry whose Persian is the words'
+lemmas and the verb's infinitive; a form whose compound the lexicon lacks counts as
+missed. Prints the share and, with --misses, the commonest misses.
+"""
+
+import collections
+import json
+import subprocess
+import sys
+
+ZWNJ = "\u200c"
+# The lemmas of the auxiliaries that make a tense or the passive: است, بود, خواست, شد, and
+# داشت of the progressive.
+TENSE_AUXILIARIES = {"است", "بود", "خواست", "شد", "داشت", "باش"}
+
+
+def compound_forms(treebank):
+    """(text, Persian infinitive) of every compound verb form of the treebank."""
+    out = []
+    for block in open(treebank, encoding="utf-8").read().split("\n\n"):
+        words = [line.split("\t") for line in block.split("\n")
+                 if line and not line.startswith("#")]
+        words = [w for w in words if len(w) == 10 and w[0].isdigit()]
+        for verb in words:
+            if verb[3] != "VERB":
+                continue
+            parts = [w for w in words if w[6] == verb[0] and w[7] == "compound:lvc"]
+            if not parts:
+                continue
+            # The auxiliaries of its tense and voice, not a modal before it (باید).
+            aux = [w for w in words if w[6] == verb[0] and w[7] in ("aux", "aux:pass")
+                   and w[2] in TENSE_AUXILIARIES]
+            shown = sorted(parts + aux + [verb], key=lambda w: int(w[0]))
+            text = " ".join(w[1] for w in shown)
+            infinitive = " ".join([p[2] for p in sorted(parts, key=lambda w: int(w[0]))]
+                                  + [verb[2] + "ن"])
+            out.append((text, infinitive.replace(ZWNJ, "")))
+    return out
+
+
+def main(argv):
+    if len(argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    cli, treebank, lexicon = argv[1:4]
+    show = int(argv[5]) if len(argv) > 5 and argv[4] == "--misses" else 0
+    # A Persian infinitive may be spelt by more than one entry (سر زدن: sar zadan and
+    # sor zadan, فرود آمدن: farud and forud âmadan): any of them is right.
+    latin_of = {}
+    for line in open(lexicon, encoding="utf-8"):
+        fields = line.rstrip("\n").split("\t")
+        if fields[0] in ("verb", "compound") and len(fields) >= 5:
+            latin_of.setdefault(fields[2].replace(ZWNJ, ""), set()).add(fields[1])
+    forms = compound_forms(treebank)
+    found = subprocess.run([cli, "--lexicon", lexicon, "--find", "--json"],
+                           input="".join(text + "\n" for text, _ in forms),
+                           capture_output=True, text=True).stdout.splitlines()
+    assert len(found) == len(forms), (len(found), len(forms))
+    right = 0
+    misses = collections.Counter()
+    for (text, infinitive), line in zip(forms, found):
+        analyses = json.loads(line)["analyses"]
+        want = latin_of.get(infinitive)
+        first = analyses[0] if analyses else None
+        if want and first and first["verb"] in want and first.get("gloss"):
+            right += 1
+        else:
+            got = first["verb"] if first else "-"
+            named = ", ".join(sorted(want)) if want else "not in the lexicon"
+            misses[f"{infinitive} ({named}): {got}"] += 1
+    print(f"compound_find {right} {len(forms)}")
+    for miss, count in misses.most_common(show):
+        print(f"  {count:4}  {miss}", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
