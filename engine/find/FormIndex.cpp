@@ -51,8 +51,10 @@ QString persianInfinitive(const QString &verb, const VerbList &list, const Spell
                                                        model.presentStem(), spellings);
     if (stems.preverb.isEmpty())
         return stems.infinitive;
+    // Only a preverb of one word is joined: the words of a longer non-verbal part stand
+    // apart, the last one too (در نظر داشتن).
     const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());
-    const bool joined = rule && *rule != PreverbRule::Apart;
+    const bool joined = rule && *rule != PreverbRule::Apart && !stems.preverb.contains(u' ');
     return stems.preverb + (joined ? QString() : u" "_s) + stems.infinitive;
 }
 
