@@ -251,3 +251,27 @@ TEST_F(TextReaderTest, TextThatWasNotUtf8ReadsAroundItsReplacementCharacters)
 
 } // namespace
 } // namespace mrk
+
+namespace mrk {
+namespace {
+
+TEST(ReaderGrammarTest, ALineItCannotReadIsSkippedAndNamed)
+{
+    const ReaderGrammar grammar = ReaderGrammar::fromBytes(
+        "# a comment\n"
+        "light-verb\tkardan\n"
+        "light-verb\n" // no verb
+        "modal\t\xd8\xa8\xd8\xa7\xdb\x8c\xd8\xaf\tbâyestan\tبایستن\tmaybe\tPresent-Future\n" // polarity
+        "colour\tblue\n" // no such kind
+        "common\tkardan\ncommon\tkandan\ncommon\tkardan\n");
+    EXPECT_TRUE(grammar.isLightVerb(u"kardan"_s));
+    EXPECT_FALSE(grammar.isLightVerb(u"kandan"_s));
+    EXPECT_EQ(grammar.skippedLines(), (QList<qsizetype>{3, 4, 5}));
+    EXPECT_EQ(grammar.modal(u"باید"_s), nullptr);
+    // The first place a verb is named is its place.
+    EXPECT_LT(grammar.commonness(u"kardan"_s), grammar.commonness(u"kandan"_s));
+    EXPECT_GT(grammar.commonness(u"raftan"_s), grammar.commonness(u"kandan"_s));
+}
+
+} // namespace
+} // namespace mrk

@@ -13,6 +13,7 @@
 #include "VerbListFile.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolTip>
 
 #include <memory>
 
@@ -43,6 +46,7 @@ private slots:
     void everyVerbIsUnderlinedListedAndRead();
     void choosingAVerbShowsItsCellInItsTable();
     void theKeyboardGoesFromVerbToVerb();
+    void hoveringAVerbShowsItsReadings();
     void anOpenedFileIsRead();
     void aTextWithoutVerbsSaysSo();
 
@@ -188,6 +192,26 @@ void ReaderWindowTest::theKeyboardGoesFromVerbToVerb()
     verbList()->setCurrentRow(0);
     QTest::keyClick(verbList(), Qt::Key_Down);
     QCOMPARE(verbList()->currentRow(), 1);
+}
+
+void ReaderWindowTest::hoveringAVerbShowsItsReadings()
+{
+    paste(Sentence);
+    // The middle of the second verb's underline, then of the third's.
+    QWidget *viewport = reading()->viewport();
+    const auto hoverOver = [&](const QString &word) {
+        QTextCursor cursor(reading()->document());
+        cursor.setPosition(int(Sentence.indexOf(word)) + 2);
+        const QPoint on = reading()->cursorRect(cursor).center();
+        QHelpEvent hover(QEvent::ToolTip, on, viewport->mapToGlobal(on));
+        QApplication::sendEvent(viewport, &hover);
+        return QToolTip::text();
+    };
+    QString tip = hoverOver(u"بتوانم"_s);
+    QVERIFY2(tip.contains(u"tavânestan (توانستن), Present Subjunctive"_s), qPrintable(tip));
+    tip = hoverOver(u"کمک"_s);
+    QVERIFY2(tip.startsWith(u"کمک می\u200cکنم\nkomak kardan (کمک کردن), Present-Future"_s),
+             qPrintable(tip));
 }
 
 void ReaderWindowTest::anOpenedFileIsRead()
