@@ -3,6 +3,7 @@
 #include "CliPractice.h"
 #include "CommandLine.h"
 #include "Conjugation.h"
+#include "ConlluAnnotator.h"
 #include "EspeakSynthesizer.h"
 #include "FindFormat.h"
 #include "FindText.h"
@@ -13,9 +14,12 @@
 #include "LexiconFile.h"
 #include "LineReader.h"
 #include "Pronunciation.h"
+#include "ReadFormat.h"
+#include "ReaderGrammar.h"
 #include "SpellingFile.h"
 #include "TableFormat.h"
 #include "TerminalText.h"
+#include "TextReader.h"
 #include "TransliterationKeys.h"
 #include "VerbListFile.h"
 #include "WavFile.h"
@@ -117,11 +121,13 @@ int CliRunner::run(const QStringList &arguments)
     if (!loadGrammar() || !loadLexicon())
         return UsageOrFileError;
     if ((m_settings.script == CliSettings::Script::Persian || m_settings.find
-         || m_settings.practice)
+         || m_settings.practice || m_settings.read)
         && !loadSpellings())
         return UsageOrFileError;
     if (m_settings.practice)
         return practise();
+    if (m_settings.read)
+        return readText();
     if (m_settings.speakTo)
         return speak(*m_settings.speakTo);
     m_format = makeFormat(m_settings);
@@ -143,6 +149,74 @@ int CliRunner::run(const QStringList &arguments)
     }
     writeOutput();
     return finish(allAccepted ? Ok : InputRejected);
+}
+
+int CliRunner::readText()
+{
+    widenPipe(m_out);
+    makeIndex();
+    ReaderGrammar grammar;
+    QString reason;
+    const QString grammarPath = ReaderGrammar::defaultPath();
+    const DataFile::Status status = ReaderGrammar::load(grammarPath, grammar, reason);
+    dataFileLoaded(status, reason, grammarPath, false, u"reader"_s,
+                   u"no compound is guessed and readings are ordered by register"_s);
+    reportSkipped(grammarPath, grammar.skippedLines());
+    TextReader reader(*m_index, std::move(grammar));
+    const bool json = m_settings.format == CliSettings::Format::Json;
+    const auto readFile = [this](const QString &path, QByteArray &bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            writeErr(u"morvelka-cli: cannot read \"%1\": %2"_s.arg(path, file.errorString()));
+            return false;
+        }
+        bytes = file.readAll();
+        return true;
+    };
+    if (m_settings.conlluPath) {
+        QByteArray bytes;
+        if (!readFile(*m_settings.conlluPath, bytes))
+            return finish(UsageOrFileError);
+        write(m_out, ConlluAnnotator(reader).annotate(bytes));
+        return finish(Ok);
+    }
+    int result = Ok;
+    const auto readLines = [&](QByteArrayView bytes) {
+        qsizetype lineNumber = 0;
+        for (qsizetype at = 0; at < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', at);
+            if (end < 0)
+                end = bytes.size();
+            QByteArrayView line = bytes.sliced(at, end - at);
+            at = end + 1;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            const QList<ReadVerb> verbs = reader.read(QString::fromUtf8(line));
+            if (json)
+                ReadFormat::appendJson(m_output, ++lineNumber, verbs);
+            else
+                ReadFormat::appendTable(m_output, ++lineNumber, verbs);
+            if (m_output.size() >= OutputChunk)
+                writeOutput();
+            if (m_writeError)
+                return;
+        }
+    };
+    if (m_settings.inputs.isEmpty()) {
+        readLines(m_in->readAll());
+    } else {
+        for (const QString &path : std::as_const(m_settings.inputs)) {
+            QByteArray bytes;
+            if (!readFile(path, bytes)) {
+                result = UsageOrFileError;
+                continue;
+            }
+            readLines(bytes);
+            writeOutput();
+        }
+    }
+    writeOutput();
+    return finish(result);
 }
 
 bool CliRunner::conjugateLines()

@@ -56,6 +56,9 @@ private:
     // With --find, looks m_record.input up; false when nothing was found.
     bool findRecordInput();
     bool handleRecordInput();
+    // --read: the verbs of every line of the files, or of standard input; with --conllu,
+    // the CoNLL-U file written back with its verbs' lemmas and features.
+    int readText();
     // The Latin infinitive of the listed verb a Persian-script infinitive spells, said on
     // standard error; nothing when no listed verb is spelt so.
     std::optional<QString> latinInfinitive(const QString &persian);

@@ -48,6 +48,11 @@ struct CliSettings
     std::optional<QString> speakTo;
     // --find: each input is a form to look up, not an infinitive to conjugate.
     bool find = false;
+    // --read: each input is a file of running text (standard input when none is given),
+    // whose lines are read for their verbs.
+    bool read = false;
+    // --conllu FILE: the tokenised CoNLL-U file whose verbs are read and written back.
+    std::optional<QString> conlluPath;
     // The inputs given as arguments; none means one a line from standard input.
     QStringList inputs;
 

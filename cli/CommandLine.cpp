@@ -83,6 +83,20 @@ constexpr auto Description =
     u"\"tense\", \"person\", \"polarity\", \"register\", \"voice\", \"text\"}}, then\n"
     u"for each answer {\"answer\", \"correct\", \"form\", \"persian\", \"ipa\",\n"
     u"\"differs\", \"feedback\", \"next\"}, next the next prompt or null at the end.\n"
+    u"With --read, each INPUT is a FILE of running Persian text, standard input when\n"
+    u"none is given; each line is read on its own, and every verb form in it is\n"
+    u"found whole: the periphrastic tenses (خواهم رفت, رفته است, داشتم می‌رفتم),\n"
+    u"the passive (نوشته شد), compound verbs with their non-verbal word (کار کرد,\n"
+    u"امضا نخواهم کرد; one the spelling file does not give is guessed from the\n"
+    u"light verb and said to be), the copula (است, خسته‌ام), the modals (باید),\n"
+    u"pronoun enclitics (دیدمش), formal forms (می‌باشد, نمود) and spoken ones\n"
+    u"(میرم). The words around a verb, the light verbs and how common each verb\n"
+    u"is come from the reader.txt beside this program. A table gives a line for\n"
+    u"each verb: LINE:START-END, the text, then its best reading; --json gives one\n"
+    u"record a line, {\"line\": N, \"verbs\": [{\"start\", \"end\", \"text\",\n"
+    u"\"analyses\": [...]}]}, START and END in code points, END exclusive.\n"
+    u"--read --conllu FILE writes the CoNLL-U file back with the verbs' LEMMA and\n"
+    u"FEATS filled in.\n"
     u"\n"
     u"Exit status:\n"
     u"  0  every input was conjugated\n"
@@ -183,6 +197,18 @@ CommandLine::CommandLine()
                   u"With --practice, what a prompt asks: form, the form of a cell (the "
                   u"default), cell, the tense and person of a form, or both in turn."_s,
                   u"WHAT"_s, u"form"_s)
+    , m_readOption(
+          u"read"_s,
+          u"Reads each FILE (standard input when none is given) as running Persian "
+          u"text, each line on its own, and prints every verb form of it, whole "
+          u"(امضا نخواهم کرد, رفته است, خسته‌ام): where it stands, its verb, "
+          u"Persian infinitive, tense, person, polarity, register and voice, the "
+          u"best reading first; with --json, one record a line with every reading."_s)
+    , m_conlluOption(u"conllu"_s,
+                     u"With --read: reads the tokenised CoNLL-U FILE and writes it back with "
+                     u"LEMMA (the past stem) and FEATS of the verbs it reads filled in, every "
+                     u"other byte as it was."_s,
+                     u"FILE"_s)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(QString::fromUtf16(Description));
@@ -192,7 +218,8 @@ CommandLine::CommandLine()
          m_grammarOption,    m_lexiconOption,  m_voiceOption,         m_findOption,
          m_ipaOption,        m_speakToOption,  m_practiceOption,      m_tenseOption,
          m_personOption,     m_polarityOption, m_mostOption,          m_seedOption,
-         m_countOption,      m_progressOption, m_askOption});
+         m_countOption,      m_progressOption, m_askOption,         m_readOption,
+         m_conlluOption});
     m_parser.addPositionalArgument(
         u"INPUT"_s,
         u"An infinitive, or a non-verbal element, a space and an infinitive; quote it "
@@ -258,6 +285,9 @@ CliSettings CommandLine::settings() const
     settings.voice = m_parser.value(m_voiceOption) == nameOf(Voice::Passive) ? Voice::Passive
                                                                              : Voice::Active;
     settings.find = m_parser.isSet(m_findOption);
+    settings.read = m_parser.isSet(m_readOption) || m_parser.isSet(m_conlluOption);
+    if (m_parser.isSet(m_conlluOption))
+        settings.conlluPath = m_parser.value(m_conlluOption);
     settings.inputs = m_parser.positionalArguments();
     settings.practice = m_parser.isSet(m_practiceOption);
     settings.drill = m_drill;

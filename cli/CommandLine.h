@@ -65,6 +65,8 @@ private:
     QCommandLineOption m_countOption;
     QCommandLineOption m_progressOption;
     QCommandLineOption m_askOption;
+    QCommandLineOption m_readOption;
+    QCommandLineOption m_conlluOption;
     // The drill's choices as read by parse().
     CliSettings::Practice m_drill;
     QString m_valueError; // a value the parser took but the program does not know

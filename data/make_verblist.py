@@ -657,7 +657,6 @@ jiq           جیغ
 jodâ          جدا
 juš           جوش
 kam           کم
-kamak         کمک
 kamar         کمر
 kamin         کمین
 kasif         کثیف

@@ -2,6 +2,8 @@
 
 #include "FindText.h"
 #include "FormIndex.h"
+#include "ReaderGrammar.h"
+#include "TextReader.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -42,6 +44,43 @@ QString FindCheck::failure(QByteArrayView bytes)
         if (written != analysis.form)
             return u"%1 is not the form of %2 in its cell (%3)"_s.arg(analysis.form, analysis.verb,
                                                                       written);
+    }
+    return readFailure(index, text);
+}
+
+QString FindCheck::readFailure(FormIndex &index, const QString &text)
+{
+    // The reader, as --read runs it, on each line of the text: its verbs stand in order,
+    // apart, inside the line, each a text of the line with a reading.
+    const ReaderGrammar grammar = ReaderGrammar::fromBytes(
+        "light-verb\tkardan\nfunction\t\xd8\xb1\xd8\xa7\ncommon\tkardan\n");
+    TextReader reader(index, grammar);
+    for (const QString &line : text.split(u'\n')) {
+        const QList<ReadVerb> verbs = reader.read(line);
+        const QList<uint> points = line.toUcs4();
+        qsizetype end = 0;
+        qsizetype codePointEnd = 0;
+        for (const ReadVerb &verb : verbs) {
+            if (verb.start < end || verb.end <= verb.start || verb.end > line.size())
+                return u"a verb's span %1-%2 overlaps or leaves the line"_s.arg(verb.start)
+                    .arg(verb.end);
+            if (verb.text != line.sliced(verb.start, verb.end - verb.start))
+                return u"a verb's text is not the line's between its offsets"_s;
+            if (verb.codePointStart < codePointEnd || verb.codePointEnd > points.size()
+                || QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData())
+                                         + verb.codePointStart,
+                                     verb.codePointEnd - verb.codePointStart)
+                       != verb.text)
+                return u"a verb's code points are not its text"_s;
+            if (verb.analyses.isEmpty())
+                return u"a verb without a reading"_s;
+            for (const ReadAnalysis &analysis : verb.analyses) {
+                if (analysis.verb.isEmpty() || analysis.infinitive.isEmpty())
+                    return u"a reading without its verb or infinitive"_s;
+            }
+            end = verb.end;
+            codePointEnd = verb.codePointEnd;
+        }
     }
     return QString();
 }

@@ -11,7 +11,9 @@
 #   More Forms to the Forms window's first paint against a plain QTableView of the same 90
 #   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time;
 #   the share of the treebank's compound verb forms Find reads right, and a conjugation and
-#   a lookup with the lexicon against none, in instructions.
+#   a lookup with the lexicon against none, in instructions;
+#   morvelka-cli --read on a treebank's development sentences: its scores and its words a
+#   second, start-up included (bench/read_score.sh).
 # Times move with a busy host; ratios and callgrind's instruction counts move much less.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -359,3 +361,8 @@ print(f"{'figure':<{width}}  {'measured':>26}  goal")
 for name, value, goal in rows:
     print(f"{name:<{width}}  {value:>26}  {goal}")
 PY
+
+echo
+# Reading running text: the treebank's scores and the reader's speed, when the treebank is
+# there.
+bash "$root/bench/read_score.sh" "$build/dist/morvelka-cli"

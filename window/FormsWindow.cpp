@@ -17,6 +17,8 @@
 #include "PersianFont.h"
 #include "PracticeWindow.h"
 #include "ProductTexts.h"
+#include "ReaderGrammar.h"
+#include "ReaderWindow.h"
 #include "SpeechSynthesizer.h"
 #include "WindowAccessibility.h"
 
@@ -206,6 +208,17 @@ void FormsWindow::createControls()
     m_practiceButton->hide();
     bar->addWidget(m_practiceButton);
 
+    // Read a Text…: every verb of a pasted or opened Persian text, in a window of its own;
+    // shown, as Practice is, once setReader gives it what to open.
+    m_readButton = makeButton(this, u"cmdRead"_s, u"Read a &Text\u2026"_s);
+    m_readButton->setToolTip(u"Paste or open a Persian text and see each of its verbs"_s);
+    m_readButton->hide();
+    connect(m_readButton, &QToolButton::clicked, this, [this] {
+        if (m_readerOpener)
+            m_readerOpener();
+    });
+    bar->addWidget(m_readButton);
+
     // The choice made shows at a glance, in the desktop's highlight, in a light theme
     // and a dark one alike.
     for (QToolButton *option : {m_affirmative, m_negative, m_latin, m_persian, m_both, m_active,
@@ -338,7 +351,7 @@ void FormsWindow::createControls()
     QWidget *previous = m_find;
     for (QWidget *next : std::initializer_list<QWidget *>{
              m_affirmative, m_negative, m_latin, m_persian, m_both, m_active, m_passive, m_written,
-             m_spoken, m_ipa, m_listenButton, m_exportButton, m_practiceButton, m_table}) {
+             m_spoken, m_ipa, m_listenButton, m_exportButton, m_practiceButton, m_readButton, m_table}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -465,6 +478,13 @@ void FormsWindow::setPractice(std::function<void()> open)
 {
     m_practice = std::move(open);
     m_practiceButton->setVisible(bool(m_practice));
+    fitToContent();
+}
+
+void FormsWindow::setReader(std::function<void()> open)
+{
+    m_readerOpener = std::move(open);
+    m_readButton->setVisible(bool(m_readerOpener));
     fitToContent();
 }
 
@@ -603,6 +623,26 @@ void FormsWindow::showAnalysis(const FormAnalysis &analysis)
     else
         m_table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     m_table->scrollTo(cell);
+}
+
+void FormsWindow::openReader()
+{
+    if (!m_index)
+        return;
+    if (!m_reader) {
+        ReaderGrammar grammar;
+        QString reason;
+        ReaderGrammar::load(ReaderGrammar::defaultPath(), grammar, reason);
+        m_reader = new ReaderWindow(m_fileDialogs, *m_index, std::move(grammar), this);
+        connect(m_reader, &ReaderWindow::analysisChosen, this, [this](const FormAnalysis &a) {
+            showAnalysis(a);
+            raise();
+            activateWindow();
+        });
+    }
+    m_reader->show();
+    m_reader->raise();
+    m_reader->activateWindow();
 }
 
 void FormsWindow::chooseTable(const TableKey &table)

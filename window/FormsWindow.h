@@ -30,6 +30,7 @@ class FormIndex;
 class FormsTableModel;
 class MessageBoxes;
 class PracticeWindow;
+class ReaderWindow;
 class SpeechSynthesizer;
 
 // The learner's table of one verb in a window of its own: every tense and the imperative
@@ -70,6 +71,9 @@ public:
     void find(const QString &text);
     // Shows the analysis's verb, its table chosen in the switches and its cell selected.
     void showAnalysis(const FormAnalysis &analysis);
+    // Read a Text… (cmdRead): the Read window (frmReader) over the same index, whose
+    // verbs, chosen, are shown here. Nothing without an index.
+    void openReader();
 
     // The line that says the verb is not in the verb list (lblVerbNote), with a link that
     // shows the verb Find takes it for, when there is one; hidden when empty. The next
@@ -113,6 +117,9 @@ public:
     void setPractice(std::function<void()> open);
     // A drill of the verb shown, in a window of its own ("Morvelka — Practice").
     void openPractice();
+    // Read a Text… (cmdRead), beside Practice: hidden until what it opens is given here.
+    // The program gives it openReader().
+    void setReader(std::function<void()> open);
 
     // Why a table's Passive switch is off ("dust dâštan is conjugated as dâštan 'to have'
     // is, which has no passive."); empty when the register shown has a passive.
@@ -187,6 +194,9 @@ private:
     std::function<void()> m_practice;
     QPointer<PracticeWindow> m_practiceWindow;
     std::optional<FormsSelection> m_selection; // the forms chosen at the last export
+    QToolButton *m_readButton = nullptr;
+    std::function<void()> m_readerOpener;
+    ReaderWindow *m_reader = nullptr;
     QAction *m_listenAction = nullptr;
     QToolButton *m_ipa = nullptr;
     SpeechSynthesizer *m_synthesizer = nullptr;

@@ -165,6 +165,7 @@ void MoreForms::open()
         showDataNote();
         FormsWindow *forms = m_window;
         m_window->setPractice([forms] { forms->openPractice(); });
+        m_window->setReader([forms] { forms->openReader(); });
         if (!m_synthesizer) {
             m_platformSynthesizer = std::make_unique<EspeakSynthesizer>();
             m_platformAudio = std::make_unique<QtAudioOutput>();

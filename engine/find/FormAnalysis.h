@@ -12,7 +12,9 @@ namespace mrk {
 struct FormAnalysis
 {
     QString verb; // the infinitive in Latin, as the Forms window conjugates it
-    FormKey key;  // the default table for the infinitive
+    // The infinitive in Persian script, as the engine writes it (کردن, کار کردن, برگشتن).
+    QString infinitivePersian;
+    FormKey key; // the default table for the infinitive
     bool infinitive = false;
     Script script = Script::Latin;
     QString form;

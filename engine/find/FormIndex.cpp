@@ -44,13 +44,17 @@ static_assert(PolarityCount * VoiceCount * RegisterCount <= 256);
 QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings,
                           const GrammarTable &grammar)
 {
+    // As the written register spells it: the line of the whole input wins over the verb's
+    // own (bar xâstan برخاستن, not برخواستن).
     const VerbModel model(verb, list);
-    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
-                                                  model.presentStem(), spellings);
+    const PersianStems stems = PersianStems::findWhole(model.preverb(), model.verb(),
+                                                       model.presentStem(), spellings);
     if (stems.preverb.isEmpty())
         return stems.infinitive;
+    // Only a preverb of one word is joined: the words of a longer non-verbal part stand
+    // apart, the last one too (در نظر داشتن).
     const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());
-    const bool joined = rule && *rule != PreverbRule::Apart;
+    const bool joined = rule && *rule != PreverbRule::Apart && !stems.preverb.contains(u' ');
     return stems.preverb + (joined ? QString() : u" "_s) + stems.infinitive;
 }
 
@@ -77,6 +81,7 @@ void FormIndex::setSources(VerbList list, SpellingTable spellings, GrammarTable 
     m_entries = {};
     m_text = QString();
     m_verbs = QStringList();
+    m_persianInfinitives = QStringList();
     m_preverbs = {};
     m_joinedPreverbs = {};
 }
@@ -143,6 +148,7 @@ void FormIndex::build()
     m_textOffsets.clear();
     m_text.clear();
     m_verbs.clear();
+    m_persianInfinitives.clear();
     QSet<QString> seen;
     ConjugationGrid grid;
     // About a thousand forms a verb, a third of them met before.
@@ -160,6 +166,7 @@ void FormIndex::build()
         m_verbs.append(verb);
 
         const QString persian = persianInfinitive(verb, m_list, m_spellings, m_grammar);
+        m_persianInfinitives.append(persian);
         add(index, {}, InfinitiveFlag, verb);
         add(index, {}, InfinitiveFlag | PersianFlag, persian);
         if (verb.contains(u' ')) {
@@ -274,6 +281,7 @@ FormAnalysis FormIndex::analysisOf(const Entry &entry) const
 {
     FormAnalysis analysis;
     analysis.verb = m_verbs.at(entry.verb);
+    analysis.infinitivePersian = m_persianInfinitives.at(entry.verb);
     analysis.infinitive = entry.flags & InfinitiveFlag;
     analysis.key = analysis.infinitive ? FormKey()
                                        : FormKey(entry.row, entry.person, tableAt(entry.table));
@@ -357,8 +365,8 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
             }
         }
         for (qsizetype i = 0; i < compounds.size(); ++i)
-            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin,
-                          persons[i], analyses);
+            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin, persons[i],
+                          analyses);
     };
 
     // One word or more at the start of the text, or after the auxiliary (dâštam bar
@@ -417,8 +425,8 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
         // by spaces and non-joiners, but for a Latin ASCII pair (sh, aa): anything else
         // is another text, told apart without making a new one.
         const bool pairs = script == Script::Latin
-                           && (form.contains(u"sh") || form.contains(u"kh")
-                               || form.contains(u"zh") || form.contains(u"aa"));
+                           && (form.contains(u"sh") || form.contains(u"kh") || form.contains(u"zh")
+                               || form.contains(u"aa"));
         if (!pairs && !sameLetters(form, wanted))
             return false;
         const std::optional<QString> normal = FindText::normalised(form);
@@ -429,11 +437,10 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
         if (!analyses.contains(analysis))
             analyses.append(std::move(analysis));
     };
-    const QString infinitive = script == Script::Latin
-                                   ? conjugation.verb()
-                                   : persianInfinitive(compound, m_list, m_spellings, m_grammar);
+    const QString persian = persianInfinitive(compound, m_list, m_spellings, m_grammar);
+    const QString infinitive = script == Script::Latin ? conjugation.verb() : persian;
     if (matches(infinitive))
-        found(FormAnalysis{conjugation.verb(), FormKey(), true, script, infinitive});
+        found(FormAnalysis{conjugation.verb(), persian, FormKey(), true, script, infinitive});
     for (const Register formRegister : Registers) {
         for (const Voice voice : Voices) {
             for (const Polarity polarity : Polarities) {
@@ -441,12 +448,14 @@ void FormIndex::matchCompound(const QString &compound, const QString &key, Scrip
                 for (int row = 0; row < FormKey::RowCount; ++row) {
                     for (int person = 0; person < PersonCount; ++person) {
                         const FormKey formKey(row, person, table);
-                        if (!formKey.exists() || (!formKey.isImperative() && !(persons >> person & 1u))
+                        if (!formKey.exists()
+                            || (!formKey.isImperative() && !(persons >> person & 1u))
                             || conjugation.status(formKey) != FormStatus::Formed)
                             continue;
                         const QString form = conjugation.text(formKey, script);
                         if (matches(form))
-                            found(FormAnalysis{conjugation.verb(), formKey, false, script, form});
+                            found(FormAnalysis{conjugation.verb(), persian, formKey, false, script,
+                                               form});
                     }
                 }
             }
@@ -518,31 +527,37 @@ FindResult FormIndex::find(QStringView text)
         for (const LexiconEntry *entry : m_lexicon.meanings(text))
             result.meanings.append({entry->latin, entry->persian, entry->gloss});
     }
+    result.analyses = analyses(text);
+    if (result.analyses.isEmpty() && key)
+        result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
+    return result;
+}
+
+QList<FormAnalysis> FormIndex::analyses(QStringView text)
+{
+    QList<FormAnalysis> found;
+    const std::optional<QString> key = FindText::normalised(text);
     if (!key)
-        return result;
+        return found;
     if (!m_built)
         build();
     const bool persian = FindText::isPersian(*key);
-    lookUp(*key, result.analyses);
-    lookUpCompound(*key, result.analyses);
+    lookUp(*key, found);
+    lookUpCompound(*key, found);
     // A text in one script is no form of the other's.
-    result.analyses.removeIf([persian](const FormAnalysis &analysis) {
+    found.removeIf([persian](const FormAnalysis &analysis) {
         return (analysis.script == Script::Persian) != persian;
     });
-    for (FormAnalysis &analysis : result.analyses)
+    for (FormAnalysis &analysis : found)
         analysis.gloss = m_lexicon.gloss(analysis.verb);
-    std::stable_sort(result.analyses.begin(), result.analyses.end(),
-                     [this](const FormAnalysis &a, const FormAnalysis &b) {
-                         const int commoner = m_lexicon.commonness(a.verb);
-                         const int other = m_lexicon.commonness(b.verb);
-                         if (commoner != other)
-                             return commoner < other;
-                         return registerRank(a.key.table.formRegister)
-                                < registerRank(b.key.table.formRegister);
-                     });
-    if (result.analyses.isEmpty())
-        result.suggestions = suggestionsFor(*key, persian);
-    return result;
+    std::stable_sort(found.begin(), found.end(), [this](const FormAnalysis &a, const FormAnalysis &b) {
+        const int commoner = m_lexicon.commonness(a.verb);
+        const int other = m_lexicon.commonness(b.verb);
+        if (commoner != other)
+            return commoner < other;
+        return registerRank(a.key.table.formRegister) < registerRank(b.key.table.formRegister);
+    });
+    return found;
 }
 
 FormTable FormIndex::forms(const QString &verb) const

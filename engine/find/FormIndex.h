@@ -67,6 +67,9 @@ public:
     // and the verbs whose English gloss holds the text (Lexicon::meanings). Builds the
     // index if need be.
     FindResult find(QStringView text);
+    // The same analyses without the suggestions, which take a look at every form: for a
+    // reader of running text, whose words are mostly no verb.
+    QList<FormAnalysis> analyses(QStringView text);
 
     // The forms of a verb that an analysis names, from the same sources as the index, with
     // its gloss.
@@ -137,7 +140,8 @@ private:
         std::uint16_t keyLength = 0;
     };
     QHash<QString, Placed> m_textOffsets;
-    QStringList m_verbs;          // the Latin infinitives, in list order
+    QStringList m_verbs;              // the Latin infinitives, in list order
+    QStringList m_persianInfinitives; // the same in Persian script, by m_verbs' order
     // The non-verbal parts of compound verbs, each as FindText compares it in either
     // script, to its Latin text: the spelling table's words and the listed verbs' own.
     QHash<QString, QString> m_preverbs;

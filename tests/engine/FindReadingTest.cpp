@@ -16,7 +16,8 @@ namespace {
 FormAnalysis reading(const QString &form, int row, Polarity polarity, Register reg,
                      Voice voice = Voice::Active)
 {
-    return {u"raftan"_s, FormKey(row, 0, {polarity, voice, reg}), false, mrk::Script::Latin, form};
+    return {u"raftan"_s, u"رفتن"_s, FormKey(row, 0, {polarity, voice, reg}), false,
+            mrk::Script::Latin, form};
 }
 
 TEST(FindReading, ReadingsThatDifferInTheirRegisterAloneAreOneLine)
@@ -78,7 +79,8 @@ TEST(FindReading, ReadingsThatDifferInTheirRegisterAloneAreOneLine)
 
 TEST(FindReading, AnInfinitiveIsNamedWithoutARegister)
 {
-    FormAnalysis infinitive{u"raftan"_s, FormKey(), true, mrk::Script::Latin, u"raftan"_s};
+    FormAnalysis infinitive{u"raftan"_s, u"رفتن"_s, FormKey(), true, mrk::Script::Latin,
+                            u"raftan"_s};
     const QList<FindReading> readings = FindReading::group({infinitive, infinitive});
     ASSERT_EQ(readings.size(), 1);
     EXPECT_EQ(readings.first().description(), u"raftan: raftan, Infinitive"_s);

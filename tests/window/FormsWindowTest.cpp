@@ -545,7 +545,8 @@ void FormsWindowTest::everyControlIsReachedByTab()
     show();
     QCOMPARE(QApplication::focusWidget(), table()); // the table has the focus at first
     QStringList reached;
-    // Listen, disabled with no voice set up, is passed over, and so is Practice, hidden.
+    // Listen, disabled with no voice set up, is passed over, and so are Practice and Read
+    // a Text, hidden.
     for (int press = 0; press < 7; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget()->objectName());
