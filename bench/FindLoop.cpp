@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         return 0;
     index.build();
     if (std::strcmp(mode, "build") == 0) {
-        std::printf("%lld %lld\n", static_cast<long long>(index.formCount()),
+        std::printf("%lld %lld\n", static_cast<long long>(index.stemCount()),
                     static_cast<long long>(index.memoryBytes()));
         return 0;
     }

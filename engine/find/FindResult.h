@@ -15,6 +15,8 @@ struct FindResult
     QString input; // as given
     QList<FormAnalysis> analyses;
     QStringList suggestions;
+    // Why nothing could be searched, such as a lack of memory; empty when the search ran.
+    QString error;
 
     bool operator==(const FindResult &other) const = default;
 };

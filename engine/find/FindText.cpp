@@ -132,7 +132,7 @@ std::optional<QString> FindText::normalised(QStringView text)
     // Built in one buffer on the stack: the index normalises every form it holds.
     std::array<char16_t, 4 * MaxLength> buffer;
     qsizetype size = 0;
-    bool space = true;      // at the start: leading spaces go
+    bool space = true;        // at the start: leading spaces go
     bool specialCase = false; // a letter whose small form is not one letter
     for (const QChar qc : text) {
         char16_t c = qc.unicode();
@@ -141,9 +141,8 @@ std::optional<QString> FindText::normalised(QStringView text)
         if ((c >= u'a' && c <= u'z')
             || (persian
                 && ((c >= 0x0621 && c <= 0x0628) || (c >= 0x062A && c <= 0x063A)
-                    || (c >= 0x0641 && c <= 0x0642)
-                    || (c >= 0x0644 && c <= 0x0648) || c == 0x067E || c == 0x0686 || c == 0x0698
-                    || c == 0x06A9 || c == 0x06AF || c == 0x06CC))) {
+                    || (c >= 0x0641 && c <= 0x0642) || (c >= 0x0644 && c <= 0x0648) || c == 0x067E
+                    || c == 0x0686 || c == 0x0698 || c == 0x06A9 || c == 0x06AF || c == 0x06CC))) {
             buffer[std::size_t(size++)] = c;
             space = false;
             continue;

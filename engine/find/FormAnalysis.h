@@ -12,7 +12,10 @@ namespace mrk {
 struct FormAnalysis
 {
     QString verb; // the infinitive in Latin, as the Forms window conjugates it
-    FormKey key;  // the default table for the infinitive
+    // The infinitive in Persian script as the engine writes it (کار کردن, برگشتن); empty
+    // when there is no Persian.
+    QString infinitivePersian;
+    FormKey key; // the default table for the infinitive, negative for naraftan
     bool infinitive = false;
     Script script = Script::Latin;
     QString form;
@@ -22,7 +25,7 @@ struct FormAnalysis
     // "1st person singular" ... "3rd person plural"; empty for the infinitive.
     QString personName() const;
     // One line for a list: "raftam: raftan, Simple Past, 1st person singular,
-    // affirmative, active, window".
+    // affirmative, active, window"; "naraftan: raftan, Infinitive, negative".
     QString description() const;
 
     bool operator==(const FormAnalysis &other) const = default;

@@ -2,14 +2,16 @@
 
 #include "Conjugation.h"
 #include "FindText.h"
+#include "FormSplitter.h"
 #include "LatinWriter.h"
 #include "PersianStems.h"
 #include "PersianWriter.h"
 #include "VerbModel.h"
-
-#include <QSet>
+#include "Windows1252.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,47 +19,113 @@ namespace mrk {
 
 namespace {
 
-constexpr int VoiceCount = countOf<Voice>;
-constexpr int RegisterCount = countOf<Register>;
-
-std::uint8_t tableIndex(const TableKey &table)
-{
-    const auto polarity = int(std::find(Polarities.begin(), Polarities.end(), table.polarity)
-                              - Polarities.begin());
-    const auto voice = int(std::find(Voices.begin(), Voices.end(), table.voice) - Voices.begin());
-    const auto formRegister = int(std::find(Registers.begin(), Registers.end(), table.formRegister)
-                                  - Registers.begin());
-    return std::uint8_t(polarity + PolarityCount * (voice + VoiceCount * formRegister));
-}
-
-TableKey tableAt(int index)
-{
-    return {Polarities[std::size_t(index % PolarityCount)],
-            Voices[std::size_t(index / PolarityCount % VoiceCount)],
-            Registers[std::size_t(index / (PolarityCount * VoiceCount))]};
-}
-
-static_assert(PolarityCount * VoiceCount * RegisterCount <= 256);
-
-// The infinitive of a verb as the Persian forms spell it, its preverb included: joined
-// where the forms join it (برگشتن), a word apart otherwise (دوست داشتن, باز کردن).
-QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings,
-                          const GrammarTable &grammar)
-{
-    const VerbModel model(verb, list);
-    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
-                                                  model.presentStem(), spellings);
-    if (stems.preverb.isEmpty())
-        return stems.infinitive;
-    const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());
-    const bool joined = rule && *rule != PreverbRule::Apart;
-    return stems.preverb + (joined ? QString() : u" "_s) + stems.infinitive;
-}
-
 // Short texts are too near too many others to suggest anything for.
 int mostEditsFor(qsizetype length)
 {
     return length < 6 ? 0 : length < 9 ? 1 : 2;
+}
+
+// The characters the verb list's bytes read as.
+const std::array<char16_t, 256> &charactersOfBytes()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char, 256> bytes{};
+        for (int b = 0; b < 256; ++b)
+            bytes[std::size_t(b)] = char(b);
+        const QString read = Windows1252::decode(QByteArrayView(bytes.data(), 256));
+        std::array<char16_t, 256> out{};
+        for (int b = 0; b < 256; ++b)
+            out[std::size_t(b)] = read.at(b).unicode();
+        return out;
+    }();
+    return characters;
+}
+
+// A field of the verb list as FindText compares it, into text; false when no form can be
+// it. Most fields are small letters, â, š and ž, spelt at once; any other goes through
+// FindText.
+bool fieldKey(QByteArrayView bytes, QString &text)
+{
+    const std::array<char16_t, 256> &characters = charactersOfBytes();
+    std::array<char16_t, FindText::MaxLength + 1> buffer;
+    if (bytes.size() > FindText::MaxLength) {
+        const std::optional<QString> normal = FindText::normalised(Windows1252::decode(bytes));
+        text = normal.value_or(QString());
+        return normal.has_value();
+    }
+    qsizetype size = 0;
+    bool plain = true;
+    for (const char byte : bytes) {
+        char16_t c = characters[static_cast<unsigned char>(byte)];
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        else if (c >= u'1' && c <= u'3')
+            c = c == u'1' ? u'\u00e2' : c == u'2' ? u'\u0161' : u'\u017e';
+        else if (!((c >= u'a' && c <= u'z') || c == u'\u00e2' || c == u'\u0161' || c == u'\u017e'
+                   || c == u'\''))
+            plain = false;
+        buffer[std::size_t(size++)] = c;
+    }
+    if (!plain) {
+        const std::optional<QString> normal = FindText::normalised(Windows1252::decode(bytes));
+        text = normal.value_or(QString());
+        return normal.has_value();
+    }
+    // The ASCII pairs, as FindText folds them.
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = buffer[std::size_t(i)];
+        const char16_t next = i + 1 < size ? buffer[std::size_t(i + 1)] : 0;
+        char16_t folded = 0;
+        if (next == u'h')
+            folded = c == u's' ? u'\u0161' : c == u'k' ? u'x' : c == u'z' ? u'\u017e' : 0;
+        else if (c == u'a' && next == u'a')
+            folded = u'\u00e2';
+        buffer[std::size_t(out++)] = folded ? folded : c;
+        i += folded ? 1 : 0;
+    }
+    text.resize(out);
+    std::copy(buffer.begin(), buffer.begin() + out, reinterpret_cast<char16_t *>(text.data()));
+    return out > 0;
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(u' ');
+    return text;
+}
+
+QStringView lastWord(QStringView text)
+{
+    const qsizetype space = text.lastIndexOf(u' ');
+    return space < 0 ? text : text.sliced(space + 1);
+}
+
+// A stem of the Latin list (row, gu) as the forms write it before an ending: row is rav
+// in miravam and ro in boro.
+template <typename Add>
+void addLatinPresent(QStringView stem, Add add)
+{
+    add(stem);
+    if (stem.endsWith(u"ow")) {
+        add(QString(stem.chopped(2) + u"av"_s));
+        add(stem.chopped(1));
+    }
+}
+
+const QString &latinLetters()
+{
+    static const QString letters = u"abcdefghijklmnopqrstuvwxyz\u00e2\u0161\u017e'"_s;
+    return letters;
+}
+
+const QString &persianLetters()
+{
+    static const QString letters =
+        u"\u0627\u0622\u0628\u067e\u062a\u062b\u062c\u0686\u062d\u062e\u062f\u0630\u0631"
+        "\u0632\u0698\u0633\u0634\u0635\u0636\u0637\u0638\u0639\u063a\u0641\u0642\u06a9"
+        "\u06af\u0644\u0645\u0646\u0648\u0647\u06cc\u0621\u0626"_s;
+    return letters;
 }
 
 } // namespace
@@ -73,12 +141,22 @@ void FormIndex::setSources(VerbList list, SpellingTable spellings, GrammarTable 
     m_list = std::move(list);
     m_spellings = std::move(spellings);
     m_grammar = std::move(grammar);
+    clearIndexes();
+}
+
+void FormIndex::clearIndexes()
+{
     m_built = false;
-    m_entries = {};
-    m_text = QString();
-    m_verbs = QStringList();
+    m_persianBuilt = false;
+    m_latinStems.clear();
+    m_persianStems.clear();
+    for (NearWords &words : m_nearInfinitives)
+        words.clear();
+    m_redirects = {};
+    m_compoundParts = {};
     m_preverbs = {};
     m_joinedPreverbs = {};
+    m_cache = {};
 }
 
 int FormIndex::registerRank(Register formRegister)
@@ -89,44 +167,12 @@ int FormIndex::registerRank(Register formRegister)
     return int(at - order.begin());
 }
 
-void FormIndex::add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form)
+void FormIndex::orderAnalyses(QList<FormAnalysis> &analyses)
 {
-    if (form.size() > 0xFFFF)
-        return;
-    // A form many cells share (raftam is a form of three registers) is spelt as compared,
-    // and held, once.
-    const qsizetype held = m_textOffsets.size();
-    Placed &placed = m_textOffsets[form]; // one look-up, adding it if new
-    const bool added = m_textOffsets.size() != held;
-    if (added) {
-        const std::optional<QString> normal = FindText::normalised(form);
-        if (!normal) {
-            placed.keyLength = 0;
-            return;
-        }
-        placed.keyOffset = std::uint32_t(m_text.size());
-        placed.keyLength = std::uint16_t(normal->size());
-        m_text += *normal;
-        if (form == *normal) {
-            placed.formOffset = placed.keyOffset;
-        } else {
-            placed.formOffset = std::uint32_t(m_text.size());
-            m_text += form;
-        }
-    }
-    if (placed.keyLength == 0)
-        return; // no form can be it
-    Entry entry{};
-    entry.keyOffset = placed.keyOffset;
-    entry.keyLength = placed.keyLength;
-    entry.formOffset = placed.formOffset;
-    entry.formLength = std::uint16_t(form.size());
-    entry.verb = verb;
-    entry.row = std::uint8_t(key.row);
-    entry.person = std::uint8_t(key.person);
-    entry.table = tableIndex(key.table);
-    entry.flags = flags;
-    m_entries.push_back(entry);
+    std::stable_sort(
+        analyses.begin(), analyses.end(), [](const FormAnalysis &a, const FormAnalysis &b) {
+            return registerRank(a.key.table.formRegister) < registerRank(b.key.table.formRegister);
+        });
 }
 
 void FormIndex::addPreverb(const QString &written, const QString &latin)
@@ -135,67 +181,88 @@ void FormIndex::addPreverb(const QString &written, const QString &latin)
         m_preverbs.insert(*key, latin);
 }
 
+void FormIndex::addCompound(std::uint32_t verb, const QString &infinitive)
+{
+    // As the old pattern of the window reads it: the words before the last.
+    const std::optional<QString> normal = FindText::normalised(infinitive);
+    if (!normal || !normal->contains(u' '))
+        return;
+    const QString preverb = normal->section(u' ', 0, -2);
+    addPreverb(preverb, preverb);
+    const QString persian = VerbForms::persianInfinitive(*normal, m_list, m_spellings, m_grammar);
+    if (persian.contains(u' '))
+        addPreverb(persian.section(u' ', 0, -2), preverb);
+    m_compoundParts[verb][0] = withoutSpaces(preverb);
+}
+
 void FormIndex::build()
 {
-    m_entries.clear();
-    m_preverbs.clear();
-    m_joinedPreverbs.clear();
-    m_textOffsets.clear();
-    m_text.clear();
-    m_verbs.clear();
-    QSet<QString> seen;
-    ConjugationGrid grid;
-    // About a thousand forms a verb, a third of them met before.
-    m_textOffsets.reserve(m_list.size() / 2 * 700);
-    for (qsizetype field = 0; field < m_list.size(); field += 2) {
-        const QString infinitive = m_list.at(field);
-        if (infinitive.trimmed().isEmpty())
-            continue;
-        const Conjugation conjugation(infinitive, m_list, &m_spellings, &m_grammar, Registers);
-        const QString verb = conjugation.verb();
-        if (seen.contains(verb))
-            continue;
-        seen.insert(verb);
-        const auto index = std::uint32_t(m_verbs.size());
-        m_verbs.append(verb);
-
-        const QString persian = persianInfinitive(verb, m_list, m_spellings, m_grammar);
-        add(index, {}, InfinitiveFlag, verb);
-        add(index, {}, InfinitiveFlag | PersianFlag, persian);
-        if (verb.contains(u' ')) {
-            const QString preverb = verb.section(u' ', 0, -2);
-            addPreverb(preverb, preverb);
-            if (persian.contains(u' '))
-                addPreverb(persian.section(u' ', 0, -2), preverb);
+    clearIndexes();
+    QString infinitive;
+    QString stem;
+    QByteArrayView infinitiveBytes;
+    const auto addPair = [&](std::uint32_t verb, QByteArrayView present) {
+        if (!fieldKey(infinitiveBytes, infinitive))
+            return;
+        const auto add = [&](QStringView s) { m_latinStems.add(s, verb); };
+        const QStringView word = lastWord(infinitive);
+        if (word.size() > 2 && word.endsWith(u"an"))
+            add(word.chopped(2));
+        else
+            add(word);
+        // The present stem as stored, or as the suffix rules give it.
+        if (fieldKey(present, stem))
+            addLatinPresent(lastWord(stem), add);
+        for (const QStringView suffix : {u"idan"_s, u"\u00e2ndan"_s, u"\u00e2nidan"_s}) {
+            if (word.size() > suffix.size() && word.endsWith(suffix))
+                add(word.chopped(suffix == u"\u00e2ndan" ? 3 : 4));
         }
-        for (const Register formRegister : Registers) {
-            for (const Voice voice : Voices) {
-                for (const Polarity polarity : Polarities) {
-                    const TableKey table{polarity, voice, formRegister};
-                    for (const Script script : {Script::Latin, Script::Persian}) {
-                        const std::uint8_t flags = script == Script::Persian ? PersianFlag : 0;
-                        conjugation.fill(grid, table, script);
-                        const Conjugation::StatusTable *statuses = conjugation.statuses(table);
-                        for (int row = 0; row < FormKey::RowCount; ++row) {
-                            for (int person = 0; person < PersonCount; ++person) {
-                                const FormKey key(row, person, table);
-                                if (!key.exists() || !statuses
-                                    || (*statuses)[std::size_t(row)][std::size_t(person)]
-                                           != FormStatus::Formed)
-                                    continue;
-                                add(index, key, flags,
-                                    key.isImperative() ? conjugation.text(key, script)
-                                                       : grid.cell(row, person));
-                            }
-                        }
-                    }
-                }
-            }
+        if (infinitive.contains(u' '))
+            addCompound(verb, Windows1252::decode(infinitiveBytes));
+    };
+    m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
+        if (index % 2 == 0) {
+            infinitiveBytes = bytes;
+            if (index + 1 == m_list.size())
+                addPair(std::uint32_t(index / 2), {});
+        } else {
+            addPair(std::uint32_t(index / 2), bytes);
+        }
+    });
+    m_latinStems.finish();
+
+    // Speech's stems and the auxiliaries', to the verbs they are forms of.
+    const auto redirect = [&](const QString &written, const QString &verb) {
+        const std::optional<QString> key = FindText::normalised(written);
+        const std::optional<QString> infinitive = FindText::normalised(verb);
+        if (!key || !infinitive || infinitive->size() < 3)
+            return;
+        const QString past = lastWord(*infinitive).chopped(2).toString();
+        QStringList &pasts = m_redirects[*key];
+        if (!pasts.contains(past))
+            pasts.append(past);
+    };
+    for (const QString &verb : m_grammar.spokenVerbs()) {
+        for (const SpokenForm *form : {m_grammar.spokenStem(verb), m_grammar.spokenPastStem(verb),
+                                       m_grammar.spokenImperative(verb)}) {
+            if (!form)
+                continue;
+            redirect(form->latin, verb);
+            redirect(form->persian, verb);
+            for (const QString &part : FormSplitter::stemsOf(form->latin, false))
+                redirect(part, verb);
+            for (const QString &part : FormSplitter::stemsOf(form->persian, true))
+                redirect(part, verb);
         }
     }
-    m_textOffsets = {};
-    sortEntries();
-    m_text.squeeze();
+    // budan's present (hastam, nistam, ast) and šodan, which takes kardan's place in the
+    // passive of its compounds (dorost šod).
+    for (const QString &written : {u"hast"_s, u"nist"_s, u"ast"_s, u"st"_s, u"\u0647\u0633\u062a"_s,
+                                   u"\u0646\u06cc\u0633\u062a"_s, u"\u0627\u0633\u062a"_s})
+        redirect(written, u"budan"_s);
+    for (const QString &written : {u"\u0161od"_s, u"\u0161av"_s, u"\u0161ow"_s, u"\u0161o"_s,
+                                   u"\u0161"_s, u"\u0634\u062f"_s, u"\u0634\u0648"_s, u"\u0634"_s})
+        redirect(written, u"kardan"_s);
 
     for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
         addPreverb(word.key(), word.key());
@@ -211,88 +278,147 @@ void FormIndex::build()
     m_built = true;
 }
 
-void FormIndex::sortEntries()
+void FormIndex::buildPersian()
 {
-    // By key, then in the order added. Most keys differ in their first twelve letters,
-    // compared at once as three numbers in the keys' own order; only the rest of those that
-    // do not is compared as text.
-    static constexpr qsizetype HeadLetters = 12;
-    struct Order
-    {
-        std::array<std::uint64_t, HeadLetters / 4> head;
-        std::uint32_t entry;
+    m_persianStems.clear();
+    QString infinitive;
+    const auto addPair = [&](std::uint32_t verb, const QString &present) {
+        Q_UNUSED(present);
+        if (infinitive.trimmed().isEmpty())
+            return;
+        const auto add = [&](const QString &s) {
+            if (const std::optional<QString> key = FindText::normalised(s))
+                m_persianStems.add(lastWord(*key), verb);
+        };
+        const VerbModel model(infinitive, m_list);
+        const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
+                                                      model.presentStem(), m_spellings);
+        add(stems.pastStem);
+        add(stems.presentStem);
+        if (!model.preverb().isEmpty()) {
+            const PersianStems whole = PersianStems::findWhole(
+                model.preverb().trimmed(), model.verb(), model.presentStem(), m_spellings);
+            add(whole.pastStem);
+            add(whole.presentStem);
+            const auto part = m_compoundParts.find(verb);
+            if (part != m_compoundParts.end()) {
+                if (const std::optional<QString> key = FindText::normalised(stems.preverb))
+                    (*part)[1] = withoutSpaces(*key);
+            }
+        }
     };
-    std::vector<Order> order(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const QStringView key = keyOf(m_entries[i]);
-        Order &o = order[i];
-        o.head = {};
-        for (qsizetype k = 0; k < HeadLetters; ++k) {
-            std::uint64_t &part = o.head[std::size_t(k / 4)];
-            part = part << 16 | (k < key.size() ? key[k].unicode() : 0u);
+    m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
+        if (index % 2 == 0) {
+            infinitive = Windows1252::decode(bytes);
+            if (index + 1 == m_list.size())
+                addPair(std::uint32_t(index / 2), QString());
+        } else {
+            addPair(std::uint32_t(index / 2), QString());
         }
-        o.entry = std::uint32_t(i);
-    }
-    std::sort(order.begin(), order.end(), [this](const Order &a, const Order &b) {
-        for (std::size_t k = 0; k < a.head.size(); ++k) {
-            if (a.head[k] != b.head[k])
-                return a.head[k] < b.head[k];
-        }
-        const Entry &first = m_entries[a.entry];
-        const Entry &second = m_entries[b.entry];
-        const QStringView left = keyOf(first);
-        const QStringView right = keyOf(second);
-        // A text is held once: the same place is the same key.
-        if (first.keyOffset != second.keyOffset
-            && (left.size() > HeadLetters || right.size() > HeadLetters)) {
-            const int tails = left.sliced(std::min(HeadLetters, left.size()))
-                                  .compare(right.sliced(std::min(HeadLetters, right.size())));
-            if (tails != 0)
-                return tails < 0;
-        }
-        return a.entry < b.entry;
     });
-    std::vector<Entry> sorted;
-    sorted.reserve(m_entries.size());
-    for (const Order &o : order)
-        sorted.push_back(m_entries[o.entry]);
-    m_entries = std::move(sorted);
+    m_persianStems.finish();
+    m_persianBuilt = true;
+}
+
+void FormIndex::buildNearInfinitives(bool persian) const
+{
+    NearWords &words = m_nearInfinitives[persian ? 1 : 0];
+    QString infinitive;
+    m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
+        if (index % 2 != 0 || !fieldKey(bytes, infinitive))
+            return;
+        if (!persian) {
+            words.add(infinitive, std::uint32_t(index / 2));
+            return;
+        }
+        const std::optional<QString> key = FindText::normalised(VerbForms::persianInfinitive(
+            Windows1252::decode(bytes), m_list, m_spellings, m_grammar));
+        if (key)
+            words.add(*key, std::uint32_t(index / 2));
+    });
 }
 
 qsizetype FormIndex::memoryBytes() const
 {
-    qsizetype bytes = qsizetype(m_entries.capacity() * sizeof(Entry))
-                      + m_text.capacity() * qsizetype(sizeof(QChar));
-    for (const QString &verb : m_verbs)
-        bytes += qsizetype(sizeof(QString)) + verb.capacity() * qsizetype(sizeof(QChar));
+    qsizetype bytes = m_latinStems.memoryBytes() + m_persianStems.memoryBytes()
+                      + m_nearInfinitives[0].memoryBytes() + m_nearInfinitives[1].memoryBytes();
     for (auto word = m_preverbs.cbegin(); word != m_preverbs.cend(); ++word)
         bytes += 2 * qsizetype(sizeof(QString)) + 2 * (word.key().size() + word.value().size());
+    for (auto part = m_compoundParts.cbegin(); part != m_compoundParts.cend(); ++part)
+        bytes += 16 + 2 * (part.value()[0].size() + part.value()[1].size());
+    for (const Cached &cached : m_cache)
+        bytes += cached.forms->memoryBytes();
     return bytes;
 }
 
-FormAnalysis FormIndex::analysisOf(const Entry &entry) const
+void FormIndex::findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs) const
 {
-    FormAnalysis analysis;
-    analysis.verb = m_verbs.at(entry.verb);
-    analysis.infinitive = entry.flags & InfinitiveFlag;
-    analysis.key = analysis.infinitive ? FormKey()
-                                       : FormKey(entry.row, entry.person, tableAt(entry.table));
-    analysis.script = entry.flags & PersianFlag ? Script::Persian : Script::Latin;
-    analysis.form = formOf(entry).toString();
-    return analysis;
+    (persian ? m_persianStems : m_latinStems).find(stem, verbs);
+    const auto redirect = m_redirects.constFind(stem.toString());
+    if (redirect != m_redirects.cend()) {
+        for (const QString &past : *redirect)
+            m_latinStems.find(past, verbs);
+    }
+}
+
+std::vector<std::uint32_t> FormIndex::candidates(QStringView key, bool persian) const
+{
+    std::vector<std::uint32_t> verbs;
+    for (const QStringView word : key.tokenize(u' ')) {
+        for (const QString &stem : FormSplitter::stemsOf(word, persian))
+            findStem(stem, persian, verbs);
+    }
+    std::sort(verbs.begin(), verbs.end());
+    verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+    // A listed compound is a candidate only when the text holds its non-verbal part.
+    if (!m_compoundParts.isEmpty()) {
+        const QString letters = withoutSpaces(key.toString());
+        std::erase_if(verbs, [&](std::uint32_t verb) {
+            const auto part = m_compoundParts.constFind(verb);
+            if (part == m_compoundParts.cend())
+                return false;
+            const QString &nonVerbal = (*part)[persian ? 1 : 0];
+            return !nonVerbal.isEmpty() && !letters.contains(nonVerbal);
+        });
+    }
+    return verbs;
+}
+
+std::shared_ptr<const VerbForms> FormIndex::formsOf(const QString &input, Script script) const
+{
+    const QString key = input + (script == Script::Persian ? u"\u0001p"_s : u"\u0001l"_s);
+    auto cached = m_cache.find(key);
+    if (cached == m_cache.end()) {
+        if (m_cache.size() >= CachedVerbs) {
+            auto oldest = m_cache.begin();
+            for (auto at = m_cache.begin(); at != m_cache.end(); ++at) {
+                if (at->used < oldest->used)
+                    oldest = at;
+            }
+            m_cache.erase(oldest);
+        }
+        auto forms = std::make_shared<const VerbForms>(
+            input, script, m_list, m_spellings, m_grammar,
+            [this](const QString &text) { return withPreverbsJoined(text); });
+        cached = m_cache.insert(key, Cached{std::move(forms), 0});
+    }
+    cached->used = ++m_uses;
+    return cached->forms;
 }
 
 void FormIndex::lookUp(QStringView key, QList<FormAnalysis> &analyses) const
 {
-    const auto [first, last] = std::equal_range(
-        m_entries.begin(), m_entries.end(), key, [this](const auto &a, const auto &b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>)
-                return keyOf(a) < b;
-            else
-                return a < keyOf(b);
-        });
-    for (auto entry = first; entry != last; ++entry)
-        analyses.append(analysisOf(*entry));
+    const bool persian = FindText::isPersian(key);
+    const Script script = persian ? Script::Persian : Script::Latin;
+    QStringList verbs; // a verb listed twice is read once, where it stands first
+    for (const std::uint32_t verb : candidates(key, persian)) {
+        const std::shared_ptr<const VerbForms> forms = formsOf(m_list.at(qsizetype(verb) * 2),
+                                                               script);
+        if (verbs.contains(forms->verb()))
+            continue;
+        verbs.append(forms->verb());
+        forms->find(key, false, analyses);
+    }
 }
 
 void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const
@@ -357,8 +483,8 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
             }
         }
         for (qsizetype i = 0; i < compounds.size(); ++i)
-            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin,
-                          persons[i], analyses);
+            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin, persons[i],
+                          analyses);
     };
 
     // One word or more at the start of the text, or after the auxiliary (dâštam bar
@@ -396,61 +522,14 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
 void FormIndex::matchCompound(const QString &compound, const QString &key, Script script,
                               std::uint32_t persons, QList<FormAnalysis> &analyses) const
 {
-    const QString wanted = withPreverbsJoined(key);
-    // The letters of a text but its spaces and zero width non-joiners.
-    const auto sameLetters = [](QStringView a, QStringView b) {
-        const auto skipped = [](QChar c) { return c == u' ' || c == QChar(0x200C); };
-        qsizetype i = 0, j = 0;
-        for (;;) {
-            while (i < a.size() && skipped(a[i]))
-                ++i;
-            while (j < b.size() && skipped(b[j]))
-                ++j;
-            if (i == a.size() || j == b.size())
-                return i == a.size() && j == b.size();
-            if (a[i++] != b[j++])
-                return false;
-        }
-    };
-    const auto matches = [&](const QString &form) {
-        // Spelt as compared, the engine's forms differ from what they are written as only
-        // by spaces and non-joiners, but for a Latin ASCII pair (sh, aa): anything else
-        // is another text, told apart without making a new one.
-        const bool pairs = script == Script::Latin
-                           && (form.contains(u"sh") || form.contains(u"kh")
-                               || form.contains(u"zh") || form.contains(u"aa"));
-        if (!pairs && !sameLetters(form, wanted))
-            return false;
-        const std::optional<QString> normal = FindText::normalised(form);
-        return normal && withPreverbsJoined(*normal) == wanted;
-    };
-    const Conjugation conjugation(compound, m_list, &m_spellings, &m_grammar, Registers);
-    const auto found = [&](FormAnalysis analysis) {
+    QList<FormAnalysis> found;
+    formsOf(compound, script)->find(withPreverbsJoined(key), true, found);
+    for (FormAnalysis &analysis : found) {
+        if (!analysis.infinitive && !analysis.key.isImperative()
+            && !(persons >> analysis.key.person & 1u))
+            continue;
         if (!analyses.contains(analysis))
             analyses.append(std::move(analysis));
-    };
-    const QString infinitive = script == Script::Latin
-                                   ? conjugation.verb()
-                                   : persianInfinitive(compound, m_list, m_spellings, m_grammar);
-    if (matches(infinitive))
-        found(FormAnalysis{conjugation.verb(), FormKey(), true, script, infinitive});
-    for (const Register formRegister : Registers) {
-        for (const Voice voice : Voices) {
-            for (const Polarity polarity : Polarities) {
-                const TableKey table{polarity, voice, formRegister};
-                for (int row = 0; row < FormKey::RowCount; ++row) {
-                    for (int person = 0; person < PersonCount; ++person) {
-                        const FormKey formKey(row, person, table);
-                        if (!formKey.exists() || (!formKey.isImperative() && !(persons >> person & 1u))
-                            || conjugation.status(formKey) != FormStatus::Formed)
-                            continue;
-                        const QString form = conjugation.text(formKey, script);
-                        if (matches(form))
-                            found(FormAnalysis{conjugation.verb(), formKey, false, script, form});
-                    }
-                }
-            }
-        }
     }
 }
 
@@ -473,29 +552,67 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
                                 : mostEditsFor(key.size());
     if (most == 0)
         return {};
+    // The verbs whose stems the text holds as they stand (nemiravm: rav), or one letter
+    // from a stem it may hold (nevaštan: nevešt).
+    std::vector<std::uint32_t> verbs;
+    if (infinitive) {
+        if (m_nearInfinitives[persian ? 1 : 0].isEmpty())
+            buildNearInfinitives(persian);
+        m_nearInfinitives[persian ? 1 : 0].find(
+            key, most, [&](std::uint32_t verb, int) { verbs.push_back(verb); });
+    }
+    const QString &letters = persian ? persianLetters() : latinLetters();
+    for (const QStringView word : QStringView(key).tokenize(u' ')) {
+        for (const QString &part : FormSplitter::partsOf(word))
+            findStem(part, persian, verbs);
+        for (const QString &stem : FormSplitter::stemsOf(word, persian)) {
+            if (stem.size() < 2)
+                continue;
+            QString edit;
+            for (qsizetype at = 0; at <= stem.size(); ++at) {
+                if (at < stem.size()) {
+                    edit = stem;
+                    edit.remove(at, 1);
+                    findStem(edit, persian, verbs);
+                }
+                for (const QChar letter : letters) {
+                    if (at < stem.size()) {
+                        edit = stem;
+                        edit[at] = letter;
+                        findStem(edit, persian, verbs);
+                    }
+                    edit = stem;
+                    edit.insert(at, letter);
+                    findStem(edit, persian, verbs);
+                }
+            }
+        }
+    }
+    std::sort(verbs.begin(), verbs.end());
+    verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
     struct Near
     {
         int distance;
-        std::size_t order;
+        QString key;
         QString form;
     };
     std::vector<Near> near;
-    const std::uint8_t script = persian ? PersianFlag : 0;
-    QStringView last;
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry &entry = m_entries[i];
-        if ((entry.flags & PersianFlag) != script
-            || bool(entry.flags & InfinitiveFlag) != infinitive)
+    QStringList seen;
+    const Script script = persian ? Script::Persian : Script::Latin;
+    for (const std::uint32_t verb : verbs) {
+        const std::shared_ptr<const VerbForms> forms = formsOf(m_list.at(qsizetype(verb) * 2),
+                                                               script);
+        if (seen.contains(forms->verb()))
             continue;
-        if (std::abs(qsizetype(entry.keyLength) - key.size()) > most || keyOf(entry) == last)
-            continue;
-        last = keyOf(entry);
-        const int distance = FindText::distance(key, last, most);
-        if (distance <= most)
-            near.push_back({distance, i, formOf(entry).toString()});
+        seen.append(forms->verb());
+        forms->forEachNear(key, most, infinitive, [&](const FormAnalysis &analysis, int distance) {
+            near.push_back(
+                {distance, FindText::normalised(analysis.form).value_or(QString()), analysis.form});
+        });
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const Near &a, const Near &b) { return a.distance < b.distance; });
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.key < b.key;
+    });
     QStringList suggestions;
     for (const Near &one : near) {
         if (!suggestions.contains(one.form))
@@ -513,22 +630,34 @@ FindResult FormIndex::find(QStringView text)
     const std::optional<QString> key = FindText::normalised(text);
     if (!key)
         return result;
-    if (!m_built)
-        build();
-    const bool persian = FindText::isPersian(*key);
-    lookUp(*key, result.analyses);
-    lookUpCompound(*key, result.analyses);
-    // A text in one script is no form of the other's.
-    result.analyses.removeIf([persian](const FormAnalysis &analysis) {
-        return (analysis.script == Script::Persian) != persian;
-    });
-    std::stable_sort(result.analyses.begin(), result.analyses.end(),
-                     [](const FormAnalysis &a, const FormAnalysis &b) {
-                         return registerRank(a.key.table.formRegister)
-                                < registerRank(b.key.table.formRegister);
-                     });
-    if (result.analyses.isEmpty())
-        result.suggestions = suggestionsFor(*key, persian);
+    try {
+        if (!m_built)
+            build();
+        const bool persian = FindText::isPersian(*key);
+        if (persian && !m_persianBuilt)
+            buildPersian();
+        lookUp(*key, result.analyses);
+        lookUpCompound(*key, result.analyses);
+        // A text in one script is no form of the other's.
+        result.analyses.removeIf([persian](const FormAnalysis &analysis) {
+            return (analysis.script == Script::Persian) != persian;
+        });
+        // Persian has no negative progressive: نمی‌روم is the Present-Future's.
+        result.analyses.removeIf([](const FormAnalysis &analysis) {
+            const TenseId tense = TenseId(analysis.key.row);
+            return !analysis.infinitive && analysis.key.table.polarity == Polarity::Negative
+                   && (tense == TenseId::PresentProgressive || tense == TenseId::PastProgressive);
+        });
+        orderAnalyses(result.analyses);
+        if (result.analyses.isEmpty())
+            result.suggestions = suggestionsFor(*key, persian);
+    } catch (const std::bad_alloc &) {
+        // Whatever was half built goes: the next search tries again.
+        clearIndexes();
+        result.analyses.clear();
+        result.suggestions.clear();
+        result.error = u"Not enough memory to search the verb list."_s;
+    }
     return result;
 }
 

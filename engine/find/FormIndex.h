@@ -4,7 +4,10 @@
 #include "FormKey.h"
 #include "FormTable.h"
 #include "GrammarTable.h"
+#include "NearWords.h"
 #include "SpellingTable.h"
+#include "StemIndex.h"
+#include "VerbForms.h"
 #include "VerbList.h"
 
 #include <QHash>
@@ -12,17 +15,25 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mrk {
 
-// Find: from any form of a listed verb, in either script, back to its verb. The index
-// holds every form of every verb of the list, of every table (each polarity, voice and
-// register of FormKey.h) and its infinitive, in Latin and in Persian, as the engine
-// writes them, under the spelling FindText compares them by. It is built on the first
-// search, from the list and the spellings it was given, and built again on the first
-// search after they are replaced, so that it never disagrees with the forms shown.
+// Find: from any form of a listed verb, in either script, back to its verb. A text is
+// read the way the grammar builds a form: FormSplitter takes each of its words apart to
+// the stems it may hold (less the prefixes nemi-, mi-, na-, be-, the endings, the
+// participle's e), and small indexes of the listed verbs' stems (StemIndex: past and
+// present, Latin and Persian, the stems of speech and the auxiliaries' through the
+// grammar table) name the verbs the text may be a form of. Each such verb is then
+// conjugated (VerbForms): only a form the engine writes, in any table (each polarity,
+// voice and register of FormKey.h) or as its infinitive, compared under FindText's
+// spelling, is an answer, so that Find never disagrees with the forms shown. The indexes
+// hold a few numbers a verb, not its forms; they are built on the first search (the
+// Persian one on the first search in Persian script), from the list and the spellings
+// given, and built again on the first search after they are replaced.
 //
 //     FormIndex index(verbList, spellings);
 //     const FindResult found = index.find(u"نمی‌روم");
@@ -37,6 +48,13 @@ namespace mrk {
 // without the be- that a preverb takes the place of (bar gard, برگردم); the whole is
 // then any form the engine writes for the compound. A space after a joined preverb, or
 // none, is the same text there (بر گشتم is برگشتم).
+//
+// A negative form is never read as a progressive: Persian has none (نمی‌روم is the
+// Present-Future's). The negative infinitive (naraftan, نرفتن) is the infinitive,
+// negative. When there is no analysis, the suggestions are the nearest forms of the verbs
+// whose stems are in the text or one letter from a stem it may hold, put back between the
+// text's affixes by conjugating the verb; for an infinitive, the nearest listed
+// infinitives (NearWords).
 class FormIndex
 {
 public:
@@ -54,50 +72,38 @@ public:
     }
     void build();
 
-    // Every analysis of the text, best first (the written register, then the window's,
-    // then the spoken one); when there is none, suggestions. Builds the index if need be.
+    // Every analysis of the text, best first (see orderAnalyses()); when there is none,
+    // suggestions. Builds the index if need be. Without the memory to build it or to
+    // conjugate a verb, nothing is found and the result's error says so.
     FindResult find(QStringView text);
 
     // The forms of a verb that an analysis names, from the same sources as the index.
     FormTable forms(const QString &verb) const;
 
-    // How many forms are indexed, and the bytes the index takes.
-    qsizetype formCount() const
+    // How many stems are indexed, and the bytes the indexes take.
+    qsizetype stemCount() const
     {
-        return qsizetype(m_entries.size());
+        return m_latinStems.size() + m_persianStems.size();
     }
     qsizetype memoryBytes() const;
 
     // Where a register's forms stand among the analyses of one text: the written
     // register first, then the window's, then the spoken one, then any other.
     static int registerRank(Register formRegister);
+    // The analyses of one text in the order Find gives them: by register (registerRank()),
+    // and within a register as they were found: by the verb's place in the list, then by
+    // table, row and person.
+    static void orderAnalyses(QList<FormAnalysis> &analyses);
 
 private:
-    struct Entry
-    {
-        std::uint32_t keyOffset; // in m_text
-        std::uint32_t formOffset;
-        std::uint16_t keyLength;
-        std::uint16_t formLength;
-        std::uint32_t verb; // in m_verbs
-        std::uint8_t row;
-        std::uint8_t person;
-        std::uint8_t table;
-        std::uint8_t flags;
-    };
-    enum Flag : std::uint8_t { PersianFlag = 0x1, InfinitiveFlag = 0x2 };
-
-    void add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form);
-    void sortEntries();
-    QStringView keyOf(const Entry &entry) const
-    {
-        return QStringView(m_text).sliced(entry.keyOffset, entry.keyLength);
-    }
-    QStringView formOf(const Entry &entry) const
-    {
-        return QStringView(m_text).sliced(entry.formOffset, entry.formLength);
-    }
-    FormAnalysis analysisOf(const Entry &entry) const;
+    void clearIndexes();
+    void buildPersian();
+    void buildNearInfinitives(bool persian) const;
+    void addCompound(std::uint32_t verb, const QString &infinitive);
+    // The listed verbs the text may be a form of, by their place in the list.
+    std::vector<std::uint32_t> candidates(QStringView key, bool persian) const;
+    void findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs) const;
+    std::shared_ptr<const VerbForms> formsOf(const QString &input, Script script) const;
     void lookUp(QStringView key, QList<FormAnalysis> &analyses) const;
     void lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const;
     // Every form of the compound in the script that is the text, as analyses: its
@@ -114,24 +120,34 @@ private:
     SpellingTable m_spellings;
     GrammarTable m_grammar;
     bool m_built = false;
-    std::vector<Entry> m_entries; // by key, then in the order they were added
-    QString m_text;               // the keys and the forms
-    // While building: where each form already added stands in m_text, as compared and as
-    // written (a key length of 0: no form can be it).
-    struct Placed
-    {
-        std::uint32_t keyOffset = 0;
-        std::uint32_t formOffset = 0;
-        std::uint16_t keyLength = 0;
-    };
-    QHash<QString, Placed> m_textOffsets;
-    QStringList m_verbs;          // the Latin infinitives, in list order
+    bool m_persianBuilt = false;
+    StemIndex m_latinStems;
+    StemIndex m_persianStems;
+    // The infinitives, Latin then Persian, for the nearest to a misspelt one; built on
+    // the first such search.
+    mutable std::array<NearWords, 2> m_nearInfinitives;
+    // A stem of speech (r, ر) or of an auxiliary (hast, šod) in either script, as
+    // compared, to the Latin past stems of the verbs it is a form of.
+    QHash<QString, QStringList> m_redirects;
+    // The listed compounds' non-verbal parts, as compared with no spaces, by the verb's
+    // place: Latin, then Persian.
+    QHash<std::uint32_t, std::array<QString, 2>> m_compoundParts;
     // The non-verbal parts of compound verbs, each as FindText compares it in either
     // script, to its Latin text: the spelling table's words and the listed verbs' own.
     QHash<QString, QString> m_preverbs;
     // The grammar table's preverbs, which Persian joins to the verb (بر, در, باز), each as
     // FindText compares it in either script, to its Latin text.
     QHash<QString, QString> m_joinedPreverbs;
+    // The verbs conjugated last, by input and script, the least used dropped first: a
+    // text read word by word meets the same verbs again.
+    struct Cached
+    {
+        std::shared_ptr<const VerbForms> forms;
+        std::uint64_t used = 0;
+    };
+    static constexpr int CachedVerbs = 48;
+    mutable QHash<QString, Cached> m_cache;
+    mutable std::uint64_t m_uses = 0;
 };
 
 } // namespace mrk

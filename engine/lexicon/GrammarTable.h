@@ -87,6 +87,8 @@ public:
     // No value when the verb has no line: the prefix is then bo- before a stem whose first
     // vowel is o, be- before any other.
     std::optional<SpokenPrefix> spokenPrefix(const QString &verb) const;
+    // Every verb with a spoken stem, past stem or imperative of its own, in no set order.
+    QStringList spokenVerbs() const;
 
     // The entries read, each key once.
     qsizetype entryCount() const;

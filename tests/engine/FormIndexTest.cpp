@@ -70,10 +70,10 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
     constexpr int Imperfect = int(TenseId::PastImperfect);
     constexpr int Reported = int(TenseId::ReportedPast);
     constexpr int ReportedImperfect = int(TenseId::ReportedPastImperfect);
-    const std::vector<Expected> nemiravam{
-        {u"raftan"_s, PresentFuture, 0, No},    {u"raftan"_s, Progressive, 0, No},
-        {u"raftan"_s, PresentFuture, 0, No, W}, {u"raftan"_s, Progressive, 0, No, W},
-        {u"raftan"_s, PresentFuture, 0, No, S}, {u"raftan"_s, Progressive, 0, No, S}};
+    // Persian has no negative progressive: nemiravam is the Present-Future's alone.
+    const std::vector<Expected> nemiravam{{u"raftan"_s, PresentFuture, 0, No},
+                                          {u"raftan"_s, PresentFuture, 0, No, W},
+                                          {u"raftan"_s, PresentFuture, 0, No, S}};
     const std::vector<Expected> dustDaram{{u"dust dâštan"_s, PresentFuture, 0, Yes},
                                           {u"dust dâštan"_s, Present, 0, Yes},
                                           {u"dust dâštan"_s, Subjunctive, 0, Yes, W},

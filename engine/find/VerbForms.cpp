@@ -1,0 +1,191 @@
+#include "VerbForms.h"
+
+#include "Conjugation.h"
+#include "FindText.h"
+#include "PersianStems.h"
+#include "StemIndex.h"
+#include "VerbModel.h"
+
+#include <algorithm>
+#include <bit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace mrk {
+
+namespace {
+
+std::uint64_t lettersOf(QStringView text)
+{
+    std::uint64_t letters = 0;
+    for (const QChar c : text)
+        letters |= std::uint64_t(1) << (c.unicode() % 64);
+    return letters;
+}
+
+void sortByHash(std::vector<std::uint64_t> &order)
+{
+    std::sort(order.begin(), order.end());
+}
+
+} // namespace
+
+QString VerbForms::persianInfinitive(const QString &verb, const VerbList &list,
+                                     const SpellingTable &spellings, const GrammarTable &grammar)
+{
+    const VerbModel model(verb, list);
+    const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
+                                                  model.presentStem(), spellings);
+    if (stems.preverb.isEmpty())
+        return stems.infinitive;
+    const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());
+    const bool joined = rule && *rule != PreverbRule::Apart;
+    return stems.preverb + (joined ? QString() : u" "_s) + stems.infinitive;
+}
+
+VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
+                     const SpellingTable &spellings, const GrammarTable &grammar,
+                     const std::function<QString(const QString &)> &joinPreverbs)
+    : m_script(script)
+{
+    const Conjugation conjugation(input, list, &spellings, &grammar, Registers);
+    m_verb = conjugation.verb();
+    if (conjugation.hasScript(Script::Persian))
+        m_infinitivePersian = persianInfinitive(m_verb, list, spellings, grammar);
+    m_forms.reserve(1100);
+    // The infinitive, and the negative one: na- before it as before the Simple Past
+    // (naraftan, nayâmadan, dust nadâštan, برنگشتن).
+    add(FormKey(), true, script == Script::Latin ? m_verb : m_infinitivePersian, joinPreverbs);
+    const FormKey negativePast(TenseId::SimplePast, 2,
+                               {Polarity::Negative, Voice::Active, Register::Written});
+    if (conjugation.status(negativePast) == FormStatus::Formed) {
+        const QString past = conjugation.text(negativePast, script);
+        if (!past.isEmpty()) {
+            FormKey negative;
+            negative.table.polarity = Polarity::Negative;
+            add(negative, true, past + (script == Script::Latin ? u"an"_s : u"\u0646"_s),
+                joinPreverbs);
+        }
+    }
+    ConjugationGrid grid;
+    for (const Register formRegister : Registers) {
+        for (const Voice voice : Voices) {
+            for (const Polarity polarity : Polarities) {
+                const TableKey table{polarity, voice, formRegister};
+                const Conjugation::StatusTable *statuses = conjugation.statuses(table);
+                if (!statuses)
+                    continue;
+                conjugation.fill(grid, table, script);
+                for (int row = 0; row < FormKey::RowCount; ++row) {
+                    for (int person = 0; person < PersonCount; ++person) {
+                        const FormKey key(row, person, table);
+                        if (!key.exists()
+                            || (*statuses)[std::size_t(row)][std::size_t(person)]
+                                   != FormStatus::Formed)
+                            continue;
+                        add(key, false,
+                            key.isImperative() ? conjugation.text(key, script)
+                                               : grid.cell(row, person),
+                            joinPreverbs);
+                    }
+                }
+            }
+        }
+    }
+    m_byKey.reserve(m_forms.size());
+    m_byJoinedKey.reserve(m_forms.size());
+    for (std::size_t i = 0; i < m_forms.size(); ++i) {
+        m_byKey.push_back(std::uint64_t(StemIndex::hashOf(m_forms[i].key)) << 32 | i);
+        m_byJoinedKey.push_back(std::uint64_t(StemIndex::hashOf(m_forms[i].joinedKey)) << 32 | i);
+    }
+    sortByHash(m_byKey);
+    sortByHash(m_byJoinedKey);
+}
+
+void VerbForms::add(const FormKey &key, bool infinitive, const QString &form,
+                    const std::function<QString(const QString &)> &joinPreverbs)
+{
+    if (form.isEmpty())
+        return;
+    // A form many cells share (raftam is a form of three registers) is compared once.
+    QString normal;
+    if (!m_forms.empty() && m_forms.back().form == form) {
+        normal = m_forms.back().key;
+    } else {
+        const std::optional<QString> spelt = FindText::normalised(form);
+        if (!spelt)
+            return; // no text can be it
+        normal = *spelt;
+    }
+    Form f;
+    f.joinedKey = normal.contains(u' ') ? joinPreverbs(normal) : normal;
+    f.key = std::move(normal);
+    f.formKey = key;
+    f.infinitive = infinitive;
+    f.form = form;
+    f.letters = lettersOf(f.key);
+    m_forms.push_back(std::move(f));
+}
+
+FormAnalysis VerbForms::analysisOf(const Form &form) const
+{
+    FormAnalysis analysis;
+    analysis.verb = m_verb;
+    analysis.infinitivePersian = m_infinitivePersian;
+    analysis.key = form.formKey;
+    analysis.infinitive = form.infinitive;
+    analysis.script = m_script;
+    analysis.form = form.form;
+    return analysis;
+}
+
+void VerbForms::find(QStringView key, bool joined, QList<FormAnalysis> &analyses) const
+{
+    const std::vector<std::uint64_t> &order = joined ? m_byJoinedKey : m_byKey;
+    const std::uint64_t hash = StemIndex::hashOf(key);
+    // The places of the forms, in the order they were written.
+    std::array<std::uint32_t, 64> places;
+    std::size_t count = 0;
+    for (auto at = std::lower_bound(order.begin(), order.end(), hash << 32);
+         at != order.end() && (*at >> 32) == hash && count < places.size(); ++at) {
+        const Form &form = m_forms[std::uint32_t(*at)];
+        if ((joined ? form.joinedKey : form.key) == key)
+            places[count++] = std::uint32_t(*at);
+    }
+    std::sort(places.begin(), places.begin() + qsizetype(count));
+    for (std::size_t i = 0; i < count; ++i)
+        analyses.append(analysisOf(m_forms[places[i]]));
+}
+
+void VerbForms::forEachNear(QStringView key, int most, bool infinitives,
+                            const std::function<void(const FormAnalysis &, int)> &near) const
+{
+    const std::uint64_t letters = lettersOf(key);
+    const Form *last = nullptr;
+    for (const Form &form : m_forms) {
+        // The infinitives suggested are the listed verbs', not their negatives.
+        if (form.infinitive != infinitives || std::abs(form.key.size() - key.size()) > most
+            || (form.infinitive && form.formKey.table.polarity == Polarity::Negative))
+            continue;
+        // An edit changes at most two of the letters a text holds.
+        if (std::popcount(form.letters ^ letters) > 2 * most)
+            continue;
+        if (last && last->key == form.key)
+            continue;
+        last = &form;
+        const int distance = FindText::distance(key, form.key, most);
+        if (distance <= most)
+            near(analysisOf(form), distance);
+    }
+}
+
+qsizetype VerbForms::memoryBytes() const
+{
+    qsizetype bytes = qsizetype(sizeof(*this))
+                      + qsizetype((m_byKey.capacity() + m_byJoinedKey.capacity()) * 8);
+    for (const Form &form : m_forms)
+        bytes += qsizetype(sizeof(Form)) + 2 * (form.key.size() + form.form.size());
+    return bytes;
+}
+
+} // namespace mrk
