@@ -41,52 +41,51 @@ const std::array<char16_t, 256> &charactersOfBytes()
     return characters;
 }
 
-// A field of the verb list as FindText compares it, into text; false when no form can be
-// it. Most fields are small letters, â, š and ž, spelt at once; any other goes through
-// FindText.
+// A field of the verb list as FindText compares it, into text (held by the caller, its
+// room kept from one field to the next); false when no form can be it. Most fields are
+// printable ASCII, â, š and ž, spelt here at once; any other goes through FindText.
 bool fieldKey(QByteArrayView bytes, QString &text)
 {
     const std::array<char16_t, 256> &characters = charactersOfBytes();
-    std::array<char16_t, FindText::MaxLength + 1> buffer;
-    if (bytes.size() > FindText::MaxLength) {
-        const std::optional<QString> normal = FindText::normalised(Windows1252::decode(bytes));
-        text = normal.value_or(QString());
-        return normal.has_value();
+    if (bytes.size() <= FindText::MaxLength) {
+        text.resize(bytes.size());
+        auto *out = reinterpret_cast<char16_t *>(text.data());
+        qsizetype size = 0;
+        bool plain = true;
+        char16_t previous = 0;
+        for (const char byte : bytes) {
+            char16_t c = characters[static_cast<unsigned char>(byte)];
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c + (u'a' - u'A'));
+            else if (c >= u'1' && c <= u'3')
+                c = c == u'1' ? u'\u00e2' : c == u'2' ? u'\u0161' : u'\u017e';
+            else if (!((c > u' ' && c < 0x7F) || c == u'\u00e2' || c == u'\u0161'
+                       || c == u'\u017e')) {
+                plain = false; // a space, a control character or another letter
+                break;
+            }
+            // The ASCII pairs, as FindText folds them.
+            if (c == u'h' && (previous == u's' || previous == u'k' || previous == u'z')) {
+                out[size - 1] = previous == u's' ? u'\u0161' : previous == u'k' ? u'x' : u'\u017e';
+                previous = 0;
+                continue;
+            }
+            if (c == u'a' && previous == u'a') {
+                out[size - 1] = u'\u00e2';
+                previous = 0;
+                continue;
+            }
+            out[size++] = c;
+            previous = c;
+        }
+        if (plain) {
+            text.truncate(size);
+            return size > 0;
+        }
     }
-    qsizetype size = 0;
-    bool plain = true;
-    for (const char byte : bytes) {
-        char16_t c = characters[static_cast<unsigned char>(byte)];
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c + (u'a' - u'A'));
-        else if (c >= u'1' && c <= u'3')
-            c = c == u'1' ? u'\u00e2' : c == u'2' ? u'\u0161' : u'\u017e';
-        else if (!((c >= u'a' && c <= u'z') || c == u'\u00e2' || c == u'\u0161' || c == u'\u017e'
-                   || c == u'\''))
-            plain = false;
-        buffer[std::size_t(size++)] = c;
-    }
-    if (!plain) {
-        const std::optional<QString> normal = FindText::normalised(Windows1252::decode(bytes));
-        text = normal.value_or(QString());
-        return normal.has_value();
-    }
-    // The ASCII pairs, as FindText folds them.
-    qsizetype out = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = buffer[std::size_t(i)];
-        const char16_t next = i + 1 < size ? buffer[std::size_t(i + 1)] : 0;
-        char16_t folded = 0;
-        if (next == u'h')
-            folded = c == u's' ? u'\u0161' : c == u'k' ? u'x' : c == u'z' ? u'\u017e' : 0;
-        else if (c == u'a' && next == u'a')
-            folded = u'\u00e2';
-        buffer[std::size_t(out++)] = folded ? folded : c;
-        i += folded ? 1 : 0;
-    }
-    text.resize(out);
-    std::copy(buffer.begin(), buffer.begin() + out, reinterpret_cast<char16_t *>(text.data()));
-    return out > 0;
+    const std::optional<QString> normal = FindText::normalised(Windows1252::decode(bytes));
+    text = normal.value_or(QString());
+    return normal.has_value();
 }
 
 QString withoutSpaces(QString text)
@@ -97,8 +96,11 @@ QString withoutSpaces(QString text)
 
 QStringView lastWord(QStringView text)
 {
-    const qsizetype space = text.lastIndexOf(u' ');
-    return space < 0 ? text : text.sliced(space + 1);
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        if (text[at] == u' ')
+            return text.sliced(at + 1);
+    }
+    return text;
 }
 
 // A stem of the Latin list (row, gu) as the forms write it before an ending: row is rav
@@ -213,13 +215,18 @@ void FormIndex::build()
         // The present stem as stored, or as the suffix rules give it.
         if (fieldKey(present, stem))
             addLatinPresent(lastWord(stem), add);
-        for (const QStringView suffix : {u"idan"_s, u"\u00e2ndan"_s, u"\u00e2nidan"_s}) {
-            if (word.size() > suffix.size() && word.endsWith(suffix))
-                add(word.chopped(suffix == u"\u00e2ndan" ? 3 : 4));
+        // -idan gives the stem before it, -ândan and -ânidan keep the ân (xân, xâbân).
+        if (word.size() > 4 && word.endsWith(u"dan")) {
+            if (word.endsWith(u"idan"))
+                add(word.chopped(4));
+            else if (word.endsWith(u"\u00e2ndan"))
+                add(word.chopped(3));
         }
         if (infinitive.contains(u' '))
             addCompound(verb, Windows1252::decode(infinitiveBytes));
     };
+    // No room is kept ahead: the stems grow with the verbs found, and a list of empty
+    // fields holds none.
     m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
         if (index % 2 == 0) {
             infinitiveBytes = bytes;

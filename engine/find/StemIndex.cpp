@@ -6,17 +6,21 @@ namespace mrk {
 
 std::uint32_t StemIndex::hashOf(QStringView stem)
 {
-    // FNV-1a over the UTF-16 units, then mixed so that the top bits, which choose the
-    // bucket, depend on every letter.
-    std::uint32_t hash = 2166136261u;
-    for (const QChar c : stem) {
-        hash ^= c.unicode();
-        hash *= 16777619u;
+    // Two letters a step, multiplied and turned, then mixed so that the top bits, which
+    // choose the bucket, depend on every letter.
+    std::uint64_t hash = 0x9E3779B97F4A7C15u ^ std::uint64_t(stem.size());
+    const QChar *c = stem.data();
+    qsizetype left = stem.size();
+    for (; left >= 2; left -= 2, c += 2) {
+        hash ^= std::uint64_t(c[0].unicode()) | std::uint64_t(c[1].unicode()) << 16;
+        hash *= 0xFF51AFD7ED558CCDu;
+        hash ^= hash >> 29;
     }
-    hash ^= hash >> 15;
-    hash *= 0x2c1b3c6du;
-    hash ^= hash >> 12;
-    return hash;
+    if (left)
+        hash = (hash ^ c[0].unicode()) * 0xC4CEB9FE1A85EC53u;
+    hash ^= hash >> 32;
+    hash *= 0xFF51AFD7ED558CCDu;
+    return std::uint32_t(hash >> 32);
 }
 
 void StemIndex::clear()
@@ -31,17 +35,54 @@ void StemIndex::add(QStringView stem, std::uint32_t verb)
         m_entries.push_back(std::uint64_t(hashOf(stem)) << 32 | verb);
 }
 
+namespace {
+
+// Moves each entry of the range to its part, by the bits of its hash from shift up, in
+// cycles of swaps; ends receives where each part ends.
+void permute(std::uint64_t *first, std::uint64_t *last, int shift, int bits,
+             std::vector<std::size_t> &ends)
+{
+    const std::size_t parts = std::size_t(1) << bits;
+    const std::uint64_t mask = parts - 1;
+    const auto partOf = [&](std::uint64_t entry) { return std::size_t(entry >> shift & mask); };
+    ends.assign(parts + 1, 0);
+    for (const std::uint64_t *at = first; at != last; ++at)
+        ++ends[partOf(*at) + 1];
+    for (std::size_t part = 0; part < parts; ++part)
+        ends[part + 1] += ends[part];
+    std::vector<std::size_t> next(ends.begin(), ends.end() - 1);
+    for (std::size_t part = 0; part < parts; ++part) {
+        while (next[part] < ends[part + 1]) {
+            std::uint64_t entry = first[next[part]];
+            std::size_t home = partOf(entry);
+            while (home != part) {
+                std::swap(entry, first[next[home]++]);
+                home = partOf(entry);
+            }
+            first[next[part]++] = entry;
+        }
+    }
+}
+
+} // namespace
+
 void StemIndex::finish()
 {
-    std::sort(m_entries.begin(), m_entries.end());
-    m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
-    m_entries.shrink_to_fit();
+    // Each entry goes to its bucket, the top bits of its hash, in place and in two steps:
+    // few enough parts at a time that the places they are filled from stay in the cache.
+    // Within a bucket, a few entries, a search reads them all.
+    constexpr int FirstBits = 8;
+    std::vector<std::size_t> parts;
+    std::vector<std::size_t> buckets;
+    permute(m_entries.data(), m_entries.data() + m_entries.size(), 64 - FirstBits, FirstBits,
+            parts);
     m_buckets.assign((std::size_t(1) << BucketBits) + 1, 0);
-    std::size_t at = 0;
-    for (std::size_t bucket = 0; bucket <= (std::size_t(1) << BucketBits); ++bucket) {
-        while (at < m_entries.size() && (m_entries[at] >> (64 - BucketBits)) < bucket)
-            ++at;
-        m_buckets[bucket] = std::uint32_t(at);
+    for (std::size_t part = 0; part + 1 < parts.size(); ++part) {
+        permute(m_entries.data() + parts[part], m_entries.data() + parts[part + 1], 64 - BucketBits,
+                BucketBits - FirstBits, buckets);
+        const std::size_t first = part << (BucketBits - FirstBits);
+        for (std::size_t bucket = 0; bucket + 1 < buckets.size(); ++bucket)
+            m_buckets[first + bucket + 1] = std::uint32_t(parts[part] + buckets[bucket + 1]);
     }
 }
 
@@ -51,11 +92,12 @@ void StemIndex::find(QStringView stem, std::vector<std::uint32_t> &verbs) const
         return;
     const std::uint64_t hash = hashOf(stem);
     const std::size_t bucket = std::size_t(hash >> (32 - BucketBits));
-    const auto first = m_entries.begin() + m_buckets[bucket];
-    const auto last = m_entries.begin() + m_buckets[bucket + 1];
-    for (auto at = std::lower_bound(first, last, hash << 32); at != last && (*at >> 32) == hash;
-         ++at)
-        verbs.push_back(std::uint32_t(*at));
+    const std::uint64_t *at = m_entries.data() + m_buckets[bucket];
+    const std::uint64_t *last = m_entries.data() + m_buckets[bucket + 1];
+    for (; at != last; ++at) {
+        if ((*at >> 32) == hash)
+            verbs.push_back(std::uint32_t(*at));
+    }
 }
 
 bool StemIndex::contains(QStringView stem) const

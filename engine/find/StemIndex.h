@@ -22,11 +22,15 @@ class StemIndex
 {
 public:
     void clear();
+    void reserve(qsizetype stems)
+    {
+        m_entries.reserve(std::size_t(stems));
+    }
     void add(QStringView stem, std::uint32_t verb);
-    // Sorts what was added; find() answers only after it.
+    // Puts what was added in order; find() answers only after it.
     void finish();
 
-    // Appends the verbs of the stem, in the order of their numbers.
+    // Appends the verbs of the stem, in no set order, a verb perhaps more than once.
     void find(QStringView stem, std::vector<std::uint32_t> &verbs) const;
     bool contains(QStringView stem) const;
 
@@ -40,7 +44,7 @@ public:
 
 private:
     static constexpr int BucketBits = 16;
-    std::vector<std::uint64_t> m_entries; // the hash, then the verb
+    std::vector<std::uint64_t> m_entries; // the hash, then the verb, by bucket
     std::vector<std::uint32_t> m_buckets; // the first entry of each top BucketBits of a hash
 };
 
