@@ -358,7 +358,9 @@ void FormsWindow::find(const QString &text)
         m_analyses = result.analyses;
         for (const FormAnalysis &analysis : result.analyses)
             m_found->addItem(analysis.description());
-        if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
+        if (!result.error.isEmpty()) {
+            m_found->addItem(result.error);
+        } else if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
             m_found->addItem(u"No form found"_s);
         } else if (result.analyses.isEmpty()) {
             // The nearest forms, each a line of its own that searches for it when chosen.

@@ -122,6 +122,31 @@ qsizetype persianFolded(char16_t *text, qsizetype size)
     return out;
 }
 
+// A participle and the ending of the perfect after it, joined by a space as people type
+// them (رفته ام, گفته اند, rafte am) or by nothing: all as nothing. In place; the new
+// length.
+qsizetype participleJoined(char16_t *text, qsizetype size, bool persian)
+{
+    static constexpr std::array<QStringView, 5> persianEndings{
+        u"\u0627\u0645", u"\u0627\u06cc", u"\u0627\u06cc\u0645", u"\u0627\u06cc\u062f",
+        u"\u0627\u0646\u062f"};
+    static constexpr std::array<QStringView, 5> latinEndings{u"am", u"i", u"im", u"id", u"and"};
+    const char16_t participle = persian ? u'\u0647' : u'e';
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == u' ' && out > 0 && text[out - 1] == participle) {
+            const QStringView rest(text + i + 1, size - i - 1);
+            const qsizetype word = rest.indexOf(u' ');
+            const QStringView next = word < 0 ? rest : rest.first(word);
+            const auto &endings = persian ? persianEndings : latinEndings;
+            if (std::find(endings.begin(), endings.end(), next) != endings.end())
+                continue;
+        }
+        text[out++] = text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<QString> FindText::normalised(QStringView text)
@@ -182,7 +207,7 @@ std::optional<QString> FindText::normalised(QStringView text)
     if (size == 0 || size > MaxLength)
         return std::nullopt;
     if (persian) {
-        size = persianFolded(buffer.data(), size);
+        size = participleJoined(buffer.data(), persianFolded(buffer.data(), size), true);
         return QString(reinterpret_cast<const QChar *>(buffer.data()), size);
     }
     if (specialCase) {
@@ -191,9 +216,10 @@ std::optional<QString> FindText::normalised(QStringView text)
         QVarLengthArray<char16_t, 2 * MaxLength> wide(lowered.size());
         std::copy(lowered.utf16(), lowered.utf16() + lowered.size(), wide.data());
         return QString(reinterpret_cast<const QChar *>(wide.data()),
-                       latinFolded(wide.data(), wide.size()));
+                       participleJoined(wide.data(), latinFolded(wide.data(), wide.size()),
+                                        false));
     }
-    size = latinFolded(buffer.data(), size);
+    size = participleJoined(buffer.data(), latinFolded(buffer.data(), size), false);
     return QString(reinterpret_cast<const QChar *>(buffer.data()), size);
 }
 
