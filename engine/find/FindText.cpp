@@ -216,8 +216,7 @@ std::optional<QString> FindText::normalised(QStringView text)
         QVarLengthArray<char16_t, 2 * MaxLength> wide(lowered.size());
         std::copy(lowered.utf16(), lowered.utf16() + lowered.size(), wide.data());
         return QString(reinterpret_cast<const QChar *>(wide.data()),
-                       participleJoined(wide.data(), latinFolded(wide.data(), wide.size()),
-                                        false));
+                       participleJoined(wide.data(), latinFolded(wide.data(), wide.size()), false));
     }
     size = participleJoined(buffer.data(), latinFolded(buffer.data(), size), false);
     return QString(reinterpret_cast<const QChar *>(buffer.data()), size);

@@ -6,6 +6,7 @@
 #include "LatinWriter.h"
 #include "PersianStems.h"
 #include "PersianWriter.h"
+#include "StemRules.h"
 #include "VerbModel.h"
 #include "Windows1252.h"
 
@@ -158,6 +159,7 @@ void FormIndex::clearIndexes()
     m_compoundParts = {};
     m_preverbs = {};
     m_joinedPreverbs = {};
+    m_joinedPreverbTexts = {};
     m_cache = {};
 }
 
@@ -282,6 +284,7 @@ void FormIndex::build()
                 m_joinedPreverbs.insert(*key, latin);
         }
     }
+    m_joinedPreverbTexts = m_joinedPreverbs.keys();
     m_built = true;
 }
 
@@ -290,21 +293,25 @@ void FormIndex::buildPersian()
     m_persianStems.clear();
     QString infinitive;
     const auto addPair = [&](std::uint32_t verb, const QString &present) {
-        Q_UNUSED(present);
         if (infinitive.trimmed().isEmpty())
             return;
         const auto add = [&](const QString &s) {
             if (const std::optional<QString> key = FindText::normalised(s))
                 m_persianStems.add(lastWord(*key), verb);
         };
+        // The stems as the verb's own reading gives them, and from the list's present stem
+        // where that reading has none (a compound the list holds whole).
         const VerbModel model(infinitive, m_list);
-        const PersianStems stems = PersianStems::find(model.preverb(), model.verb(),
-                                                      model.presentStem(), m_spellings);
+        const QString latinPresent = model.presentStem().isEmpty()
+                                         ? storedPresentStem(infinitive.trimmed(), m_list)
+                                         : model.presentStem();
+        const PersianStems stems = PersianStems::find(model.preverb(), model.verb(), latinPresent,
+                                                      m_spellings);
         add(stems.pastStem);
         add(stems.presentStem);
         if (!model.preverb().isEmpty()) {
             const PersianStems whole = PersianStems::findWhole(
-                model.preverb().trimmed(), model.verb(), model.presentStem(), m_spellings);
+                model.preverb().trimmed(), model.verb(), latinPresent, m_spellings);
             add(whole.pastStem);
             add(whole.presentStem);
             const auto part = m_compoundParts.find(verb);
@@ -313,6 +320,7 @@ void FormIndex::buildPersian()
                     (*part)[1] = withoutSpaces(*key);
             }
         }
+        Q_UNUSED(present);
     };
     m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
         if (index % 2 == 0) {
@@ -372,7 +380,7 @@ std::vector<std::uint32_t> FormIndex::candidates(QStringView key, bool persian) 
 {
     std::vector<std::uint32_t> verbs;
     for (const QStringView word : key.tokenize(u' ')) {
-        for (const QString &stem : FormSplitter::stemsOf(word, persian))
+        for (const QString &stem : FormSplitter::stemsOf(word, persian, m_joinedPreverbTexts))
             findStem(stem, persian, verbs);
     }
     std::sort(verbs.begin(), verbs.end());

@@ -138,6 +138,7 @@ private:
     // The grammar table's preverbs, which Persian joins to the verb (بر, در, باز), each as
     // FindText compares it in either script, to its Latin text.
     QHash<QString, QString> m_joinedPreverbs;
+    QStringList m_joinedPreverbTexts; // its keys
     // The verbs conjugated last, by input and script, the least used dropped first: a
     // text read word by word meets the same verbs again.
     struct Cached

@@ -38,34 +38,48 @@ void addStem(QStringView stem, bool persian, QStringList &stems)
 {
     if (stem.isEmpty())
         return;
-    const auto add = [&](QStringView s) {
-        if (!s.isEmpty() && !stems.contains(s))
-            stems.append(s.toString());
-    };
-    add(stem);
-    const QChar glide = persian ? QChar(0x06CC) : QChar(u'y');
-    QStringView bare = stem;
-    if (bare.size() > 1 && bare.front() == glide)
-        bare = bare.sliced(1);
-    if (bare.size() > 1 && bare.back() == glide)
-        bare.chop(1);
-    add(bare);
-    // The participle's e: rafte, رفته.
-    const QChar participle = persian ? QChar(0x0647) : QChar(u'e');
-    if (stem.size() > 1 && stem.back() == participle)
-        add(stem.chopped(1));
-    if (persian) {
-        // آ is written ا after a prefix (نیامد, بیا).
-        for (const QStringView s : {stem, bare}) {
-            if (s.front() == QChar(0x0627))
-                add(QString(QString(QChar(0x0622)) + s.sliced(1)));
+    // The stem, then each of the ways below applied to it and to what the ways before
+    // gave, so that any number of them may have been at work (nayâmadeam: â-mad-e).
+    QStringList forms{stem.toString()};
+    const auto apply = [&](auto change) {
+        for (qsizetype i = 0, count = forms.size(); i < count; ++i) {
+            QString changed = change(QStringView(forms[i]));
+            if (!changed.isEmpty() && !forms.contains(changed))
+                forms.append(changed);
         }
+    };
+    const QChar glide = persian ? QChar(0x06CC) : QChar(u'y');
+    const QChar participle = persian ? QChar(0x0647) : QChar(u'e');
+    // The participle's e: rafte, رفته.
+    apply([&](QStringView s) {
+        return s.size() > 1 && s.back() == participle ? s.chopped(1).toString() : QString();
+    });
+    // The glide after a prefix (nayâmad, نیامد) and before an ending (miâyam).
+    apply([&](QStringView s) {
+        return s.size() > 1 && s.front() == glide ? s.sliced(1).toString() : QString();
+    });
+    apply([&](QStringView s) {
+        return s.size() > 1 && s.back() == glide ? s.chopped(1).toString() : QString();
+    });
+    if (persian) {
+        // آ is written ا after a prefix (نیامد, بیا), and speech's او just و (نیومد).
+        apply([](QStringView s) -> QString {
+            if (s.front() == QChar(0x0627))
+                return QString(QChar(0x0622)) + s.sliced(1);
+            if (s.front() == QChar(0x0648))
+                return QString(QChar(0x0627)) + s;
+            return QString();
+        });
+    }
+    for (QString &form : forms) {
+        if (!stems.contains(form))
+            stems.append(std::move(form));
     }
 }
 
 } // namespace
 
-QStringList FormSplitter::stemsOf(QStringView word, bool persian)
+QStringList FormSplitter::stemsOf(QStringView word, bool persian, const QStringList &preverbs)
 {
     QStringList stems;
     if (word.isEmpty())
@@ -84,17 +98,25 @@ QStringList FormSplitter::stemsOf(QStringView word, bool persian)
                 tryEnding(ending);
         }
     };
-    endings(word);
-    if (persian) {
-        for (const QStringView prefix : PersianPrefixes) {
-            if (word.size() > prefix.size() && word.startsWith(prefix))
-                endings(word.sliced(prefix.size()));
+    const auto prefixes = [&](QStringView rest) {
+        endings(rest);
+        if (persian) {
+            for (const QStringView prefix : PersianPrefixes) {
+                if (rest.size() > prefix.size() && rest.startsWith(prefix))
+                    endings(rest.sliced(prefix.size()));
+            }
+        } else {
+            for (const QStringView prefix : LatinPrefixes) {
+                if (rest.size() > prefix.size() && rest.startsWith(prefix))
+                    endings(rest.sliced(prefix.size()));
+            }
         }
-    } else {
-        for (const QStringView prefix : LatinPrefixes) {
-            if (word.size() > prefix.size() && word.startsWith(prefix))
-                endings(word.sliced(prefix.size()));
-        }
+    };
+    prefixes(word);
+    // A preverb joined before them all (برنمی‌گردم).
+    for (const QString &preverb : preverbs) {
+        if (word.size() > preverb.size() && word.startsWith(preverb))
+            prefixes(word.sliced(preverb.size()));
     }
     return stems;
 }
