@@ -230,29 +230,37 @@ bool FindText::isPersian(QStringView text)
 
 int FindText::distance(QStringView a, QStringView b, int most)
 {
-    if (std::abs(a.size() - b.size()) > most)
+    if (std::abs(a.size() - b.size()) > most || a.size() > MaxLength || b.size() > MaxLength)
         return most + 1;
-    // One row of the table at a time; a row whose least entry is over most ends it.
-    std::array<int, FindText::MaxLength + 2> previous{};
-    std::array<int, FindText::MaxLength + 2> current{};
-    if (b.size() > MaxLength || a.size() > MaxLength)
-        return most + 1;
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        previous[std::size_t(j)] = int(j);
+    // One row of the table at a time, and of each row only the band within most of its
+    // diagonal: a cell outside it is over most. A row whose least entry is over most ends
+    // it.
+    const int over = most + 1;
+    const qsizetype n = b.size();
+    std::array<int, FindText::MaxLength + 2> rows[2];
+    int *previous = rows[0].data();
+    int *current = rows[1].data();
+    for (qsizetype j = 0; j <= n; ++j)
+        previous[j] = int(std::min<qsizetype>(j, over));
     for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = int(i);
-        int least = current[0];
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int replace = previous[std::size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[std::size_t(j)] = std::min(
-                {previous[std::size_t(j)] + 1, current[std::size_t(j - 1)] + 1, replace});
-            least = std::min(least, current[std::size_t(j)]);
+        const qsizetype low = std::max<qsizetype>(1, i - most);
+        const qsizetype high = std::min<qsizetype>(n, i + most);
+        current[low - 1] = low == 1 ? int(std::min<qsizetype>(i, over)) : over;
+        int least = current[low - 1];
+        const QChar letter = a[i - 1];
+        for (qsizetype j = low; j <= high; ++j) {
+            const int replace = previous[j - 1] + (letter == b[j - 1] ? 0 : 1);
+            const int cell = std::min({previous[j] + 1, current[j - 1] + 1, replace, over});
+            current[j] = cell;
+            least = std::min(least, cell);
         }
+        if (high < n)
+            current[high + 1] = over;
         if (least > most)
-            return most + 1;
+            return over;
         std::swap(previous, current);
     }
-    return std::min(previous[std::size_t(b.size())], most + 1);
+    return std::min(previous[n], over);
 }
 
 } // namespace mrk

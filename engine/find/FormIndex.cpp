@@ -155,28 +155,36 @@ void FormIndex::clearIndexes()
     m_persianStems.clear();
     for (NearWords &words : m_nearInfinitives)
         words.clear();
-    m_redirects = {};
+    m_spokenStems.clear();
     m_compoundParts = {};
     m_preverbs = {};
     m_joinedPreverbs = {};
     m_joinedPreverbTexts = {};
     m_cache = {};
+    m_listedCache = {};
 }
 
 int FormIndex::registerRank(Register formRegister)
 {
-    static constexpr std::array<QStringView, 3> order{u"written", u"window", u"spoken"};
-    const QString name = nameOf(formRegister);
-    const auto at = std::find(order.begin(), order.end(), QStringView(name));
-    return int(at - order.begin());
+    switch (formRegister) {
+    case Register::Written: return 0;
+    case Register::Window: return 1;
+    case Register::Spoken: return 2;
+    }
+    return 3;
 }
 
 void FormIndex::orderAnalyses(QList<FormAnalysis> &analyses)
 {
-    std::stable_sort(
-        analyses.begin(), analyses.end(), [](const FormAnalysis &a, const FormAnalysis &b) {
-            return registerRank(a.key.table.formRegister) < registerRank(b.key.table.formRegister);
-        });
+    // Stable: within a register, as they were found. Few, so sorted by insertion.
+    for (qsizetype i = 1; i < analyses.size(); ++i) {
+        const int rank = registerRank(analyses[i].key.table.formRegister);
+        qsizetype at = i;
+        while (at > 0 && registerRank(analyses[at - 1].key.table.formRegister) > rank)
+            --at;
+        if (at != i)
+            analyses.move(i, at);
+    }
 }
 
 void FormIndex::addPreverb(const QString &written, const QString &latin)
@@ -240,16 +248,18 @@ void FormIndex::build()
     });
     m_latinStems.finish();
 
-    // Speech's stems and the auxiliaries', to the verbs they are forms of.
-    const auto redirect = [&](const QString &written, const QString &verb) {
+    // Speech's stems and the auxiliaries', to the verbs they are forms of: those whose
+    // last word has the verb's past stem.
+    std::vector<std::uint32_t> targets;
+    const auto redirect = [&](QStringView written, const QString &verb) {
         const std::optional<QString> key = FindText::normalised(written);
         const std::optional<QString> infinitive = FindText::normalised(verb);
         if (!key || !infinitive || infinitive->size() < 3)
             return;
-        const QString past = lastWord(*infinitive).chopped(2).toString();
-        QStringList &pasts = m_redirects[*key];
-        if (!pasts.contains(past))
-            pasts.append(past);
+        targets.clear();
+        m_latinStems.find(lastWord(*infinitive).chopped(2), targets);
+        for (const std::uint32_t target : targets)
+            m_spokenStems.add(*key, target);
     };
     for (const QString &verb : m_grammar.spokenVerbs()) {
         for (const SpokenForm *form : {m_grammar.spokenStem(verb), m_grammar.spokenPastStem(verb),
@@ -258,10 +268,10 @@ void FormIndex::build()
                 continue;
             redirect(form->latin, verb);
             redirect(form->persian, verb);
-            for (const QString &part : FormSplitter::stemsOf(form->latin, false))
-                redirect(part, verb);
-            for (const QString &part : FormSplitter::stemsOf(form->persian, true))
-                redirect(part, verb);
+            FormSplitter::forEachStem(form->latin, false, {},
+                                      [&](QStringView part) { redirect(part, verb); });
+            FormSplitter::forEachStem(form->persian, true, {},
+                                      [&](QStringView part) { redirect(part, verb); });
         }
     }
     // budan's present (hastam, nistam, ast) and šodan, which takes kardan's place in the
@@ -272,6 +282,7 @@ void FormIndex::build()
     for (const QString &written : {u"\u0161od"_s, u"\u0161av"_s, u"\u0161ow"_s, u"\u0161o"_s,
                                    u"\u0161"_s, u"\u0634\u062f"_s, u"\u0634\u0648"_s, u"\u0634"_s})
         redirect(written, u"kardan"_s);
+    m_spokenStems.finish();
 
     for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
         addPreverb(word.key(), word.key());
@@ -366,22 +377,23 @@ qsizetype FormIndex::memoryBytes() const
     return bytes;
 }
 
-void FormIndex::findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs) const
+void FormIndex::findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs,
+                         bool spoken) const
 {
-    (persian ? m_persianStems : m_latinStems).find(stem, verbs);
-    const auto redirect = m_redirects.constFind(stem.toString());
-    if (redirect != m_redirects.cend()) {
-        for (const QString &past : *redirect)
-            m_latinStems.find(past, verbs);
-    }
+    if (stem.isEmpty())
+        return;
+    const std::uint32_t hash = StemIndex::hashOf(stem);
+    (persian ? m_persianStems : m_latinStems).findHash(hash, verbs);
+    if (spoken)
+        m_spokenStems.findHash(hash, verbs);
 }
 
 std::vector<std::uint32_t> FormIndex::candidates(QStringView key, bool persian) const
 {
     std::vector<std::uint32_t> verbs;
     for (const QStringView word : key.tokenize(u' ')) {
-        for (const QString &stem : FormSplitter::stemsOf(word, persian, m_joinedPreverbTexts))
-            findStem(stem, persian, verbs);
+        FormSplitter::forEachStem(word, persian, m_joinedPreverbTexts,
+                                  [&](QStringView stem) { findStem(stem, persian, verbs); });
     }
     std::sort(verbs.begin(), verbs.end());
     verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
@@ -421,18 +433,41 @@ std::shared_ptr<const VerbForms> FormIndex::formsOf(const QString &input, Script
     return cached->forms;
 }
 
+std::shared_ptr<const VerbForms> FormIndex::formsOf(std::uint32_t verb, Script script) const
+{
+    const std::uint64_t key = std::uint64_t(verb) << 1 | (script == Script::Persian ? 1 : 0);
+    auto cached = m_listedCache.find(key);
+    if (cached == m_listedCache.end()) {
+        if (m_listedCache.size() >= CachedVerbs) {
+            auto oldest = m_listedCache.begin();
+            for (auto at = m_listedCache.begin(); at != m_listedCache.end(); ++at) {
+                if (at->used < oldest->used)
+                    oldest = at;
+            }
+            m_listedCache.erase(oldest);
+        }
+        auto forms = std::make_shared<const VerbForms>(
+            m_list.at(qsizetype(verb) * 2), script, m_list, m_spellings, m_grammar,
+            [this](const QString &text) { return withPreverbsJoined(text); });
+        cached = m_listedCache.insert(key, Cached{std::move(forms), 0});
+    }
+    cached->used = ++m_uses;
+    return cached->forms;
+}
+
 void FormIndex::lookUp(QStringView key, QList<FormAnalysis> &analyses) const
 {
     const bool persian = FindText::isPersian(key);
     const Script script = persian ? Script::Persian : Script::Latin;
-    QStringList verbs; // a verb listed twice is read once, where it stands first
+    // A verb listed twice is read once, where it stands first.
+    std::vector<std::shared_ptr<const VerbForms>> read;
     for (const std::uint32_t verb : candidates(key, persian)) {
-        const std::shared_ptr<const VerbForms> forms = formsOf(m_list.at(qsizetype(verb) * 2),
-                                                               script);
-        if (verbs.contains(forms->verb()))
+        std::shared_ptr<const VerbForms> forms = formsOf(verb, script);
+        if (std::any_of(read.cbegin(), read.cend(),
+                        [&](const auto &other) { return other->verb() == forms->verb(); }))
             continue;
-        verbs.append(forms->verb());
         forms->find(key, false, analyses);
+        read.push_back(std::move(forms));
     }
 }
 
@@ -577,29 +612,40 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
             key, most, [&](std::uint32_t verb, int) { verbs.push_back(verb); });
     }
     const QString &letters = persian ? persianLetters() : latinLetters();
+    // Stems are two Persian letters or more (رو), three Latin ones (rav).
+    const qsizetype shortest = persian ? 2 : 3;
+    QStringList stems;
     for (const QStringView word : QStringView(key).tokenize(u' ')) {
-        for (const QString &part : FormSplitter::partsOf(word))
-            findStem(part, persian, verbs);
-        for (const QString &stem : FormSplitter::stemsOf(word, persian)) {
-            if (stem.size() < 2)
-                continue;
-            QString edit;
-            for (qsizetype at = 0; at <= stem.size(); ++at) {
-                if (at < stem.size()) {
-                    edit = stem;
-                    edit.remove(at, 1);
-                    findStem(edit, persian, verbs);
-                }
-                for (const QChar letter : letters) {
-                    if (at < stem.size()) {
-                        edit = stem;
-                        edit[at] = letter;
-                        findStem(edit, persian, verbs);
-                    }
-                    edit = stem;
-                    edit.insert(at, letter);
-                    findStem(edit, persian, verbs);
-                }
+        FormSplitter::forEachPart(word, [&](QStringView part) {
+            if (part.size() >= shortest)
+                findStem(part, persian, verbs);
+        });
+        FormSplitter::forEachStem(word, persian, m_joinedPreverbTexts, [&](QStringView stem) {
+            if (stem.size() >= shortest && stem.size() <= 60 && !stems.contains(stem))
+                stems.append(stem.toString());
+        });
+    }
+    for (const QString &stem : std::as_const(stems)) {
+        // Each text one letter from the stem, in a buffer of its own.
+        std::array<QChar, 64> edit;
+        const auto size = stem.size();
+        for (qsizetype at = 0; at <= size; ++at) {
+            std::copy(stem.begin(), stem.begin() + at, edit.begin());
+            std::copy(stem.begin() + at, stem.end(), edit.begin() + at + 1);
+            for (const QChar letter : letters) {
+                edit[std::size_t(at)] = letter; // inserted
+                findStem(QStringView(edit.data(), size + 1), persian, verbs, false);
+            }
+            if (at == size)
+                break;
+            std::copy(stem.begin() + at + 1, stem.end(), edit.begin() + at);
+            findStem(QStringView(edit.data(), size - 1), persian, verbs, false); // deleted
+            std::copy(stem.begin() + at + 1, stem.end(), edit.begin() + at + 1);
+            for (const QChar letter : letters) {
+                if (letter == stem[at])
+                    continue;
+                edit[std::size_t(at)] = letter; // replaced
+                findStem(QStringView(edit.data(), size), persian, verbs, false);
             }
         }
     }
@@ -615,8 +661,7 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
     QStringList seen;
     const Script script = persian ? Script::Persian : Script::Latin;
     for (const std::uint32_t verb : verbs) {
-        const std::shared_ptr<const VerbForms> forms = formsOf(m_list.at(qsizetype(verb) * 2),
-                                                               script);
+        const std::shared_ptr<const VerbForms> forms = formsOf(verb, script);
         if (seen.contains(forms->verb()))
             continue;
         seen.append(forms->verb());

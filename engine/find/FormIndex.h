@@ -102,8 +102,11 @@ private:
     void addCompound(std::uint32_t verb, const QString &infinitive);
     // The listed verbs the text may be a form of, by their place in the list.
     std::vector<std::uint32_t> candidates(QStringView key, bool persian) const;
-    void findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs) const;
+    // spoken: the stems of speech and of the auxiliaries too.
+    void findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs,
+                  bool spoken = true) const;
     std::shared_ptr<const VerbForms> formsOf(const QString &input, Script script) const;
+    std::shared_ptr<const VerbForms> formsOf(std::uint32_t verb, Script script) const;
     void lookUp(QStringView key, QList<FormAnalysis> &analyses) const;
     void lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const;
     // Every form of the compound in the script that is the text, as analyses: its
@@ -126,9 +129,9 @@ private:
     // The infinitives, Latin then Persian, for the nearest to a misspelt one; built on
     // the first such search.
     mutable std::array<NearWords, 2> m_nearInfinitives;
-    // A stem of speech (r, ر) or of an auxiliary (hast, šod) in either script, as
-    // compared, to the Latin past stems of the verbs it is a form of.
-    QHash<QString, QStringList> m_redirects;
+    // The stems of speech (r, ر) and of the auxiliaries (hast, šod) in either script, as
+    // compared, to the verbs they are forms of.
+    StemIndex m_spokenStems;
     // The listed compounds' non-verbal parts, as compared with no spaces, by the verb's
     // place: Latin, then Persian.
     QHash<std::uint32_t, std::array<QString, 2>> m_compoundParts;
@@ -147,7 +150,8 @@ private:
         std::uint64_t used = 0;
     };
     static constexpr int CachedVerbs = 48;
-    mutable QHash<QString, Cached> m_cache;
+    mutable QHash<QString, Cached> m_cache;             // by input and script
+    mutable QHash<std::uint64_t, Cached> m_listedCache; // by place and script
     mutable std::uint64_t m_uses = 0;
 };
 

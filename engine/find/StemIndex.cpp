@@ -4,25 +4,6 @@
 
 namespace mrk {
 
-std::uint32_t StemIndex::hashOf(QStringView stem)
-{
-    // Two letters a step, multiplied and turned, then mixed so that the top bits, which
-    // choose the bucket, depend on every letter.
-    std::uint64_t hash = 0x9E3779B97F4A7C15u ^ std::uint64_t(stem.size());
-    const QChar *c = stem.data();
-    qsizetype left = stem.size();
-    for (; left >= 2; left -= 2, c += 2) {
-        hash ^= std::uint64_t(c[0].unicode()) | std::uint64_t(c[1].unicode()) << 16;
-        hash *= 0xFF51AFD7ED558CCDu;
-        hash ^= hash >> 29;
-    }
-    if (left)
-        hash = (hash ^ c[0].unicode()) * 0xC4CEB9FE1A85EC53u;
-    hash ^= hash >> 32;
-    hash *= 0xFF51AFD7ED558CCDu;
-    return std::uint32_t(hash >> 32);
-}
-
 void StemIndex::clear()
 {
     m_entries = {};
@@ -83,20 +64,6 @@ void StemIndex::finish()
         const std::size_t first = part << (BucketBits - FirstBits);
         for (std::size_t bucket = 0; bucket + 1 < buckets.size(); ++bucket)
             m_buckets[first + bucket + 1] = std::uint32_t(parts[part] + buckets[bucket + 1]);
-    }
-}
-
-void StemIndex::find(QStringView stem, std::vector<std::uint32_t> &verbs) const
-{
-    if (m_buckets.empty() || stem.isEmpty())
-        return;
-    const std::uint64_t hash = hashOf(stem);
-    const std::size_t bucket = std::size_t(hash >> (32 - BucketBits));
-    const std::uint64_t *at = m_entries.data() + m_buckets[bucket];
-    const std::uint64_t *last = m_entries.data() + m_buckets[bucket + 1];
-    for (; at != last; ++at) {
-        if ((*at >> 32) == hash)
-            verbs.push_back(std::uint32_t(*at));
     }
 }
 

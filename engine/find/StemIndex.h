@@ -31,7 +31,24 @@ public:
     void finish();
 
     // Appends the verbs of the stem, in no set order, a verb perhaps more than once.
-    void find(QStringView stem, std::vector<std::uint32_t> &verbs) const;
+    void find(QStringView stem, std::vector<std::uint32_t> &verbs) const
+    {
+        if (!stem.isEmpty())
+            findHash(hashOf(stem), verbs);
+    }
+    // The same for a stem's hashOf().
+    void findHash(std::uint32_t hash, std::vector<std::uint32_t> &verbs) const
+    {
+        if (m_buckets.empty())
+            return;
+        const std::size_t bucket = std::size_t(hash >> (32 - BucketBits));
+        const std::uint64_t *at = m_entries.data() + m_buckets[bucket];
+        const std::uint64_t *last = m_entries.data() + m_buckets[bucket + 1];
+        for (; at != last; ++at) {
+            if ((*at >> 32) == hash)
+                verbs.push_back(std::uint32_t(*at));
+        }
+    }
     bool contains(QStringView stem) const;
 
     qsizetype size() const
@@ -40,7 +57,24 @@ public:
     }
     qsizetype memoryBytes() const;
 
-    static std::uint32_t hashOf(QStringView stem);
+    static std::uint32_t hashOf(QStringView stem)
+    {
+        // Two letters a step, multiplied and turned, then mixed so that the top bits, which
+        // choose the bucket, depend on every letter.
+        std::uint64_t hash = 0x9E3779B97F4A7C15u ^ std::uint64_t(stem.size());
+        const QChar *c = stem.data();
+        qsizetype left = stem.size();
+        for (; left >= 2; left -= 2, c += 2) {
+            hash ^= std::uint64_t(c[0].unicode()) | std::uint64_t(c[1].unicode()) << 16;
+            hash *= 0xFF51AFD7ED558CCDu;
+            hash ^= hash >> 29;
+        }
+        if (left)
+            hash = (hash ^ c[0].unicode()) * 0xC4CEB9FE1A85EC53u;
+        hash ^= hash >> 32;
+        hash *= 0xFF51AFD7ED558CCDu;
+        return std::uint32_t(hash >> 32);
+    }
 
 private:
     static constexpr int BucketBits = 16;

@@ -23,6 +23,26 @@ std::uint64_t lettersOf(QStringView text)
     return letters;
 }
 
+// Whether the texts could be at most most letters apart, from their first and last
+// letters alone: of the first most + 1 letters of one, at most most are edited, so one
+// stands in the other within most places of where it stands; the same from the end.
+bool endsNear(QStringView a, QStringView b, int most)
+{
+    const auto near = [&](bool fromEnd) {
+        for (qsizetype i = 0; i <= most && i < a.size(); ++i) {
+            for (qsizetype j = std::max<qsizetype>(0, i - most); j <= i + most && j < b.size();
+                 ++j) {
+                const QChar x = fromEnd ? a[a.size() - 1 - i] : a[i];
+                const QChar y = fromEnd ? b[b.size() - 1 - j] : b[j];
+                if (x == y)
+                    return true;
+            }
+        }
+        return false;
+    };
+    return near(false) && near(true);
+}
+
 void sortByHash(std::vector<std::uint64_t> &order)
 {
     std::sort(order.begin(), order.end());
@@ -171,6 +191,8 @@ void VerbForms::forEachNear(QStringView key, int most, bool infinitives,
         if (std::popcount(form.letters ^ letters) > 2 * most)
             continue;
         if (last && last->key == form.key)
+            continue;
+        if (!endsNear(key, form.key, most))
             continue;
         last = &form;
         const int distance = FindText::distance(key, form.key, most);
