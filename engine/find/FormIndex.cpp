@@ -153,6 +153,9 @@ void FormIndex::clearIndexes()
     m_persianBuilt = false;
     m_latinStems.clear();
     m_persianStems.clear();
+    m_hasNearStems = false;
+    for (StemIndex &stems : m_nearStems)
+        stems.clear();
     for (NearWords &words : m_nearInfinitives)
         words.clear();
     m_spokenStems.clear();
@@ -216,7 +219,11 @@ void FormIndex::build()
     const auto addPair = [&](std::uint32_t verb, QByteArrayView present) {
         if (!fieldKey(infinitiveBytes, infinitive))
             return;
-        const auto add = [&](QStringView s) { m_latinStems.add(s, verb); };
+        const auto add = [&](QStringView s) {
+            m_latinStems.add(s, verb);
+            if (m_hasNearStems)
+                addNearStem(s, verb, false);
+        };
         const QStringView word = lastWord(infinitive);
         if (word.size() > 2 && word.endsWith(u"an"))
             add(word.chopped(2));
@@ -237,6 +244,7 @@ void FormIndex::build()
     };
     // No room is kept ahead: the stems grow with the verbs found, and a list of empty
     // fields holds none.
+    m_hasNearStems = m_list.size() / 2 <= NearStemVerbs;
     m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
         if (index % 2 == 0) {
             infinitiveBytes = bytes;
@@ -247,6 +255,7 @@ void FormIndex::build()
         }
     });
     m_latinStems.finish();
+    m_nearStems[0].finish();
 
     // Speech's stems and the auxiliaries', to the verbs they are forms of: those whose
     // last word has the verb's past stem.
@@ -307,8 +316,11 @@ void FormIndex::buildPersian()
         if (infinitive.trimmed().isEmpty())
             return;
         const auto add = [&](const QString &s) {
-            if (const std::optional<QString> key = FindText::normalised(s))
+            if (const std::optional<QString> key = FindText::normalised(s)) {
                 m_persianStems.add(lastWord(*key), verb);
+                if (m_hasNearStems)
+                    addNearStem(lastWord(*key), verb, true);
+            }
         };
         // The stems as the verb's own reading gives them, and from the list's present stem
         // where that reading has none (a compound the list holds whole).
@@ -343,6 +355,7 @@ void FormIndex::buildPersian()
         }
     });
     m_persianStems.finish();
+    m_nearStems[1].finish();
     m_persianBuilt = true;
 }
 
@@ -364,9 +377,24 @@ void FormIndex::buildNearInfinitives(bool persian) const
     });
 }
 
+void FormIndex::addNearStem(QStringView stem, std::uint32_t verb, bool persian)
+{
+    StemIndex &near = m_nearStems[persian ? 1 : 0];
+    near.add(stem, verb);
+    if (stem.size() < 2 || stem.size() > 60)
+        return;
+    std::array<QChar, 64> shorter;
+    for (qsizetype at = 0; at < stem.size(); ++at) {
+        std::copy(stem.begin(), stem.begin() + at, shorter.begin());
+        std::copy(stem.begin() + at + 1, stem.end(), shorter.begin() + at);
+        near.add(QStringView(shorter.data(), stem.size() - 1), verb);
+    }
+}
+
 qsizetype FormIndex::memoryBytes() const
 {
     qsizetype bytes = m_latinStems.memoryBytes() + m_persianStems.memoryBytes()
+                      + m_nearStems[0].memoryBytes() + m_nearStems[1].memoryBytes()
                       + m_nearInfinitives[0].memoryBytes() + m_nearInfinitives[1].memoryBytes();
     for (auto word = m_preverbs.cbegin(); word != m_preverbs.cend(); ++word)
         bytes += 2 * qsizetype(sizeof(QString)) + 2 * (word.key().size() + word.value().size());
@@ -624,6 +652,21 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
             if (stem.size() >= shortest && stem.size() <= 60 && !stems.contains(stem))
                 stems.append(stem.toString());
         });
+    }
+    if (m_hasNearStems) {
+        // The stem and each text one letter shorter, against the same of the verbs' stems:
+        // any two one edit apart share one.
+        const StemIndex &near = m_nearStems[persian ? 1 : 0];
+        for (const QString &stem : std::as_const(stems)) {
+            near.find(stem, verbs);
+            std::array<QChar, 64> shorter;
+            for (qsizetype at = 0; at < stem.size(); ++at) {
+                std::copy(stem.begin(), stem.begin() + at, shorter.begin());
+                std::copy(stem.begin() + at + 1, stem.end(), shorter.begin() + at);
+                near.find(QStringView(shorter.data(), stem.size() - 1), verbs);
+            }
+        }
+        stems.clear();
     }
     for (const QString &stem : std::as_const(stems)) {
         // Each text one letter from the stem, in a buffer of its own.

@@ -126,6 +126,14 @@ private:
     bool m_persianBuilt = false;
     StemIndex m_latinStems;
     StemIndex m_persianStems;
+    // For a list of at most NearStemVerbs verbs, each stem and each text one letter
+    // shorter (the deletion index of SymSpell), Latin then Persian: a stem one edit from
+    // a misspelt one shares a text with it. A longer list goes without, its misspelt
+    // stems' edits looked up in the stem indexes instead.
+    static constexpr qsizetype NearStemVerbs = 100'000;
+    bool m_hasNearStems = false;
+    std::array<StemIndex, 2> m_nearStems;
+    void addNearStem(QStringView stem, std::uint32_t verb, bool persian);
     // The infinitives, Latin then Persian, for the nearest to a misspelt one; built on
     // the first such search.
     mutable std::array<NearWords, 2> m_nearInfinitives;

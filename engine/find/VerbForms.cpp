@@ -120,6 +120,28 @@ VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
     }
     sortByHash(m_byKey);
     sortByHash(m_byJoinedKey);
+    // The infinitives suggested are the listed verbs', not their negatives.
+    for (std::size_t i = 0; i < m_forms.size(); ++i) {
+        const Form &form = m_forms[i];
+        if (!form.infinitive || form.formKey.table.polarity != Polarity::Negative)
+            m_suggestible.push_back(std::uint32_t(i));
+    }
+    const auto order = [this](std::uint32_t a, std::uint32_t b) {
+        const Form &x = m_forms[a];
+        const Form &y = m_forms[b];
+        if (x.infinitive != y.infinitive)
+            return x.infinitive < y.infinitive;
+        if (x.key.size() != y.key.size())
+            return x.key.size() < y.key.size();
+        return x.key < y.key;
+    };
+    std::stable_sort(m_suggestible.begin(), m_suggestible.end(), order);
+    m_suggestible.erase(std::unique(m_suggestible.begin(), m_suggestible.end(),
+                                    [this](std::uint32_t a, std::uint32_t b) {
+                                        return m_forms[a].infinitive == m_forms[b].infinitive
+                                               && m_forms[a].key == m_forms[b].key;
+                                    }),
+                        m_suggestible.end());
 }
 
 void VerbForms::add(const FormKey &key, bool infinitive, const QString &form,
@@ -181,20 +203,21 @@ void VerbForms::forEachNear(QStringView key, int most, bool infinitives,
                             const std::function<void(const FormAnalysis &, int)> &near) const
 {
     const std::uint64_t letters = lettersOf(key);
-    const Form *last = nullptr;
-    for (const Form &form : m_forms) {
-        // The infinitives suggested are the listed verbs', not their negatives.
-        if (form.infinitive != infinitives || std::abs(form.key.size() - key.size()) > most
-            || (form.infinitive && form.formKey.table.polarity == Polarity::Negative))
-            continue;
+    // From the first form of the kind whose key is at least key.size() - most letters long.
+    auto at = std::lower_bound(m_suggestible.begin(), m_suggestible.end(), key.size() - most,
+                               [&](std::uint32_t index, qsizetype length) {
+                                   const Form &form = m_forms[index];
+                                   return form.infinitive != infinitives
+                                              ? form.infinitive < infinitives
+                                              : form.key.size() < length;
+                               });
+    for (; at != m_suggestible.end(); ++at) {
+        const Form &form = m_forms[*at];
+        if (form.infinitive != infinitives || form.key.size() > key.size() + most)
+            break;
         // An edit changes at most two of the letters a text holds.
-        if (std::popcount(form.letters ^ letters) > 2 * most)
+        if (std::popcount(form.letters ^ letters) > 2 * most || !endsNear(key, form.key, most))
             continue;
-        if (last && last->key == form.key)
-            continue;
-        if (!endsNear(key, form.key, most))
-            continue;
-        last = &form;
         const int distance = FindText::distance(key, form.key, most);
         if (distance <= most)
             near(analysisOf(form), distance);

@@ -72,6 +72,9 @@ private:
     // The hash of each key, then its form's place, sorted; the same for the joined keys.
     std::vector<std::uint64_t> m_byKey;
     std::vector<std::uint64_t> m_byJoinedKey;
+    // The forms a suggestion may be, each key once (its first form), by the key's length:
+    // the infinitive and the others apart.
+    std::vector<std::uint32_t> m_suggestible;
 };
 
 } // namespace mrk
