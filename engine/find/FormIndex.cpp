@@ -312,7 +312,7 @@ void FormIndex::buildPersian()
 {
     m_persianStems.clear();
     QString infinitive;
-    const auto addPair = [&](std::uint32_t verb, const QString &present) {
+    const auto addPair = [&](std::uint32_t verb) {
         if (infinitive.trimmed().isEmpty())
             return;
         const auto add = [&](const QString &s) {
@@ -343,15 +343,14 @@ void FormIndex::buildPersian()
                     (*part)[1] = withoutSpaces(*key);
             }
         }
-        Q_UNUSED(present);
     };
     m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
         if (index % 2 == 0) {
             infinitive = Windows1252::decode(bytes);
             if (index + 1 == m_list.size())
-                addPair(std::uint32_t(index / 2), QString());
+                addPair(std::uint32_t(index / 2));
         } else {
-            addPair(std::uint32_t(index / 2), QString());
+            addPair(std::uint32_t(index / 2));
         }
     });
     m_persianStems.finish();

@@ -67,13 +67,6 @@ void StemIndex::finish()
     }
 }
 
-bool StemIndex::contains(QStringView stem) const
-{
-    std::vector<std::uint32_t> verbs;
-    find(stem, verbs);
-    return !verbs.empty();
-}
-
 qsizetype StemIndex::memoryBytes() const
 {
     return qsizetype(m_entries.capacity() * sizeof(std::uint64_t)

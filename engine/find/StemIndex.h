@@ -49,7 +49,6 @@ public:
                 verbs.push_back(std::uint32_t(*at));
         }
     }
-    bool contains(QStringView stem) const;
 
     qsizetype size() const
     {

@@ -6,6 +6,8 @@
 #include "StemIndex.h"
 #include "VerbModel.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <bit>
 
@@ -186,17 +188,16 @@ void VerbForms::find(QStringView key, bool joined, QList<FormAnalysis> &analyses
     const std::vector<std::uint64_t> &order = joined ? m_byJoinedKey : m_byKey;
     const std::uint64_t hash = StemIndex::hashOf(key);
     // The places of the forms, in the order they were written.
-    std::array<std::uint32_t, 64> places;
-    std::size_t count = 0;
+    QVarLengthArray<std::uint32_t, 32> places;
     for (auto at = std::lower_bound(order.begin(), order.end(), hash << 32);
-         at != order.end() && (*at >> 32) == hash && count < places.size(); ++at) {
+         at != order.end() && (*at >> 32) == hash; ++at) {
         const Form &form = m_forms[std::uint32_t(*at)];
         if ((joined ? form.joinedKey : form.key) == key)
-            places[count++] = std::uint32_t(*at);
+            places.append(std::uint32_t(*at));
     }
-    std::sort(places.begin(), places.begin() + qsizetype(count));
-    for (std::size_t i = 0; i < count; ++i)
-        analyses.append(analysisOf(m_forms[places[i]]));
+    std::sort(places.begin(), places.end());
+    for (const std::uint32_t place : places)
+        analyses.append(analysisOf(m_forms[place]));
 }
 
 void VerbForms::forEachNear(QStringView key, int most, bool infinitives,
