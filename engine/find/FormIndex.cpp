@@ -216,9 +216,14 @@ void FormIndex::build()
     QString infinitive;
     QString stem;
     QByteArrayView infinitiveBytes;
+    qsizetype verbs = 0;
     const auto addPair = [&](std::uint32_t verb, QByteArrayView present) {
         if (!fieldKey(infinitiveBytes, infinitive))
             return;
+        if (++verbs > NearStemVerbs && m_hasNearStems) {
+            m_hasNearStems = false; // a long list goes without
+            m_nearStems[0].clear();
+        }
         const auto add = [&](QStringView s) {
             m_latinStems.add(s, verb);
             if (m_hasNearStems)
@@ -244,7 +249,7 @@ void FormIndex::build()
     };
     // No room is kept ahead: the stems grow with the verbs found, and a list of empty
     // fields holds none.
-    m_hasNearStems = m_list.size() / 2 <= NearStemVerbs;
+    m_hasNearStems = true;
     m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
         if (index % 2 == 0) {
             infinitiveBytes = bytes;
