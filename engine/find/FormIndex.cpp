@@ -216,14 +216,9 @@ void FormIndex::build()
     QString infinitive;
     QString stem;
     QByteArrayView infinitiveBytes;
-    qsizetype verbs = 0;
     const auto addPair = [&](std::uint32_t verb, QByteArrayView present) {
         if (!fieldKey(infinitiveBytes, infinitive))
             return;
-        if (++verbs > NearStemVerbs && m_hasNearStems) {
-            m_hasNearStems = false; // a long list goes without
-            m_nearStems[0].clear();
-        }
         const auto add = [&](QStringView s) {
             m_latinStems.add(s, verb);
             if (m_hasNearStems)
@@ -249,7 +244,9 @@ void FormIndex::build()
     };
     // No room is kept ahead: the stems grow with the verbs found, and a list of empty
     // fields holds none.
-    m_hasNearStems = true;
+    // Told from the fields, before the pass, so that no index is built only to be dropped:
+    // a list of few verbs among many empty fields goes without, and edits its stems.
+    m_hasNearStems = m_list.size() / 2 <= NearStemVerbs;
     m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
         if (index % 2 == 0) {
             infinitiveBytes = bytes;
@@ -317,8 +314,8 @@ void FormIndex::buildPersian()
 {
     m_persianStems.clear();
     QString infinitive;
-    const auto addPair = [&](std::uint32_t verb) {
-        if (infinitive.trimmed().isEmpty())
+    const auto addPair = [&](std::uint32_t verb, QByteArrayView presentBytes) {
+        if (infinitive.isEmpty())
             return;
         const auto add = [&](const QString &s) {
             if (const std::optional<QString> key = FindText::normalised(s)) {
@@ -327,8 +324,20 @@ void FormIndex::buildPersian()
                     addNearStem(lastWord(*key), verb, true);
             }
         };
-        // The stems as the verb's own reading gives them, and from the list's present stem
-        // where that reading has none (a compound the list holds whole).
+        // A verb of one word in small letters is read as it stands, with the present stem
+        // beside it; any other as the verb's own reading gives it, and from the list's
+        // present stem where that reading has none (a compound the list holds whole).
+        const bool plain = !infinitive.contains(u' ') && infinitive == infinitive.toLower();
+        if (plain) {
+            QString present = Windows1252::decode(presentBytes);
+            if (present.isEmpty() || present != present.toLower() || present.contains(u' '))
+                present = storedPresentStem(infinitive, m_list);
+            const PersianStems stems = PersianStems::find(QString(), infinitive, present,
+                                                          m_spellings);
+            add(stems.pastStem);
+            add(stems.presentStem);
+            return;
+        }
         const VerbModel model(infinitive, m_list);
         const QString latinPresent = model.presentStem().isEmpty()
                                          ? storedPresentStem(infinitive.trimmed(), m_list)
@@ -353,9 +362,9 @@ void FormIndex::buildPersian()
         if (index % 2 == 0) {
             infinitive = Windows1252::decode(bytes);
             if (index + 1 == m_list.size())
-                addPair(std::uint32_t(index / 2));
+                addPair(std::uint32_t(index / 2), {});
         } else {
-            addPair(std::uint32_t(index / 2));
+            addPair(std::uint32_t(index / 2), bytes);
         }
     });
     m_persianStems.finish();

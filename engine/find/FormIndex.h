@@ -126,7 +126,7 @@ private:
     bool m_persianBuilt = false;
     StemIndex m_latinStems;
     StemIndex m_persianStems;
-    // For a list of at most NearStemVerbs verbs, each stem and each text one letter
+    // For a list of at most NearStemVerbs pairs of fields, each stem and each text one letter
     // shorter (the deletion index of SymSpell), Latin then Persian: a stem one edit from
     // a misspelt one shares a text with it. A longer list goes without, its misspelt
     // stems' edits looked up in the stem indexes instead.
