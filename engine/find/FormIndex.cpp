@@ -457,7 +457,7 @@ std::shared_ptr<const VerbForms> FormIndex::formsOf(const QString &input, Script
     const QString key = input + (script == Script::Persian ? u"\u0001p"_s : u"\u0001l"_s);
     auto cached = m_cache.find(key);
     if (cached == m_cache.end()) {
-        if (m_cache.size() >= CachedVerbs) {
+        if (m_cache.size() >= CachedCompounds) {
             auto oldest = m_cache.begin();
             for (auto at = m_cache.begin(); at != m_cache.end(); ++at) {
                 if (at->used < oldest->used)

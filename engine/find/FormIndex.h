@@ -157,7 +157,10 @@ private:
         std::shared_ptr<const VerbForms> forms;
         std::uint64_t used = 0;
     };
+    // About 150 KB a verb: the listed verbs a text's stems name, and the compounds built
+    // of them.
     static constexpr int CachedVerbs = 48;
+    static constexpr int CachedCompounds = 16;
     mutable QHash<QString, Cached> m_cache;             // by input and script
     mutable QHash<std::uint64_t, Cached> m_listedCache; // by place and script
     mutable std::uint64_t m_uses = 0;

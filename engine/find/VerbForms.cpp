@@ -75,9 +75,12 @@ VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
     if (conjugation.hasScript(Script::Persian))
         m_infinitivePersian = persianInfinitive(m_verb, list, spellings, grammar);
     m_forms.reserve(1100);
+    QHash<QString, Form> placed; // each form met, where its texts stand
+    placed.reserve(512);
     // The infinitive, and the negative one: na- before it as before the Simple Past
     // (naraftan, nayâmadan, dust nadâštan, برنگشتن).
-    add(FormKey(), true, script == Script::Latin ? m_verb : m_infinitivePersian, joinPreverbs);
+    add(FormKey(), true, script == Script::Latin ? m_verb : m_infinitivePersian, joinPreverbs,
+        placed);
     const FormKey negativePast(TenseId::SimplePast, 2,
                                {Polarity::Negative, Voice::Active, Register::Written});
     if (conjugation.status(negativePast) == FormStatus::Formed) {
@@ -86,7 +89,7 @@ VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
             FormKey negative;
             negative.table.polarity = Polarity::Negative;
             add(negative, true, past + (script == Script::Latin ? u"an"_s : u"\u0646"_s),
-                joinPreverbs);
+                joinPreverbs, placed);
         }
     }
     ConjugationGrid grid;
@@ -108,7 +111,7 @@ VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
                         add(key, false,
                             key.isImperative() ? conjugation.text(key, script)
                                                : grid.cell(row, person),
-                            joinPreverbs);
+                            joinPreverbs, placed);
                     }
                 }
             }
@@ -117,8 +120,9 @@ VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
     m_byKey.reserve(m_forms.size());
     m_byJoinedKey.reserve(m_forms.size());
     for (std::size_t i = 0; i < m_forms.size(); ++i) {
-        m_byKey.push_back(std::uint64_t(StemIndex::hashOf(m_forms[i].key)) << 32 | i);
-        m_byJoinedKey.push_back(std::uint64_t(StemIndex::hashOf(m_forms[i].joinedKey)) << 32 | i);
+        m_byKey.push_back(std::uint64_t(StemIndex::hashOf(keyOf(m_forms[i]))) << 32 | i);
+        m_byJoinedKey.push_back(std::uint64_t(StemIndex::hashOf(joinedKeyOf(m_forms[i]))) << 32
+                                | i);
     }
     sortByHash(m_byKey);
     sortByHash(m_byJoinedKey);
@@ -133,42 +137,57 @@ VerbForms::VerbForms(const QString &input, Script script, const VerbList &list,
         const Form &y = m_forms[b];
         if (x.infinitive != y.infinitive)
             return x.infinitive < y.infinitive;
-        if (x.key.size() != y.key.size())
-            return x.key.size() < y.key.size();
-        return x.key < y.key;
+        if (x.keyLength != y.keyLength)
+            return x.keyLength < y.keyLength;
+        return keyOf(x) < keyOf(y);
     };
     std::stable_sort(m_suggestible.begin(), m_suggestible.end(), order);
     m_suggestible.erase(std::unique(m_suggestible.begin(), m_suggestible.end(),
                                     [this](std::uint32_t a, std::uint32_t b) {
                                         return m_forms[a].infinitive == m_forms[b].infinitive
-                                               && m_forms[a].key == m_forms[b].key;
+                                               && keyOf(m_forms[a]) == keyOf(m_forms[b]);
                                     }),
                         m_suggestible.end());
 }
 
 void VerbForms::add(const FormKey &key, bool infinitive, const QString &form,
-                    const std::function<QString(const QString &)> &joinPreverbs)
+                    const std::function<QString(const QString &)> &joinPreverbs,
+                    QHash<QString, Form> &placed)
 {
     if (form.isEmpty())
         return;
-    // A form many cells share (raftam is a form of three registers) is compared once.
-    QString normal;
-    if (!m_forms.empty() && m_forms.back().form == form) {
-        normal = m_forms.back().key;
-    } else {
-        const std::optional<QString> spelt = FindText::normalised(form);
-        if (!spelt)
-            return; // no text can be it
-        normal = *spelt;
+    // A form many cells share (raftam is a form of three registers) is spelt as compared,
+    // and held, once.
+    auto at = placed.find(form);
+    if (at == placed.end()) {
+        const std::optional<QString> normal = FindText::normalised(form);
+        Form f{};
+        if (normal && normal->size() <= 0xFFFF) {
+            const QString joined = normal->contains(u' ') ? joinPreverbs(*normal) : *normal;
+            f.keyOffset = std::uint32_t(m_text.size());
+            f.keyLength = std::uint16_t(normal->size());
+            m_text += *normal;
+            if (joined == *normal) {
+                f.joinedOffset = f.keyOffset;
+            } else {
+                f.joinedOffset = std::uint32_t(m_text.size());
+                m_text += joined;
+            }
+            f.joinedLength = std::uint16_t(joined.size());
+            f.written = std::uint32_t(m_written.size());
+            m_written.append(form);
+            f.letters = lettersOf(*normal);
+        } else {
+            f.keyLength = 0; // no text can be it
+        }
+        at = placed.insert(form, f);
     }
-    Form f;
-    f.joinedKey = normal.contains(u' ') ? joinPreverbs(normal) : normal;
-    f.key = std::move(normal);
+    if (at->keyLength == 0)
+        return;
+    Form f = *at;
     f.formKey = key;
     f.infinitive = infinitive;
-    f.form = form;
-    f.letters = lettersOf(f.key);
-    m_forms.push_back(std::move(f));
+    m_forms.push_back(f);
 }
 
 FormAnalysis VerbForms::analysisOf(const Form &form) const
@@ -179,7 +198,7 @@ FormAnalysis VerbForms::analysisOf(const Form &form) const
     analysis.key = form.formKey;
     analysis.infinitive = form.infinitive;
     analysis.script = m_script;
-    analysis.form = form.form;
+    analysis.form = m_written.at(form.written);
     return analysis;
 }
 
@@ -192,7 +211,7 @@ void VerbForms::find(QStringView key, bool joined, QList<FormAnalysis> &analyses
     for (auto at = std::lower_bound(order.begin(), order.end(), hash << 32);
          at != order.end() && (*at >> 32) == hash; ++at) {
         const Form &form = m_forms[std::uint32_t(*at)];
-        if ((joined ? form.joinedKey : form.key) == key)
+        if ((joined ? joinedKeyOf(form) : keyOf(form)) == key)
             places.append(std::uint32_t(*at));
     }
     std::sort(places.begin(), places.end());
@@ -210,16 +229,16 @@ void VerbForms::forEachNear(QStringView key, int most, bool infinitives,
                                    const Form &form = m_forms[index];
                                    return form.infinitive != infinitives
                                               ? form.infinitive < infinitives
-                                              : form.key.size() < length;
+                                              : form.keyLength < length;
                                });
     for (; at != m_suggestible.end(); ++at) {
         const Form &form = m_forms[*at];
-        if (form.infinitive != infinitives || form.key.size() > key.size() + most)
+        if (form.infinitive != infinitives || form.keyLength > key.size() + most)
             break;
         // An edit changes at most two of the letters a text holds.
-        if (std::popcount(form.letters ^ letters) > 2 * most || !endsNear(key, form.key, most))
+        if (std::popcount(form.letters ^ letters) > 2 * most || !endsNear(key, keyOf(form), most))
             continue;
-        const int distance = FindText::distance(key, form.key, most);
+        const int distance = FindText::distance(key, keyOf(form), most);
         if (distance <= most)
             near(analysisOf(form), distance);
     }
@@ -227,10 +246,12 @@ void VerbForms::forEachNear(QStringView key, int most, bool infinitives,
 
 qsizetype VerbForms::memoryBytes() const
 {
-    qsizetype bytes = qsizetype(sizeof(*this))
-                      + qsizetype((m_byKey.capacity() + m_byJoinedKey.capacity()) * 8);
-    for (const Form &form : m_forms)
-        bytes += qsizetype(sizeof(Form)) + 2 * (form.key.size() + form.form.size());
+    qsizetype bytes = qsizetype(sizeof(*this) + m_forms.capacity() * sizeof(Form)
+                                + (m_byKey.capacity() + m_byJoinedKey.capacity()) * 8
+                                + m_suggestible.capacity() * 4)
+                      + 2 * m_text.capacity();
+    for (const QString &written : m_written)
+        bytes += qsizetype(sizeof(QString)) + 2 * written.capacity();
     return bytes;
 }
 

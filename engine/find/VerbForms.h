@@ -5,6 +5,8 @@
 #include "SpellingTable.h"
 #include "VerbList.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -52,23 +54,39 @@ public:
     qsizetype memoryBytes() const;
 
 private:
+    // A cell's form: its texts in m_text, as compared and with no space after a joined
+    // preverb, and as written in m_written; each text held once, however many cells
+    // share it.
     struct Form
     {
-        QString key;       // as compared
-        QString joinedKey; // the same with no space after a joined preverb
+        std::uint32_t keyOffset;
+        std::uint32_t joinedOffset;
+        std::uint16_t keyLength;
+        std::uint16_t joinedLength;
+        std::uint32_t written;
         FormKey formKey;
         bool infinitive = false;
-        QString form;              // as written
         std::uint64_t letters = 0; // a bit for each letter it holds
     };
+    QStringView keyOf(const Form &form) const
+    {
+        return QStringView(m_text).sliced(form.keyOffset, form.keyLength);
+    }
+    QStringView joinedKeyOf(const Form &form) const
+    {
+        return QStringView(m_text).sliced(form.joinedOffset, form.joinedLength);
+    }
     void add(const FormKey &key, bool infinitive, const QString &form,
-             const std::function<QString(const QString &)> &joinPreverbs);
+             const std::function<QString(const QString &)> &joinPreverbs,
+             QHash<QString, Form> &placed);
     FormAnalysis analysisOf(const Form &form) const;
 
     QString m_verb;
     QString m_infinitivePersian;
     Script m_script;
     std::vector<Form> m_forms;
+    QString m_text;
+    QList<QString> m_written;
     // The hash of each key, then its form's place, sorted; the same for the joined keys.
     std::vector<std::uint64_t> m_byKey;
     std::vector<std::uint64_t> m_byJoinedKey;
