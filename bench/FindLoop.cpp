@@ -1,12 +1,14 @@
 // Find on the shipped verb list, for callgrind: bench.sh counts the instructions of runs
 // that differ in one thing, and their difference is what that thing costs.
 //
-//   find_loop VERBLIST SPELLINGS GRAMMAR none|build|search|search-joined COUNT
+//   find_loop VERBLIST SPELLINGS GRAMMAR none|build|search|search-joined|misspelt|first COUNT
 //
-// none reads the files alone; build also builds the index once; search builds it and
-// then looks up COUNT texts a learner meets, in both scripts, found and not; search-joined
-// looks up forms of prefixed verbs the list does not hold (برگشتم). build prints
-// the number of forms indexed and the bytes the index takes.
+// none reads the files alone; build also builds the stem indexes once; search builds them
+// and then looks up COUNT texts a learner meets, in both scripts; search-joined looks up
+// forms of prefixed verbs the list does not hold (برگشتم); misspelt looks up forms that
+// are no form, and their suggestions; first looks up each text of search once, so that
+// every verb it meets is conjugated for the first time. build prints the number of stems
+// indexed and the bytes the indexes take.
 #include "FormIndex.h"
 #include "GrammarFile.h"
 #include "SpellingFile.h"
@@ -22,7 +24,8 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char *argv[])
 {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: find_loop VERBLIST SPELLINGS GRAMMAR none|build|search|search-joined COUNT\n");
+        std::fprintf(stderr, "usage: find_loop VERBLIST SPELLINGS GRAMMAR "
+                             "none|build|search|search-joined|misspelt|first COUNT\n");
         return 2;
     }
     const char *mode = argv[4];
@@ -36,7 +39,7 @@ int main(int argc, char *argv[])
         return 0;
     index.build();
     if (std::strcmp(mode, "build") == 0) {
-        std::printf("%lld %lld\n", static_cast<long long>(index.formCount()),
+        std::printf("%lld %lld\n", static_cast<long long>(index.stemCount()),
                     static_cast<long long>(index.memoryBytes()));
         return 0;
     }
@@ -45,13 +48,25 @@ int main(int argc, char *argv[])
                              u"kardam"_s,    u"xâham raft"_s,
                              u"mikhoram"_s,  u"bexor"_s};
     // A prefixed verb the list does not hold, its preverb joined: taken apart and tried.
-    const QString joined[] = {u"\u0628\u0631\u06af\u0634\u062a\u0645"_s, // برگشتم
-                              u"\u0628\u0631\u0645\u06cc\u200c\u062f\u0627\u0631\u0645"_s, // برمی‌دارم
-                              u"bar gardam"_s};
+    const QString joined[] = {
+        u"\u0628\u0631\u06af\u0634\u062a\u0645"_s,                   // برگشتم
+        u"\u0628\u0631\u0645\u06cc\u200c\u062f\u0627\u0631\u0645"_s, // برمی‌دارم
+        u"bar gardam"_s};
+    // Misspelt forms a learner types, each with a suggestion.
+    const QString misspelt[] = {u"nemiravm"_s,
+                                u"\u0646\u0645\u06cc\u200c\u0631\u0648\u0645\u0645"_s, u"kardamm"_s,
+                                u"mikhorm"_s, u"nevaštan"_s};
     const bool compounds = std::strcmp(mode, "search-joined") == 0;
-    const int textCount = compounds ? int(std::size(joined)) : int(std::size(texts));
+    const bool wrong = std::strcmp(mode, "misspelt") == 0;
+    const QString *chosen = compounds ? joined : wrong ? misspelt : texts;
+    const int textCount = compounds ? int(std::size(joined))
+                          : wrong   ? int(std::size(misspelt))
+                                    : int(std::size(texts));
+    const int runs = std::strcmp(mode, "first") == 0 ? textCount : count;
     qsizetype found = 0;
-    for (int i = 0; i < count; ++i)
-        found += index.find(compounds ? joined[i % textCount] : texts[i % textCount]).analyses.size();
+    for (int i = 0; i < runs; ++i) {
+        const mrk::FindResult result = index.find(chosen[i % textCount]);
+        found += result.analyses.size() + result.suggestions.size();
+    }
     return found > 0 ? 0 : 1;
 }

@@ -264,6 +264,12 @@ bool CliRunner::findRecordInput()
     if (!m_index)
         makeIndex();
     const FindResult result = m_index->find(m_record.input);
+    if (!result.error.isEmpty()) {
+        writeOutput();
+        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(m_record.input),
+                                                   result.error));
+        return false;
+    }
     if (m_settings.format == CliSettings::Format::Json)
         FindFormat::appendJson(m_output, result);
     else

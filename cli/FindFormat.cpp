@@ -56,6 +56,12 @@ void FindFormat::appendJson(QByteArray &out, const FindResult &result)
         const TableKey &table = analysis.key.table;
         out += "{\"verb\":";
         JsonFormat::appendString(out, analysis.verb);
+        // The infinitive in Persian script; null when there is no Persian.
+        out += ",\"infinitive\":";
+        if (analysis.infinitivePersian.isEmpty())
+            out += "null";
+        else
+            JsonFormat::appendString(out, analysis.infinitivePersian);
         out += ",\"tense\":";
         JsonFormat::appendString(out, analysis.rowName());
         out += ",\"person\":";

@@ -8,6 +8,8 @@
 #   Latin and in Persian script, and the IPA of a paradigm against its Latin forms;
 #   Listen in the Forms window, its key to the sound's start, against the synthesizer's time;
 #   the verb list at 1,000,000 entries: lookup, peak memory, the window under load;
+#   Find: a lookup, a misspelt form, the first --find against conjugating one verb, on the
+#   shipped list and on 1,000,000 entries, in time, memory and instructions;
 #   More Forms to the Forms window's first paint against a plain QTableView of the same 90
 #   cells, in instructions, and with a spelling of 100,000 and 2,000,000 letters, in time;
 #   the share of the treebank's compound verb forms Find reads right, and a conjugation and
@@ -163,19 +165,30 @@ read -r _ listen_ms _ synth_ms < <(QT_QPA_PLATFORM=offscreen \
     "$build/bench/listen_latency" 30 2>/dev/null)
 figure listen_ms "$listen_ms"
 figure synth_ms "$synth_ms"
-echo "Find on the shipped list (valgrind)..."
+echo "Find on the shipped list (valgrind, hyperfine)..."
 find_loop=("$build/bench/find_loop" "$root/data/verblist.csv" "$root/data/spelling.txt"
     "$root/data/grammar.txt")
-read -r find_forms find_bytes < <("${find_loop[@]}" build 1)
-figure find_forms "$find_forms"
+read -r find_stems find_bytes < <("${find_loop[@]}" build 1)
+figure find_stems "$find_stems"
 figure find_bytes "$find_bytes"
 figure find_verbs "$(cut -d, -f1 "$root/data/verblist.csv" | sort -u | wc -l)"
 figure ir_find_build "$(($(instructions "${find_loop[@]}" build 1) - $(instructions "${find_loop[@]}" none 1)))"
+# A lookup once its verbs are conjugated (a text read word by word meets them again), and
+# the first lookup of each text, which conjugates them.
 figure ir_find_search "$(per_paradigm "$(instructions "${find_loop[@]}" search 1000)" \
     "$(instructions "${find_loop[@]}" search 11000)")"
 figure ir_find_joined "$(per_paradigm "$(instructions "${find_loop[@]}" search-joined 1000)" \
     "$(instructions "${find_loop[@]}" search-joined 11000)")"
-# The window's start-up to its first paint spends nothing on the index.
+figure ir_find_misspelt "$(per_paradigm "$(instructions "${find_loop[@]}" misspelt 1000)" \
+    "$(instructions "${find_loop[@]}" misspelt 11000)")"
+figure ir_find_first "$((($(instructions "${find_loop[@]}" first 1) - $(instructions "${find_loop[@]}" build 1)) / 6))"
+# The first --find against conjugating one verb, each in its own process, side by side.
+hyperfine -N --warmup 3 --runs 30 --export-json "$work/findcli.json" \
+    -n find "$cli --find --json nemiravam" \
+    -n conjugate "$cli --json raftan" >/dev/null
+figure mem_find "$(peak_kib "$cli" --find --json nemiravam)"
+figure mem_conjugate "$(peak_kib "$cli" --json raftan)"
+# The window's start-up to its first paint spends nothing on Find.
 valgrind --tool=callgrind --toggle-collect='*FormIndex::build*' \
     --callgrind-out-file="$work/startfind.out" "$program/morvelka_firstpaint" >/dev/null 2>&1
 figure ir_start_find "$(sed -n 's/^summary: *//p' "$work/startfind.out")"
@@ -222,6 +235,14 @@ hyperfine -N --warmup 1 --runs 5 --export-json "$work/big.json" \
     -n cli-big "$cli --verblist $work/big/verblist.csv --json zzkardan" >/dev/null
 figure mem_big "$(peak_kib "$work/big/morvelka_firstpaint")"
 "$cli" --verblist "$work/big/verblist.csv" --json zzkardan | grep -q '"mikonam"'
+# Find on it: the first --find (nemiravam is no form of these verbs: its suggestions are
+# sought too) against conjugating one verb of the list, side by side.
+hyperfine -N -i --warmup 1 --runs 10 --export-json "$work/findbig.json" \
+    -n find-big "$cli --verblist $work/big/verblist.csv --find --json nemiravam" \
+    -n conjugate-big "$cli --verblist $work/big/verblist.csv --json zzkardan" >/dev/null 2>&1
+figure mem_find_big "$(peak_kib "$cli" --verblist "$work/big/verblist.csv" --find --json nemiravam)"
+figure mem_conjugate_big "$(peak_kib "$cli" --verblist "$work/big/verblist.csv" --json zzkardan)"
+"$cli" --verblist "$work/big/verblist.csv" --find --json zzkardam | grep -q '"zzkardan"'
 
 echo "Window under load (offscreen):"
 QT_QPA_PLATFORM=offscreen "$build/bench/window_stress" 2>/dev/null | sed 's/^/  /'
@@ -262,6 +283,8 @@ cli = results("cli.json")["cli"]
 big = results("big.json")
 long_forms = results("long.json")
 longline = results("longline.json")["longline"]
+findcli = results("findcli.json")
+findbig = results("findbig.json")
 engine = benchmarks("engine.json")
 clibench = benchmarks("clibench.json")
 lookup = benchmarks("verblist.json")
@@ -333,10 +356,11 @@ rows = [
     ("  instructions ratio to the plain table", f"{fig['ir_forms'] / fig['ir_plain_table']:.2f}", f"<= 1.5, {verdict(fig['ir_forms'] / fig['ir_plain_table'] <= 1.5)}"),
     ("  a spelling of 100,000 / 2,000,000 letters", f"{long_forms['long-100k']['mean'] * 1e3:.0f} / {long_forms['long-2m']['mean'] * 1e3:.0f} ms", "whole program, start to first paint"),
     ("Find on the shipped list", "", ""),
-    ("  forms indexed, verbs", f"{fig['find_forms']} / {fig['find_verbs']}", ""),
-    ("  index build, in persian paradigms a verb", f"{fig['ir_find_build'] / (fig['ir_persian'] * fig['find_verbs']):.1f}", f"<= 200, {verdict(fig['ir_find_build'] <= 200 * fig['ir_persian'] * fig['find_verbs'])}"),
-    ("  index memory", f"{fig['find_bytes'] / 2**20:.1f} MiB", f"<= 20 MiB, {verdict(fig['find_bytes'] <= 20 * 2**20)}"),
-    ("  instructions a search (5 us at 2 instructions a ns)", f"{fig['ir_find_search']}", f"<= 10000, {verdict(fig['ir_find_search'] <= 10000)}"),
+    ("  stems indexed (Latin), verbs", f"{fig['find_stems']} / {fig['find_verbs']}", ""),
+    ("  stem index build, in persian paradigms a verb", f"{fig['ir_find_build'] / (fig['ir_persian'] * fig['find_verbs']):.2f}", f"<= 200, {verdict(fig['ir_find_build'] <= 200 * fig['ir_persian'] * fig['find_verbs'])}"),
+    ("  stem index memory", f"{fig['find_bytes'] / 2**20:.2f} MiB", f"<= 20 MiB, {verdict(fig['find_bytes'] <= 20 * 2**20)}"),
+    ("  instructions a search, its verbs conjugated before", f"{fig['ir_find_search']}", f"<= 9,300, {verdict(fig['ir_find_search'] <= 9300)}"),
+    ("  instructions a first search, its verbs conjugated", f"{fig['ir_find_first']}", ""),
     ("  the same, a prefixed verb's form (bargashtam, bar midaram)", f"{fig['ir_find_joined']}", "taken apart, then tried"),
     ("  instructions on the index before the first paint", f"{fig['ir_start_find']}", f"0, {verdict(fig['ir_start_find'] == 0)}"),
     ("The lexicon", "", ""),
@@ -349,6 +373,12 @@ rows = [
     ("  a lookup, instructions, lexicon / none",
      f"{fig['ir_lookup_lexicon']} / {fig['ir_lookup_none']} = {fig['ir_lookup_lexicon'] / fig['ir_lookup_none']:.2f}",
      f"<= 1.1, {verdict(fig['ir_lookup_lexicon'] <= 1.1 * fig['ir_lookup_none'])}"),
+    ("  a misspelt form with suggestions, to a found one", f"{fig['ir_find_misspelt']} ({fig['ir_find_misspelt'] / fig['ir_find_search']:.1f}x)", f"<= 20x, {verdict(fig['ir_find_misspelt'] <= 20 * fig['ir_find_search'])}"),
+    ("  first --find / conjugating a verb, wall (median)", f"{findcli['find']['median'] * 1e3:.1f} / {findcli['conjugate']['median'] * 1e3:.1f} ms ({findcli['find']['median'] / findcli['conjugate']['median']:.2f}x)", f"<= 3x, {verdict(findcli['find']['median'] <= 3 * findcli['conjugate']['median'])}"),
+    ("  first --find / conjugating a verb, peak memory", f"{mib(fig['mem_find']):.1f} / {mib(fig['mem_conjugate']):.1f} MiB ({fig['mem_find'] / fig['mem_conjugate']:.2f}x)", f"<= 1.5x, {verdict(fig['mem_find'] <= 1.5 * fig['mem_conjugate'])}"),
+    ("  the same on 1,000,000 entries, wall (median)", f"{findbig['find-big']['median'] * 1e3:.0f} / {findbig['conjugate-big']['median'] * 1e3:.0f} ms ({findbig['find-big']['median'] / findbig['conjugate-big']['median']:.2f}x)", f"<= 3x, {verdict(findbig['find-big']['median'] <= 3 * findbig['conjugate-big']['median'])}"),
+    ("  the same on 1,000,000 entries, peak memory", f"{mib(fig['mem_find_big']):.1f} / {mib(fig['mem_conjugate_big']):.1f} MiB ({fig['mem_find_big'] / fig['mem_conjugate_big']:.2f}x)", f"<= 1.5x, {verdict(fig['mem_find_big'] <= 1.5 * fig['mem_conjugate_big'])}"),
+    ("  instructions on Find before the first paint", f"{fig['ir_start_find']}", f"0, {verdict(fig['ir_start_find'] == 0)}"),
     ("Other figures", "", ""),
     ("  reader, 100,000-line list", f"{ns(engine, 'BM_ReadVerbList100k') / 1e6:.1f} ms", ""),
     ("  page writer, one page", f"{ns(engine, 'BM_HtmlPage') / 1e3:.1f} us", ""),

@@ -529,13 +529,16 @@ void FormsWindow::find(const QString &text)
         for (const VerbMeaning &meaning : result.meanings) {
             FormAnalysis infinitive;
             infinitive.verb = meaning.verb;
+            infinitive.infinitivePersian = meaning.infinitive;
             infinitive.infinitive = true;
             infinitive.form = meaning.verb;
             infinitive.gloss = meaning.gloss;
             m_readings.append(FindReading::group({infinitive}));
             m_found->addItem(u"%1 (%2): %3"_s.arg(meaning.verb, meaning.infinitive, meaning.gloss));
         }
-        if (!result.meanings.isEmpty()) {
+        if (!result.error.isEmpty()) {
+            m_found->addItem(result.error);
+        } else if (!result.meanings.isEmpty()) {
             // Listed above.
         } else if (result.analyses.isEmpty() && result.suggestions.isEmpty()) {
             m_found->addItem(u"No form found"_s);

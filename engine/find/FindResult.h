@@ -27,6 +27,8 @@ struct FindResult
     QList<FormAnalysis> analyses;
     QStringList suggestions;
     QList<VerbMeaning> meanings;
+    // Why nothing could be searched, such as a lack of memory; empty when the search ran.
+    QString error;
 
     bool operator==(const FindResult &other) const = default;
 };

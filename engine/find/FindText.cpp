@@ -122,6 +122,31 @@ qsizetype persianFolded(char16_t *text, qsizetype size)
     return out;
 }
 
+// A participle and the ending of the perfect after it, joined by a space as people type
+// them (رفته ام, گفته اند, rafte am) or by nothing: all as nothing. In place; the new
+// length.
+qsizetype participleJoined(char16_t *text, qsizetype size, bool persian)
+{
+    static constexpr std::array<QStringView, 5> persianEndings{
+        u"\u0627\u0645", u"\u0627\u06cc", u"\u0627\u06cc\u0645", u"\u0627\u06cc\u062f",
+        u"\u0627\u0646\u062f"};
+    static constexpr std::array<QStringView, 5> latinEndings{u"am", u"i", u"im", u"id", u"and"};
+    const char16_t participle = persian ? u'\u0647' : u'e';
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == u' ' && out > 0 && text[out - 1] == participle) {
+            const QStringView rest(text + i + 1, size - i - 1);
+            const qsizetype word = rest.indexOf(u' ');
+            const QStringView next = word < 0 ? rest : rest.first(word);
+            const auto &endings = persian ? persianEndings : latinEndings;
+            if (std::find(endings.begin(), endings.end(), next) != endings.end())
+                continue;
+        }
+        text[out++] = text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<QString> FindText::normalised(QStringView text)
@@ -132,7 +157,7 @@ std::optional<QString> FindText::normalised(QStringView text)
     // Built in one buffer on the stack: the index normalises every form it holds.
     std::array<char16_t, 4 * MaxLength> buffer;
     qsizetype size = 0;
-    bool space = true;      // at the start: leading spaces go
+    bool space = true;        // at the start: leading spaces go
     bool specialCase = false; // a letter whose small form is not one letter
     for (const QChar qc : text) {
         char16_t c = qc.unicode();
@@ -141,9 +166,8 @@ std::optional<QString> FindText::normalised(QStringView text)
         if ((c >= u'a' && c <= u'z')
             || (persian
                 && ((c >= 0x0621 && c <= 0x0628) || (c >= 0x062A && c <= 0x063A)
-                    || (c >= 0x0641 && c <= 0x0642)
-                    || (c >= 0x0644 && c <= 0x0648) || c == 0x067E || c == 0x0686 || c == 0x0698
-                    || c == 0x06A9 || c == 0x06AF || c == 0x06CC))) {
+                    || (c >= 0x0641 && c <= 0x0642) || (c >= 0x0644 && c <= 0x0648) || c == 0x067E
+                    || c == 0x0686 || c == 0x0698 || c == 0x06A9 || c == 0x06AF || c == 0x06CC))) {
             buffer[std::size_t(size++)] = c;
             space = false;
             continue;
@@ -183,7 +207,7 @@ std::optional<QString> FindText::normalised(QStringView text)
     if (size == 0 || size > MaxLength)
         return std::nullopt;
     if (persian) {
-        size = persianFolded(buffer.data(), size);
+        size = participleJoined(buffer.data(), persianFolded(buffer.data(), size), true);
         return QString(reinterpret_cast<const QChar *>(buffer.data()), size);
     }
     if (specialCase) {
@@ -192,9 +216,9 @@ std::optional<QString> FindText::normalised(QStringView text)
         QVarLengthArray<char16_t, 2 * MaxLength> wide(lowered.size());
         std::copy(lowered.utf16(), lowered.utf16() + lowered.size(), wide.data());
         return QString(reinterpret_cast<const QChar *>(wide.data()),
-                       latinFolded(wide.data(), wide.size()));
+                       participleJoined(wide.data(), latinFolded(wide.data(), wide.size()), false));
     }
-    size = latinFolded(buffer.data(), size);
+    size = participleJoined(buffer.data(), latinFolded(buffer.data(), size), false);
     return QString(reinterpret_cast<const QChar *>(buffer.data()), size);
 }
 
@@ -206,29 +230,37 @@ bool FindText::isPersian(QStringView text)
 
 int FindText::distance(QStringView a, QStringView b, int most)
 {
-    if (std::abs(a.size() - b.size()) > most)
+    if (std::abs(a.size() - b.size()) > most || a.size() > MaxLength || b.size() > MaxLength)
         return most + 1;
-    // One row of the table at a time; a row whose least entry is over most ends it.
-    std::array<int, FindText::MaxLength + 2> previous{};
-    std::array<int, FindText::MaxLength + 2> current{};
-    if (b.size() > MaxLength || a.size() > MaxLength)
-        return most + 1;
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        previous[std::size_t(j)] = int(j);
+    // One row of the table at a time, and of each row only the band within most of its
+    // diagonal: a cell outside it is over most. A row whose least entry is over most ends
+    // it.
+    const int over = most + 1;
+    const qsizetype n = b.size();
+    std::array<int, FindText::MaxLength + 2> rows[2];
+    int *previous = rows[0].data();
+    int *current = rows[1].data();
+    for (qsizetype j = 0; j <= n; ++j)
+        previous[j] = int(std::min<qsizetype>(j, over));
     for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = int(i);
-        int least = current[0];
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int replace = previous[std::size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[std::size_t(j)] = std::min(
-                {previous[std::size_t(j)] + 1, current[std::size_t(j - 1)] + 1, replace});
-            least = std::min(least, current[std::size_t(j)]);
+        const qsizetype low = std::max<qsizetype>(1, i - most);
+        const qsizetype high = std::min<qsizetype>(n, i + most);
+        current[low - 1] = low == 1 ? int(std::min<qsizetype>(i, over)) : over;
+        int least = current[low - 1];
+        const QChar letter = a[i - 1];
+        for (qsizetype j = low; j <= high; ++j) {
+            const int replace = previous[j - 1] + (letter == b[j - 1] ? 0 : 1);
+            const int cell = std::min({previous[j] + 1, current[j - 1] + 1, replace, over});
+            current[j] = cell;
+            least = std::min(least, cell);
         }
+        if (high < n)
+            current[high + 1] = over;
         if (least > most)
-            return most + 1;
+            return over;
         std::swap(previous, current);
     }
-    return std::min(previous[std::size_t(b.size())], most + 1);
+    return std::min(previous[n], over);
 }
 
 } // namespace mrk

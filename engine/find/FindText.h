@@ -17,6 +17,8 @@ namespace mrk {
 // - Persian: the zero width non-joiner, a space or nothing between می or نمی and the
 //   stem are one spelling; Arabic ي ى ك ة are Persian ی ی ک ه; short-vowel marks,
 //   tatweel and digits are dropped; the marks U+200E, U+200F and U+061C are dropped.
+// - Both: a space between a participle and the ending of the perfect after it, as people
+//   type them (رفته ام, گفته اند, rafte am), is no space: رفته‌ام, rafteam.
 //
 // A text no form can be is none: longer than MaxLength, not a valid text (a lone
 // surrogate, U+FFFD from bytes that were not UTF-8), or holding a control character or a

@@ -29,6 +29,8 @@ QString FormAnalysis::description() const
     if (!infinitive)
         parts << personName() << nameOf(key.table.polarity) << nameOf(key.table.voice)
               << nameOf(key.table.formRegister);
+    else if (key.table.polarity == Polarity::Negative)
+        parts << nameOf(key.table.polarity);
     const QString line = form + u": "_s + parts.join(u", "_s);
     return gloss.isEmpty() ? line : line + u" ("_s + gloss + u')';
 }

@@ -12,9 +12,10 @@ namespace mrk {
 struct FormAnalysis
 {
     QString verb; // the infinitive in Latin, as the Forms window conjugates it
-    // The infinitive in Persian script, as the engine writes it (کردن, کار کردن, برگشتن).
+    // The infinitive in Persian script as the engine writes it (کار کردن, برگشتن); empty
+    // when there is no Persian.
     QString infinitivePersian;
-    FormKey key; // the default table for the infinitive
+    FormKey key; // the default table for the infinitive, negative for naraftan
     bool infinitive = false;
     Script script = Script::Latin;
     QString form;
@@ -26,8 +27,8 @@ struct FormAnalysis
     // "1st person singular" ... "3rd person plural"; empty for the infinitive.
     QString personName() const;
     // One line for a list: "raftam: raftan, Simple Past, 1st person singular,
-    // affirmative, active, window", and the gloss in brackets where there is one
-    // (" (to go)").
+    // affirmative, active, window"; "naraftan: raftan, Infinitive, negative"; and the
+    // gloss in brackets where there is one (" (to go)").
     QString description() const;
 
     bool operator==(const FormAnalysis &other) const = default;

@@ -2,14 +2,17 @@
 
 #include "Conjugation.h"
 #include "FindText.h"
+#include "FormSplitter.h"
 #include "LatinWriter.h"
 #include "PersianStems.h"
 #include "PersianWriter.h"
+#include "StemRules.h"
 #include "VerbModel.h"
-
-#include <QSet>
+#include "Windows1252.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,51 +20,115 @@ namespace mrk {
 
 namespace {
 
-constexpr int VoiceCount = countOf<Voice>;
-constexpr int RegisterCount = countOf<Register>;
-
-std::uint8_t tableIndex(const TableKey &table)
-{
-    const auto polarity = int(std::find(Polarities.begin(), Polarities.end(), table.polarity)
-                              - Polarities.begin());
-    const auto voice = int(std::find(Voices.begin(), Voices.end(), table.voice) - Voices.begin());
-    const auto formRegister = int(std::find(Registers.begin(), Registers.end(), table.formRegister)
-                                  - Registers.begin());
-    return std::uint8_t(polarity + PolarityCount * (voice + VoiceCount * formRegister));
-}
-
-TableKey tableAt(int index)
-{
-    return {Polarities[std::size_t(index % PolarityCount)],
-            Voices[std::size_t(index / PolarityCount % VoiceCount)],
-            Registers[std::size_t(index / (PolarityCount * VoiceCount))]};
-}
-
-static_assert(PolarityCount * VoiceCount * RegisterCount <= 256);
-
-// The infinitive of a verb as the Persian forms spell it, its preverb included: joined
-// where the forms join it (برگشتن), a word apart otherwise (دوست داشتن, باز کردن).
-QString persianInfinitive(const QString &verb, const VerbList &list, const SpellingTable &spellings,
-                          const GrammarTable &grammar)
-{
-    // As the written register spells it: the line of the whole input wins over the verb's
-    // own (bar xâstan برخاستن, not برخواستن).
-    const VerbModel model(verb, list);
-    const PersianStems stems = PersianStems::findWhole(model.preverb(), model.verb(),
-                                                       model.presentStem(), spellings);
-    if (stems.preverb.isEmpty())
-        return stems.infinitive;
-    // Only a preverb of one word is joined: the words of a longer non-verbal part stand
-    // apart, the last one too (در نظر داشتن).
-    const std::optional<PreverbRule> rule = grammar.preverbRule(model.preverb(), model.verb());
-    const bool joined = rule && *rule != PreverbRule::Apart && !stems.preverb.contains(u' ');
-    return stems.preverb + (joined ? QString() : u" "_s) + stems.infinitive;
-}
-
 // Short texts are too near too many others to suggest anything for.
 int mostEditsFor(qsizetype length)
 {
     return length < 6 ? 0 : length < 9 ? 1 : 2;
+}
+
+// The characters the verb list's bytes read as.
+const std::array<char16_t, 256> &charactersOfBytes()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char, 256> bytes{};
+        for (int b = 0; b < 256; ++b)
+            bytes[std::size_t(b)] = char(b);
+        const QString read = Windows1252::decode(QByteArrayView(bytes.data(), 256));
+        std::array<char16_t, 256> out{};
+        for (int b = 0; b < 256; ++b)
+            out[std::size_t(b)] = read.at(b).unicode();
+        return out;
+    }();
+    return characters;
+}
+
+// A field of the verb list as FindText compares it, into text (held by the caller, its
+// room kept from one field to the next); false when no form can be it. Most fields are
+// printable ASCII, â, š and ž, spelt here at once; any other goes through FindText.
+bool fieldKey(QByteArrayView bytes, QString &text)
+{
+    const std::array<char16_t, 256> &characters = charactersOfBytes();
+    if (bytes.size() <= FindText::MaxLength) {
+        text.resize(bytes.size());
+        auto *out = reinterpret_cast<char16_t *>(text.data());
+        qsizetype size = 0;
+        bool plain = true;
+        char16_t previous = 0;
+        for (const char byte : bytes) {
+            char16_t c = characters[static_cast<unsigned char>(byte)];
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c + (u'a' - u'A'));
+            else if (c >= u'1' && c <= u'3')
+                c = c == u'1' ? u'\u00e2' : c == u'2' ? u'\u0161' : u'\u017e';
+            else if (!((c > u' ' && c < 0x7F) || c == u'\u00e2' || c == u'\u0161'
+                       || c == u'\u017e')) {
+                plain = false; // a space, a control character or another letter
+                break;
+            }
+            // The ASCII pairs, as FindText folds them.
+            if (c == u'h' && (previous == u's' || previous == u'k' || previous == u'z')) {
+                out[size - 1] = previous == u's' ? u'\u0161' : previous == u'k' ? u'x' : u'\u017e';
+                previous = 0;
+                continue;
+            }
+            if (c == u'a' && previous == u'a') {
+                out[size - 1] = u'\u00e2';
+                previous = 0;
+                continue;
+            }
+            out[size++] = c;
+            previous = c;
+        }
+        if (plain) {
+            text.truncate(size);
+            return size > 0;
+        }
+    }
+    const std::optional<QString> normal = FindText::normalised(Windows1252::decode(bytes));
+    text = normal.value_or(QString());
+    return normal.has_value();
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(u' ');
+    return text;
+}
+
+QStringView lastWord(QStringView text)
+{
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        if (text[at] == u' ')
+            return text.sliced(at + 1);
+    }
+    return text;
+}
+
+// A stem of the Latin list (row, gu) as the forms write it before an ending: row is rav
+// in miravam and ro in boro.
+template <typename Add>
+void addLatinPresent(QStringView stem, Add add)
+{
+    add(stem);
+    if (stem.endsWith(u"ow")) {
+        add(QString(stem.chopped(2) + u"av"_s));
+        add(stem.chopped(1));
+    }
+}
+
+const QString &latinLetters()
+{
+    static const QString letters = u"abcdefghijklmnopqrstuvwxyz\u00e2\u0161\u017e'"_s;
+    return letters;
+}
+
+const QString &persianLetters()
+{
+    static const QString letters =
+        u"\u0627\u0622\u0628\u067e\u062a\u062b\u062c\u0686\u062d\u062e\u062f\u0630\u0631"
+        "\u0632\u0698\u0633\u0634\u0635\u0636\u0637\u0638\u0639\u063a\u0641\u0642\u06a9"
+        "\u06af\u0644\u0645\u0646\u0648\u0647\u06cc\u0621\u0626"_s;
+    return letters;
 }
 
 } // namespace
@@ -77,61 +144,51 @@ void FormIndex::setSources(VerbList list, SpellingTable spellings, GrammarTable 
     m_list = std::move(list);
     m_spellings = std::move(spellings);
     m_grammar = std::move(grammar);
+    clearIndexes();
+}
+
+void FormIndex::clearIndexes()
+{
     m_built = false;
-    m_entries = {};
-    m_text = QString();
-    m_verbs = QStringList();
-    m_persianInfinitives = QStringList();
+    m_persianBuilt = false;
+    m_latinStems.clear();
+    m_persianStems.clear();
+    m_hasNearStems = false;
+    for (StemIndex &stems : m_nearStems)
+        stems.clear();
+    for (NearWords &words : m_nearInfinitives)
+        words.clear();
+    m_spokenStems.clear();
+    m_compoundParts = {};
     m_preverbs = {};
     m_joinedPreverbs = {};
+    m_joinedPreverbTexts = {};
+    m_cache = {};
+    m_listedCache = {};
 }
 
 int FormIndex::registerRank(Register formRegister)
 {
-    static constexpr std::array<QStringView, 3> order{u"written", u"window", u"spoken"};
-    const QString name = nameOf(formRegister);
-    const auto at = std::find(order.begin(), order.end(), QStringView(name));
-    return int(at - order.begin());
+    switch (formRegister) {
+    case Register::Written: return 0;
+    case Register::Window: return 1;
+    case Register::Spoken: return 2;
+    }
+    return 3;
 }
 
-void FormIndex::add(std::uint32_t verb, const FormKey &key, std::uint8_t flags, const QString &form)
+void FormIndex::orderAnalyses(QList<FormAnalysis> &analyses) const
 {
-    if (form.size() > 0xFFFF)
-        return;
-    // A form many cells share (raftam is a form of three registers) is spelt as compared,
-    // and held, once.
-    const qsizetype held = m_textOffsets.size();
-    Placed &placed = m_textOffsets[form]; // one look-up, adding it if new
-    const bool added = m_textOffsets.size() != held;
-    if (added) {
-        const std::optional<QString> normal = FindText::normalised(form);
-        if (!normal) {
-            placed.keyLength = 0;
-            return;
-        }
-        placed.keyOffset = std::uint32_t(m_text.size());
-        placed.keyLength = std::uint16_t(normal->size());
-        m_text += *normal;
-        if (form == *normal) {
-            placed.formOffset = placed.keyOffset;
-        } else {
-            placed.formOffset = std::uint32_t(m_text.size());
-            m_text += form;
-        }
-    }
-    if (placed.keyLength == 0)
-        return; // no form can be it
-    Entry entry{};
-    entry.keyOffset = placed.keyOffset;
-    entry.keyLength = placed.keyLength;
-    entry.formOffset = placed.formOffset;
-    entry.formLength = std::uint16_t(form.size());
-    entry.verb = verb;
-    entry.row = std::uint8_t(key.row);
-    entry.person = std::uint8_t(key.person);
-    entry.table = tableIndex(key.table);
-    entry.flags = flags;
-    m_entries.push_back(entry);
+    // Stable: within a verb's register, as they were found.
+    std::stable_sort(analyses.begin(), analyses.end(),
+                     [this](const FormAnalysis &a, const FormAnalysis &b) {
+                         const int commoner = m_lexicon.commonness(a.verb);
+                         const int other = m_lexicon.commonness(b.verb);
+                         if (commoner != other)
+                             return commoner < other;
+                         return registerRank(a.key.table.formRegister)
+                                < registerRank(b.key.table.formRegister);
+                     });
 }
 
 void FormIndex::addPreverb(const QString &written, const QString &latin)
@@ -140,69 +197,104 @@ void FormIndex::addPreverb(const QString &written, const QString &latin)
         m_preverbs.insert(*key, latin);
 }
 
+void FormIndex::addCompound(std::uint32_t verb, const QString &infinitive)
+{
+    // As the old pattern of the window reads it: the words before the last.
+    const std::optional<QString> normal = FindText::normalised(infinitive);
+    if (!normal || !normal->contains(u' '))
+        return;
+    const QString preverb = normal->section(u' ', 0, -2);
+    addPreverb(preverb, preverb);
+    const QString persian = VerbForms::persianInfinitive(*normal, m_list, m_spellings, m_grammar);
+    if (persian.contains(u' '))
+        addPreverb(persian.section(u' ', 0, -2), preverb);
+    m_compoundParts[verb][0] = withoutSpaces(preverb);
+}
+
 void FormIndex::build()
 {
-    m_entries.clear();
-    m_preverbs.clear();
-    m_joinedPreverbs.clear();
-    m_textOffsets.clear();
-    m_text.clear();
-    m_verbs.clear();
-    m_persianInfinitives.clear();
-    QSet<QString> seen;
-    ConjugationGrid grid;
-    // About a thousand forms a verb, a third of them met before.
-    m_textOffsets.reserve(m_list.size() / 2 * 700);
-    for (qsizetype field = 0; field < m_list.size(); field += 2) {
-        const QString infinitive = m_list.at(field);
-        if (infinitive.trimmed().isEmpty())
-            continue;
-        const Conjugation conjugation(infinitive, m_list, &m_spellings, &m_grammar, Registers);
-        const QString verb = conjugation.verb();
-        if (seen.contains(verb))
-            continue;
-        seen.insert(verb);
-        const auto index = std::uint32_t(m_verbs.size());
-        m_verbs.append(verb);
-
-        const QString persian = persianInfinitive(verb, m_list, m_spellings, m_grammar);
-        m_persianInfinitives.append(persian);
-        add(index, {}, InfinitiveFlag, verb);
-        add(index, {}, InfinitiveFlag | PersianFlag, persian);
-        if (verb.contains(u' ')) {
-            const QString preverb = verb.section(u' ', 0, -2);
-            addPreverb(preverb, preverb);
-            if (persian.contains(u' '))
-                addPreverb(persian.section(u' ', 0, -2), preverb);
+    clearIndexes();
+    QString infinitive;
+    QString stem;
+    QByteArrayView infinitiveBytes;
+    const auto addPair = [&](std::uint32_t verb, QByteArrayView present) {
+        if (!fieldKey(infinitiveBytes, infinitive))
+            return;
+        const auto add = [&](QStringView s) {
+            m_latinStems.add(s, verb);
+            if (m_hasNearStems)
+                addNearStem(s, verb, false);
+        };
+        const QStringView word = lastWord(infinitive);
+        if (word.size() > 2 && word.endsWith(u"an"))
+            add(word.chopped(2));
+        else
+            add(word);
+        // The present stem as stored, or as the suffix rules give it.
+        if (fieldKey(present, stem))
+            addLatinPresent(lastWord(stem), add);
+        // -idan gives the stem before it, -ândan and -ânidan keep the ân (xân, xâbân).
+        if (word.size() > 4 && word.endsWith(u"dan")) {
+            if (word.endsWith(u"idan"))
+                add(word.chopped(4));
+            else if (word.endsWith(u"\u00e2ndan"))
+                add(word.chopped(3));
         }
-        for (const Register formRegister : Registers) {
-            for (const Voice voice : Voices) {
-                for (const Polarity polarity : Polarities) {
-                    const TableKey table{polarity, voice, formRegister};
-                    for (const Script script : {Script::Latin, Script::Persian}) {
-                        const std::uint8_t flags = script == Script::Persian ? PersianFlag : 0;
-                        conjugation.fill(grid, table, script);
-                        const Conjugation::StatusTable *statuses = conjugation.statuses(table);
-                        for (int row = 0; row < FormKey::RowCount; ++row) {
-                            for (int person = 0; person < PersonCount; ++person) {
-                                const FormKey key(row, person, table);
-                                if (!key.exists() || !statuses
-                                    || (*statuses)[std::size_t(row)][std::size_t(person)]
-                                           != FormStatus::Formed)
-                                    continue;
-                                add(index, key, flags,
-                                    key.isImperative() ? conjugation.text(key, script)
-                                                       : grid.cell(row, person));
-                            }
-                        }
-                    }
-                }
-            }
+        if (infinitive.contains(u' '))
+            addCompound(verb, Windows1252::decode(infinitiveBytes));
+    };
+    // No room is kept ahead: the stems grow with the verbs found, and a list of empty
+    // fields holds none.
+    // Told from the fields, before the pass, so that no index is built only to be dropped:
+    // a list of few verbs among many empty fields goes without, and edits its stems.
+    m_hasNearStems = m_list.size() / 2 <= NearStemVerbs;
+    m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
+        if (index % 2 == 0) {
+            infinitiveBytes = bytes;
+            if (index + 1 == m_list.size())
+                addPair(std::uint32_t(index / 2), {});
+        } else {
+            addPair(std::uint32_t(index / 2), bytes);
+        }
+    });
+    m_latinStems.finish();
+    m_nearStems[0].finish();
+
+    // Speech's stems and the auxiliaries', to the verbs they are forms of: those whose
+    // last word has the verb's past stem.
+    std::vector<std::uint32_t> targets;
+    const auto redirect = [&](QStringView written, const QString &verb) {
+        const std::optional<QString> key = FindText::normalised(written);
+        const std::optional<QString> infinitive = FindText::normalised(verb);
+        if (!key || !infinitive || infinitive->size() < 3)
+            return;
+        targets.clear();
+        m_latinStems.find(lastWord(*infinitive).chopped(2), targets);
+        for (const std::uint32_t target : targets)
+            m_spokenStems.add(*key, target);
+    };
+    for (const QString &verb : m_grammar.spokenVerbs()) {
+        for (const SpokenForm *form : {m_grammar.spokenStem(verb), m_grammar.spokenPastStem(verb),
+                                       m_grammar.spokenImperative(verb)}) {
+            if (!form)
+                continue;
+            redirect(form->latin, verb);
+            redirect(form->persian, verb);
+            FormSplitter::forEachStem(form->latin, false, {},
+                                      [&](QStringView part) { redirect(part, verb); });
+            FormSplitter::forEachStem(form->persian, true, {},
+                                      [&](QStringView part) { redirect(part, verb); });
         }
     }
-    m_textOffsets = {};
-    sortEntries();
-    m_text.squeeze();
+    // budan's present (hastam, nistam, ast) and šodan, which takes kardan's place in the
+    // passive of its compounds (dorost šod).
+    for (const QString &written : {u"hast"_s, u"nist"_s, u"ast"_s, u"st"_s, u"\u0647\u0633\u062a"_s,
+                                   u"\u0646\u06cc\u0633\u062a"_s, u"\u0627\u0633\u062a"_s})
+        redirect(written, u"budan"_s);
+    for (const QString &written : {u"\u0161od"_s, u"\u0161av"_s, u"\u0161ow"_s, u"\u0161o"_s,
+                                   u"\u0161"_s, u"\u0634\u062f"_s, u"\u0634\u0648"_s, u"\u0634"_s})
+        redirect(written, u"kardan"_s);
+    m_spokenStems.finish();
 
     for (auto word = m_spellings.words().cbegin(); word != m_spellings.words().cend(); ++word)
         addPreverb(word.key(), word.key());
@@ -215,92 +307,210 @@ void FormIndex::build()
                 m_joinedPreverbs.insert(*key, latin);
         }
     }
+    m_joinedPreverbTexts = m_joinedPreverbs.keys();
     m_built = true;
 }
 
-void FormIndex::sortEntries()
+void FormIndex::buildPersian()
 {
-    // By key, then in the order added. Most keys differ in their first twelve letters,
-    // compared at once as three numbers in the keys' own order; only the rest of those that
-    // do not is compared as text.
-    static constexpr qsizetype HeadLetters = 12;
-    struct Order
-    {
-        std::array<std::uint64_t, HeadLetters / 4> head;
-        std::uint32_t entry;
+    m_persianStems.clear();
+    QString infinitive;
+    const auto addPair = [&](std::uint32_t verb, QByteArrayView presentBytes) {
+        if (infinitive.isEmpty())
+            return;
+        const auto add = [&](const QString &s) {
+            if (const std::optional<QString> key = FindText::normalised(s)) {
+                m_persianStems.add(lastWord(*key), verb);
+                if (m_hasNearStems)
+                    addNearStem(lastWord(*key), verb, true);
+            }
+        };
+        // A verb of one word in small letters is read as it stands, with the present stem
+        // beside it; any other as the verb's own reading gives it, and from the list's
+        // present stem where that reading has none (a compound the list holds whole).
+        const bool plain = !infinitive.contains(u' ') && infinitive == infinitive.toLower();
+        if (plain) {
+            QString present = Windows1252::decode(presentBytes);
+            if (present.isEmpty() || present != present.toLower() || present.contains(u' '))
+                present = storedPresentStem(infinitive, m_list);
+            const PersianStems stems = PersianStems::find(QString(), infinitive, present,
+                                                          m_spellings);
+            add(stems.pastStem);
+            add(stems.presentStem);
+            return;
+        }
+        const VerbModel model(infinitive, m_list);
+        const QString latinPresent = model.presentStem().isEmpty()
+                                         ? storedPresentStem(infinitive.trimmed(), m_list)
+                                         : model.presentStem();
+        const PersianStems stems = PersianStems::find(model.preverb(), model.verb(), latinPresent,
+                                                      m_spellings);
+        add(stems.pastStem);
+        add(stems.presentStem);
+        if (!model.preverb().isEmpty()) {
+            const PersianStems whole = PersianStems::findWhole(
+                model.preverb().trimmed(), model.verb(), latinPresent, m_spellings);
+            add(whole.pastStem);
+            add(whole.presentStem);
+            const auto part = m_compoundParts.find(verb);
+            if (part != m_compoundParts.end()) {
+                if (const std::optional<QString> key = FindText::normalised(stems.preverb))
+                    (*part)[1] = withoutSpaces(*key);
+            }
+        }
     };
-    std::vector<Order> order(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const QStringView key = keyOf(m_entries[i]);
-        Order &o = order[i];
-        o.head = {};
-        for (qsizetype k = 0; k < HeadLetters; ++k) {
-            std::uint64_t &part = o.head[std::size_t(k / 4)];
-            part = part << 16 | (k < key.size() ? key[k].unicode() : 0u);
+    m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
+        if (index % 2 == 0) {
+            infinitive = Windows1252::decode(bytes);
+            if (index + 1 == m_list.size())
+                addPair(std::uint32_t(index / 2), {});
+        } else {
+            addPair(std::uint32_t(index / 2), bytes);
         }
-        o.entry = std::uint32_t(i);
-    }
-    std::sort(order.begin(), order.end(), [this](const Order &a, const Order &b) {
-        for (std::size_t k = 0; k < a.head.size(); ++k) {
-            if (a.head[k] != b.head[k])
-                return a.head[k] < b.head[k];
-        }
-        const Entry &first = m_entries[a.entry];
-        const Entry &second = m_entries[b.entry];
-        const QStringView left = keyOf(first);
-        const QStringView right = keyOf(second);
-        // A text is held once: the same place is the same key.
-        if (first.keyOffset != second.keyOffset
-            && (left.size() > HeadLetters || right.size() > HeadLetters)) {
-            const int tails = left.sliced(std::min(HeadLetters, left.size()))
-                                  .compare(right.sliced(std::min(HeadLetters, right.size())));
-            if (tails != 0)
-                return tails < 0;
-        }
-        return a.entry < b.entry;
     });
-    std::vector<Entry> sorted;
-    sorted.reserve(m_entries.size());
-    for (const Order &o : order)
-        sorted.push_back(m_entries[o.entry]);
-    m_entries = std::move(sorted);
+    m_persianStems.finish();
+    m_nearStems[1].finish();
+    m_persianBuilt = true;
+}
+
+void FormIndex::buildNearInfinitives(bool persian) const
+{
+    NearWords &words = m_nearInfinitives[persian ? 1 : 0];
+    QString infinitive;
+    m_list.forEachFieldBytes([&](qsizetype index, QByteArrayView bytes) {
+        if (index % 2 != 0 || !fieldKey(bytes, infinitive))
+            return;
+        if (!persian) {
+            words.add(infinitive, std::uint32_t(index / 2));
+            return;
+        }
+        const std::optional<QString> key = FindText::normalised(VerbForms::persianInfinitive(
+            Windows1252::decode(bytes), m_list, m_spellings, m_grammar));
+        if (key)
+            words.add(*key, std::uint32_t(index / 2));
+    });
+}
+
+void FormIndex::addNearStem(QStringView stem, std::uint32_t verb, bool persian)
+{
+    StemIndex &near = m_nearStems[persian ? 1 : 0];
+    near.add(stem, verb);
+    if (stem.size() < 2 || stem.size() > 60)
+        return;
+    std::array<QChar, 64> shorter;
+    for (qsizetype at = 0; at < stem.size(); ++at) {
+        std::copy(stem.begin(), stem.begin() + at, shorter.begin());
+        std::copy(stem.begin() + at + 1, stem.end(), shorter.begin() + at);
+        near.add(QStringView(shorter.data(), stem.size() - 1), verb);
+    }
 }
 
 qsizetype FormIndex::memoryBytes() const
 {
-    qsizetype bytes = qsizetype(m_entries.capacity() * sizeof(Entry))
-                      + m_text.capacity() * qsizetype(sizeof(QChar));
-    for (const QString &verb : m_verbs)
-        bytes += qsizetype(sizeof(QString)) + verb.capacity() * qsizetype(sizeof(QChar));
+    qsizetype bytes = m_latinStems.memoryBytes() + m_persianStems.memoryBytes()
+                      + m_nearStems[0].memoryBytes() + m_nearStems[1].memoryBytes()
+                      + m_nearInfinitives[0].memoryBytes() + m_nearInfinitives[1].memoryBytes();
     for (auto word = m_preverbs.cbegin(); word != m_preverbs.cend(); ++word)
         bytes += 2 * qsizetype(sizeof(QString)) + 2 * (word.key().size() + word.value().size());
+    for (auto part = m_compoundParts.cbegin(); part != m_compoundParts.cend(); ++part)
+        bytes += 16 + 2 * (part.value()[0].size() + part.value()[1].size());
+    for (const Cached &cached : m_cache)
+        bytes += cached.forms->memoryBytes();
     return bytes;
 }
 
-FormAnalysis FormIndex::analysisOf(const Entry &entry) const
+void FormIndex::findStem(QStringView stem, bool persian, std::vector<std::uint32_t> &verbs,
+                         bool spoken) const
 {
-    FormAnalysis analysis;
-    analysis.verb = m_verbs.at(entry.verb);
-    analysis.infinitivePersian = m_persianInfinitives.at(entry.verb);
-    analysis.infinitive = entry.flags & InfinitiveFlag;
-    analysis.key = analysis.infinitive ? FormKey()
-                                       : FormKey(entry.row, entry.person, tableAt(entry.table));
-    analysis.script = entry.flags & PersianFlag ? Script::Persian : Script::Latin;
-    analysis.form = formOf(entry).toString();
-    return analysis;
+    if (stem.isEmpty())
+        return;
+    const std::uint32_t hash = StemIndex::hashOf(stem);
+    (persian ? m_persianStems : m_latinStems).findHash(hash, verbs);
+    if (spoken)
+        m_spokenStems.findHash(hash, verbs);
+}
+
+std::vector<std::uint32_t> FormIndex::candidates(QStringView key, bool persian) const
+{
+    std::vector<std::uint32_t> verbs;
+    for (const QStringView word : key.tokenize(u' ')) {
+        FormSplitter::forEachStem(word, persian, m_joinedPreverbTexts,
+                                  [&](QStringView stem) { findStem(stem, persian, verbs); });
+    }
+    std::sort(verbs.begin(), verbs.end());
+    verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+    // A listed compound is a candidate only when the text holds its non-verbal part.
+    if (!m_compoundParts.isEmpty()) {
+        const QString letters = withoutSpaces(key.toString());
+        std::erase_if(verbs, [&](std::uint32_t verb) {
+            const auto part = m_compoundParts.constFind(verb);
+            if (part == m_compoundParts.cend())
+                return false;
+            const QString &nonVerbal = (*part)[persian ? 1 : 0];
+            return !nonVerbal.isEmpty() && !letters.contains(nonVerbal);
+        });
+    }
+    return verbs;
+}
+
+std::shared_ptr<const VerbForms> FormIndex::formsOf(const QString &input, Script script) const
+{
+    const QString key = input + (script == Script::Persian ? u"\u0001p"_s : u"\u0001l"_s);
+    auto cached = m_cache.find(key);
+    if (cached == m_cache.end()) {
+        if (m_cache.size() >= CachedCompounds) {
+            auto oldest = m_cache.begin();
+            for (auto at = m_cache.begin(); at != m_cache.end(); ++at) {
+                if (at->used < oldest->used)
+                    oldest = at;
+            }
+            m_cache.erase(oldest);
+        }
+        auto forms = std::make_shared<const VerbForms>(
+            input, script, m_list, m_spellings, m_grammar,
+            [this](const QString &text) { return withPreverbsJoined(text); });
+        cached = m_cache.insert(key, Cached{std::move(forms), 0});
+    }
+    cached->used = ++m_uses;
+    return cached->forms;
+}
+
+std::shared_ptr<const VerbForms> FormIndex::formsOf(std::uint32_t verb, Script script) const
+{
+    const std::uint64_t key = std::uint64_t(verb) << 1 | (script == Script::Persian ? 1 : 0);
+    auto cached = m_listedCache.find(key);
+    if (cached == m_listedCache.end()) {
+        if (m_listedCache.size() >= CachedVerbs) {
+            auto oldest = m_listedCache.begin();
+            for (auto at = m_listedCache.begin(); at != m_listedCache.end(); ++at) {
+                if (at->used < oldest->used)
+                    oldest = at;
+            }
+            m_listedCache.erase(oldest);
+        }
+        auto forms = std::make_shared<const VerbForms>(
+            m_list.at(qsizetype(verb) * 2), script, m_list, m_spellings, m_grammar,
+            [this](const QString &text) { return withPreverbsJoined(text); });
+        cached = m_listedCache.insert(key, Cached{std::move(forms), 0});
+    }
+    cached->used = ++m_uses;
+    return cached->forms;
 }
 
 void FormIndex::lookUp(QStringView key, QList<FormAnalysis> &analyses) const
 {
-    const auto [first, last] = std::equal_range(
-        m_entries.begin(), m_entries.end(), key, [this](const auto &a, const auto &b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>)
-                return keyOf(a) < b;
-            else
-                return a < keyOf(b);
-        });
-    for (auto entry = first; entry != last; ++entry)
-        analyses.append(analysisOf(*entry));
+    const bool persian = FindText::isPersian(key);
+    const Script script = persian ? Script::Persian : Script::Latin;
+    // A verb listed twice is read once, where it stands first.
+    std::vector<std::shared_ptr<const VerbForms>> read;
+    for (const std::uint32_t verb : candidates(key, persian)) {
+        std::shared_ptr<const VerbForms> forms = formsOf(verb, script);
+        if (std::any_of(read.cbegin(), read.cend(),
+                        [&](const auto &other) { return other->verb() == forms->verb(); }))
+            continue;
+        forms->find(key, false, analyses);
+        read.push_back(std::move(forms));
+    }
 }
 
 void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses) const
@@ -404,62 +614,14 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
 void FormIndex::matchCompound(const QString &compound, const QString &key, Script script,
                               std::uint32_t persons, QList<FormAnalysis> &analyses) const
 {
-    const QString wanted = withPreverbsJoined(key);
-    // The letters of a text but its spaces and zero width non-joiners.
-    const auto sameLetters = [](QStringView a, QStringView b) {
-        const auto skipped = [](QChar c) { return c == u' ' || c == QChar(0x200C); };
-        qsizetype i = 0, j = 0;
-        for (;;) {
-            while (i < a.size() && skipped(a[i]))
-                ++i;
-            while (j < b.size() && skipped(b[j]))
-                ++j;
-            if (i == a.size() || j == b.size())
-                return i == a.size() && j == b.size();
-            if (a[i++] != b[j++])
-                return false;
-        }
-    };
-    const auto matches = [&](const QString &form) {
-        // Spelt as compared, the engine's forms differ from what they are written as only
-        // by spaces and non-joiners, but for a Latin ASCII pair (sh, aa): anything else
-        // is another text, told apart without making a new one.
-        const bool pairs = script == Script::Latin
-                           && (form.contains(u"sh") || form.contains(u"kh") || form.contains(u"zh")
-                               || form.contains(u"aa"));
-        if (!pairs && !sameLetters(form, wanted))
-            return false;
-        const std::optional<QString> normal = FindText::normalised(form);
-        return normal && withPreverbsJoined(*normal) == wanted;
-    };
-    const Conjugation conjugation(compound, m_list, &m_spellings, &m_grammar, Registers);
-    const auto found = [&](FormAnalysis analysis) {
+    QList<FormAnalysis> found;
+    formsOf(compound, script)->find(withPreverbsJoined(key), true, found);
+    for (FormAnalysis &analysis : found) {
+        if (!analysis.infinitive && !analysis.key.isImperative()
+            && !(persons >> analysis.key.person & 1u))
+            continue;
         if (!analyses.contains(analysis))
             analyses.append(std::move(analysis));
-    };
-    const QString persian = persianInfinitive(compound, m_list, m_spellings, m_grammar);
-    const QString infinitive = script == Script::Latin ? conjugation.verb() : persian;
-    if (matches(infinitive))
-        found(FormAnalysis{conjugation.verb(), persian, FormKey(), true, script, infinitive});
-    for (const Register formRegister : Registers) {
-        for (const Voice voice : Voices) {
-            for (const Polarity polarity : Polarities) {
-                const TableKey table{polarity, voice, formRegister};
-                for (int row = 0; row < FormKey::RowCount; ++row) {
-                    for (int person = 0; person < PersonCount; ++person) {
-                        const FormKey formKey(row, person, table);
-                        if (!formKey.exists()
-                            || (!formKey.isImperative() && !(persons >> person & 1u))
-                            || conjugation.status(formKey) != FormStatus::Formed)
-                            continue;
-                        const QString form = conjugation.text(formKey, script);
-                        if (matches(form))
-                            found(FormAnalysis{conjugation.verb(), persian, formKey, false, script,
-                                               form});
-                    }
-                }
-            }
-        }
     }
 }
 
@@ -482,30 +644,95 @@ QStringList FormIndex::suggestionsFor(const QString &key, bool persian) const
                                 : mostEditsFor(key.size());
     if (most == 0)
         return {};
+    // The verbs whose stems the text holds as they stand (nemiravm: rav), or one letter
+    // from a stem it may hold (nevaštan: nevešt).
+    std::vector<std::uint32_t> verbs;
+    if (infinitive) {
+        if (m_nearInfinitives[persian ? 1 : 0].isEmpty())
+            buildNearInfinitives(persian);
+        m_nearInfinitives[persian ? 1 : 0].find(
+            key, most, [&](std::uint32_t verb, int) { verbs.push_back(verb); });
+    }
+    const QString &letters = persian ? persianLetters() : latinLetters();
+    // Stems are two Persian letters or more (رو), three Latin ones (rav).
+    const qsizetype shortest = persian ? 2 : 3;
+    QStringList stems;
+    for (const QStringView word : QStringView(key).tokenize(u' ')) {
+        FormSplitter::forEachPart(word, [&](QStringView part) {
+            if (part.size() >= shortest)
+                findStem(part, persian, verbs);
+        });
+        FormSplitter::forEachStem(word, persian, m_joinedPreverbTexts, [&](QStringView stem) {
+            if (stem.size() >= shortest && stem.size() <= 60 && !stems.contains(stem))
+                stems.append(stem.toString());
+        });
+    }
+    if (m_hasNearStems) {
+        // The stem and each text one letter shorter, against the same of the verbs' stems:
+        // any two one edit apart share one.
+        const StemIndex &near = m_nearStems[persian ? 1 : 0];
+        for (const QString &stem : std::as_const(stems)) {
+            near.find(stem, verbs);
+            std::array<QChar, 64> shorter;
+            for (qsizetype at = 0; at < stem.size(); ++at) {
+                std::copy(stem.begin(), stem.begin() + at, shorter.begin());
+                std::copy(stem.begin() + at + 1, stem.end(), shorter.begin() + at);
+                near.find(QStringView(shorter.data(), stem.size() - 1), verbs);
+            }
+        }
+        stems.clear();
+    }
+    for (const QString &stem : std::as_const(stems)) {
+        // Each text one letter from the stem, in a buffer of its own.
+        std::array<QChar, 64> edit;
+        const auto size = stem.size();
+        for (qsizetype at = 0; at <= size; ++at) {
+            std::copy(stem.begin(), stem.begin() + at, edit.begin());
+            std::copy(stem.begin() + at, stem.end(), edit.begin() + at + 1);
+            for (const QChar letter : letters) {
+                edit[std::size_t(at)] = letter; // inserted
+                findStem(QStringView(edit.data(), size + 1), persian, verbs, false);
+            }
+            if (at == size)
+                break;
+            std::copy(stem.begin() + at + 1, stem.end(), edit.begin() + at);
+            findStem(QStringView(edit.data(), size - 1), persian, verbs, false); // deleted
+            std::copy(stem.begin() + at + 1, stem.end(), edit.begin() + at + 1);
+            for (const QChar letter : letters) {
+                if (letter == stem[at])
+                    continue;
+                edit[std::size_t(at)] = letter; // replaced
+                findStem(QStringView(edit.data(), size), persian, verbs, false);
+            }
+        }
+    }
+    std::sort(verbs.begin(), verbs.end());
+    verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
     struct Near
     {
         int distance;
         int commonness;
+        QString key;
         QString form;
     };
     std::vector<Near> near;
-    const std::uint8_t script = persian ? PersianFlag : 0;
-    QStringView last;
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry &entry = m_entries[i];
-        if ((entry.flags & PersianFlag) != script
-            || bool(entry.flags & InfinitiveFlag) != infinitive)
+    QStringList seen;
+    const Script script = persian ? Script::Persian : Script::Latin;
+    for (const std::uint32_t verb : verbs) {
+        const std::shared_ptr<const VerbForms> forms = formsOf(verb, script);
+        if (seen.contains(forms->verb()))
             continue;
-        if (std::abs(qsizetype(entry.keyLength) - key.size()) > most || keyOf(entry) == last)
-            continue;
-        last = keyOf(entry);
-        const int distance = FindText::distance(key, last, most);
-        if (distance <= most)
-            near.push_back(
-                {distance, m_lexicon.commonness(m_verbs.at(entry.verb)), formOf(entry).toString()});
+        seen.append(forms->verb());
+        forms->forEachNear(key, most, infinitive, [&](const FormAnalysis &analysis, int distance) {
+            near.push_back({distance, m_lexicon.commonness(analysis.verb),
+                            FindText::normalised(analysis.form).value_or(QString()),
+                            analysis.form});
+        });
     }
     std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.commonness < b.commonness;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.commonness != b.commonness ? a.commonness < b.commonness : a.key < b.key;
     });
     QStringList suggestions;
     for (const Near &one : near) {
@@ -521,15 +748,22 @@ FindResult FormIndex::find(QStringView text)
 {
     FindResult result;
     result.input = text.toString();
+    for (const LexiconEntry *entry : m_lexicon.meanings(text))
+        result.meanings.append({entry->latin, entry->persian, entry->gloss});
     const std::optional<QString> key = FindText::normalised(text);
-    // English is written in Latin letters: a Persian text means no English word.
-    if (!key || !FindText::isPersian(*key)) {
-        for (const LexiconEntry *entry : m_lexicon.meanings(text))
-            result.meanings.append({entry->latin, entry->persian, entry->gloss});
+    if (!key)
+        return result;
+    try {
+        lookUpAll(*key, result.analyses);
+        if (result.analyses.isEmpty())
+            result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
+    } catch (const std::bad_alloc &) {
+        // Whatever was half built goes: the next search tries again.
+        clearIndexes();
+        result.analyses.clear();
+        result.suggestions.clear();
+        result.error = u"Not enough memory to search the verb list."_s;
     }
-    result.analyses = analyses(text);
-    if (result.analyses.isEmpty() && key)
-        result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
     return result;
 }
 
@@ -539,25 +773,37 @@ QList<FormAnalysis> FormIndex::analyses(QStringView text)
     const std::optional<QString> key = FindText::normalised(text);
     if (!key)
         return found;
+    try {
+        lookUpAll(*key, found);
+    } catch (const std::bad_alloc &) {
+        clearIndexes();
+        found.clear();
+    }
+    return found;
+}
+
+void FormIndex::lookUpAll(const QString &key, QList<FormAnalysis> &analyses)
+{
     if (!m_built)
         build();
-    const bool persian = FindText::isPersian(*key);
-    lookUp(*key, found);
-    lookUpCompound(*key, found);
+    const bool persian = FindText::isPersian(key);
+    if (persian && !m_persianBuilt)
+        buildPersian();
+    lookUp(key, analyses);
+    lookUpCompound(key, analyses);
     // A text in one script is no form of the other's.
-    found.removeIf([persian](const FormAnalysis &analysis) {
+    analyses.removeIf([persian](const FormAnalysis &analysis) {
         return (analysis.script == Script::Persian) != persian;
     });
-    for (FormAnalysis &analysis : found)
-        analysis.gloss = m_lexicon.gloss(analysis.verb);
-    std::stable_sort(found.begin(), found.end(), [this](const FormAnalysis &a, const FormAnalysis &b) {
-        const int commoner = m_lexicon.commonness(a.verb);
-        const int other = m_lexicon.commonness(b.verb);
-        if (commoner != other)
-            return commoner < other;
-        return registerRank(a.key.table.formRegister) < registerRank(b.key.table.formRegister);
+    // Persian has no negative progressive: نمی‌روم is the Present-Future's.
+    analyses.removeIf([](const FormAnalysis &analysis) {
+        const TenseId tense = TenseId(analysis.key.row);
+        return !analysis.infinitive && analysis.key.table.polarity == Polarity::Negative
+               && (tense == TenseId::PresentProgressive || tense == TenseId::PastProgressive);
     });
-    return found;
+    for (FormAnalysis &analysis : analyses)
+        analysis.gloss = m_lexicon.gloss(analysis.verb);
+    orderAnalyses(analyses);
 }
 
 FormTable FormIndex::forms(const QString &verb) const

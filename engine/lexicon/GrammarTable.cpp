@@ -158,6 +158,18 @@ bool GrammarTable::imperativeKeepsGlide(const QString &verb) const
     return m_imperativeGlide.contains(verb);
 }
 
+QStringList GrammarTable::spokenVerbs() const
+{
+    QStringList verbs = m_spokenStems.keys();
+    for (const QHash<QString, SpokenForm> *table : {&m_spokenPastStems, &m_spokenImperatives}) {
+        for (auto verb = table->cbegin(); verb != table->cend(); ++verb) {
+            if (!m_spokenStems.contains(verb.key()))
+                verbs.append(verb.key());
+        }
+    }
+    return verbs;
+}
+
 qsizetype GrammarTable::entryCount() const
 {
     return m_preverbs.size() + m_preverbVerbs.size() + m_dashtanSenses.size() + m_stative.size()

@@ -101,6 +101,8 @@ public:
     // A verb whose written 2nd person singular imperative keeps its stem's glide (šostan:
     // bešuy بشوی, where بشو is the imperative of šodan).
     bool imperativeKeepsGlide(const QString &verb) const;
+    // Every verb with a spoken stem, past stem or imperative of its own, in no set order.
+    QStringList spokenVerbs() const;
 
     // The entries read, each key once.
     qsizetype entryCount() const;

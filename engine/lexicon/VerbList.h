@@ -62,6 +62,20 @@ public:
     // last of an odd-sized list. No value when no such field exists.
     std::optional<QString> storedStem(const QString &verb) const;
 
+    // Every field in file order, as its bytes (Windows-1252, not decoded): for a pass over
+    // a list of a million entries that decodes only what it needs.
+    template <typename Visit>
+    void forEachFieldBytes(Visit visit) const
+    {
+        qsizetype start = 0;
+        for (qsizetype index = 0; index < m_size; ++index) {
+            const qsizetype end = fieldEnd(start);
+            visit(index, QByteArrayView(m_bytes.constData() + start, end - start));
+            if (index + 1 < m_size)
+                start = nextFieldStart(end);
+        }
+    }
+
     friend bool operator==(const VerbList &a, const VerbList &b);
     friend bool operator==(const VerbList &a, const QStringList &b);
 

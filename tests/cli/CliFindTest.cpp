@@ -94,10 +94,12 @@ TEST_F(CliFindTest, JsonGivesOneRecordATextWithEveryAnalysis)
     const QList<QJsonObject> found = records(r.out);
     ASSERT_EQ(found.size(), 5);
 
-    // The written register first, then the main window's, which agree here.
+    // The written register first, then the main window's, which agree here. A negative
+    // form is no progressive: Persian has no negative progressive.
     const QJsonArray nemiravam = found[0].value(u"analyses"_s).toArray();
-    ASSERT_EQ(nemiravam.size(), 4);
+    ASSERT_EQ(nemiravam.size(), 2);
     EXPECT_EQ(nemiravam[0].toObject(), (QJsonObject{{u"verb"_s, u"raftan"_s},
+                                                    {u"infinitive"_s, u"رفتن"_s},
                                                     {u"tense"_s, u"Present-Future"_s},
                                                     {u"person"_s, u"1st person singular"_s},
                                                     {u"polarity"_s, u"negative"_s},
@@ -105,9 +107,8 @@ TEST_F(CliFindTest, JsonGivesOneRecordATextWithEveryAnalysis)
                                                     {u"voice"_s, u"active"_s},
                                                     {u"form"_s, u"نمی\u200cروم"_s},
                                                     {u"gloss"_s, u"to go, to leave"_s}}));
-    EXPECT_EQ(nemiravam[1].toObject().value(u"tense"_s), u"Present Progressive"_s);
-    EXPECT_EQ(nemiravam[2].toObject().value(u"register"_s), u"window"_s);
-    EXPECT_EQ(nemiravam[2].toObject().value(u"tense"_s), u"Present-Future"_s);
+    EXPECT_EQ(nemiravam[1].toObject().value(u"register"_s), u"window"_s);
+    EXPECT_EQ(nemiravam[1].toObject().value(u"tense"_s), u"Present-Future"_s);
 
     // Written, window, then spoken, where the perfect is said like the past.
     const QJsonArray bargastam = found[1].value(u"analyses"_s).toArray();

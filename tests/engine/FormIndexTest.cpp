@@ -70,10 +70,10 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
     constexpr int Imperfect = int(TenseId::PastImperfect);
     constexpr int Reported = int(TenseId::ReportedPast);
     constexpr int ReportedImperfect = int(TenseId::ReportedPastImperfect);
-    const std::vector<Expected> nemiravam{
-        {u"raftan"_s, PresentFuture, 0, No},    {u"raftan"_s, Progressive, 0, No},
-        {u"raftan"_s, PresentFuture, 0, No, W}, {u"raftan"_s, Progressive, 0, No, W},
-        {u"raftan"_s, PresentFuture, 0, No, S}, {u"raftan"_s, Progressive, 0, No, S}};
+    // Persian has no negative progressive: nemiravam is the Present-Future's alone.
+    const std::vector<Expected> nemiravam{{u"raftan"_s, PresentFuture, 0, No},
+                                          {u"raftan"_s, PresentFuture, 0, No, W},
+                                          {u"raftan"_s, PresentFuture, 0, No, S}};
     const std::vector<Expected> dustDaram{{u"dust dâštan"_s, PresentFuture, 0, Yes},
                                           {u"dust dâštan"_s, Present, 0, Yes},
                                           {u"dust dâštan"_s, Subjunctive, 0, Yes, W},
@@ -167,23 +167,22 @@ TEST_F(FormIndexTest, TextsAsALearnerMeetsThemFindTheirVerbs)
 // dâštan with a preverb is a regular verb (bar midâram); dar before âmadan keeps be-.
 TEST(FormIndexPreverbs, AFormWithAPreverbFindsTheCompoundInEitherScript)
 {
-    FormIndex index(
-        VerbList{u"gaštan"_s, u"gard"_s, u"dâštan"_s, u"dâr"_s, u"bordan"_s, u"bar"_s,
-                 u"âmadan"_s, u"â"_s, u"yâftan"_s, u"yâb"_s},
-        readSpellingTable("verb\tgaštan\tگشتن\tگرد\n"
-                          "verb\tdâštan\tداشتن\tدار\n"
-                          "verb\tbordan\tبردن\tبر\n"
-                          "verb\tâmadan\tآمدن\tآ\n"
-                          "verb\tyâftan\tیافتن\tیاب\n"
-                          "word\tbar\tبر\n"
-                          "word\tdar\tدر\n"
-                          "word\tnegah\tنگه\n"_ba),
-        readGrammarTable("preverb\tbar\tبر\tdrop-be\n"
-                         "preverb\tdar\tدر\tdrop-be\n"
-                         "preverb-verb\tdar\tâmadan\tkeep-be\n"
-                         "hold\tbar\n"
-                         "hold\tnegah\n"
-                         "stative\tdâštan\n"_ba));
+    FormIndex index(VerbList{u"gaštan"_s, u"gard"_s, u"dâštan"_s, u"dâr"_s, u"bordan"_s, u"bar"_s,
+                             u"âmadan"_s, u"â"_s, u"yâftan"_s, u"yâb"_s},
+                    readSpellingTable("verb\tgaštan\tگشتن\tگرد\n"
+                                      "verb\tdâštan\tداشتن\tدار\n"
+                                      "verb\tbordan\tبردن\tبر\n"
+                                      "verb\tâmadan\tآمدن\tآ\n"
+                                      "verb\tyâftan\tیافتن\tیاب\n"
+                                      "word\tbar\tبر\n"
+                                      "word\tdar\tدر\n"
+                                      "word\tnegah\tنگه\n"_ba),
+                    readGrammarTable("preverb\tbar\tبر\tdrop-be\n"
+                                     "preverb\tdar\tدر\tdrop-be\n"
+                                     "preverb-verb\tdar\tâmadan\tkeep-be\n"
+                                     "hold\tbar\n"
+                                     "hold\tnegah\n"
+                                     "stative\tdâštan\n"_ba));
     constexpr int Imperative = FormKey::ImperativeRow;
     const struct
     {
@@ -199,8 +198,7 @@ TEST(FormIndexPreverbs, AFormWithAPreverbFindsTheCompoundInEitherScript)
         {u"برنمی\u200cگردم"_s, u"bar gaštan"_s, PresentFuture, 0, No, u"برنمی\u200cگردم"_s},
         {u"برگردم"_s, u"bar gaštan"_s, Subjunctive, 0, Yes, u"برگردم"_s},
         {u"برگرد"_s, u"bar gaštan"_s, Imperative, 1, Yes, u"برگرد"_s},
-        {u"برخواهم گشت"_s, u"bar gaštan"_s, int(TenseId::SimpleFuture), 0, Yes,
-         u"برخواهم گشت"_s},
+        {u"برخواهم گشت"_s, u"bar gaštan"_s, int(TenseId::SimpleFuture), 0, Yes, u"برخواهم گشت"_s},
         {u"داشتم برمی\u200cگشتم"_s, u"bar gaštan"_s, int(TenseId::PastProgressive), 0, Yes,
          u"داشتم برمی\u200cگشتم"_s},
         // Written with a space, as older texts do: the same form.
@@ -220,11 +218,10 @@ TEST(FormIndexPreverbs, AFormWithAPreverbFindsTheCompoundInEitherScript)
         SCOPED_TRACE(c.text.toStdString());
         const FindResult found = index.find(c.text);
         const FormKey key(c.row, c.person, {c.polarity, Voice::Active, Register::Written});
-        const bool listed = std::any_of(found.analyses.cbegin(), found.analyses.cend(),
-                                        [&](const FormAnalysis &a) {
-                                            return a.verb == c.verb && a.key == key
-                                                   && a.form == c.form;
-                                        });
+        const bool listed = std::any_of(
+            found.analyses.cbegin(), found.analyses.cend(), [&](const FormAnalysis &a) {
+                return a.verb == c.verb && a.key == key && a.form == c.form;
+            });
         EXPECT_TRUE(listed) << found.analyses.value(0).description().toStdString();
         for (const FormAnalysis &analysis : found.analyses)
             EXPECT_EQ(analysis.verb, c.verb) << analysis.description().toStdString();
@@ -292,6 +289,111 @@ TEST_F(FormIndexTest, TheIndexIsBuiltOnTheFirstSearchAndAgainForNewSources)
     EXPECT_FALSE(index.isBuilt());
     EXPECT_TRUE(index.find(u"raftam").analyses.isEmpty());
     EXPECT_EQ(index.find(u"xordam").analyses.value(0).verb, u"xordan"_s);
+}
+
+TEST_F(FormIndexTest, APerfectTypedWithASpaceBeforeItsEndingIsThePerfect)
+{
+    // People type the participle and the ending apart: رفته ام is رفته‌ام, "I have gone".
+    const FormKey reported(TenseId::ReportedPast, 0, {Yes, Voice::Active, Register::Written});
+    const FormKey theyHaveDone(TenseId::ReportedPast, 5, {Yes, Voice::Active, Register::Written});
+    const struct
+    {
+        QString text;
+        QString verb;
+        FormKey key;
+        QString form; // as the engine writes it
+    } cases[] = {
+        {u"رفته ام"_s, u"raftan"_s, reported, u"رفته\u200cام"_s},
+        {u"رفته\u200cام"_s, u"raftan"_s, reported, u"رفته\u200cام"_s},
+        {u"کرده اند"_s, u"kardan"_s, theyHaveDone, u"کرده\u200cاند"_s},
+        {u"rafte am"_s, u"raftan"_s, reported, u"rafteam"_s},
+        {u"karde and"_s, u"kardan"_s, theyHaveDone, u"kardeand"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const FindResult found = index.find(c.text);
+        ASSERT_FALSE(found.analyses.isEmpty());
+        EXPECT_EQ(found.analyses.first().verb, c.verb);
+        EXPECT_EQ(found.analyses.first().key, c.key);
+        EXPECT_EQ(found.analyses.first().form, c.form);
+    }
+    // The 3rd person's ast stays a word of its own, as it is written.
+    EXPECT_EQ(FindText::normalised(u"رفته است"), u"رفته است"_s);
+    EXPECT_EQ(FindText::normalised(u"rafte ast"), u"rafte ast"_s);
+}
+
+TEST_F(FormIndexTest, TheNegativeInfinitiveIsTheInfinitiveNegative)
+{
+    for (const QString &text : {u"naraftan"_s, u"نرفتن"_s, u"nakardan"_s, u"نکردن"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const FindResult found = index.find(text);
+        ASSERT_FALSE(found.analyses.isEmpty());
+        const FormAnalysis &analysis = found.analyses.first();
+        EXPECT_TRUE(analysis.infinitive);
+        EXPECT_EQ(analysis.key.table.polarity, No);
+        EXPECT_EQ(analysis.form, text);
+        EXPECT_TRUE(analysis.description().endsWith(u"Infinitive, negative"_s))
+            << analysis.description().toStdString();
+    }
+    // Each analysis names the verb's infinitive in Persian script.
+    EXPECT_EQ(index.find(u"nakardan").analyses.first().infinitivePersian, u"کردن"_s);
+    EXPECT_EQ(index.find(u"dust dâram").analyses.first().infinitivePersian, u"دوست داشتن"_s);
+}
+
+TEST_F(FormIndexTest, NoNegativeFormIsReadAsAProgressive)
+{
+    // Persian has no negative progressive: nemiraftam is the Past Imperfect's, nemiravam
+    // the Present-Future's, in every register.
+    for (const QString &text : {u"nemiravam"_s, u"nemiraftam"_s, u"نمی\u200cکردیم"_s}) {
+        const FindResult found = index.find(text);
+        ASSERT_FALSE(found.analyses.isEmpty());
+        for (const FormAnalysis &analysis : found.analyses) {
+            const auto tense = TenseId(analysis.key.row);
+            EXPECT_NE(tense, TenseId::PresentProgressive) << analysis.description().toStdString();
+            EXPECT_NE(tense, TenseId::PastProgressive) << analysis.description().toStdString();
+        }
+    }
+    // The affirmative progressive is found as it stands.
+    const FindResult daram = index.find(u"dâram miravam");
+    ASSERT_FALSE(daram.analyses.isEmpty());
+    EXPECT_EQ(daram.analyses.first().key.row, Progressive);
+}
+
+TEST(FormIndexLists, AVerbAmongManyEmptyFieldsIsFound)
+{
+    // One verb, then four million commas: no room is taken for the fields, only for the
+    // verbs there are.
+    QByteArray bytes = "raftan,row";
+    bytes.append(QByteArray(4 << 20, ','));
+    FormIndex index(VerbList::read(bytes), SpellingTable());
+    const FindResult found = index.find(u"raftam");
+    EXPECT_TRUE(found.error.isEmpty());
+    ASSERT_FALSE(found.analyses.isEmpty());
+    EXPECT_EQ(found.analyses.first().verb, u"raftan"_s);
+}
+
+TEST(FormIndexLists, AFormOfOneOfAMillionVerbsIsFound)
+{
+    // A list of a million verbs, none of them a verb of Persian: each is found by its own
+    // stems, past and present.
+    constexpr int Verbs = 1'000'000;
+    QByteArray bytes;
+    bytes.reserve(Verbs * 24);
+    for (int i = 0; i < Verbs; ++i)
+        bytes += "v" + QByteArray::number(i).rightJustified(7, '0') + "dan,p"
+                 + QByteArray::number(i) + "z\r\n";
+    FormIndex index(VerbList::read(bytes), SpellingTable());
+    // The Simple Past of the 500,000th verb, and its negative Present-Future.
+    const FindResult past = index.find(u"v0500000dam"_s);
+    // Written, window and spoken, where the perfect is said like the past too.
+    ASSERT_EQ(past.analyses.size(), 4);
+    EXPECT_EQ(past.analyses.first().verb, u"v0500000dan"_s);
+    EXPECT_EQ(past.analyses.first().key.row, Past);
+    const FindResult present = index.find(u"nemip500000zad"_s);
+    ASSERT_FALSE(present.analyses.isEmpty());
+    EXPECT_EQ(present.analyses.first().verb, u"v0500000dan"_s);
+    EXPECT_EQ(present.analyses.first().key,
+              FormKey(TenseId::PresentFuture, 2, {No, Voice::Active, Register::Written}));
 }
 
 TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
