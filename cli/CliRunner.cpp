@@ -45,6 +45,15 @@ bool isBlank(QByteArrayView line)
 // at most four bytes of UTF-8.
 constexpr qsizetype QuotedBytes = 4 * (TerminalText::MaxQuoted + 1);
 
+// A path as a message shows it: whole, its control characters escaped as the forms' are,
+// so that a name cannot move the cursor or retitle the terminal.
+QString shownPath(const QString &path)
+{
+    QString out;
+    TerminalText::appendEscaped(out, path);
+    return out;
+}
+
 std::unique_ptr<OutputFormat> makeFormat(const CliSettings &settings)
 {
     switch (settings.format) {
@@ -106,7 +115,7 @@ int CliRunner::run(const QStringList &arguments)
         const QString what = loaded.status == VerbListFile::Status::Missing
                                  ? u"verb list not found"_s
                                  : u"cannot read verb list"_s;
-        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
+        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, shownPath(path), loaded.reason));
         return UsageOrFileError;
     }
     m_verbList = std::move(loaded.list);
@@ -289,7 +298,8 @@ int CliRunner::speak(const QString &path)
         writeErr(u"morvelka-cli: --speak-to takes one FORM or INPUT"_s);
         return UsageOrFileError;
     }
-    QString text = m_settings.inputs.first();
+    const QString input = m_settings.inputs.first();
+    QString text = input;
     if (!m_settings.literalDigits) {
         for (QChar &c : text)
             c = QChar(TransliterationKeys::map(c.unicode()));
@@ -301,25 +311,38 @@ int CliRunner::speak(const QString &path)
     }
     // A path to a .wav file takes one form; any other path is the folder of a paradigm.
     if (path.endsWith(u".wav"_s, Qt::CaseInsensitive)) {
+        // What holds no sound Morvelka knows (another script, signs only) is not said:
+        // a file of silence would pass for the form.
         const std::optional<Speech> speech = synthesizer.say(ipaOfForm(text));
         if (!speech) {
-            writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(text)));
-            return UsageOrFileError;
+            writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(input)));
+            return InputRejected;
         }
         if (const auto failed = WavFile::write(path, *speech)) {
-            writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+            writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(shownPath(path), *failed));
             return UsageOrFileError;
         }
         return finish(Ok);
     }
+    if (FindText::isPersian(input)) {
+        // A Persian-script infinitive names the listed verb it spells.
+        if (const std::optional<QString> verb = latinInfinitive(input))
+            text = *verb;
+    }
     if (const auto message = InputCheck::rejection(text)) {
-        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(text), *message));
+        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
         return InputRejected;
     }
     const Conjugation conjugation(text, m_verbList, nullptr, &m_grammar, {m_settings.formRegister});
-    const TableKey table{m_settings.polarity, Voice::Active, m_settings.formRegister};
+    const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
+    if (m_settings.voice == Voice::Passive && !conjugation.hasPassive()) {
+        QString line = u"morvelka-cli: \"%1\": "_s.arg(TerminalText::quoted(input));
+        TerminalText::appendEscaped(line, conjugation.passiveNote());
+        writeErr(line);
+        return InputRejected;
+    }
     if (const auto failed = FormSounds::writeTable(path, conjugation, table, synthesizer)) {
-        writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+        writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(shownPath(path), *failed));
         return UsageOrFileError;
     }
     return finish(Ok);
@@ -365,7 +388,7 @@ void CliRunner::reportSkipped(const QString &path, const QList<qsizetype> &skipp
     if (skipped.size() > MaxNamed)
         numbers.append(u"..."_s);
     writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
-        path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
+        shownPath(path), skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
 }
 
 bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, const QString &path,
@@ -378,13 +401,13 @@ bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, c
         // file's absence says. Something there that cannot be read (a folder, a pipe, a
         // file without permission) is named.
         if (status != DataFile::Status::Missing)
-            writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(kind, path, reason,
-                                                                              without));
+            writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(
+                kind, shownPath(path), reason, without));
         return false;
     }
     const QString what = status == DataFile::Status::Missing ? u"%1 file not found"_s.arg(kind)
-                                                              : u"cannot read %1 file"_s.arg(kind);
-    writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, reason));
+                                                             : u"cannot read %1 file"_s.arg(kind);
+    writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, shownPath(path), reason));
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "FlashcardFolder.h"
 
-#include "ExportFile.h"
 #include "FormsCsv.h"
 #include "FormsExport.h"
+#include "OrdinaryFile.h"
 #include "WavFile.h"
 
 #include <QDir>
@@ -36,14 +36,16 @@ std::optional<QString> FlashcardFolder::write(const QString &folder, const FormT
                 const std::optional<Speech> speech = synthesizer.say(cell.ipa);
                 if (!speech)
                     return u"\"%1\" could not be said."_s.arg(cell.latin);
+                // The program names the files: a link among them is never followed.
                 if (const auto failed = WavFile::write(
-                        dir.filePath(FormsCsv::soundFileName(forms, key)), *speech))
+                        dir.filePath(FormsCsv::soundFileName(forms, key)), *speech,
+                        OrdinaryFile::Links::Refuse))
                     return *failed;
             }
         }
     }
-    return ExportFile::writeWhole(dir.filePath(csvName(forms)), FormsCsv::buildWithSounds(forms),
-                                  u"file"_s);
+    return OrdinaryFile::write(dir.filePath(csvName(forms)), FormsCsv::buildWithSounds(forms),
+                               OrdinaryFile::Links::Refuse);
 }
 
 } // namespace mrk

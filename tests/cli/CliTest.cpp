@@ -574,6 +574,40 @@ TEST_F(Cli, NoControlCharacterOfTheInputsReachesATerminal)
     EXPECT_EQ(r.err, "morvelka-cli: \"ra\\u0007ft\": Please insert infinitive form\n");
 }
 
+TEST_F(Cli, NoControlCharacterOfAPathReachesATerminal)
+{
+    // ESC ] 0 ; … BEL retitles a terminal; a path is shown whole, escaped as the forms are.
+    const QString hostile = dir.filePath(u"x\u001b]0;T\u0007"_s);
+    const auto clean = [](const QByteArray &bytes) {
+        const QString text = QString::fromUtf8(bytes);
+        return std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c != u'\n' && (c < u'\x20' || (c >= u'\x7f' && c <= u'\x9f'));
+        });
+    };
+    const QByteArray shown = QDir::toNativeSeparators(dir.path()).toUtf8() + "/x\\u001b]0;T\\u0007";
+    for (const QString &option : {u"--grammar"_s, u"--spelling"_s, u"--verblist"_s}) {
+        QStringList arguments{option, hostile, u"--script"_s, u"persian"_s, u"kardan"_s};
+        if (option != u"--verblist"_s)
+            arguments << u"--verblist"_s << listPath;
+        const CliRun r = runCli(arguments);
+        EXPECT_EQ(r.exitCode, 2) << option.toStdString();
+        EXPECT_TRUE(clean(r.err)) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(QByteArray("\"" + shown + "\""))) << r.err.constData();
+    }
+    // A file that is read, with a line skipped, is named the same way.
+    {
+        QFile grammar(hostile);
+        ASSERT_TRUE(grammar.open(QIODevice::WriteOnly));
+        grammar.write("no such kind\n");
+    }
+    const CliRun skipped = runCli(
+        {u"--grammar"_s, hostile, u"--verblist"_s, listPath, u"kardan"_s});
+    EXPECT_EQ(skipped.exitCode, 0);
+    EXPECT_TRUE(clean(skipped.err)) << skipped.err.constData();
+    EXPECT_TRUE(skipped.err.contains(QByteArray("\"" + shown + "\": line skipped")))
+        << skipped.err.constData();
+}
+
 } // namespace
 
 namespace {
