@@ -696,6 +696,10 @@ void FormsWindow::exportWithAudio()
             title, u"\"%1\" is a file, not a folder."_s.arg(QDir::toNativeSeparators(folder)));
         return;
     }
+    if (const auto question = FlashcardFolder::replaceQuestion(folder, m_model->forms())) {
+        if (!m_fileDialogs.confirmReplace(this, title, *question))
+            return;
+    }
     if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *m_synthesizer)) {
         m_messageBoxes.critical(title, u"The forms could not be exported to \"%1\": %2"_s.arg(
                                            QDir::toNativeSeparators(folder), *failed));

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -37,6 +38,7 @@ private slots:
     void listenSaysTheCurrentForm();
     void aSecondListenStopsTheFirst();
     void exportWithAudioWritesTheCsvAndASoundAForm();
+    void exportWithAudioAsksBeforeReplacingAndNeverWritesThroughALink();
     void listenIsDisabledWithTheReason_data();
     void listenIsDisabledWithTheReason();
 
@@ -178,6 +180,53 @@ void FormsListenTest::exportWithAudioWritesTheCsvAndASoundAForm()
     QFile wav(QDir(folder).filePath(u"kardan-negative-imperative-2pl.wav"_s));
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.size(), 44 + 2 * u"ˈnækonid"_s.size());
+}
+
+void FormsListenTest::exportWithAudioAsksBeforeReplacingAndNeverWritesThroughALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"kardan-audio"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    const QString csv = QDir(folder).filePath(u"kardan.csv"_s);
+    write(csv, "mine");
+    dialogs.questions.clear();
+    boxes.shown.clear();
+    dialogs.answer = FileDialogs::Choice{folder, QString()};
+
+    // Declined: nothing in the folder changes, nothing is said.
+    dialogs.replace = false;
+    w->findChild<QPushButton *>(u"cmdExportAudio"_s)->click();
+    QCOMPARE(dialogs.questions.size(), 1);
+    QVERIFY(dialogs.questions.first().text.contains(QDir::toNativeSeparators(folder)));
+    QVERIFY(dialogs.questions.first().text.contains(u"kardan.csv"_s));
+    QCOMPARE(read(csv), "mine");
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"kardan.csv"_s});
+    QVERIFY(m_synthesizer->saidSoFar().isEmpty());
+
+    // Accepted, with a link planted under one of the names: the file it points to stays.
+    const QString outside = dir.filePath(u"outside"_s);
+    write(outside, "keep");
+    const QString planted = QDir(folder).filePath(u"kardan-affirmative-simple-past-1sg.wav"_s);
+    QVERIFY(QFile::link(u"../outside"_s, planted));
+    dialogs.replace = true;
+    w->findChild<QPushButton *>(u"cmdExportAudio"_s)->click();
+    QCOMPARE(dialogs.questions.size(), 2);
+    QVERIFY(dialogs.questions.last().text.contains(u"2 of the files"_s));
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.shown.first().text.contains(u"is a link"_s));
+    QCOMPARE(read(outside), "keep");
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QCOMPARE(read(csv), "mine");
 }
 
 void FormsListenTest::listenIsDisabledWithTheReason_data()
