@@ -1,5 +1,6 @@
 #include "FormsDeck.h"
 
+#include "CsvReader.h"
 #include "FormsCsv.h"
 
 #include <QList>
@@ -9,53 +10,55 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-namespace {
-
-// The records of a CSV file, each without its CR LF: a CR LF inside a quoted field belongs
-// to its record, as RFC 4180 has it. A last record without its CR LF is a record too.
-QList<QByteArray> recordsOf(const QByteArray &csv)
-{
-    QList<QByteArray> records;
-    bool quoted = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < csv.size(); ++i) {
-        const char c = csv.at(i);
-        if (c == '"')
-            quoted = !quoted; // a doubled quotation mark toggles twice
-        else if (!quoted && c == '\r' && i + 1 < csv.size() && csv.at(i + 1) == '\n') {
-            records.append(csv.mid(start, i - start));
-            start = i + 2;
-            ++i;
-        }
-    }
-    if (start < csv.size())
-        records.append(csv.mid(start));
-    return records;
-}
-
-} // namespace
-
 FormsDeck::Result FormsDeck::add(const QByteArray &deck, const FormTable &forms)
 {
     Result result;
-    const QByteArray header = FormsCsv::header().toUtf8();
-    if (!deck.startsWith(header)) {
+    const QByteArray csv = FormsCsv::build(forms);
+    const CsvReader::Result built = CsvReader::read(csv);
+    const QList<QByteArray> &headerFields = built.records.first().fields;
+    const CsvReader::Result read = CsvReader::read(deck);
+    // A file that is no deck is said to be none, whether or not the rest could be read.
+    QByteArrayView firstLine = QByteArrayView(deck).first(qMax(deck.indexOf('\n'), 0));
+    if (firstLine.endsWith('\r'))
+        firstLine.chop(1);
+    const bool startsWithHeader = read.isRead()
+                                      ? !read.records.isEmpty()
+                                            && read.records.first().fields == headerFields
+                                      : firstLine == FormsCsv::header().trimmed().toUtf8();
+    if (!startsWithHeader) {
         result.reason =
             u"It does not start with the line \"%1\" that Morvelka's CSV starts with."_s.arg(
                 FormsCsv::header().trimmed());
         return result;
     }
-    const QList<QByteArray> kept = recordsOf(deck.mid(header.size()));
-    const QSet<QByteArray> there(kept.cbegin(), kept.cend());
+    if (!read.isRead()) {
+        result.reason = u"Line %1 cannot be read: %2"_s.arg(read.errorLine).arg(read.error);
+        return result;
+    }
+    QSet<QList<QByteArray>> there;
+    for (qsizetype i = 1; i < read.records.size(); ++i) {
+        const CsvReader::Record &record = read.records.at(i);
+        if (record.fields.size() != headerFields.size()) {
+            result.reason = u"Line %1 has %2 fields where the header has %3."_s.arg(record.line)
+                                .arg(record.fields.size())
+                                .arg(headerFields.size());
+            return result;
+        }
+        there.insert(record.fields);
+    }
 
     result.added = true;
     result.deck = deck;
-    if (!result.deck.endsWith("\r\n"))
-        result.deck += "\r\n";
-    for (const QByteArray &record : recordsOf(FormsCsv::build(forms).mid(header.size()))) {
-        if (there.contains(record))
+    const QByteArray lineEnd = read.lineEnd.isEmpty() ? QByteArray("\r\n") : read.lineEnd;
+    if (!result.deck.endsWith('\n'))
+        result.deck += lineEnd;
+    for (qsizetype i = 1; i < built.records.size(); ++i) {
+        const CsvReader::Record &record = built.records.at(i);
+        if (there.contains(record.fields))
             continue;
-        result.deck += record + "\r\n";
+        there.insert(record.fields);
+        result.deck += QByteArrayView(csv).sliced(record.begin, record.end - record.begin);
+        result.deck += lineEnd;
         ++result.newRecords;
     }
     return result;

@@ -725,8 +725,20 @@ void FormsWindow::addToDeck()
                                 u"The deck \"%1\" could not be read: %2"_s.arg(shown, reason));
         return;
     }
-    const QByteArray deck = file.readAll();
+    // Its size is looked at before it is read: a deck is some thousands of verbs at most.
+    const QString tooLarge = u"The deck \"%1\" could not be read: It is larger than the limit "
+                             u"of %2 MiB."_s.arg(shown)
+                                 .arg(FormsDeck::MaxBytes >> 20);
+    if (file.size() > FormsDeck::MaxBytes) {
+        m_messageBoxes.critical(title, tooLarge);
+        return;
+    }
+    const QByteArray deck = file.read(FormsDeck::MaxBytes + 1);
     file.close();
+    if (deck.size() > FormsDeck::MaxBytes) {
+        m_messageBoxes.critical(title, tooLarge);
+        return;
+    }
 
     const FormsDeck::Result result = FormsDeck::add(deck, m_model->forms());
     if (!result.added) {
