@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 #include <fcntl.h>
@@ -55,6 +56,24 @@ DataFile::Contents failure(DataFile::Status status, const QString &reason)
     contents.status = status;
     contents.reason = reason;
     return contents;
+}
+
+// Reads from the file's start into the whole of buffer, or up to the file's end; the count
+// read, or -1 with errno set.
+qsizetype readAt(int fd, QByteArray &buffer)
+{
+    qsizetype got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::pread(fd, buffer.data() + got, size_t(buffer.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
 }
 
 QString tooLarge(qint64 maxBytes)
@@ -108,31 +127,31 @@ DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const Af
             return failure(Status::Unreadable, tooLarge(maxBytes));
 
         Contents contents;
+        QByteArray again;
         try {
             // One byte more than the size says: a file that grew shows as changed.
             contents.bytes.resize(qsizetype(before.st_size) + 1);
+            again.resize(contents.bytes.size());
         } catch (const std::bad_alloc &) {
             return failure(Status::Unreadable, qt_error_string(ENOMEM));
         }
-        qsizetype got = 0;
-        while (got < contents.bytes.size()) {
-            const ssize_t n = ::read(file.fd(), contents.bytes.data() + got,
-                                     size_t(contents.bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return failure(Status::Unreadable, qt_error_string(errno));
-            if (n == 0)
-                break;
-            got += n;
-        }
+        const qsizetype got = readAt(file.fd(), contents.bytes);
+        if (got < 0)
+            return failure(Status::Unreadable, qt_error_string(errno));
         if (afterRead)
             afterRead(attempt);
+        // Read a second time from its start: a write already under way when the first
+        // reading began may leave the size and the times as they were (they change at the
+        // clock's coarse ticks), but not the bytes of both readings alike.
+        const qsizetype gotAgain = readAt(file.fd(), again);
+        if (gotAgain < 0)
+            return failure(Status::Unreadable, qt_error_string(errno));
         struct stat after
         {};
         if (::fstat(file.fd(), &after) != 0)
             return failure(Status::Unreadable, qt_error_string(errno));
-        if (got == qsizetype(before.st_size) && sameFile(before, after)) {
+        if (got == qsizetype(before.st_size) && gotAgain == got && sameFile(before, after)
+            && std::memcmp(contents.bytes.constData(), again.constData(), size_t(got)) == 0) {
             contents.bytes.resize(got);
             contents.status = Status::Loaded;
             return contents;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -269,6 +271,44 @@ TEST(GrammarFile, LoadsAnOrdinaryFile)
     EXPECT_EQ(r.status, GrammarFile::Status::Loaded);
     EXPECT_TRUE(r.table.isStative(u"budan"_s));
     EXPECT_EQ(r.table.skippedLines(), QList<qsizetype>{2});
+}
+
+// A file rewritten in place by a write already under way when the reading began: its
+// size and times may not change at all while it is read, and its bytes are half new and
+// half old. What is loaded is one whole version of it, never the two mixed.
+TEST(GrammarFile, AFileRewrittenInPlaceWhileReadIsLoadedAsOneVersion)
+{
+    const auto version = [](const char *name) {
+        QByteArray bytes;
+        for (int i = 0; i < 20; ++i)
+            bytes += "stative\t" + QByteArray(name) + QByteArray::number(10 + i) + '\n';
+        return bytes;
+    };
+    const QByteArray before = version("old");
+    const QByteArray after = version("new");
+    const qsizetype half = before.size() / 2;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grammar.txt"_s);
+    // The writer has put down the first half of the new version, through a shared mapping
+    // of the file, whose pages are already written to: what it writes next changes
+    // neither the size nor the times, as a write() under way changes them only at its
+    // start.
+    writeFile(path, before);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    uchar *mapped = file.map(0, before.size());
+    ASSERT_NE(mapped, nullptr);
+    std::memcpy(mapped, after.constData(), size_t(half));
+    const GrammarFile::Result r = GrammarFile::load(path, [&](int attempt) {
+        if (attempt == 1)
+            std::memcpy(mapped + half, after.constData() + half, size_t(after.size() - half));
+    });
+    ASSERT_EQ(r.status, GrammarFile::Status::Loaded) << r.reason.toStdString();
+    for (int i = 10; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r.table.isStative(u"new%1"_s.arg(i)));
+        EXPECT_FALSE(r.table.isStative(u"old%1"_s.arg(i)));
+    }
 }
 
 TEST(GrammarFile, MissingFileOrFolderGivesAnEmptyTableAndAReason)
