@@ -311,6 +311,52 @@ TEST(GrammarFile, AFileRewrittenInPlaceWhileReadIsLoadedAsOneVersion)
     }
 }
 
+// The most the process held at once since the peak was last set to what it holds now, in
+// bytes; -1 where the system does not tell.
+qint64 peakSinceReset(bool reset)
+{
+    if (reset) {
+        QFile clear(u"/proc/self/clear_refs"_s);
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return -1;
+    }
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// A file of tabs, one line or many, is held in a few times its size, not in a view of
+// each of its fields.
+TEST(GrammarFile, AFileOfTabsCostsAFewTimesItsSizeInMemory)
+{
+    constexpr qsizetype Size = qsizetype(16) << 20;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grammar.txt"_s);
+    for (const QByteArray &line : {QByteArray("stative"), QByteArray("stative\t\t\t\t\t\t\n")}) {
+        SCOPED_TRACE(line.toStdString());
+        QByteArray bytes = line + QByteArray(Size - line.size(), '\t');
+        if (line.endsWith('\n'))
+            bytes = line.repeated(Size / line.size());
+        writeFile(path, bytes);
+        bytes = QByteArray();
+        const qint64 before = peakSinceReset(true);
+        if (before < 0)
+            GTEST_SKIP() << "the system does not tell the peak of memory";
+        {
+            const GrammarFile::Result r = GrammarFile::load(path);
+            ASSERT_EQ(r.status, GrammarFile::Status::Loaded);
+            EXPECT_TRUE(r.table.isEmpty());
+        }
+        const qint64 held = peakSinceReset(false) - before;
+        EXPECT_LE(held, 4 * Size) << held / Size << " times the size";
+    }
+}
+
 TEST(GrammarFile, MissingFileOrFolderGivesAnEmptyTableAndAReason)
 {
     QTemporaryDir dir;
