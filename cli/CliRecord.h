@@ -25,6 +25,10 @@ struct CliRecord
     // The input as given on the command line or on its line of standard input, before
     // the digits are read as letters: a script finds its own text here.
     QString input;
+    // The verb as read, which heads the table: the input with its digits read as letters
+    // (x1ndan: xândan), or the listed verb a Persian-script infinitive spells. Empty:
+    // the input.
+    QString verb;
     // The register the forms follow, which a JSON record names.
     Register formRegister = Register::Written;
     ConjugationGrid grid;

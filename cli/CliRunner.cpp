@@ -245,6 +245,7 @@ bool CliRunner::conjugateRecordInput()
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
         return false;
     }
+    m_record.verb = *text;
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
     const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};

@@ -97,11 +97,12 @@ CommandLine::CommandLine()
                        u"FILE"_s)
     , m_ipaOption(u"ipa"_s, u"Adds each form's pronunciation in IPA, with its stress: a line "
                             u"under each row of a table, an \"ipa\" object in JSON."_s)
-    , m_speakToOption(u"speak-to"_s,
-                      u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
-                      u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
-                      u"form into the folder PATH, named by tense and person."_s,
-                      u"PATH"_s)
+    , m_speakToOption(
+          u"speak-to"_s,
+          u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
+          u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
+          u"form into the folder PATH, named by tense and person."_s,
+          u"PATH"_s)
     , m_registerOption(u"register"_s,
                        u"Gives the forms of REGISTER: written, modern standard written Persian "
                        u"(the default), spoken, the colloquial Persian of Tehran (miram, "

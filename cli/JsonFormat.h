@@ -69,8 +69,7 @@ private:
         std::vector<Step> steps;
         std::array<qsizetype, Conjugation::MaxVerbTexts> uses{}; // steps of each text
     };
-    const RecordTemplate &templateOf(const FormPieces &pieces, Register formRegister,
-                                     Voice voice);
+    const RecordTemplate &templateOf(const FormPieces &pieces, Register formRegister, Voice voice);
 
     // What stands before each tense's forms, `{"name":"Simple Past","forms":[`, with the
     // comma before every tense but the first: the same for every record, so written once.

@@ -100,7 +100,7 @@ void TableFormat::append(QByteArray &out, const CliRecord &record)
         table += u'\n';
     };
     table.resize(0);
-    TerminalText::appendEscaped(table, record.input);
+    TerminalText::appendEscaped(table, record.verb.isEmpty() ? record.input : record.verb);
     table += u'\n';
     if (record.voice == Voice::Passive) {
         table += captionOf(Voice::Passive);

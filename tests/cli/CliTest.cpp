@@ -310,10 +310,25 @@ TEST_F(Cli, DigitKeysTypeTheTransliterationLettersUnlessKeptLiteral)
         EXPECT_EQ(tenses.at(8)[u"forms"_s][0].toString(), c.presentFuture) << c.input.toStdString();
     }
 
-    // The table's first line and an error line show the text as given, too.
-    const CliRun table = runCli({u"--verblist"_s, listPath, u"x1ndan"_s});
-    EXPECT_TRUE(table.out.startsWith("x1ndan\n\n"));
-    EXPECT_TRUE(table.out.contains(u"xândam"_s.toUtf8()));
+    // The table is headed by the verb as read, its digits read as letters, or kept as
+    // typed with --literal-digits; an error line shows the text as given.
+    const struct
+    {
+        QStringList arguments;
+        QByteArray standardInput;
+        QByteArray heading;
+    } headed[] = {
+        {{u"x1ndan"_s}, {}, u"xândan"_s.toUtf8()},
+        {{}, "dust d12tan\n", u"dust dâštan"_s.toUtf8()},
+        {{u"--literal-digits"_s, u"x1ndan"_s}, {}, "x1ndan"},
+    };
+    for (const auto &h : headed) {
+        const CliRun table = runCli(QStringList{u"--verblist"_s, listPath} + h.arguments,
+                                    h.standardInput);
+        EXPECT_TRUE(table.out.startsWith(QByteArray(h.heading + "\n\n"))) << table.out.constData();
+    }
+    EXPECT_TRUE(
+        runCli({u"--verblist"_s, listPath, u"x1ndan"_s}).out.contains(u"xândam"_s.toUtf8()));
     const CliRun rejected = runCli({u"--verblist"_s, listPath, u"x1n"_s, u"x1nda3"_s});
     EXPECT_EQ(rejected.exitCode, 1);
     EXPECT_EQ(rejected.err, "morvelka-cli: \"x1n\": What you have entered is not a verb.\n"
@@ -569,8 +584,9 @@ TEST_F(Cli, NoControlCharacterOfTheInputsReachesATerminal)
             return c != u'\n' && (c < u'\x20' || (c >= u'\x7f' && c <= u'\x9f'));
         })) << bytes.constData();
     }
-    EXPECT_TRUE(r.out.startsWith("\\u001b[2Jkardan\n"));
-    EXPECT_TRUE(r.out.contains("\nka\\u009b1mrdan\n"));
+    // The table is headed by the input as read: its digit 2 is the key of š.
+    EXPECT_TRUE(r.out.startsWith(u"\\u001b[šJkardan\n"_s.toUtf8()));
+    EXPECT_TRUE(r.out.contains(u"\nka\\u009bâmrdan\n"_s.toUtf8()));
     EXPECT_EQ(r.err, "morvelka-cli: \"ra\\u0007ft\": Please insert infinitive form\n");
 }
 
