@@ -496,7 +496,8 @@ void MainWindow::conjugate()
     for (ListBox *list : m_tenseLists)
         list->clearRows();
     ConjugationGrid grid;
-    Conjugation(m_input->text(), m_verbList).fill(grid);
+    m_conjugatedText = m_input->text();
+    Conjugation(m_conjugatedText, m_verbList).fill(grid);
     showGrid(grid);
     m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
     showStatus(u"Conjugating finished! "_s);
@@ -515,7 +516,7 @@ void MainWindow::save()
             title, u"Please first hit Conjugate button to have your verb conjugated."_s);
         return;
     }
-    const QString text = m_input->text();
+    const QString text = m_conjugatedText;
     if (const std::optional<QString> refused = PageFile::refusal(text)) {
         m_messageBoxes.critical(title, *refused);
         return;
