@@ -13,8 +13,10 @@ namespace mrk {
 class FindCheck
 {
 public:
-    // The fuzz input: the verb list's bytes up to the first 0x00, then the text in UTF-8.
-    // Without a 0x00 the whole input is the text, searched in a list of a few verbs.
+    // The fuzz input: the verb list's bytes up to the first 0x00, then the text in UTF-8;
+    // after a second 0x00 the grammar file's bytes, after a third the spelling file's.
+    // Without a 0x00 the whole input is the text, searched in a list of a few verbs with
+    // no grammar or spelling file.
     static QString failure(QByteArrayView bytes);
 };
 
