@@ -53,6 +53,8 @@ struct CliRecord
         Imperative imperative;
     };
     std::optional<Pronounced> ipa;
+    // The same as pieces, for a format that writes from pieces, in place of ipa.
+    std::optional<FormPieces> ipaPieces;
 };
 
 } // namespace mrk

@@ -222,6 +222,10 @@ bool CliRunner::conjugateRecordInput()
     // The last record's forms go first: they may share the text m_typed is about to
     // overwrite, which would then be copied.
     m_record.pieces.reset();
+    // A record without a passive has no IPA either: none of the last record's is left.
+    m_record.ipa.reset();
+    m_record.ipaPieces.reset();
+    m_pronunciation.reset();
     m_conjugation.reset();
     // A terminal has the window's keyboard: the same digits type the same letters, as
     // TransliterationKeys::mapTyped() maps them, into a text whose room is kept.
@@ -275,7 +279,7 @@ bool CliRunner::conjugateRecordInput()
     if (noPassive) {
         // Said once on standard error; a JSON record still stands for the input, its
         // forms null, so that a script reads one record an input.
-        if (m_format->writesFromPieces())
+        if (m_settings.format == CliSettings::Format::Json)
             m_format->append(m_output, m_record);
         writeOutput();
         QString line = u"morvelka-cli: "_s;
@@ -285,10 +289,12 @@ bool CliRunner::conjugateRecordInput()
         writeErr(line);
         return false;
     }
-    if (m_settings.ipa)
+    if (m_settings.ipa) {
         pronounce(table);
-    else
+    } else {
         m_record.ipa.reset();
+        m_record.ipaPieces.reset();
+    }
     m_format->append(m_output, m_record);
     return true;
 }
@@ -358,6 +364,12 @@ QString CliRunner::ipaOfForm(const QString &form)
 
 void CliRunner::pronounce(TableKey table)
 {
+    if (m_format->writesFromPieces()) {
+        // As the forms: pieces, written by the format without a grid.
+        m_record.ipa.reset();
+        m_record.ipaPieces = m_pronunciation.emplace(*m_conjugation).pieces(table, m_ipaTexts);
+        return;
+    }
     const Pronunciation said(*m_conjugation);
     CliRecord::Pronounced &ipa = m_record.ipa ? *m_record.ipa : m_record.ipa.emplace();
     said.fill(ipa.grid, table);

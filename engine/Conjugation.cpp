@@ -229,13 +229,13 @@ FormTable Conjugation::table() const
                         if (!key.exists())
                             continue;
                         const bool tense = !key.isImperative();
-                        forms.setCell(
-                            key, FormCell{tense ? latin.cell(row, person) : text(key, Script::Latin),
-                                          !persian ? QString()
-                                          : tense  ? persianGrid.cell(row, person)
-                                                   : text(key, Script::Persian),
-                                          status(key), note(key),
-                                          tense ? ipa.cell(row, person) : said.ipa(key)});
+                        forms.setCell(key, FormCell{tense ? latin.cell(row, person)
+                                                          : text(key, Script::Latin),
+                                                    !persian ? QString()
+                                                    : tense  ? persianGrid.cell(row, person)
+                                                             : text(key, Script::Persian),
+                                                    status(key), note(key),
+                                                    tense ? ipa.cell(row, person) : said.ipa(key)});
                     }
                 }
             }
@@ -382,6 +382,12 @@ QString Conjugation::spellingNote() const
 
 FormPieces::FormPieces(const QString *texts, int verbTextCount, const PieceShape *shape)
     : m_texts(texts)
+    , m_verbTextCount(verbTextCount)
+    , m_shape(shape)
+{}
+
+FormPieces::FormPieces(const QStringView *texts, int verbTextCount, const PieceShape *shape)
+    : m_views(texts)
     , m_verbTextCount(verbTextCount)
     , m_shape(shape)
 {}

@@ -129,6 +129,12 @@ figure ir_cli_persian "$(per_paradigm \
     "$(instructions "$cli" --register window --script persian --json <"$work/inputs-11k.txt")")"
 figure ir_cli_written "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
     "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
+# The IPA beside the forms, and the readable table, against the Latin JSON above: both are
+# written from the per-shape pieces as it is.
+figure ir_cli_ipa "$(per_paradigm "$(instructions "$cli" --ipa --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --ipa --json <"$work/inputs-11k.txt")")"
+figure ir_cli_table "$(per_paradigm "$(instructions "$cli" <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" <"$work/inputs-11k.txt")")"
 # The passive against the active, written register, on transitive verbs alone (an
 # intransitive one has no passive to write).
 python3 - "$work/transitive.txt" <<'PY'
@@ -281,6 +287,8 @@ rows = [
     ("  --script persian into a pipe, median of 10 runs", f"{persian_rate:,.0f} paradigms/s", f">= 200,000, {verdict(persian_rate >= 200000)}"),
     ("  instructions a paradigm, whole program, --register window", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
     ("  the same, the written register (the default)", f"{fig['ir_cli_written']} ({fig['ir_cli_written'] / fig['ir_cli']:.2f} of the window's)", ""),
+    ("  --ipa --json to the Latin JSON, written register", f"{fig['ir_cli_ipa']} / {fig['ir_cli_written']} = {fig['ir_cli_ipa'] / fig['ir_cli_written']:.2f}", f"<= 1.5, {verdict(fig['ir_cli_ipa'] <= 1.5 * fig['ir_cli_written'])}"),
+    ("  the readable table to the Latin JSON, written register", f"{fig['ir_cli_table']} / {fig['ir_cli_written']} = {fig['ir_cli_table'] / fig['ir_cli_written']:.2f}", f"<= 2, {verdict(fig['ir_cli_table'] <= 2 * fig['ir_cli_written'])}"),
     ("  the same, --register spoken", f"{fig['ir_cli_spoken']} ({fig['ir_cli_spoken'] / fig['ir_cli_written']:.2f} of the written)", f"<= 1.2 of the written, {verdict(fig['ir_cli_spoken'] <= 1.2 * fig['ir_cli_written'])}"),
     ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
     ("  passive to active, written register, transitive verbs", f"{fig['ir_cli_passive']} / {fig['ir_cli_active']} = {fig['ir_cli_passive'] / fig['ir_cli_active']:.2f}", f"<= 1.2, {verdict(fig['ir_cli_passive'] <= 1.2 * fig['ir_cli_active'])}"),
