@@ -209,6 +209,10 @@ hyperfine -N --warmup 1 --runs 5 --export-json "$work/big.json" \
     -n cli-big "$cli --verblist $work/big/verblist.csv --json zzkardan" >/dev/null
 figure mem_big "$(peak_kib "$work/big/morvelka_firstpaint")"
 "$cli" --verblist "$work/big/verblist.csv" --json zzkardan | grep -q '"mikonam"'
+# Loading it, in instructions: the CLI with it, less the CLI with a list of its last entry.
+printf 'zzkardan,kon\r\n' >"$work/one-verb.csv"
+figure ir_load_big "$(($(instructions "$cli" --verblist "$work/big/verblist.csv" --json zzkardan) \
+    - $(instructions "$cli" --verblist "$work/one-verb.csv" --json zzkardan)))"
 
 echo "Window under load (offscreen):"
 QT_QPA_PLATFORM=offscreen "$build/bench/window_stress" 2>/dev/null | sed 's/^/  /'
@@ -300,6 +304,7 @@ rows = [
     ("  peak memory of the window", f"{mib(fig['mem_big']):.1f} MiB", f"<= 90 MiB, {verdict(mib(fig['mem_big']) <= 90)}"),
     ("  lookup of the last entry, 1,000 / 1,000,000", f"{lookup_small:.0f} / {lookup_big:.0f} ns", ""),
     ("  lookup ratio, 1,000,000 to 1,000 entries", f"{lookup_big / lookup_small:.2f}", "independent of the length"),
+    ("  instructions to load it (26 MB)", f"{fig['ir_load_big'] / 1e6:.0f} M", f"<= 381 M (half of 763 M), {verdict(fig['ir_load_big'] <= 381e6)}"),
     ("  window start-up", f"{big['big']['mean'] * 1e3:.0f} ms", ""),
     ("  morvelka-cli finding the last entry", f"{big['cli-big']['mean'] * 1e3:.0f} ms", ""),
     ("Goal 4: start-up to the first paint", "", ""),
