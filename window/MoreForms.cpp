@@ -2,14 +2,13 @@
 
 #include "AudioOutput.h"
 #include "Conjugation.h"
-#include "EspeakSynthesizer.h"
 #include "FindText.h"
 
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
-#include "QtAudioOutput.h"
 #include "QtFileDialogs.h"
+#include "SpeechModule.h"
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -89,8 +88,9 @@ void MoreForms::open()
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->setDataNote(m_dataNote);
         if (!m_synthesizer) {
-            m_platformSynthesizer = std::make_unique<EspeakSynthesizer>();
-            m_platformAudio = std::make_unique<QtAudioOutput>();
+            SpeechModule::Parts parts = SpeechModule::load();
+            m_platformSynthesizer = std::move(parts.synthesizer);
+            m_platformAudio = std::move(parts.audio);
             m_synthesizer = m_platformSynthesizer.get();
             m_audio = m_platformAudio.get();
         }
