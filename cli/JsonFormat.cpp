@@ -376,7 +376,7 @@ void JsonFormat::makeTemplate(RecordTemplate &t, const FormPieces &pieces, QByte
         t.steps.push_back(Step{t.bytes.constData() + from, at - from, verbText});
         from = at;
     }
-    t.steps.push_back(Step{t.bytes.constData() + from, bytes.size() - from, -1});
+    t.steps.push_back(Step{t.bytes.constData() + from, bytes.size() - from, MaxVerbTexts});
     t.done = true;
 }
 
@@ -429,6 +429,7 @@ qsizetype JsonFormat::escapeVerbTexts(const FormPieces &pieces, const RecordTemp
         v = end;
     }
     std::memset(v, 0, Pad); // read, never kept, by the last copy
+    verbs[MaxVerbTexts] = Bytes{v, 0};
     return room;
 }
 
@@ -436,10 +437,12 @@ char *JsonFormat::writeSteps(char *p, const RecordTemplate &t, const Bytes *verb
 {
     // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
     // room Pad bytes more: the texts are copied in blocks.
+    // The last step's text is an empty one past the verb's, so no step asks whether it
+    // has one.
     for (const Step &step : t.steps) {
         p = copyPadded(p, step.literal, step.literalSize);
-        if (step.verbText >= 0)
-            p = copyPadded(p, verbs[step.verbText].data, verbs[step.verbText].size);
+        const Bytes &verb = verbs[step.verbText];
+        p = copyPadded(p, verb.data, verb.size);
     }
     return p;
 }
@@ -453,7 +456,7 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     // copies the steps; the room it takes is known exactly and made once.
     const FormPieces &pieces = *record.pieces;
     const RecordTemplate &t = templateOf(pieces, record.formRegister, record.voice);
-    Bytes verbs[MaxVerbTexts];
+    Bytes verbs[MaxVerbTexts + 1];
     const qsizetype room = RecordOpening.size() + roomFor(record.input) + PassiveVoice.size()
                            + tailRoom(record) + escapeVerbTexts(pieces, t, verbs);
     const qsizetype start = out.size();
@@ -474,7 +477,7 @@ void JsonFormat::appendIpaPieces(QByteArray &out, const FormPieces &pieces)
     // closing brace and line end give way to the "ipa" object, which ends the record.
     out.chop(2); // "}\n"
     const RecordTemplate &t = ipaTemplateOf(pieces);
-    Bytes verbs[MaxVerbTexts];
+    Bytes verbs[MaxVerbTexts + 1];
     const qsizetype room = escapeVerbTexts(pieces, t, verbs);
     const qsizetype start = out.size();
     out.resize(start + room);

@@ -66,7 +66,7 @@ private:
     {
         const char *literal; // into the template's bytes
         qsizetype literalSize;
-        int verbText; // -1 for none
+        int verbText; // MaxVerbTexts, an empty text, for none
     };
     struct RecordTemplate
     {
@@ -84,8 +84,8 @@ private:
     // form null when nulls is set), then closing.
     void makeTemplate(RecordTemplate &t, const FormPieces &pieces, QByteArrayView opening,
                       bool nulls, QByteArrayView closing) const;
-    // The verb's texts escaped into m_verbBytes, each with Pad bytes readable after it; the
-    // room the template takes with them.
+    // The verb's texts escaped into m_verbBytes, each with Pad bytes readable after it, and
+    // an empty one after them at verbs[MaxVerbTexts]; the room the template takes with them.
     qsizetype escapeVerbTexts(const FormPieces &pieces, const RecordTemplate &t, Bytes *verbs);
     // The template's steps around the verb's texts at p, which has Pad bytes of room
     // beyond them; the end of what was written.

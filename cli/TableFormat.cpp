@@ -296,39 +296,51 @@ void TableFormat::appendGrid(QByteArray &out, const CliRecord &record)
     out += table.toUtf8();
 }
 
-void TableFormat::encode(const FormPieces &pieces, std::vector<Piece> &entries, QByteArray &bytes)
+const TableFormat::ShapeLiterals &TableFormat::shapeOf(const FormPieces &pieces)
 {
     const auto id = std::size_t(pieces.shapeId());
     if (id >= m_shapes.size())
         m_shapes.resize(id + 1);
-    ShapeLiterals &shape = m_shapes[id];
+    if (!m_shapes[id])
+        m_shapes[id] = std::make_unique<ShapeLiterals>();
+    ShapeLiterals &shape = *m_shapes[id];
+    if (shape.done)
+        return shape;
+    // The literals: the entries past the verb's texts that its runs use.
     const int verbTexts = pieces.verbTextCount();
-    if (!shape.done) {
-        // The literals, once a shape: the entries past the verb's texts that its runs use.
-        int literalCount = 0;
-        for (int row = 0; row < FormKey::RowCount; ++row) {
-            for (int person = 0; person < PersonCount; ++person) {
-                for (const std::uint8_t entry : pieces.run(row, person))
-                    literalCount = std::max(literalCount, int(entry) - verbTexts + 1);
-            }
+    int literalCount = 0;
+    for (int row = 0; row < FormKey::RowCount; ++row) {
+        for (int person = 0; person < PersonCount; ++person) {
+            const FormPieces::Run run = pieces.run(row, person);
+            shape.runs[std::size_t(row)][std::size_t(person)] = run;
+            for (const std::uint8_t entry : run)
+                literalCount = std::max(literalCount, int(entry) - verbTexts + 1);
         }
-        qsizetype room = Pad;
-        for (int i = 0; i < literalCount; ++i)
-            room += 6 * pieces.literal(i).size();
-        shape.bytes.resize(room);
-        std::vector<std::pair<qsizetype, qsizetype>> spans;
-        char *p = shape.bytes.data();
-        for (int i = 0; i < literalCount; ++i) {
-            qsizetype width = 0;
-            char *end = ::mrk::encode(p, pieces.literal(i), m_shownWidths, width);
-            shape.literals.push_back(Piece{nullptr, end - p, width});
-            spans.emplace_back(p - shape.bytes.constData(), end - p);
-            p = end;
-        }
-        for (std::size_t i = 0; i < spans.size(); ++i)
-            shape.literals[i].data = shape.bytes.constData() + spans[i].first;
-        shape.done = true;
     }
+    qsizetype room = Pad;
+    for (int i = 0; i < literalCount; ++i)
+        room += 6 * pieces.literal(i).size();
+    shape.bytes.resize(room);
+    std::vector<qsizetype> offsets;
+    char *p = shape.bytes.data();
+    for (int i = 0; i < literalCount; ++i) {
+        qsizetype width = 0;
+        char *end = ::mrk::encode(p, pieces.literal(i), m_shownWidths, width);
+        shape.literals.push_back(Piece{nullptr, end - p, width});
+        offsets.push_back(p - shape.bytes.constData());
+        p = end;
+    }
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        shape.literals[i].data = shape.bytes.constData() + offsets[i];
+    shape.done = true;
+    return shape;
+}
+
+const TableFormat::ShapeLiterals &
+TableFormat::encode(const FormPieces &pieces, std::vector<Piece> &entries, QByteArray &bytes)
+{
+    const ShapeLiterals &shape = shapeOf(pieces);
+    const int verbTexts = pieces.verbTextCount();
     qsizetype room = Pad;
     for (int i = 0; i < verbTexts; ++i)
         room += 6 * pieces.verbText(i).size();
@@ -343,16 +355,16 @@ void TableFormat::encode(const FormPieces &pieces, std::vector<Piece> &entries, 
         p = end;
     }
     std::copy(shape.literals.cbegin(), shape.literals.cend(), entries.begin() + verbTexts);
+    return shape;
 }
 
 void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
 {
     // Each entry is encoded once; a cell is its run's entries, its width theirs added up.
     const FormPieces &forms = *record.pieces;
-    encode(forms, m_formEntries, m_formBytes);
+    const ShapeLiterals &formShape = encode(forms, m_formEntries, m_formBytes);
     const FormPieces *ipa = record.ipaPieces ? &*record.ipaPieces : nullptr;
-    if (ipa)
-        encode(*ipa, m_ipaEntries, m_ipaBytes);
+    const ShapeLiterals *ipaShape = ipa ? &encode(*ipa, m_ipaEntries, m_ipaBytes) : nullptr;
     // A cell: its run of entries, its bytes and its width. Plain arrays and pointers: the
     // loops below run for every cell of every record.
     struct Cell
@@ -363,9 +375,9 @@ void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
         qsizetype size;
         qsizetype width;
     };
-    const auto measure = [](Cell &cell, const FormPieces &pieces, const Piece *entries, int row,
+    const auto measure = [](Cell &cell, const ShapeLiterals &shape, const Piece *entries, int row,
                             int person) {
-        const FormPieces::Run run = pieces.run(row, person);
+        const FormPieces::Run run = shape.runs[std::size_t(row)][std::size_t(person)];
         cell.begin = run.data();
         cell.end = run.data() + run.size();
         cell.entries = entries;
@@ -408,12 +420,12 @@ void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
             column.room = column.caption->size();
             for (int person = 0; person < PersonCount; ++person) {
                 Cell &cell = cells[tense][person];
-                measure(cell, forms, formEntries, tense, person);
+                measure(cell, formShape, formEntries, tense, person);
                 column.width = std::max(column.width, cell.width);
                 column.room = std::max(column.room, cell.size);
                 if (ipa) {
                     Cell &sound = said[tense][person];
-                    measure(sound, *ipa, ipaEntries, tense, person);
+                    measure(sound, *ipaShape, ipaEntries, tense, person);
                     column.width = std::max(column.width, sound.width);
                     column.room = std::max(column.room, sound.size);
                 }
@@ -427,10 +439,11 @@ void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
     if (m_withImperative) {
         const int persons[] = {FormKey::SecondSingular, FormKey::SecondPlural};
         for (int i = 0; i < 2; ++i) {
-            measure(imperative[i], forms, formEntries, FormKey::ImperativeRow, persons[i]);
+            measure(imperative[i], formShape, formEntries, FormKey::ImperativeRow, persons[i]);
             room += lineRoom + 2 + imperative[i].size;
             if (ipa) {
-                measure(imperativeSaid[i], *ipa, ipaEntries, FormKey::ImperativeRow, persons[i]);
+                measure(imperativeSaid[i], *ipaShape, ipaEntries, FormKey::ImperativeRow,
+                        persons[i]);
                 room += lineRoom + 2 + imperativeSaid[i].size;
             }
         }

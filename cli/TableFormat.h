@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace mrk {
@@ -59,22 +60,29 @@ private:
     void appendHeading(QByteArray &out, const CliRecord &record);
     void appendGrid(QByteArray &out, const CliRecord &record);
     void appendPieces(QByteArray &out, const CliRecord &record);
-    // The entries of the pieces (the verb's texts, then the shape's literals) as they go
-    // out, into entries; the verb's texts encoded into bytes.
-    void encode(const FormPieces &pieces, std::vector<Piece> &entries, QByteArray &bytes);
 
     struct ShapeLiterals
     {
         bool done = false;
         QByteArray bytes; // every literal encoded, then room for a block copy
         std::vector<Piece> literals;
+        // Every cell's run, which a shape keeps for the life of the program.
+        std::array<std::array<FormPieces::Run, PersonCount>, FormKey::RowCount> runs;
     };
+    // The shape's literals and runs, worked out the first time it comes.
+    const ShapeLiterals &shapeOf(const FormPieces &pieces);
+    // The entries of the pieces (the verb's texts, then the shape's literals) as they go
+    // out, into entries; the verb's texts encoded into bytes. The pieces' shape.
+    const ShapeLiterals &encode(const FormPieces &pieces, std::vector<Piece> &entries,
+                                QByteArray &bytes);
 
     bool m_withImperative;
     bool m_shownWidths; // widths in characters shown rather than in UTF-16 code units
     bool m_first = true;
-    QString m_table;                     // the last record's table, its room kept for the next
-    std::vector<ShapeLiterals> m_shapes; // by shape id, forms and IPA alike
+    QString m_table; // the last record's table, its room kept for the next
+    // By shape id, forms and IPA alike; each where it was made, so that the one of the
+    // forms stays while the IPA's is added.
+    std::vector<std::unique_ptr<ShapeLiterals>> m_shapes;
     std::array<QByteArray, TenseCount> m_captions;  // in UTF-8
     std::array<QByteArray, PersonCount> m_pronouns; // in UTF-8
     qsizetype m_pronounWidth = 0;
