@@ -76,6 +76,29 @@ qsizetype readAt(int fd, QByteArray &buffer)
     return got;
 }
 
+// Whether the file holds these bytes from its start, as many and no more, read a chunk at
+// a time into room of its own rather than into a second copy of the file: 1 when it does,
+// 0 when not, -1 with errno set when it cannot be read.
+int holdsAgain(int fd, QByteArrayView bytes)
+{
+    constexpr qsizetype Chunk = qsizetype(64) << 10;
+    QByteArray chunk(Chunk, Qt::Uninitialized);
+    qsizetype at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, chunk.data(), size_t(Chunk), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return at == bytes.size() ? 1 : 0;
+        if (at + n > bytes.size()
+            || std::memcmp(chunk.constData(), bytes.data() + at, size_t(n)) != 0)
+            return 0;
+        at += n;
+    }
+}
+
 QString tooLarge(qint64 maxBytes)
 {
     return QCoreApplication::translate("DataFile", "Larger than the limit of %1")
@@ -127,11 +150,9 @@ DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const Af
             return failure(Status::Unreadable, tooLarge(maxBytes));
 
         Contents contents;
-        QByteArray again;
         try {
             // One byte more than the size says: a file that grew shows as changed.
             contents.bytes.resize(qsizetype(before.st_size) + 1);
-            again.resize(contents.bytes.size());
         } catch (const std::bad_alloc &) {
             return failure(Status::Unreadable, qt_error_string(ENOMEM));
         }
@@ -143,15 +164,14 @@ DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const Af
         // Read a second time from its start: a write already under way when the first
         // reading began may leave the size and the times as they were (they change at the
         // clock's coarse ticks), but not the bytes of both readings alike.
-        const qsizetype gotAgain = readAt(file.fd(), again);
-        if (gotAgain < 0)
+        const int same = holdsAgain(file.fd(), QByteArrayView(contents.bytes.constData(), got));
+        if (same < 0)
             return failure(Status::Unreadable, qt_error_string(errno));
         struct stat after
         {};
         if (::fstat(file.fd(), &after) != 0)
             return failure(Status::Unreadable, qt_error_string(errno));
-        if (got == qsizetype(before.st_size) && gotAgain == got && sameFile(before, after)
-            && std::memcmp(contents.bytes.constData(), again.constData(), size_t(got)) == 0) {
+        if (got == qsizetype(before.st_size) && same == 1 && sameFile(before, after)) {
             contents.bytes.resize(got);
             contents.status = Status::Loaded;
             return contents;
