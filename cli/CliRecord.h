@@ -28,6 +28,10 @@ struct CliRecord
     // The verb's English senses from the lexicon, a null text when it has none; no value
     // in the window register, whose output is the main window's forms alone.
     std::optional<QString> gloss;
+    // The verb as read, which heads the table: the input with its digits read as letters
+    // (x1ndan: xândan), or the listed verb a Persian-script infinitive spells. Empty:
+    // the input.
+    QString verb;
     // The register the forms follow, which a JSON record names.
     Register formRegister = Register::Written;
     ConjugationGrid grid;
@@ -52,6 +56,8 @@ struct CliRecord
         Imperative imperative;
     };
     std::optional<Pronounced> ipa;
+    // The same as pieces, for a format that writes from pieces, in place of ipa.
+    std::optional<FormPieces> ipaPieces;
 };
 
 } // namespace mrk

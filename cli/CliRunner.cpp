@@ -53,6 +53,15 @@ bool isBlank(QByteArrayView line)
 // at most four bytes of UTF-8.
 constexpr qsizetype QuotedBytes = 4 * (TerminalText::MaxQuoted + 1);
 
+// A path as a message shows it: whole, its control characters escaped as the forms' are,
+// so that a name cannot move the cursor or retitle the terminal.
+QString shownPath(const QString &path)
+{
+    QString out;
+    TerminalText::appendEscaped(out, path);
+    return out;
+}
+
 std::unique_ptr<OutputFormat> makeFormat(const CliSettings &settings)
 {
     switch (settings.format) {
@@ -114,7 +123,7 @@ int CliRunner::run(const QStringList &arguments)
         const QString what = loaded.status == VerbListFile::Status::Missing
                                  ? u"verb list not found"_s
                                  : u"cannot read verb list"_s;
-        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, loaded.reason));
+        writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, shownPath(path), loaded.reason));
         return UsageOrFileError;
     }
     m_verbList = std::move(loaded.list);
@@ -307,6 +316,10 @@ bool CliRunner::conjugateRecordInput()
     // The last record's forms go first: they may share the text m_typed is about to
     // overwrite, which would then be copied.
     m_record.pieces.reset();
+    // A record without a passive has no IPA either: none of the last record's is left.
+    m_record.ipa.reset();
+    m_record.ipaPieces.reset();
+    m_pronunciation.reset();
     m_conjugation.reset();
     // A terminal has the window's keyboard: the same digits type the same letters, as
     // TransliterationKeys::mapTyped() maps them, into a text whose room is kept.
@@ -330,6 +343,7 @@ bool CliRunner::conjugateRecordInput()
         writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
         return false;
     }
+    m_record.verb = *text;
     const bool persian = m_settings.script == CliSettings::Script::Persian;
     const Script script = persian ? Script::Persian : Script::Latin;
     const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
@@ -340,8 +354,10 @@ bool CliRunner::conjugateRecordInput()
     m_conjugation.emplace(*text, m_verbList, persian ? &m_spellings : nullptr,
                           persian || !window ? &m_grammar : nullptr,
                           std::initializer_list<Register>{m_settings.formRegister});
-    if (m_format->writesFromPieces()) {
-        // The forms as pieces: a format that reads them needs no grid.
+    // The forms as pieces, for a format that reads them, which then needs no grid; but
+    // the written and spoken registers keep a form's meeting vowels apart in its IPA
+    // (ɾæfˈteʔæm), across the pieces it is made of, so their IPA is written from grids.
+    if (m_format->writesFromPieces() && (window || !m_settings.ipa)) {
         m_record.pieces = m_conjugation->pieces(table, script);
     } else {
         m_conjugation->fill(m_record.grid, table, script);
@@ -362,7 +378,7 @@ bool CliRunner::conjugateRecordInput()
     if (noPassive) {
         // Said once on standard error; a JSON record still stands for the input, its
         // forms null, so that a script reads one record an input.
-        if (m_format->writesFromPieces())
+        if (m_settings.format == CliSettings::Format::Json)
             m_format->append(m_output, m_record);
         writeOutput();
         QString line = u"morvelka-cli: "_s;
@@ -372,10 +388,12 @@ bool CliRunner::conjugateRecordInput()
         writeErr(line);
         return false;
     }
-    if (m_settings.ipa)
+    if (m_settings.ipa) {
         pronounce(table);
-    else
+    } else {
         m_record.ipa.reset();
+        m_record.ipaPieces.reset();
+    }
     m_format->append(m_output, m_record);
     return true;
 }
@@ -402,7 +420,8 @@ int CliRunner::speak(const QString &path)
         writeErr(u"morvelka-cli: --speak-to takes one FORM or INPUT"_s);
         return UsageOrFileError;
     }
-    QString text = m_settings.inputs.first();
+    const QString input = m_settings.inputs.first();
+    QString text = input;
     if (!m_settings.literalDigits) {
         for (QChar &c : text)
             c = QChar(TransliterationKeys::map(c.unicode()));
@@ -414,26 +433,38 @@ int CliRunner::speak(const QString &path)
     }
     // A path to a .wav file takes one form; any other path is the folder of a paradigm.
     if (path.endsWith(u".wav"_s, Qt::CaseInsensitive)) {
+        // What holds no sound Morvelka knows (another script, signs only) is not said:
+        // a file of silence would pass for the form.
         const std::optional<Speech> speech = synthesizer.say(ipaOfForm(text));
         if (!speech) {
-            writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(text)));
-            return UsageOrFileError;
+            writeErr(u"morvelka-cli: \"%1\": could not be said"_s.arg(TerminalText::quoted(input)));
+            return InputRejected;
         }
         if (const auto failed = WavFile::write(path, *speech)) {
-            writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+            writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(shownPath(path), *failed));
             return UsageOrFileError;
         }
         return finish(Ok);
     }
+    if (FindText::isPersian(input)) {
+        // A Persian-script infinitive names the listed verb it spells.
+        if (const std::optional<QString> verb = latinInfinitive(input))
+            text = *verb;
+    }
     if (const auto message = InputCheck::rejection(text)) {
-        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(text), *message));
+        writeErr(u"morvelka-cli: \"%1\": %2"_s.arg(TerminalText::quoted(input), *message));
         return InputRejected;
     }
     const Conjugation conjugation(text, m_verbList, nullptr, &m_grammar, {m_settings.formRegister});
-    // The table the options name, the passive's as well as the active's.
     const TableKey table{m_settings.polarity, m_settings.voice, m_settings.formRegister};
+    if (m_settings.voice == Voice::Passive && !conjugation.hasPassive()) {
+        QString line = u"morvelka-cli: \"%1\": "_s.arg(TerminalText::quoted(input));
+        TerminalText::appendEscaped(line, conjugation.passiveNote());
+        writeErr(line);
+        return InputRejected;
+    }
     if (const auto failed = FormSounds::writeTable(path, conjugation, table, synthesizer)) {
-        writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(path, *failed));
+        writeErr(u"morvelka-cli: cannot write \"%1\": %2"_s.arg(shownPath(path), *failed));
         return UsageOrFileError;
     }
     return finish(Ok);
@@ -448,6 +479,12 @@ QString CliRunner::ipaOfForm(const QString &form)
 
 void CliRunner::pronounce(TableKey table)
 {
+    if (m_record.pieces) {
+        // As the forms: pieces, written by the format without a grid.
+        m_record.ipa.reset();
+        m_record.ipaPieces = m_pronunciation.emplace(*m_conjugation).pieces(table, m_ipaTexts);
+        return;
+    }
     const Pronunciation said(*m_conjugation);
     CliRecord::Pronounced &ipa = m_record.ipa ? *m_record.ipa : m_record.ipa.emplace();
     said.fill(ipa.grid, table);
@@ -479,7 +516,7 @@ void CliRunner::reportSkipped(const QString &path, const QList<qsizetype> &skipp
     if (skipped.size() > MaxNamed)
         numbers.append(u"..."_s);
     writeErr(u"morvelka-cli: \"%1\": %2 skipped, not an entry: %3"_s.arg(
-        path, skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
+        shownPath(path), skipped.size() == 1 ? u"line"_s : u"lines"_s, numbers.join(u", "_s)));
 }
 
 bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, const QString &path,
@@ -492,13 +529,13 @@ bool CliRunner::dataFileLoaded(DataFile::Status status, const QString &reason, c
         // file's absence says. Something there that cannot be read (a folder, a pipe, a
         // file without permission) is named.
         if (status != DataFile::Status::Missing)
-            writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(kind, path, reason,
-                                                                                without));
+            writeErr(u"morvelka-cli: cannot read %1 file: \"%2\": %3; %4"_s.arg(
+                kind, shownPath(path), reason, without));
         return false;
     }
     const QString what = status == DataFile::Status::Missing ? u"%1 file not found"_s.arg(kind)
                                                              : u"cannot read %1 file"_s.arg(kind);
-    writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, path, reason));
+    writeErr(u"morvelka-cli: %1: \"%2\": %3"_s.arg(what, shownPath(path), reason));
     return false;
 }
 

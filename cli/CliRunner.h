@@ -7,6 +7,7 @@
 #include "FormIndex.h"
 #include "Lexicon.h"
 #include "OutputFormat.h"
+#include "Pronunciation.h"
 #include "SpellingTable.h"
 #include "VerbList.h"
 
@@ -108,7 +109,9 @@ private:
     // Reused from input to input, so that the texts of the input, of its typed letters
     // and of the grid keep their room and allocate once.
     CliRecord m_record;
-    std::optional<Conjugation> m_conjugation; // the record's
+    std::optional<Conjugation> m_conjugation;     // the record's
+    std::optional<Pronunciation> m_pronunciation; // the record's, with --ipa from pieces
+    Pronunciation::IpaTexts m_ipaTexts;           // its texts, their room kept
     QString m_typed;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QByteArray m_output; // records not yet written to m_out

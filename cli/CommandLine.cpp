@@ -140,7 +140,9 @@ CommandLine::CommandLine()
           u"speak-to"_s,
           u"Says the forms aloud into WAV files: with a FORM such as \"nemiravam\" "
           u"or \"dust dâram\", in either script, into the file PATH; with an INPUT, one file a "
-          u"form into the folder PATH, named by tense and person."_s,
+          u"form of the table --negative, --register and --voice choose into the folder PATH, "
+          u"named by tense and person. Only an ordinary file is replaced, and no link in the "
+          u"folder is followed. A text with no sound to say is refused (status 1)."_s,
           u"PATH"_s)
     , m_registerOption(u"register"_s,
                        u"Gives the forms of REGISTER: written, modern standard written Persian "

@@ -215,6 +215,8 @@ char *writeGloss(char *p, const CliRecord &record)
     p = writeBytes(p, GlossOpening);
     return writeString(p, *record.gloss);
 }
+constexpr QByteArrayView IpaOpening = ",\"ipa\":{\"tenses\":[";
+constexpr QByteArrayView IpaClosing = "]}}\n";
 
 // What a record says after its imperative besides its forms: a guessed spelling, a
 // guessed passive, why the verb has no passive.
@@ -269,7 +271,9 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
         appendPieces(out, record);
     else
         appendGrid(out, record);
-    if (record.ipa)
+    if (record.ipaPieces)
+        appendIpaPieces(out, *record.ipaPieces);
+    else if (record.ipa)
         appendIpa(out, *record.ipa);
 }
 
@@ -338,18 +342,9 @@ void JsonFormat::appendGrid(QByteArray &out, const CliRecord &record)
     out.resize(p - out.constData());
 }
 
-const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces,
-                                                         Register formRegister, Voice voice)
+void JsonFormat::makeTemplate(RecordTemplate &t, const FormPieces &pieces, QByteArrayView opening,
+                              bool nulls, QByteArrayView closing) const
 {
-    // A shape belongs to one table, so to one register.
-    // Shapes are numbered in the order a run meets them: a few dozen.
-    const auto id = std::size_t(pieces.shapeId());
-    if (id >= m_templates.size())
-        m_templates.resize(id + 1);
-    RecordTemplate &t = m_templates[id];
-    if (t.done)
-        return t;
-
     // The record after its input, as it would be written, with the verb's texts left out:
     // the bytes between two of them make one step's literal.
     QByteArray bytes;
@@ -362,7 +357,7 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
     const int verbTexts = pieces.verbTextCount();
     const auto appendForm = [&](int row, int person) {
         // A cell with no such form is null; one with no present stem is its writer's "-".
-        if (pieces.status(row, person) == FormStatus::NoSuchForm) {
+        if (nulls && pieces.status(row, person) == FormStatus::NoSuchForm) {
             bytes += "null";
             return;
         }
@@ -378,10 +373,7 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
         }
         bytes += '"';
     };
-    bytes += registerField(formRegister);
-    if (voice == Voice::Passive)
-        bytes += PassiveVoice;
-    bytes += TensesOpening;
+    bytes += opening;
     for (int tense = 0; tense < TenseCount; ++tense) {
         bytes += m_tenseOpenings[std::size_t(tense)];
         for (int row = 0; row < PersonCount; ++row) {
@@ -395,7 +387,7 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
     appendForm(FormKey::ImperativeRow, FormKey::SecondSingular);
     bytes += ',';
     appendForm(FormKey::ImperativeRow, FormKey::SecondPlural);
-    bytes += RecordClosing;
+    bytes += closing;
 
     t.literalSize = bytes.size();
     t.bytes = bytes + QByteArray(Pad, '\0'); // read, never kept, by the last copy
@@ -404,9 +396,75 @@ const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &piece
         t.steps.push_back(Step{t.bytes.constData() + from, at - from, verbText});
         from = at;
     }
-    t.steps.push_back(Step{t.bytes.constData() + from, bytes.size() - from, -1});
+    t.steps.push_back(Step{t.bytes.constData() + from, bytes.size() - from, MaxVerbTexts});
     t.done = true;
+}
+
+const JsonFormat::RecordTemplate &JsonFormat::templateOf(const FormPieces &pieces,
+                                                         Register formRegister, Voice voice)
+{
+    // A shape belongs to one table, so to one register.
+    // Shapes are numbered in the order a run meets them: a few dozen.
+    const auto id = std::size_t(pieces.shapeId());
+    if (id >= m_templates.size())
+        m_templates.resize(id + 1);
+    RecordTemplate &t = m_templates[id];
+    if (!t.done) {
+        QByteArray opening = registerField(formRegister).toByteArray();
+        if (voice == Voice::Passive)
+            opening += PassiveVoice;
+        opening += TensesOpening;
+        makeTemplate(t, pieces, opening, true, RecordClosing);
+    }
     return t;
+}
+
+const JsonFormat::RecordTemplate &JsonFormat::ipaTemplateOf(const FormPieces &pieces)
+{
+    const auto id = std::size_t(pieces.shapeId());
+    if (id >= m_ipaTemplates.size())
+        m_ipaTemplates.resize(id + 1);
+    RecordTemplate &t = m_ipaTemplates[id];
+    if (!t.done)
+        makeTemplate(t, pieces, IpaOpening, false, IpaClosing);
+    return t;
+}
+
+qsizetype JsonFormat::escapeVerbTexts(const FormPieces &pieces, const RecordTemplate &t,
+                                      Bytes *verbs)
+{
+    const int verbTexts = pieces.verbTextCount();
+    qsizetype verbRoom = StoreSlack + Pad;
+    for (int i = 0; i < verbTexts; ++i)
+        verbRoom += MaxBytesPerUnit * pieces.verbText(i).size();
+    m_verbBytes.resize(verbRoom);
+    char *v = m_verbBytes.data();
+    qsizetype room = t.literalSize + Pad;
+    for (int i = 0; i < verbTexts; ++i) {
+        // The IPA leaves most of its texts empty: those a shape does not use.
+        const QStringView text = pieces.verbText(i);
+        char *end = text.isEmpty() ? v : writeEscaped(v, text);
+        verbs[i] = Bytes{v, end - v};
+        room += t.uses[std::size_t(i)] * verbs[i].size;
+        v = end;
+    }
+    std::memset(v, 0, Pad); // read, never kept, by the last copy
+    verbs[MaxVerbTexts] = Bytes{v, 0};
+    return room;
+}
+
+char *JsonFormat::writeSteps(char *p, const RecordTemplate &t, const Bytes *verbs)
+{
+    // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
+    // room Pad bytes more: the texts are copied in blocks.
+    // The last step's text is an empty one past the verb's, so no step asks whether it
+    // has one.
+    for (const Step &step : t.steps) {
+        p = copyPadded(p, step.literal, step.literalSize);
+        const Bytes &verb = verbs[step.verbText];
+        p = copyPadded(p, verb.data, verb.size);
+    }
+    return p;
 }
 
 void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
@@ -418,40 +476,34 @@ void JsonFormat::appendPieces(QByteArray &out, const CliRecord &record)
     // copies the steps; the room it takes is known exactly and made once.
     const FormPieces &pieces = *record.pieces;
     const RecordTemplate &t = templateOf(pieces, record.formRegister, record.voice);
-
-    const int verbTexts = pieces.verbTextCount();
-    qsizetype verbRoom = StoreSlack + Pad;
-    for (int i = 0; i < verbTexts; ++i)
-        verbRoom += MaxBytesPerUnit * pieces.verbText(i).size();
-    m_verbBytes.resize(verbRoom);
-    Bytes verbs[Conjugation::MaxVerbTexts];
-    char *v = m_verbBytes.data();
-    qsizetype room = RecordOpening.size() + roomFor(record.input) + t.literalSize + Pad
-                     + PassiveVoice.size() + tailRoom(record) + glossRoom(record);
-    for (int i = 0; i < verbTexts; ++i) {
-        char *end = writeEscaped(v, pieces.verbText(i));
-        verbs[i] = Bytes{v, end - v};
-        room += t.uses[std::size_t(i)] * verbs[i].size;
-        v = end;
-    }
-    std::memset(v, 0, Pad); // read, never kept, by the last copy
-
+    Bytes verbs[MaxVerbTexts + 1];
+    const qsizetype room = RecordOpening.size() + roomFor(record.input) + PassiveVoice.size()
+                           + tailRoom(record) + glossRoom(record)
+                           + escapeVerbTexts(pieces, t, verbs);
     const qsizetype start = out.size();
     out.resize(start + room);
     char *p = out.data() + start;
     p = writeBytes(p, RecordOpening);
     p = writeString(p, record.input);
     p = writeGloss(p, record);
-    // The template's bytes and m_verbBytes have Pad bytes after their texts, and the
-    // room Pad bytes more: the texts are copied in blocks.
-    for (const Step &step : t.steps) {
-        p = copyPadded(p, step.literal, step.literalSize);
-        if (step.verbText >= 0)
-            p = copyPadded(p, verbs[step.verbText].data, verbs[step.verbText].size);
-    }
+    p = writeSteps(p, t, verbs);
     // The template ends as a record without a spelling note does.
     if (hasTail(record))
         p = writeTail(p - RecordClosing.size(), record);
+    out.resize(p - out.constData());
+}
+
+void JsonFormat::appendIpaPieces(QByteArray &out, const FormPieces &pieces)
+{
+    // In the record's last object, after its other keys, in the shape of its forms: its
+    // closing brace and line end give way to the "ipa" object, which ends the record.
+    out.chop(2); // "}\n"
+    const RecordTemplate &t = ipaTemplateOf(pieces);
+    Bytes verbs[MaxVerbTexts + 1];
+    const qsizetype room = escapeVerbTexts(pieces, t, verbs);
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char *p = writeSteps(out.data() + start, t, verbs);
     out.resize(p - out.constData());
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "OutputFormat.h"
+#include "Pronunciation.h"
 #include "TenseCatalogue.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -45,9 +47,14 @@ public:
     static void appendString(QByteArray &out, const QString &text);
 
 private:
+    // The most texts of its own a verb has in a script, the IPA's included.
+    static constexpr int MaxVerbTexts = std::max(Conjugation::MaxVerbTexts,
+                                                 Pronunciation::IpaTextCount);
+
     void appendGrid(QByteArray &out, const CliRecord &record);
     void appendPieces(QByteArray &out, const CliRecord &record);
     void appendIpa(QByteArray &out, const CliRecord::Pronounced &ipa);
+    void appendIpaPieces(QByteArray &out, const FormPieces &pieces);
 
     struct Bytes
     {
@@ -61,7 +68,7 @@ private:
     {
         const char *literal; // into the template's bytes
         qsizetype literalSize;
-        int verbText; // -1 for none
+        int verbText; // MaxVerbTexts, an empty text, for none
     };
     struct RecordTemplate
     {
@@ -69,15 +76,29 @@ private:
         QByteArray bytes; // every literal, then Pad bytes of nothing
         qsizetype literalSize = 0;
         std::vector<Step> steps;
-        std::array<qsizetype, Conjugation::MaxVerbTexts> uses{}; // steps of each text
+        std::array<qsizetype, MaxVerbTexts> uses{}; // steps of each text
     };
+    // The forms of a record, after its input: its register, voice, tenses and imperative.
     const RecordTemplate &templateOf(const FormPieces &pieces, Register formRegister, Voice voice);
+    // The "ipa" object that ends a record, in the shape of its forms, every cell a string.
+    const RecordTemplate &ipaTemplateOf(const FormPieces &pieces);
+    // The template of a shape: opening, the tenses and the imperative (a cell with no such
+    // form null when nulls is set), then closing.
+    void makeTemplate(RecordTemplate &t, const FormPieces &pieces, QByteArrayView opening,
+                      bool nulls, QByteArrayView closing) const;
+    // The verb's texts escaped into m_verbBytes, each with Pad bytes readable after it, and
+    // an empty one after them at verbs[MaxVerbTexts]; the room the template takes with them.
+    qsizetype escapeVerbTexts(const FormPieces &pieces, const RecordTemplate &t, Bytes *verbs);
+    // The template's steps around the verb's texts at p, which has Pad bytes of room
+    // beyond them; the end of what was written.
+    static char *writeSteps(char *p, const RecordTemplate &t, const Bytes *verbs);
 
     // What stands before each tense's forms, `{"name":"Simple Past","forms":[`, with the
     // comma before every tense but the first: the same for every record, so written once.
     std::array<QByteArray, TenseCount> m_tenseOpenings;
     qsizetype m_fixedSize = 0;               // the bytes of a record that are not its texts
     std::vector<RecordTemplate> m_templates; // by shape
+    std::vector<RecordTemplate> m_ipaTemplates;
 
     QByteArray m_verbBytes; // the record's own texts, escaped
 };

@@ -1,7 +1,7 @@
 # cmake --install BUILD --prefix PREFIX
 #
 # The program folder goes in as one piece, PREFIX/lib/morvelka/: both programs with
-# verblist.csv, save.css and help/ beside them, since the programs look for their data in
+# verblist.csv, save.css and help/ beside them (and the window's speech module), since the programs look for their data in
 # the folder of their own executable file and the window saves its pages there. PREFIX/bin/
 # gets relative links to the two programs. The window also brings what a desktop needs to
 # list it: a desktop entry, icons and AppStream metainfo. Each program brings its man page,
@@ -76,6 +76,10 @@ include([[${PROJECT_SOURCE_DIR}/packaging/InstallFolders.cmake]])
 ")
 
 install(TARGETS ${morvelka_programs} RUNTIME DESTINATION "${MORVELKA_INSTALL_APPDIR}")
+# The window's voice and audio device, which it loads from its own folder on first use.
+if(TARGET morvelka_speech)
+    install(TARGETS morvelka_speech LIBRARY DESTINATION "${MORVELKA_INSTALL_APPDIR}")
+endif()
 
 set(morvelka_user_data "")
 foreach(file IN LISTS MORVELKA_DATA_FILES)

@@ -474,6 +474,12 @@ FormPieces::FormPieces(const QString *texts, int verbTextCount, const PieceShape
     , m_shape(shape)
 {}
 
+FormPieces::FormPieces(const QStringView *texts, int verbTextCount, const PieceShape *shape)
+    : m_views(texts)
+    , m_verbTextCount(verbTextCount)
+    , m_shape(shape)
+{}
+
 int FormPieces::shapeId() const
 {
     return m_shape->id;

@@ -41,7 +41,7 @@ public:
     }
     QStringView verbText(int index) const
     {
-        return m_texts[index];
+        return m_views ? m_views[index] : QStringView(m_texts[index]);
     }
     Run run(int row, int person) const;
     FormStatus status(int row, int person) const;
@@ -50,9 +50,12 @@ public:
 
 private:
     friend class Conjugation;
+    friend class Pronunciation;
     FormPieces(const QString *texts, int verbTextCount, const PieceShape *shape);
+    FormPieces(const QStringView *texts, int verbTextCount, const PieceShape *shape);
 
-    const QString *m_texts; // the verb's, in the script
+    const QString *m_texts = nullptr;     // the verb's, in the script
+    const QStringView *m_views = nullptr; // or these
     int m_verbTextCount;
     const PieceShape *m_shape;
 };

@@ -27,6 +27,7 @@ using Role = FormModel::Role;
 
 static_assert(LatinWriter::VerbTextCount == Conjugation::LatinTextCount);
 static_assert(IpaWriter::VerbTextCount == IpaWriter::VersionCount * LatinWriter::VerbTextCount);
+static_assert(Pronunciation::IpaTextCount == IpaWriter::VerbTextCount);
 
 FormModel formOf(std::uint32_t traits, const FormKey &key)
 {
@@ -329,6 +330,33 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
                 IpaWriter::separateVowels(cell);
         }
     }
+}
+
+std::optional<FormPieces> Pronunciation::pieces(TableKey table, IpaTexts &texts) const
+{
+    const Reading *r = reading(table.formRegister);
+    if (!r || table.formRegister != Register::Window)
+        return std::nullopt;
+    const PieceShape &s = ipaShape(r->traits, table);
+    const std::uint64_t used = IpaWriter::usedTexts(s);
+    qsizetype room = 0;
+    for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
+        if (used & (std::uint64_t(1) << entry))
+            room += IpaWriter::verbTextRoom(r->texts.data(), entry);
+    }
+    // Written over the last verb's, whose room it takes when there is enough.
+    if (texts.said.size() < room)
+        texts.said.resize(room);
+    QChar *const begin = texts.said.data();
+    QChar *at = begin;
+    for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
+        QChar *end = (used & (std::uint64_t(1) << entry))
+                         ? IpaWriter::writeVerbText(r->texts.data(), entry, at)
+                         : at;
+        texts.texts[std::size_t(entry)] = QStringView(at, end - at);
+        at = end;
+    }
+    return FormPieces(texts.texts.data(), IpaWriter::VerbTextCount, &s);
 }
 
 QString Pronunciation::ipaOf(QStringView stressed)

@@ -48,6 +48,22 @@ public:
     QString ipa(const FormKey &key) const;
     // Every tense of a table into the grid, six rows a column, written over in place.
     void fill(ConjugationGrid &grid, TableKey table = {}) const;
+    // How many texts of its own a verb has in IPA: each Latin text in four versions of its
+    // stress (see IpaWriter).
+    static constexpr int IpaTextCount = 4 * Conjugation::LatinTextCount;
+    // The IPA texts of a verb, one after another in one buffer.
+    struct IpaTexts
+    {
+        QString said;
+        std::array<QStringView, IpaTextCount> texts;
+    };
+    // A table's IPA as pieces, for a writer of another encoding, as Conjugation::pieces()
+    // gives the forms: the texts the shape uses are said into texts, written over in place
+    // so that their room serves the next verb, the others left empty. No value for a
+    // register not worked out, nor for the written and spoken registers, which keep the
+    // vowels that meet apart across a form's pieces (ɾæfˈteʔæm): their IPA is written from
+    // grids (fill). The pieces point into texts.
+    std::optional<FormPieces> pieces(TableKey table, IpaTexts &texts) const;
 
     // Any form typed or pasted, in either script ("nemiravam", "dust dâram", نمی‌روم), in
     // IPA: as the engine says its first reading in Find, else by the rules over the text's

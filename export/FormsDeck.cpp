@@ -1,5 +1,6 @@
 #include "FormsDeck.h"
 
+#include "CsvReader.h"
 #include "FormsCsv.h"
 
 #include <QList>
@@ -11,32 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
-namespace {
-
-// The records of a CSV file, each without its CR LF: a CR LF inside a quoted field belongs
-// to its record, as RFC 4180 has it. A last record without its CR LF is a record too.
-QList<QByteArray> recordsOf(const QByteArray &csv)
-{
-    QList<QByteArray> records;
-    bool quoted = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < csv.size(); ++i) {
-        const char c = csv.at(i);
-        if (c == '"')
-            quoted = !quoted; // a doubled quotation mark toggles twice
-        else if (!quoted && c == '\r' && i + 1 < csv.size() && csv.at(i + 1) == '\n') {
-            records.append(csv.mid(start, i - start));
-            start = i + 2;
-            ++i;
-        }
-    }
-    if (start < csv.size())
-        records.append(csv.mid(start));
-    return records;
-}
-
-} // namespace
-
 FormsDeck::Result FormsDeck::add(const QByteArray &deck, const FormTable &forms)
 {
     return add(deck, forms, FormsSelection::whole(forms));
@@ -46,38 +21,65 @@ FormsDeck::Result FormsDeck::add(const QByteArray &deck, const FormTable &forms,
                                  FormsSelection selection)
 {
     Result result;
-    // Any header Morvelka writes or wrote: the records added take the deck's columns.
-    QByteArray header;
+    const CsvReader::Result read = CsvReader::read(deck);
+    // Any header Morvelka writes or wrote: the records added take the deck's columns. A
+    // file that is no deck is said to be none, whether or not the rest could be read.
+    QByteArrayView firstLine = QByteArrayView(deck).first(qMax(deck.indexOf('\n'), 0));
+    if (firstLine.endsWith('\r'))
+        firstLine.chop(1);
+    QList<QByteArray> headerFields;
     for (const QStringList &columns : FormsCsv::knownColumns()) {
-        const QByteArray line = (columns.join(u',') + u"\r\n"_s).toUtf8();
-        if (deck.startsWith(line) && line.size() > header.size()) {
-            header = line;
+        QList<QByteArray> fields;
+        for (const QString &column : columns)
+            fields.append(column.toUtf8());
+        const bool matches = read.isRead() ? !read.records.isEmpty()
+                                                 && read.records.first().fields == fields
+                                           : firstLine == columns.join(u',').toUtf8();
+        if (matches && fields.size() > headerFields.size()) {
+            headerFields = fields;
             result.columns = columns;
         }
     }
-    if (header.isEmpty()) {
+    if (headerFields.isEmpty()) {
         result.reason =
             u"It does not start with the line \"%1\" that Morvelka's CSV starts with."_s.arg(
                 FormsCsv::header().trimmed());
         return result;
     }
+    if (!read.isRead()) {
+        result.reason = u"Line %1 cannot be read: %2"_s.arg(read.errorLine).arg(read.error);
+        return result;
+    }
+    QSet<QList<QByteArray>> there;
+    for (qsizetype i = 1; i < read.records.size(); ++i) {
+        const CsvReader::Record &record = read.records.at(i);
+        if (record.fields.size() != headerFields.size()) {
+            result.reason = u"Line %1 has %2 fields where the header has %3."_s.arg(record.line)
+                                .arg(record.fields.size())
+                                .arg(headerFields.size());
+            return result;
+        }
+        there.insert(record.fields);
+    }
     // A deck without a voice column holds the active alone.
     if (!result.columns.contains(u"voice"_s))
         selection.voices[std::size_t(Voice::Passive)] = false;
-    const QList<QByteArray> kept = recordsOf(deck.mid(header.size()));
-    const QSet<QByteArray> there(kept.cbegin(), kept.cend());
 
     result.added = true;
     result.deck = deck;
-    if (!result.deck.endsWith("\r\n"))
-        result.deck += "\r\n";
+    const QByteArray lineEnd = read.lineEnd.isEmpty() ? QByteArray("\r\n") : read.lineEnd;
+    if (!result.deck.isEmpty() && !result.deck.endsWith('\n'))
+        result.deck += lineEnd;
     const QList<FormsCsv::Record> records = FormsCsv::records(forms, selection);
-    const QList<QByteArray> lines = recordsOf(
-        FormsCsv::recordsIn(forms, selection, result.columns));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (there.contains(lines.at(i)))
+    const QByteArray csv = FormsCsv::recordsIn(forms, selection, result.columns);
+    const CsvReader::Result built = CsvReader::read(csv);
+    for (qsizetype i = 0; i < built.records.size(); ++i) {
+        const CsvReader::Record &record = built.records.at(i);
+        if (there.contains(record.fields))
             continue;
-        result.deck += lines.at(i) + "\r\n";
+        there.insert(record.fields);
+        result.deck += QByteArrayView(csv).sliced(record.begin, record.end - record.begin);
+        result.deck += lineEnd;
         ++result.newRecords;
         if (i < records.size())
             result.addedKeys.append(records.at(i).key);
@@ -87,8 +89,11 @@ FormsDeck::Result FormsDeck::add(const QByteArray &deck, const FormTable &forms,
 
 QString FormsDeck::holdingNote(const QByteArray &deck)
 {
+    QByteArrayView firstLine = QByteArrayView(deck).first(qMax(deck.indexOf('\n'), 0));
+    if (firstLine.endsWith('\r'))
+        firstLine.chop(1);
     for (const QStringList &columns : FormsCsv::knownColumns()) {
-        if (deck.startsWith((columns.join(u',') + u"\r\n"_s).toUtf8())) {
+        if (firstLine == columns.join(u',').toUtf8()) {
             const int count = recordCount(deck);
             return count == 1 ? u"It is a deck of 1 record."_s
                               : u"It is a deck of %1 records."_s.arg(count);
@@ -99,8 +104,11 @@ QString FormsDeck::holdingNote(const QByteArray &deck)
 
 int FormsDeck::recordCount(const QByteArray &deck)
 {
-    const QList<QByteArray> records = recordsOf(deck);
-    return std::max<int>(0, int(records.size()) - 1);
+    // Its records as a CSV reader reads them, the header not counted; a deck that cannot
+    // be read exactly counts its lines.
+    const CsvReader::Result read = CsvReader::read(deck);
+    const qsizetype records = read.isRead() ? read.records.size() : deck.count('\n') + 1;
+    return std::max<int>(0, int(records) - 1);
 }
 
 } // namespace mrk

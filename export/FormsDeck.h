@@ -12,10 +12,11 @@ namespace mrk {
 
 // Add to a Deck…: a verb's CSV records added to a file that Export… wrote before, so that
 // many verbs make one flashcard deck. The deck must start with a header Morvelka writes
-// or wrote (FormsCsv::knownColumns: Export…'s, Export with audio…'s, the first files'),
-// and the records added take its columns; records already in it, of this verb or any
-// other, are not added again, and the deck's own records are kept as they are, in their
-// order.
+// or wrote (FormsCsv::knownColumns: Export…'s, Export with audio…'s, the first files')
+// and be read exactly (CsvReader), each record with the header's fields; the records
+// added take its columns. Records already in it, of this verb or any other, are not
+// added again, and the deck's own bytes are kept as they are. The added records end as
+// the deck's own lines do, CR LF or LF.
 class FormsDeck
 {
 public:
@@ -28,6 +29,9 @@ public:
         QStringList columns;      // the deck's, as its header names them
         QList<FormKey> addedKeys; // the cells of the records added, for their sounds
     };
+
+    // The largest deck read: some thousands of verbs.
+    static constexpr qint64 MaxBytes = qint64(64) << 20;
 
     // The whole verb in the register shown, or the forms chosen.
     static Result add(const QByteArray &deck, const FormTable &forms);

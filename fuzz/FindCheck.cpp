@@ -18,13 +18,26 @@ QString FindCheck::failure(QByteArrayView bytes)
     const VerbList list = split < 0 ? VerbList{u"raftan"_s, u"row"_s,        u"kardan"_s,
                                                u"kon"_s,    u"bar gaštan"_s, u"gard"_s}
                                     : readVerbList(bytes.first(split));
-    const QByteArrayView utf8 = split < 0 ? bytes : bytes.sliced(split + 1);
+    QByteArrayView utf8 = split < 0 ? bytes : bytes.sliced(split + 1);
+    // The grammar and spelling files after the text, each after its own 0x00.
+    QByteArrayView grammarBytes;
+    QByteArrayView spellingBytes;
+    if (split >= 0) {
+        if (const qsizetype end = utf8.indexOf('\0'); end >= 0) {
+            grammarBytes = utf8.sliced(end + 1);
+            utf8 = utf8.first(end);
+            if (const qsizetype next = grammarBytes.indexOf('\0'); next >= 0) {
+                spellingBytes = grammarBytes.sliced(next + 1);
+                grammarBytes = grammarBytes.first(next);
+            }
+        }
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(utf8);
     const bool valid = !decoder.hasError();
     const bool controls = text.contains(QRegularExpression(u"[\u202a-\u202e\u2066-\u2069]"_s));
 
-    FormIndex index(list, SpellingTable());
+    FormIndex index(list, readSpellingTable(spellingBytes), readGrammarTable(grammarBytes));
     const FindResult found = index.find(text);
     if ((!valid || controls) && (!found.analyses.isEmpty() || !found.suggestions.isEmpty()))
         return u"a text with invalid UTF-8 or a direction control found something"_s;

@@ -15,8 +15,10 @@ class FormIndex;
 class FindCheck
 {
 public:
-    // The fuzz input: the verb list's bytes up to the first 0x00, then the text in UTF-8.
-    // Without a 0x00 the whole input is the text, searched in a list of a few verbs.
+    // The fuzz input: the verb list's bytes up to the first 0x00, then the text in UTF-8;
+    // after a second 0x00 the grammar file's bytes, after a third the spelling file's.
+    // Without a 0x00 the whole input is the text, searched in a list of a few verbs with
+    // no grammar or spelling file.
     static QString failure(QByteArrayView bytes);
     // The reader on each line of the same text: its verbs stand in order and apart inside
     // the line, their texts are the line's between their offsets in UTF-16 units and in

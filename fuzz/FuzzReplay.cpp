@@ -4,6 +4,7 @@
 // not exist holds no inputs; every target needs at least one input in all, so that a
 // wrong path cannot pass unnoticed.
 #include "ConjugatePageCheck.h"
+#include "DeckCheck.h"
 #include "FindCheck.h"
 #include "PersianScriptCheck.h"
 #include "VerbListCheck.h"
@@ -28,6 +29,7 @@ const QMap<QString, Check> &checks()
         {u"fuzz_conjugate_page"_s, &mrk::ConjugatePageCheck::failure},
         {u"fuzz_persian_script"_s, &mrk::PersianScriptCheck::failure},
         {u"fuzz_find"_s, &mrk::FindCheck::failure},
+        {u"fuzz_deck"_s, &mrk::DeckCheck::failure},
     };
     return byTarget;
 }

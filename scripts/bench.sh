@@ -135,6 +135,12 @@ figure ir_cli_persian "$(per_paradigm \
     "$(instructions "$cli" --register window --script persian --json <"$work/inputs-11k.txt")")"
 figure ir_cli_written "$(per_paradigm "$(instructions "$cli" --json <"$work/inputs-1k.txt")" \
     "$(instructions "$cli" --json <"$work/inputs-11k.txt")")"
+# The IPA beside the forms, and the readable table, against the Latin JSON above: both are
+# written from the per-shape pieces as it is.
+figure ir_cli_ipa "$(per_paradigm "$(instructions "$cli" --ipa --json <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" --ipa --json <"$work/inputs-11k.txt")")"
+figure ir_cli_table "$(per_paradigm "$(instructions "$cli" <"$work/inputs-1k.txt")" \
+    "$(instructions "$cli" <"$work/inputs-11k.txt")")"
 # The passive against the active, written register, on transitive verbs alone (an
 # intransitive one has no passive to write).
 python3 - "$work/transitive.txt" <<'PY'
@@ -243,6 +249,10 @@ hyperfine -N -i --warmup 1 --runs 10 --export-json "$work/findbig.json" \
 figure mem_find_big "$(peak_kib "$cli" --verblist "$work/big/verblist.csv" --find --json nemiravam)"
 figure mem_conjugate_big "$(peak_kib "$cli" --verblist "$work/big/verblist.csv" --json zzkardan)"
 "$cli" --verblist "$work/big/verblist.csv" --find --json zzkardam | grep -q '"zzkardan"'
+# Loading it, in instructions: the CLI with it, less the CLI with a list of its last entry.
+printf 'zzkardan,kon\r\n' >"$work/one-verb.csv"
+figure ir_load_big "$(($(instructions "$cli" --verblist "$work/big/verblist.csv" --json zzkardan) \
+    - $(instructions "$cli" --verblist "$work/one-verb.csv" --json zzkardan)))"
 
 echo "Window under load (offscreen):"
 QT_QPA_PLATFORM=offscreen "$build/bench/window_stress" 2>/dev/null | sed 's/^/  /'
@@ -323,6 +333,8 @@ rows = [
     ("  --script persian into a pipe, median of 10 runs", f"{persian_rate:,.0f} paradigms/s", f">= 200,000, {verdict(persian_rate >= 200000)}"),
     ("  instructions a paradigm, whole program, --register window", f"{fig['ir_cli']}", f"<= 8,300, {verdict(fig['ir_cli'] <= 8300)}"),
     ("  the same, the written register (the default)", f"{fig['ir_cli_written']} ({fig['ir_cli_written'] / fig['ir_cli']:.2f} of the window's)", ""),
+    ("  --ipa --json to the Latin JSON, written register", f"{fig['ir_cli_ipa']} / {fig['ir_cli_written']} = {fig['ir_cli_ipa'] / fig['ir_cli_written']:.2f}", f"<= 1.5, {verdict(fig['ir_cli_ipa'] <= 1.5 * fig['ir_cli_written'])}"),
+    ("  the readable table to the Latin JSON, written register", f"{fig['ir_cli_table']} / {fig['ir_cli_written']} = {fig['ir_cli_table'] / fig['ir_cli_written']:.2f}", f"<= 2, {verdict(fig['ir_cli_table'] <= 2 * fig['ir_cli_written'])}"),
     ("  the same, --register spoken", f"{fig['ir_cli_spoken']} ({fig['ir_cli_spoken'] / fig['ir_cli_written']:.2f} of the written)", f"<= 1.2 of the written, {verdict(fig['ir_cli_spoken'] <= 1.2 * fig['ir_cli_written'])}"),
     ("  the same, --script persian", f"{fig['ir_cli_persian']}", ""),
     ("  passive to active, written register, transitive verbs", f"{fig['ir_cli_passive']} / {fig['ir_cli_active']} = {fig['ir_cli_passive'] / fig['ir_cli_active']:.2f}", f"<= 1.2, {verdict(fig['ir_cli_passive'] <= 1.2 * fig['ir_cli_active'])}"),
@@ -334,6 +346,7 @@ rows = [
     ("  peak memory of the window", f"{mib(fig['mem_big']):.1f} MiB", f"<= 90 MiB, {verdict(mib(fig['mem_big']) <= 90)}"),
     ("  lookup of the last entry, 1,000 / 1,000,000", f"{lookup_small:.0f} / {lookup_big:.0f} ns", ""),
     ("  lookup ratio, 1,000,000 to 1,000 entries", f"{lookup_big / lookup_small:.2f}", "independent of the length"),
+    ("  instructions to load it (26 MB)", f"{fig['ir_load_big'] / 1e6:.0f} M", f"<= 381 M (half of 763 M), {verdict(fig['ir_load_big'] <= 381e6)}"),
     ("  window start-up", f"{big['big']['mean'] * 1e3:.0f} ms", ""),
     ("  morvelka-cli finding the last entry", f"{big['cli-big']['mean'] * 1e3:.0f} ms", ""),
     ("Goal 4: start-up to the first paint", "", ""),

@@ -33,7 +33,7 @@ build="${MORVELKA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMORVELKA_FUZZ=ON -DMORVELKA_WERROR=ON -DMORVELKA_BUILD_WINDOW=OFF -DMORVELKA_BUILD_TESTS=OFF \
     -DMORVELKA_BUILD_BENCH=OFF >/dev/null
-targets=(fuzz_verblist fuzz_conjugate_page fuzz_persian_script fuzz_find)
+targets=(fuzz_verblist fuzz_conjugate_page fuzz_persian_script fuzz_find fuzz_deck)
 cmake --build "$build" -j "$MORVELKA_JOBS" --target "${targets[@]}"
 for target in "${targets[@]}"; do
     need "$build/fuzz/$target" "$root/fuzz/corpus/$target"
@@ -42,7 +42,7 @@ done
 # The longest input each target is given: a verb list of a few dozen lines, or a verb list
 # and an input text that fill a page several times over, with a spelling file before them.
 declare -A max_len=([fuzz_verblist]=2048 [fuzz_conjugate_page]=4096 [fuzz_persian_script]=4096
-    [fuzz_find]=1024)
+    [fuzz_find]=2048 [fuzz_deck]=4096)
 
 # Findings of earlier runs are cleared, so that what is there afterwards is this run's.
 findings="$build/findings"

@@ -56,7 +56,39 @@ void appendWord(QStringView word, QString &out)
     }
 }
 
+bool isSound(QChar sound)
+{
+    const char16_t c = sound.unicode();
+    if (c >= u'a' && c <= u'z')
+        return true;
+    switch (c) {
+    case 0x0252: // ɒ
+    case 0x00E6: // æ
+    case 0x0283: // ʃ
+    case 0x0292: // ʒ
+    case 0x0262: // ɢ
+    case 0x027E: // ɾ
+    case 0x0294: // ʔ
+    case 0x0261: // ɡ
+        return true;
+    default: return false;
+    }
+}
+
 } // namespace
+
+bool EspeakPhonemes::isSayable(QStringView ipa)
+{
+    bool vowel = false;
+    for (const QChar sound : ipa) {
+        if (sound == StressMark || sound == u' ')
+            continue;
+        if (!isSound(sound))
+            return false;
+        vowel = vowel || isVowel(sound);
+    }
+    return vowel;
+}
 
 QString EspeakPhonemes::of(QStringView ipa)
 {

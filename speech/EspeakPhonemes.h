@@ -14,6 +14,11 @@ class EspeakPhonemes
 {
 public:
     static QString of(QStringView ipa);
+
+    // Whether the IPA holds only the sounds Morvelka writes (its letters, the stress mark
+    // and the space between words) and a vowel among them: anything else (another script,
+    // brackets that would end eSpeak's phoneme input, signs) is no form to be said.
+    static bool isSayable(QStringView ipa);
 };
 
 } // namespace mrk

@@ -4,7 +4,15 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <QHash>
+
 #include <mutex>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,11 +33,71 @@ struct Engine
     QString reason;
 };
 
-Engine &engine(const QString &dataPath)
+int discard(short *, int, espeak_EVENT *)
 {
-    static Engine started = [&] {
+    return 0;
+}
+
+// Whether the library survives starting with the data and saying one word, tried once in a
+// child process: damaged data (a truncated phoneme table) crashes the library itself, and
+// would take the program with it. A child that cannot be made leaves the answer to the
+// program's own start of the library.
+bool survivesTrial(const QByteArray &path)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return true;
+    if (child == 0) {
+        ::alarm(20); // data that makes the library loop ends the trial too
+        // The library's complaints are the parent's to tell, in its own words.
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet >= 0) {
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+        }
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
+                                           path.isEmpty() ? nullptr : path.constData(),
+                                           espeakINITIALIZE_DONT_EXIT);
+        if (rate > 0 && espeak_SetVoiceByName("fa") == EE_OK) {
+            static const char word[] = "[[s'alAm]]";
+            espeak_SetSynthCallback(&discard);
+            espeak_Synth(word, sizeof word, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakPHONEMES,
+                         nullptr, nullptr);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return true;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The library started, once for the process; until then, each data folder's trial, once.
+const Engine *&started()
+{
+    static const Engine *engine = nullptr;
+    return engine;
+}
+
+Engine engine(const QString &dataPath)
+{
+    if (const Engine *e = started())
+        return *e;
+    static QHash<QString, bool> trials;
+    const QByteArray path = dataPath.toLocal8Bit();
+    const auto tried = trials.constFind(dataPath);
+    const bool survives = tried != trials.cend() ? *tried
+                                                 : *trials.insert(dataPath, survivesTrial(path));
+    if (!survives) {
+        Engine damaged;
+        damaged.reason = u"eSpeak NG's data is damaged: a trial word made it fail "
+                         u"(reinstall espeak-ng-data)"_s;
+        return damaged;
+    }
+    static Engine e = [&] {
         Engine e;
-        const QByteArray path = dataPath.toLocal8Bit();
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
                                            path.isEmpty() ? nullptr : path.constData(),
                                            espeakINITIALIZE_DONT_EXIT);
@@ -44,7 +112,8 @@ Engine &engine(const QString &dataPath)
         e.sampleRate = rate;
         return e;
     }();
-    return started;
+    started() = &e;
+    return e;
 }
 
 // The samples of one synthesis, gathered by the library's callback.
@@ -62,7 +131,7 @@ int gather(short *samples, int count, espeak_EVENT *events)
 EspeakSynthesizer::EspeakSynthesizer(const QString &dataPath)
 {
     const std::lock_guard guard(engineLock());
-    const Engine &e = engine(dataPath);
+    const Engine e = engine(dataPath);
     m_reason = e.reason;
     m_sampleRate = e.sampleRate;
 }
@@ -79,7 +148,7 @@ QString EspeakSynthesizer::unavailableReason() const
 
 std::optional<Speech> EspeakSynthesizer::say(const QString &ipa)
 {
-    if (!isAvailable() || ipa.isEmpty())
+    if (!isAvailable() || !EspeakPhonemes::isSayable(ipa))
         return std::nullopt;
     const QByteArray phonemes = EspeakPhonemes::of(ipa).toUtf8();
     Speech speech;

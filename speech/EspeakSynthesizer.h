@@ -8,8 +8,10 @@ namespace mrk {
 
 // eSpeak NG's Persian voice through libespeak-ng, synthesized into memory. The library
 // keeps one state for the process: every synthesizer shares it, behind one lock, so that
-// any thread may say a form. It is started on first use; where the voice data is missing,
-// the synthesizer is unavailable and says so.
+// any thread may say a form. It is started on first use, after a trial word said in a
+// child process with the same data, once a data folder: where the voice data is missing
+// or damaged, the synthesizer is unavailable and says so, and the program goes on. Only
+// the sounds Morvelka writes are said (EspeakPhonemes::isSayable).
 class EspeakSynthesizer : public SpeechSynthesizer
 {
 public:

@@ -37,7 +37,8 @@ std::optional<QString> FormSounds::writeTable(const QString &folder, const Conju
             const std::optional<Speech> speech = synthesizer.say(ipa);
             if (!speech)
                 return u"\"%1\" could not be said."_s.arg(ipa);
-            if (const auto failed = WavFile::write(dir.filePath(fileName(key)), *speech))
+            if (const auto failed = WavFile::write(dir.filePath(fileName(key)), *speech,
+                                                   OrdinaryFile::Links::Refuse))
                 return *failed;
         }
     }

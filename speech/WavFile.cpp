@@ -1,10 +1,6 @@
 #include "WavFile.h"
 
-#include "ExportFile.h"
-
 #include <QtEndian>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
 
@@ -49,9 +45,10 @@ QByteArray WavFile::bytes(const Speech &speech)
     return out;
 }
 
-std::optional<QString> WavFile::write(const QString &path, const Speech &speech)
+std::optional<QString> WavFile::write(const QString &path, const Speech &speech,
+                                      OrdinaryFile::Links links)
 {
-    return ExportFile::writeWhole(path, bytes(speech), u"sound file"_s);
+    return OrdinaryFile::write(path, bytes(speech), links);
 }
 
 } // namespace mrk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrdinaryFile.h"
 #include "Speech.h"
 
 #include <QByteArray>
@@ -14,8 +15,11 @@ class WavFile
 {
 public:
     static QByteArray bytes(const Speech &speech);
-    // Written whole or not at all (ExportFile::writeWhole); the reason when it was not.
-    static std::optional<QString> write(const QString &path, const Speech &speech);
+    // Written whole or not at all, replacing only an ordinary file (OrdinaryFile); the
+    // reason when it was not.
+    static std::optional<QString>
+    write(const QString &path, const Speech &speech,
+          OrdinaryFile::Links links = OrdinaryFile::Links::FollowToOrdinary);
 };
 
 } // namespace mrk

@@ -1015,15 +1015,24 @@ void FormsWindow::exportWithAudio()
                                                 .chopped(4)
                                             + u"-audio"_s);
     const QString filter = u"Folder of flashcards with audio (*)"_s;
-    const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
-        this, u"Export Forms with Audio"_s, suggested, {filter});
-    if (!choice)
-        return;
-    const QString folder = choice->path;
-    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
-        m_messageBoxes.critical(
-            title, u"\"%1\" is a file, not a folder."_s.arg(QDir::toNativeSeparators(folder)));
-        return;
+    QString folder;
+    // As Export does: a folder whose files would be replaced is asked about, and no leads
+    // back to the dialog.
+    for (QString shown = suggested;;) {
+        const std::optional<FileDialogs::Choice> choice = m_fileDialogs.saveFile(
+            this, u"Export Forms with Audio"_s, shown, {filter});
+        if (!choice)
+            return;
+        folder = choice->path;
+        if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+            m_messageBoxes.critical(title, u"\"%1\" is a file, not a folder."_s.arg(
+                                               QDir::toNativeSeparators(folder)));
+            return;
+        }
+        const auto question = FlashcardFolder::replaceQuestion(folder, m_model->forms(), *selection);
+        if (!question || m_fileDialogs.confirmReplace(this, title, *question))
+            break;
+        shown = folder;
     }
     if (const auto failed = FlashcardFolder::write(folder, m_model->forms(), *selection,
                                                    *m_synthesizer)) {
@@ -1053,8 +1062,20 @@ void FormsWindow::addToDeck()
                                 u"The deck \"%1\" could not be read: %2"_s.arg(shown, reason));
         return;
     }
-    const QByteArray deck = file.readAll();
+    // Its size is looked at before it is read: a deck is some thousands of verbs at most.
+    const QString tooLarge = u"The deck \"%1\" could not be read: It is larger than the limit "
+                             u"of %2 MiB."_s.arg(shown)
+                                 .arg(FormsDeck::MaxBytes >> 20);
+    if (file.size() > FormsDeck::MaxBytes) {
+        m_messageBoxes.critical(title, tooLarge);
+        return;
+    }
+    const QByteArray deck = file.read(FormsDeck::MaxBytes + 1);
     file.close();
+    if (deck.size() > FormsDeck::MaxBytes) {
+        m_messageBoxes.critical(title, tooLarge);
+        return;
+    }
 
     // Which forms, once the file is known to be a deck.
     const FormsDeck::Result check = FormsDeck::add(deck, m_model->forms());

@@ -526,10 +526,11 @@ void MainWindow::conjugate()
     for (ListBox *list : m_tenseLists)
         list->clearRows();
     ConjugationGrid grid;
+    m_conjugatedText = m_input->text();
     // The window's forms as they always were, and modern written Persian's beside them
     // for the forms' hints.
-    Conjugation(m_input->text(), m_verbList).fill(grid);
-    const Conjugation written(m_input->text(), m_verbList, nullptr, &m_grammar,
+    Conjugation(m_conjugatedText, m_verbList).fill(grid);
+    const Conjugation written(m_conjugatedText, m_verbList, nullptr, &m_grammar,
                               {Register::Written});
     showGrid(grid, written);
     m_moreForms->conjugated(m_input->text(), m_verbList, m_spellings, m_grammar);
@@ -549,7 +550,7 @@ void MainWindow::save()
             title, u"Please first hit Conjugate button to have your verb conjugated."_s);
         return;
     }
-    const QString text = m_input->text();
+    const QString text = m_conjugatedText;
     if (const std::optional<QString> refused = PageFile::refusal(text)) {
         m_messageBoxes.critical(title, *refused);
         return;

@@ -127,6 +127,9 @@ private:
     DesktopShell &m_shell;
     QString m_verbListPath;
     QString m_programFolder;
+    // The text the lists' forms were conjugated from, which names the saved page: the
+    // input box may have been changed since without Conjugate.
+    QString m_conjugatedText;
     WindowFonts m_fonts;
     std::function<void(int)> m_endProgram;
     std::unique_ptr<FileDialogs> m_platformDialogs;

@@ -2,15 +2,14 @@
 
 #include "AudioOutput.h"
 #include "Conjugation.h"
-#include "EspeakSynthesizer.h"
 #include "FindText.h"
 #include "LexiconFile.h"
 
 #include "FormsWindow.h"
 #include "MessageBoxes.h"
 #include "ProductTexts.h"
-#include "QtAudioOutput.h"
 #include "QtFileDialogs.h"
+#include "SpeechModule.h"
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -167,8 +166,9 @@ void MoreForms::open()
         m_window->setPractice([forms] { forms->openPractice(); });
         m_window->setReader([forms] { forms->openReader(); });
         if (!m_synthesizer) {
-            m_platformSynthesizer = std::make_unique<EspeakSynthesizer>();
-            m_platformAudio = std::make_unique<QtAudioOutput>();
+            SpeechModule::Parts parts = SpeechModule::load();
+            m_platformSynthesizer = std::move(parts.synthesizer);
+            m_platformAudio = std::move(parts.audio);
             m_synthesizer = m_platformSynthesizer.get();
             m_audio = m_platformAudio.get();
         }

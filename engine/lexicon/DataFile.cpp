@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 #include <fcntl.h>
@@ -55,6 +56,47 @@ DataFile::Contents failure(DataFile::Status status, const QString &reason)
     contents.status = status;
     contents.reason = reason;
     return contents;
+}
+
+// Reads from the file's start into the whole of buffer, or up to the file's end; the count
+// read, or -1 with errno set.
+qsizetype readAt(int fd, QByteArray &buffer)
+{
+    qsizetype got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::pread(fd, buffer.data() + got, size_t(buffer.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+// Whether the file holds these bytes from its start, as many and no more, read a chunk at
+// a time into room of its own rather than into a second copy of the file: 1 when it does,
+// 0 when not, -1 with errno set when it cannot be read.
+int holdsAgain(int fd, QByteArrayView bytes)
+{
+    constexpr qsizetype Chunk = qsizetype(64) << 10;
+    QByteArray chunk(Chunk, Qt::Uninitialized);
+    qsizetype at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, chunk.data(), size_t(Chunk), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return at == bytes.size() ? 1 : 0;
+        if (at + n > bytes.size()
+            || std::memcmp(chunk.constData(), bytes.data() + at, size_t(n)) != 0)
+            return 0;
+        at += n;
+    }
 }
 
 QString tooLarge(qint64 maxBytes)
@@ -114,25 +156,22 @@ DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const Af
         } catch (const std::bad_alloc &) {
             return failure(Status::Unreadable, qt_error_string(ENOMEM));
         }
-        qsizetype got = 0;
-        while (got < contents.bytes.size()) {
-            const ssize_t n = ::read(file.fd(), contents.bytes.data() + got,
-                                     size_t(contents.bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return failure(Status::Unreadable, qt_error_string(errno));
-            if (n == 0)
-                break;
-            got += n;
-        }
+        const qsizetype got = readAt(file.fd(), contents.bytes);
+        if (got < 0)
+            return failure(Status::Unreadable, qt_error_string(errno));
         if (afterRead)
             afterRead(attempt);
+        // Read a second time from its start: a write already under way when the first
+        // reading began may leave the size and the times as they were (they change at the
+        // clock's coarse ticks), but not the bytes of both readings alike.
+        const int same = holdsAgain(file.fd(), QByteArrayView(contents.bytes.constData(), got));
+        if (same < 0)
+            return failure(Status::Unreadable, qt_error_string(errno));
         struct stat after
         {};
         if (::fstat(file.fd(), &after) != 0)
             return failure(Status::Unreadable, qt_error_string(errno));
-        if (got == qsizetype(before.st_size) && sameFile(before, after)) {
+        if (got == qsizetype(before.st_size) && same == 1 && sameFile(before, after)) {
             contents.bytes.resize(got);
             contents.status = Status::Loaded;
             return contents;

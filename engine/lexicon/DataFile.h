@@ -34,7 +34,7 @@ public:
     // unreadable.
     static constexpr int ReadAttempts = 4;
 
-    // Called after each reading of the file and before the program looks at it again, with
+    // Called after each first reading of the file and before the program looks at it again, with
     // the attempt's number from 1: where tests change the file under the reader.
     using AfterRead = std::function<void(int attempt)>;
 
@@ -45,8 +45,10 @@ public:
     // Reads an ordinary file whole, of at most maxBytes bytes. What the path is, is decided
     // from the one file opened, never from a look at the path before: a file replaced in
     // between cannot give two answers. A pipe or a device is opened without waiting and not
-    // read. A file whose size or times change while it is read, or that ends early, is read
-    // again from a fresh open, up to ReadAttempts times.
+    // read. The file is read twice from its start; a file whose bytes differ between the
+    // two readings, whose size or times change while it is read, or that ends early, is
+    // read again from a fresh open, up to ReadAttempts times: never half of one version
+    // and half of another.
     static Contents read(const QString &path, qint64 maxBytes, const AfterRead &afterRead = {});
 
     // What the user of an optional data file should know after it was read, in one line:

@@ -16,6 +16,9 @@ namespace mrk {
 class DataLine
 {
 public:
+    // The most fields a line of the data files has.
+    static constexpr qsizetype MaxFields = 4;
+
     // Only spaces and tabs: a comment, like a line that starts with "#".
     static bool isBlank(QByteArrayView line);
 
@@ -44,7 +47,8 @@ public:
     }
 
     // The same, each line decoded from UTF-8 (a byte order mark at its start dropped) and
-    // split at its tabs: entry(lineNumber, line, fields, decoded), the fields being views
+    // split at its tabs: entry(lineNumber, line, fields, decoded), at most MaxFields + 1 of
+    // them (a line with more ends there), the fields being views
     // into the decoded text, which lives until entry returns; decoded is false where the
     // bytes were not UTF-8.
     template <typename Entry>
@@ -54,9 +58,15 @@ public:
         forEachEntry(bytes, [&](qsizetype lineNumber, QByteArrayView line) {
             decoder.resetState();
             const QString text = decoder(line);
-            QVarLengthArray<QStringView, 5> fields;
-            for (const QStringView field : QStringTokenizer(text, u'\t'))
+            // No record has more than MaxFields: a line with more is given its first
+            // MaxFields + 1, enough to tell it has too many, so that a line of tabs costs
+            // no more than its text.
+            QVarLengthArray<QStringView, MaxFields + 1> fields;
+            for (const QStringView field : QStringTokenizer(text, u'\t')) {
                 fields.append(field);
+                if (fields.size() > MaxFields)
+                    break;
+            }
             entry(lineNumber, line, std::as_const(fields), !decoder.hasError());
         });
     }

@@ -7,9 +7,9 @@ QString GrammarFile::defaultPath()
     return DataFile::besideProgram(FileName);
 }
 
-GrammarFile::Result GrammarFile::load(const QString &path)
+GrammarFile::Result GrammarFile::load(const QString &path, const DataFile::AfterRead &afterRead)
 {
-    const DataFile::Contents contents = DataFile::read(path, MaxBytes);
+    const DataFile::Contents contents = DataFile::read(path, MaxBytes, afterRead);
     Result result;
     result.status = contents.status;
     result.reason = contents.reason;

@@ -31,7 +31,8 @@ public:
     // current folder. Needs a QCoreApplication.
     static QString defaultPath();
 
-    static Result load(const QString &path);
+    // afterRead: see DataFile::read.
+    static Result load(const QString &path, const DataFile::AfterRead &afterRead = {});
 
     // What the window's user should know about the file just read (see DataFile::problems).
     static QString problems(const Result &result);

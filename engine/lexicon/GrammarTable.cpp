@@ -181,76 +181,77 @@ qsizetype GrammarTable::entryCount() const
 GrammarTable readGrammarTable(QByteArrayView bytes)
 {
     GrammarTable table;
-    DataLine::forEachRecord(bytes, [&](qsizetype lineNumber, QByteArrayView,
-                                       const QVarLengthArray<QStringView, 5> &fields,
-                                       bool decoded) {
-        bool usable = decoded;
-        for (const QStringView field : fields)
-            usable = usable && isUsableField(field);
-        const QStringView kind = fields.front();
-        const qsizetype count = fields.size();
+    DataLine::forEachRecord(
+        bytes,
+        [&](qsizetype lineNumber, QByteArrayView,
+            const QVarLengthArray<QStringView, DataLine::MaxFields + 1> &fields, bool decoded) {
+            bool usable = decoded;
+            for (const QStringView field : fields)
+                usable = usable && isUsableField(field);
+            const QStringView kind = fields.front();
+            const qsizetype count = fields.size();
 
-        if (!usable) {
-            // Counted below.
-        } else if (kind == u"preverb" && count == 4) {
-            const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], false);
-            usable = rule.has_value();
-            if (usable)
-                insertFirst(table.m_preverbs, DataLine::latinField(fields[1]),
-                            Preverb{DataLine::persianField(fields[2]), *rule});
-        } else if (kind == u"preverb-verb" && count == 4) {
-            const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], true);
-            usable = rule.has_value();
-            if (usable)
-                insertFirst(table.m_preverbVerbs,
-                            GrammarTable::pairKey(DataLine::latinField(fields[1]),
-                                                  DataLine::latinField(fields[2])),
-                            *rule);
-        } else if ((kind == u"have" || kind == u"hold") && count == 2) {
-            insertFirst(table.m_dashtanSenses, DataLine::latinField(fields[1]),
-                        kind == u"have" ? DashtanSense::Have : DashtanSense::Hold);
-        } else if (kind == u"stative" && count == 2) {
-            table.m_stative.insert(DataLine::latinField(fields[1]));
-        } else if (kind == u"transitivity" && count == 3) {
-            const std::optional<Transitivity> value = transitivityNamed(fields[2]);
-            usable = value.has_value();
-            if (usable)
-                insertFirst(table.m_transitivity, DataLine::latinField(fields[1]), *value);
-        } else if (kind == u"no-passive" && count == 2) {
-            table.m_noPassive.insert(DataLine::latinField(fields[1]));
-        } else if (kind == u"spoken-stem" && count == 4) {
-            insertFirst(
-                table.m_spokenStems, DataLine::latinField(fields[1]),
-                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
-        } else if (kind == u"spoken-past-stem" && count == 4) {
-            insertFirst(
-                table.m_spokenPastStems, DataLine::latinField(fields[1]),
-                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
-        } else if (kind == u"spoken-keeps" && count == 2) {
-            insertFirst(table.m_spokenStems, DataLine::latinField(fields[1]), SpokenForm{});
-        } else if (kind == u"spoken-imperative" && count == 4) {
-            insertFirst(
-                table.m_spokenImperatives, DataLine::latinField(fields[1]),
-                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
-        } else if (kind == u"spoken-prefix" && count == 3) {
-            const std::optional<SpokenPrefix> prefix = prefixNamed(fields[2]);
-            usable = prefix.has_value();
-            if (usable)
-                insertFirst(table.m_spokenPrefixes, DataLine::latinField(fields[1]), *prefix);
-        } else if (kind == u"spoken-preverb" && count == 4) {
-            insertFirst(
-                table.m_spokenPreverbs, DataLine::latinField(fields[1]),
-                SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
-        } else if (kind == u"no-imperative" && count == 2) {
-            table.m_noImperative.insert(DataLine::latinField(fields[1]));
-        } else if (kind == u"imperative-glide" && count == 2) {
-            table.m_imperativeGlide.insert(DataLine::latinField(fields[1]));
-        } else {
-            usable = false;
-        }
-        if (!usable)
-            table.m_skippedLines.append(lineNumber);
-    });
+            if (!usable) {
+                // Counted below.
+            } else if (kind == u"preverb" && count == 4) {
+                const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], false);
+                usable = rule.has_value();
+                if (usable)
+                    insertFirst(table.m_preverbs, DataLine::latinField(fields[1]),
+                                Preverb{DataLine::persianField(fields[2]), *rule});
+            } else if (kind == u"preverb-verb" && count == 4) {
+                const std::optional<PreverbRule> rule = preverbRuleNamed(fields[3], true);
+                usable = rule.has_value();
+                if (usable)
+                    insertFirst(table.m_preverbVerbs,
+                                GrammarTable::pairKey(DataLine::latinField(fields[1]),
+                                                      DataLine::latinField(fields[2])),
+                                *rule);
+            } else if ((kind == u"have" || kind == u"hold") && count == 2) {
+                insertFirst(table.m_dashtanSenses, DataLine::latinField(fields[1]),
+                            kind == u"have" ? DashtanSense::Have : DashtanSense::Hold);
+            } else if (kind == u"stative" && count == 2) {
+                table.m_stative.insert(DataLine::latinField(fields[1]));
+            } else if (kind == u"transitivity" && count == 3) {
+                const std::optional<Transitivity> value = transitivityNamed(fields[2]);
+                usable = value.has_value();
+                if (usable)
+                    insertFirst(table.m_transitivity, DataLine::latinField(fields[1]), *value);
+            } else if (kind == u"no-passive" && count == 2) {
+                table.m_noPassive.insert(DataLine::latinField(fields[1]));
+            } else if (kind == u"spoken-stem" && count == 4) {
+                insertFirst(
+                    table.m_spokenStems, DataLine::latinField(fields[1]),
+                    SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
+            } else if (kind == u"spoken-past-stem" && count == 4) {
+                insertFirst(
+                    table.m_spokenPastStems, DataLine::latinField(fields[1]),
+                    SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
+            } else if (kind == u"spoken-keeps" && count == 2) {
+                insertFirst(table.m_spokenStems, DataLine::latinField(fields[1]), SpokenForm{});
+            } else if (kind == u"spoken-imperative" && count == 4) {
+                insertFirst(
+                    table.m_spokenImperatives, DataLine::latinField(fields[1]),
+                    SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
+            } else if (kind == u"spoken-prefix" && count == 3) {
+                const std::optional<SpokenPrefix> prefix = prefixNamed(fields[2]);
+                usable = prefix.has_value();
+                if (usable)
+                    insertFirst(table.m_spokenPrefixes, DataLine::latinField(fields[1]), *prefix);
+            } else if (kind == u"spoken-preverb" && count == 4) {
+                insertFirst(
+                    table.m_spokenPreverbs, DataLine::latinField(fields[1]),
+                    SpokenForm{DataLine::latinField(fields[2]), DataLine::persianField(fields[3])});
+            } else if (kind == u"no-imperative" && count == 2) {
+                table.m_noImperative.insert(DataLine::latinField(fields[1]));
+            } else if (kind == u"imperative-glide" && count == 2) {
+                table.m_imperativeGlide.insert(DataLine::latinField(fields[1]));
+            } else {
+                usable = false;
+            }
+            if (!usable)
+                table.m_skippedLines.append(lineNumber);
+        });
     return table;
 }
 

@@ -49,42 +49,43 @@ SpellingTable readSpellingTable(QByteArrayView bytes)
     SpellingTable table;
     // The fields are views into the line: only what the table keeps becomes a string of
     // its own.
-    DataLine::forEachRecord(bytes, [&](qsizetype lineNumber, QByteArrayView line,
-                                       const QVarLengthArray<QStringView, 5> &fields,
-                                       bool decoded) {
-        bool usable = decoded && !holdsLongField(line)
-                      && std::none_of(fields.begin(), fields.end(), [](QStringView field) {
-                             return DataLine::holdsFormatCharacter(field);
-                         });
-        const QStringView kind = fields.front();
-        if (usable && kind == u"verb"_s && (fields.size() == 3 || fields.size() == 4)) {
-            usable = DataLine::isUsableField(fields[1]) && DataLine::isUsableField(fields[2])
-                     && (fields.size() == 3 || fields[3].isEmpty()
-                         || DataLine::isUsableField(fields[3]));
-            const QString infinitive = usable ? DataLine::persianField(fields[2]) : QString();
-            // The past stem is the infinitive less its ن: without one there is none.
-            usable = usable && infinitive.endsWith(u'ن');
-            if (usable) {
-                const QString key = DataLine::latinField(fields[1]);
-                if (!table.m_verbs.contains(key)) {
-                    const QString stem = fields.size() == 4 ? DataLine::persianField(fields[3])
-                                                            : QString();
-                    table.m_verbs.insert(key, VerbSpelling{infinitive, stem});
+    DataLine::forEachRecord(
+        bytes,
+        [&](qsizetype lineNumber, QByteArrayView line,
+            const QVarLengthArray<QStringView, DataLine::MaxFields + 1> &fields, bool decoded) {
+            bool usable = decoded && !holdsLongField(line)
+                          && std::none_of(fields.begin(), fields.end(), [](QStringView field) {
+                                 return DataLine::holdsFormatCharacter(field);
+                             });
+            const QStringView kind = fields.front();
+            if (usable && kind == u"verb"_s && (fields.size() == 3 || fields.size() == 4)) {
+                usable = DataLine::isUsableField(fields[1]) && DataLine::isUsableField(fields[2])
+                         && (fields.size() == 3 || fields[3].isEmpty()
+                             || DataLine::isUsableField(fields[3]));
+                const QString infinitive = usable ? DataLine::persianField(fields[2]) : QString();
+                // The past stem is the infinitive less its ن: without one there is none.
+                usable = usable && infinitive.endsWith(u'ن');
+                if (usable) {
+                    const QString key = DataLine::latinField(fields[1]);
+                    if (!table.m_verbs.contains(key)) {
+                        const QString stem = fields.size() == 4 ? DataLine::persianField(fields[3])
+                                                                : QString();
+                        table.m_verbs.insert(key, VerbSpelling{infinitive, stem});
+                    }
                 }
+            } else if (usable && kind == u"word"_s && fields.size() == 3) {
+                usable = DataLine::isUsableField(fields[1]) && DataLine::isUsableField(fields[2]);
+                if (usable) {
+                    const QString key = DataLine::latinField(fields[1]);
+                    if (!table.m_words.contains(key))
+                        table.m_words.insert(key, DataLine::persianField(fields[2]));
+                }
+            } else {
+                usable = false;
             }
-        } else if (usable && kind == u"word"_s && fields.size() == 3) {
-            usable = DataLine::isUsableField(fields[1]) && DataLine::isUsableField(fields[2]);
-            if (usable) {
-                const QString key = DataLine::latinField(fields[1]);
-                if (!table.m_words.contains(key))
-                    table.m_words.insert(key, DataLine::persianField(fields[2]));
-            }
-        } else {
-            usable = false;
-        }
-        if (!usable)
-            table.m_skippedLines.append(lineNumber);
-    });
+            if (!usable)
+                table.m_skippedLines.append(lineNumber);
+        });
     return table;
 }
 

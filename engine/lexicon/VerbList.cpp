@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mrk {
 
@@ -99,20 +104,68 @@ bool fieldBytes(QStringView text, Key &key)
     return possible;
 }
 
-// Separators, a comma or a CR LF pair, taken from left to right; one field more than
-// there are separators, except that no bytes hold no field. Counted without branches, so
-// that the compiler can take many bytes a step.
+// Calls separator(end, next) for each separator of the bytes, a comma or a CR LF pair,
+// from left to right: end where the field before it ends, next where the one after it
+// starts. Sixteen bytes are looked at a step for a comma or a line feed; a line feed
+// separates only after a CR, and CR LF pairs cannot overlap.
+template <typename Separator>
+void forEachSeparator(QByteArrayView bytes, Separator separator)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    const auto at = [&](qsizetype i) {
+        if (data[i] == ',')
+            separator(i, i + 1);
+        else if (i > 0 && data[i - 1] == '\r')
+            separator(i - 1, i + 1);
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        auto found = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, comma), _mm_cmpeq_epi8(block, lineFeed))));
+        while (found) {
+            at(i + std::countr_zero(found));
+            found &= found - 1;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == ',' || data[i] == '\n')
+            at(i);
+    }
+}
+
+} // namespace
+
+qsizetype VerbList::firstFieldLongerThan(QByteArrayView bytes, qsizetype limit)
+{
+    qsizetype field = 1;
+    qsizetype start = 0;
+    qsizetype found = 0;
+    forEachSeparator(bytes, [&](qsizetype end, qsizetype next) {
+        if (!found && end - start > limit)
+            found = field;
+        ++field;
+        start = next;
+    });
+    if (!found && bytes.size() - start > limit)
+        found = field;
+    return found;
+}
+
+namespace {
+
+// One field more than there are separators, except that no bytes hold no field.
 qsizetype countFields(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return 0;
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype count = 1 + (data[0] == ',');
-    for (qsizetype i = 1; i < size; ++i) {
-        // CR LF pairs cannot overlap: every LF right after a CR ends one.
-        count += qsizetype(data[i] == ',') + qsizetype((data[i] == '\n') & (data[i - 1] == '\r'));
-    }
+    qsizetype count = 1;
+    forEachSeparator(bytes, [&](qsizetype, qsizetype) { ++count; });
     return count;
 }
 
@@ -204,13 +257,15 @@ QString VerbList::decoded(qsizetype start, qsizetype end) const
 template <typename Visit>
 void VerbList::forEachField(Visit visit) const
 {
+    if (m_size == 0)
+        return;
+    qsizetype index = 0;
     qsizetype start = 0;
-    for (qsizetype index = 0; index < m_size; ++index) {
-        const qsizetype end = fieldEnd(start);
-        visit(index, start, end);
-        if (index + 1 < m_size)
-            start = nextFieldStart(end);
-    }
+    forEachSeparator(m_bytes, [&](qsizetype end, qsizetype next) {
+        visit(index++, start, end);
+        start = next;
+    });
+    visit(index, start, m_bytes.size());
 }
 
 void VerbList::buildIndex()

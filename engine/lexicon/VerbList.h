@@ -34,6 +34,10 @@ public:
     // it does not copy it.
     static VerbList read(const QByteArray &bytes);
 
+    // The number, from 1, of the first field of a file's bytes longer than limit; 0 when
+    // none is.
+    static qsizetype firstFieldLongerThan(QByteArrayView bytes, qsizetype limit);
+
     qsizetype size() const
     {
         return m_size;

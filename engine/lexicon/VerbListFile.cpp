@@ -9,26 +9,6 @@ namespace mrk {
 
 namespace {
 
-// The number, from 1, of the first field longer than the limit; 0 when none is.
-qsizetype firstLongField(QByteArrayView bytes)
-{
-    qsizetype field = 1;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        const bool crLf = c == '\n' && i > start && bytes[i - 1] == '\r';
-        if (c != ',' && !crLf)
-            continue;
-        const qsizetype end = crLf ? i - 1 : i;
-        if (end - start > DataFile::MaxFieldBytes)
-            return field;
-        ++field;
-        start = i + 1;
-    }
-    return size - start > DataFile::MaxFieldBytes ? field : 0;
-}
-
 VerbListFile::Result outOfMemory()
 {
     VerbListFile::Result result;
@@ -92,7 +72,8 @@ VerbListFile::Result VerbListFile::readBytes(const QString &path, QByteArray &by
     result.reason = contents.reason;
     if (contents.status != Status::Loaded)
         return result;
-    if (const qsizetype field = firstLongField(contents.bytes)) {
+    if (const qsizetype field = VerbList::firstFieldLongerThan(contents.bytes,
+                                                               DataFile::MaxFieldBytes)) {
         result.status = Status::Unreadable;
         result.reason = QCoreApplication::translate("VerbListFile",
                                                     "Field %1 is longer than the limit of %2")

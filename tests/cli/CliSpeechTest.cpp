@@ -2,11 +2,16 @@
 // said into WAV files.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <gtest/gtest.h>
 
@@ -32,11 +37,16 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kardan,kon\r\nraftan,row\r\nd\xc3\xa2\xc5\xa1tan,d\xc3\xa2r\r\nxordan,xor\r\n");
     }
-    SpeechRun run(QStringList arguments) const
+    SpeechRun run(QStringList arguments, const QString &espeakData = QString()) const
     {
         arguments.prepend(listPath);
         arguments.prepend(u"--verblist"_s);
         QProcess process;
+        if (!espeakData.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"ESPEAK_DATA_PATH"_s, espeakData);
+            process.setProcessEnvironment(environment);
+        }
         process.start(QString::fromUtf8(MORVELKA_CLI), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitCode(), process.readAllStandardOutput(),
@@ -161,6 +171,150 @@ TEST_F(CliSpeech, anUnwritablePathIsAClearErrorAndNoFile)
     EXPECT_EQ(r.err.count('\n'), 1);
     EXPECT_FALSE(QFile::exists(wav));
     EXPECT_FALSE(QDir(dir.filePath(u"missing"_s)).exists());
+}
+
+// What is at a path, a link not followed.
+QString kindOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return u"link"_s;
+    struct stat state
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &state) != 0)
+        return u"nothing"_s;
+    if (S_ISFIFO(state.st_mode))
+        return u"pipe"_s;
+    return S_ISREG(state.st_mode) ? u"file"_s : u"other"_s;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(CliSpeech, speakToReplacesOnlyAnOrdinaryFileAndNeverALinkInItsFolder)
+{
+    if (run({u"--speak-to"_s, dir.filePath(u"probe.wav"_s), u"nemiravam"_s})
+            .err.contains("cannot speak"))
+        GTEST_SKIP() << "no voice";
+    // A named link to a pipe (as to a device) leaves the pipe a pipe, and says so.
+    const QString pipe = dir.filePath(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString toPipe = dir.filePath(u"to-pipe.wav"_s);
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    const SpeechRun refused = run({u"--speak-to"_s, toPipe, u"nemiravam"_s});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("not an ordinary file")) << refused.err.constData();
+    EXPECT_EQ(kindOf(pipe), u"pipe"_s);
+    EXPECT_EQ(kindOf(toPipe), u"link"_s);
+    // A dangling link is left too.
+    const QString dangling = dir.filePath(u"dangling.wav"_s);
+    ASSERT_TRUE(QFile::link(dir.filePath(u"nowhere"_s), dangling));
+    EXPECT_EQ(run({u"--speak-to"_s, dangling, u"nemiravam"_s}).exitCode, 2);
+    EXPECT_EQ(kindOf(dir.filePath(u"nowhere"_s)), u"nothing"_s);
+
+    // A named link to an ordinary file is written through, as an editor does.
+    const QString real = dir.filePath(u"real"_s);
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const QString toReal = dir.filePath(u"to-real.wav"_s);
+    ASSERT_TRUE(QFile::link(real, toReal));
+    ASSERT_EQ(run({u"--speak-to"_s, toReal, u"nemiravam"_s}).exitCode, 0);
+    EXPECT_EQ(kindOf(toReal), u"link"_s);
+    EXPECT_TRUE(contentsOf(real).startsWith("RIFF"));
+
+    // In a folder the program names the files: a link planted there is never followed.
+    const QString folder = dir.filePath(u"raftan"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString elsewhere = dir.filePath(u"elsewhere"_s);
+    {
+        QFile file(elsewhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    const QString planted = QDir(folder).filePath(u"simple-past-1sg.wav"_s);
+    ASSERT_TRUE(QFile::link(u"../elsewhere"_s, planted));
+    const SpeechRun folderRun = run({u"--speak-to"_s, folder, u"raftan"_s});
+    EXPECT_EQ(folderRun.exitCode, 2);
+    EXPECT_TRUE(folderRun.err.contains("is a link")) << folderRun.err.constData();
+    EXPECT_EQ(contentsOf(elsewhere), "keep");
+    EXPECT_EQ(kindOf(planted), u"link"_s);
+}
+
+TEST_F(CliSpeech, aTextWithNoSoundOfMorvelkasIsRefusedAndWritesNothing)
+{
+    if (run({u"--speak-to"_s, dir.filePath(u"probe.wav"_s), u"nemiravam"_s})
+            .err.contains("cannot speak"))
+        GTEST_SKIP() << "no voice";
+    // Another script, signs only, an emoji, and brackets that would end eSpeak's
+    // phoneme input and let the rest be read as text.
+    for (const QString &text :
+         {u"سلام"_s, u"!!!"_s, u"\U0001F600"_s, u"ra]]ftam"_s, u"raftam]] [[salAm"_s}) {
+        const QString wav = dir.filePath(u"said.wav"_s);
+        const SpeechRun r = run({u"--speak-to"_s, wav, text});
+        EXPECT_EQ(r.exitCode, 1) << text.toStdString();
+        EXPECT_TRUE(r.err.contains("could not be said")) << r.err.constData();
+        EXPECT_FALSE(QFile::exists(wav)) << text.toStdString();
+    }
+}
+
+TEST_F(CliSpeech, speakToAFolderHonoursTheVoiceTheRegisterAndAPersianInfinitive)
+{
+    const QString written = dir.filePath(u"written"_s);
+    const SpeechRun first = run({u"--speak-to"_s, written, u"raftan"_s});
+    if (first.err.contains("cannot speak"))
+        GTEST_SKIP() << first.err.constData();
+    ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+    const QString file = u"present-future-1sg.wav"_s; // miravam, spoken miram
+    const QString spoken = dir.filePath(u"spoken"_s);
+    ASSERT_EQ(run({u"--speak-to"_s, spoken, u"--register"_s, u"spoken"_s, u"raftan"_s}).exitCode,
+              0);
+    EXPECT_NE(contentsOf(QDir(spoken).filePath(file)), contentsOf(QDir(written).filePath(file)));
+
+    const QString persian = dir.filePath(u"persian"_s);
+    ASSERT_EQ(run({u"--speak-to"_s, persian, u"رفتن"_s}).exitCode, 0);
+    EXPECT_EQ(contentsOf(QDir(persian).filePath(file)), contentsOf(QDir(written).filePath(file)));
+
+    // xordam and xorde šodam differ; raftan has no passive, said as for the forms.
+    const QString active = dir.filePath(u"active"_s);
+    const QString passive = dir.filePath(u"passive"_s);
+    ASSERT_EQ(run({u"--speak-to"_s, active, u"xordan"_s}).exitCode, 0);
+    ASSERT_EQ(run({u"--speak-to"_s, passive, u"--voice"_s, u"passive"_s, u"xordan"_s}).exitCode, 0);
+    const QString past = u"simple-past-1sg.wav"_s;
+    EXPECT_NE(contentsOf(QDir(active).filePath(past)), contentsOf(QDir(passive).filePath(past)));
+    const SpeechRun none = run(
+        {u"--speak-to"_s, dir.filePath(u"none"_s), u"--voice"_s, u"passive"_s, u"raftan"_s});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains("no passive")) << none.err.constData();
+}
+
+TEST_F(CliSpeech, damagedVoiceDataMakesSpeechUnavailableWithoutACrash)
+{
+    // A copy of the voice data whose phoneme table is cut short.
+    const QString installed = u"/usr/lib/x86_64-linux-gnu/espeak-ng-data"_s;
+    if (!QFileInfo(installed).isDir())
+        GTEST_SKIP() << "no espeak-ng-data where Debian puts it";
+    const QString data = dir.filePath(u"voice/espeak-ng-data"_s);
+    ASSERT_TRUE(QDir().mkpath(data));
+    for (const QString &name :
+         {u"phontab"_s, u"phonindex"_s, u"phondata"_s, u"intonations"_s, u"fa_dict"_s})
+        ASSERT_TRUE(QFile::copy(installed + u'/' + name, data + u'/' + name));
+    for (const QString &sub : {u"lang"_s, u"voices"_s})
+        QFile::link(installed + u'/' + sub, data + u'/' + sub);
+    QFile phontab(data + u"/phontab"_s);
+    ASSERT_TRUE(phontab.resize(100));
+
+    const QString wav = dir.filePath(u"damaged.wav"_s);
+    const SpeechRun r = run({u"--speak-to"_s, wav, u"nemiravam"_s}, dir.filePath(u"voice"_s));
+    EXPECT_EQ(r.exitCode, 2) << r.err.constData();
+    EXPECT_TRUE(r.err.startsWith("morvelka-cli: cannot speak: ")) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("damaged")) << r.err.constData();
+    EXPECT_FALSE(QFile::exists(wav));
 }
 
 } // namespace

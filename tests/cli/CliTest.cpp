@@ -310,10 +310,25 @@ TEST_F(Cli, DigitKeysTypeTheTransliterationLettersUnlessKeptLiteral)
         EXPECT_EQ(tenses.at(8)[u"forms"_s][0].toString(), c.presentFuture) << c.input.toStdString();
     }
 
-    // The table's first line and an error line show the text as given, too.
-    const CliRun table = runCli({u"--verblist"_s, listPath, u"x1ndan"_s});
-    EXPECT_TRUE(table.out.startsWith("x1ndan\n\n"));
-    EXPECT_TRUE(table.out.contains(u"xândam"_s.toUtf8()));
+    // The table is headed by the verb as read, its digits read as letters, or kept as
+    // typed with --literal-digits; an error line shows the text as given.
+    const struct
+    {
+        QStringList arguments;
+        QByteArray standardInput;
+        QByteArray heading;
+    } headed[] = {
+        {{u"x1ndan"_s}, {}, u"xândan"_s.toUtf8()},
+        {{}, "dust d12tan\n", u"dust dâštan"_s.toUtf8()},
+        {{u"--literal-digits"_s, u"x1ndan"_s}, {}, "x1ndan"},
+    };
+    for (const auto &h : headed) {
+        const CliRun table = runCli(QStringList{u"--verblist"_s, listPath} + h.arguments,
+                                    h.standardInput);
+        EXPECT_TRUE(table.out.startsWith(QByteArray(h.heading + "\n\n"))) << table.out.constData();
+    }
+    EXPECT_TRUE(
+        runCli({u"--verblist"_s, listPath, u"x1ndan"_s}).out.contains(u"xândam"_s.toUtf8()));
     const CliRun rejected = runCli({u"--verblist"_s, listPath, u"x1n"_s, u"x1nda3"_s});
     EXPECT_EQ(rejected.exitCode, 1);
     EXPECT_EQ(rejected.err, "morvelka-cli: \"x1n\": What you have entered is not a verb.\n"
@@ -573,9 +588,44 @@ TEST_F(Cli, NoControlCharacterOfTheInputsReachesATerminal)
             return c != u'\n' && (c < u'\x20' || (c >= u'\x7f' && c <= u'\x9f'));
         })) << bytes.constData();
     }
-    EXPECT_TRUE(r.out.startsWith("\\u001b[2Jkardan\n"));
-    EXPECT_TRUE(r.out.contains("\nka\\u009b1mrdan\n"));
+    // The table is headed by the input as read: its digit 2 is the key of š.
+    EXPECT_TRUE(r.out.startsWith(u"\\u001b[šJkardan\n"_s.toUtf8()));
+    EXPECT_TRUE(r.out.contains(u"\nka\\u009bâmrdan\n"_s.toUtf8()));
     EXPECT_EQ(r.err, "morvelka-cli: \"ra\\u0007ft\": Please insert infinitive form\n");
+}
+
+TEST_F(Cli, NoControlCharacterOfAPathReachesATerminal)
+{
+    // ESC ] 0 ; … BEL retitles a terminal; a path is shown whole, escaped as the forms are.
+    const QString hostile = dir.filePath(u"x\u001b]0;T\u0007"_s);
+    const auto clean = [](const QByteArray &bytes) {
+        const QString text = QString::fromUtf8(bytes);
+        return std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c != u'\n' && (c < u'\x20' || (c >= u'\x7f' && c <= u'\x9f'));
+        });
+    };
+    const QByteArray shown = QDir::toNativeSeparators(dir.path()).toUtf8() + "/x\\u001b]0;T\\u0007";
+    for (const QString &option : {u"--grammar"_s, u"--spelling"_s, u"--verblist"_s}) {
+        QStringList arguments{option, hostile, u"--script"_s, u"persian"_s, u"kardan"_s};
+        if (option != u"--verblist"_s)
+            arguments << u"--verblist"_s << listPath;
+        const CliRun r = runCli(arguments);
+        EXPECT_EQ(r.exitCode, 2) << option.toStdString();
+        EXPECT_TRUE(clean(r.err)) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(QByteArray("\"" + shown + "\""))) << r.err.constData();
+    }
+    // A file that is read, with a line skipped, is named the same way.
+    {
+        QFile grammar(hostile);
+        ASSERT_TRUE(grammar.open(QIODevice::WriteOnly));
+        grammar.write("no such kind\n");
+    }
+    const CliRun skipped = runCli(
+        {u"--grammar"_s, hostile, u"--verblist"_s, listPath, u"kardan"_s});
+    EXPECT_EQ(skipped.exitCode, 0);
+    EXPECT_TRUE(clean(skipped.err)) << skipped.err.constData();
+    EXPECT_TRUE(skipped.err.contains(QByteArray("\"" + shown + "\": line skipped")))
+        << skipped.err.constData();
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 #include "CliRecord.h"
 #include "CliRunner.h"
 #include "Conjugation.h"
+#include "GrammarTable.h"
 #include "InputCheck.h"
 #include "JsonFormat.h"
 #include "PersonTables.h"
+#include "Pronunciation.h"
+#include "SpellingTable.h"
 #include "TableFormat.h"
 #include "TenseCatalogue.h"
 #include "TransliterationKeys.h"
@@ -153,7 +156,9 @@ QByteArray referenceTable(const mrk::CliRecord &record, bool first, bool withImp
     qsizetype pronounWidth = 0;
     for (const QString &pronoun : pronouns)
         pronounWidth = std::max(pronounWidth, pronoun.size());
-    QString table = shown(record.input);
+    // Headed by the verb as read (the digits read as letters), else the input, and its
+    // gloss.
+    QString table = shown(record.verb.isEmpty() ? record.input : record.verb);
     if (record.gloss && !record.gloss->isEmpty())
         table += u" ("_s + shown(*record.gloss) + u')';
     table += u'\n';
@@ -435,6 +440,85 @@ TEST(FormatAgreement, ConjugatedInputsAreWrittenAsTheReferencesWriteThem)
     expectSameRecords(records);
 }
 
+// The runner gives both formats the pieces of the forms and of their IPA; what they write
+// from them is what they write from the grids of the same forms, in every table and both
+// scripts, with and without the imperative.
+TEST(FormatAgreement, FormsAndTheirIpaFromPiecesAreWrittenAsFromGrids)
+{
+    Corpus corpus(3411);
+    const mrk::SpellingTable spellings;
+    const mrk::GrammarTable grammar;
+    mrk::JsonFormat jsonFromGrid;
+    mrk::JsonFormat jsonFromPieces;
+    std::vector<std::pair<mrk::TableFormat, mrk::TableFormat>> tables;
+    for (const bool imperative : {false, true}) {
+        for (const auto script :
+             {mrk::CliSettings::Script::Latin, mrk::CliSettings::Script::Persian})
+            tables.emplace_back(mrk::TableFormat(imperative, script),
+                                mrk::TableFormat(imperative, script));
+    }
+    QByteArray fromGrid;
+    QByteArray fromPieces;
+    for (int list = 0; list < 20; ++list) {
+        const mrk::VerbList verbs = mrk::readVerbList(corpus.verbList());
+        for (int i = 0; i < 30; ++i) {
+            const mrk::TableKey table{mrk::Polarity(corpus.below(2)),
+                                      mrk::Voice(corpus.below(mrk::countOf<mrk::Voice>)),
+                                      mrk::Register(corpus.below(mrk::countOf<mrk::Register>))};
+            const mrk::Script script = corpus.below(2) ? mrk::Script::Persian : mrk::Script::Latin;
+            const QString input = corpus.input();
+            const mrk::Conjugation conjugation(input, verbs, &spellings, &grammar,
+                                               {table.formRegister});
+            const mrk::Pronunciation said(conjugation);
+            mrk::CliRecord grid;
+            grid.input = input;
+            grid.formRegister = table.formRegister;
+            grid.voice = table.voice;
+            conjugation.fill(grid.grid, table, script);
+            using mrk::FormKey;
+            grid.imperative = {
+                conjugation.text({FormKey::ImperativeRow, FormKey::SecondSingular, table}, script),
+                conjugation.text({FormKey::ImperativeRow, FormKey::SecondPlural, table}, script)};
+            mrk::CliRecord::Pronounced &ipa = grid.ipa.emplace();
+            said.fill(ipa.grid, table);
+            ipa.imperative = {said.ipa({FormKey::ImperativeRow, FormKey::SecondSingular, table}),
+                              said.ipa({FormKey::ImperativeRow, FormKey::SecondPlural, table})};
+
+            mrk::CliRecord pieces;
+            pieces.input = input;
+            pieces.formRegister = table.formRegister;
+            pieces.voice = table.voice;
+            pieces.pieces = conjugation.pieces(table, script);
+            mrk::Pronunciation::IpaTexts texts;
+            pieces.ipaPieces = said.pieces(table, texts);
+            // The registers keep meeting vowels apart across pieces: their IPA has none.
+            if (table.formRegister != mrk::Register::Window) {
+                ASSERT_FALSE(pieces.ipaPieces.has_value());
+                continue;
+            }
+            ASSERT_TRUE(pieces.ipaPieces.has_value());
+
+            SCOPED_TRACE(input.toStdString());
+            fromGrid.resize(0);
+            fromPieces.resize(0);
+            jsonFromGrid.append(fromGrid, grid);
+            jsonFromPieces.append(fromPieces, pieces);
+            // From pieces a cell with no such form is null, from a grid an empty text.
+            fromGrid.replace("\"\"", "null");
+            QByteArray piecesJson = fromPieces;
+            piecesJson.replace("\"\"", "null");
+            ASSERT_EQ(piecesJson, fromGrid);
+            for (auto &[gridTable, piecesTable] : tables) {
+                fromGrid.resize(0);
+                fromPieces.resize(0);
+                gridTable.append(fromGrid, grid);
+                piecesTable.append(fromPieces, pieces);
+                ASSERT_EQ(fromPieces, fromGrid);
+            }
+        }
+    }
+}
+
 TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
 {
     // Bytes of every kind: valid UTF-8 of the corpus's texts, byte order marks at a
@@ -478,6 +562,7 @@ TEST(FormatAgreement, LinesFromStandardInputAreReadAsFromUtf8ReadsThem)
             record.input = QString::fromUtf8(line);
             record.formRegister = mrk::Register::Window;
             const QString typed = mrk::TransliterationKeys::mapTyped(record.input);
+            record.verb = typed;
             if (mrk::InputCheck::verdict(typed) != mrk::InputCheck::Verdict::Accepted)
                 continue; // told on standard error, not written
             const mrk::Conjugation conjugation(typed, verbs);

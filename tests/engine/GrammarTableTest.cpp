@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -275,6 +277,90 @@ TEST(GrammarFile, LoadsAnOrdinaryFile)
     EXPECT_EQ(r.status, GrammarFile::Status::Loaded);
     EXPECT_TRUE(r.table.isStative(u"budan"_s));
     EXPECT_EQ(r.table.skippedLines(), QList<qsizetype>{2});
+}
+
+// A file rewritten in place by a write already under way when the reading began: its
+// size and times may not change at all while it is read, and its bytes are half new and
+// half old. What is loaded is one whole version of it, never the two mixed.
+TEST(GrammarFile, AFileRewrittenInPlaceWhileReadIsLoadedAsOneVersion)
+{
+    const auto version = [](const char *name) {
+        QByteArray bytes;
+        for (int i = 0; i < 20; ++i)
+            bytes += "stative\t" + QByteArray(name) + QByteArray::number(10 + i) + '\n';
+        return bytes;
+    };
+    const QByteArray before = version("old");
+    const QByteArray after = version("new");
+    const qsizetype half = before.size() / 2;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grammar.txt"_s);
+    // The writer has put down the first half of the new version, through a shared mapping
+    // of the file, whose pages are already written to: what it writes next changes
+    // neither the size nor the times, as a write() under way changes them only at its
+    // start.
+    writeFile(path, before);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    uchar *mapped = file.map(0, before.size());
+    ASSERT_NE(mapped, nullptr);
+    std::memcpy(mapped, after.constData(), size_t(half));
+    const GrammarFile::Result r = GrammarFile::load(path, [&](int attempt) {
+        if (attempt == 1)
+            std::memcpy(mapped + half, after.constData() + half, size_t(after.size() - half));
+    });
+    ASSERT_EQ(r.status, GrammarFile::Status::Loaded) << r.reason.toStdString();
+    for (int i = 10; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r.table.isStative(u"new%1"_s.arg(i)));
+        EXPECT_FALSE(r.table.isStative(u"old%1"_s.arg(i)));
+    }
+}
+
+// The most the process held at once since the peak was last set to what it holds now, in
+// bytes; -1 where the system does not tell.
+qint64 peakSinceReset(bool reset)
+{
+    if (reset) {
+        QFile clear(u"/proc/self/clear_refs"_s);
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return -1;
+    }
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// A file of tabs, one line or many, is held in a few times its size, not in a view of
+// each of its fields.
+TEST(GrammarFile, AFileOfTabsCostsAFewTimesItsSizeInMemory)
+{
+    constexpr qsizetype Size = qsizetype(16) << 20;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grammar.txt"_s);
+    for (const QByteArray &line : {QByteArray("stative"), QByteArray("stative\t\t\t\t\t\t\n")}) {
+        SCOPED_TRACE(line.toStdString());
+        QByteArray bytes = line + QByteArray(Size - line.size(), '\t');
+        if (line.endsWith('\n'))
+            bytes = line.repeated(Size / line.size());
+        writeFile(path, bytes);
+        bytes = QByteArray();
+        const qint64 before = peakSinceReset(true);
+        if (before < 0)
+            GTEST_SKIP() << "the system does not tell the peak of memory";
+        {
+            const GrammarFile::Result r = GrammarFile::load(path);
+            ASSERT_EQ(r.status, GrammarFile::Status::Loaded);
+            EXPECT_TRUE(r.table.isEmpty());
+        }
+        const qint64 held = peakSinceReset(false) - before;
+        EXPECT_LE(held, 4 * Size) << held / Size << " times the size";
+    }
 }
 
 TEST(GrammarFile, MissingFileOrFolderGivesAnEmptyTableAndAReason)

@@ -3,6 +3,8 @@
 #include "FormsCsv.h"
 #include "KardanForms.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -97,7 +99,6 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
         QByteArray(),
         "register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n" // the header without the verb
         "window,window,affirmative,active,Simple Past,man,kardam,کردم,known,ˈkæɾdæm,\r\n",
-        "verb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\n", // a bare LF
         "\xef\xbb\xbfverb,register,polarity,voice,tense,person,latin,persian,spelling,ipa,gloss\r\n", // a BOM
         "Front,Back\r\nkardam,I did\r\n",
     };
@@ -109,6 +110,70 @@ TEST(FormsDeck, FileThatIsNotADeckIsLeftAlone)
         EXPECT_EQ(r.reason, u"It does not start with the line \"verb,register,polarity,voice,tense,"
                             "person,"
                             "latin,persian,spelling,ipa,gloss\" that Morvelka's CSV starts with."_s);
+    }
+}
+
+TEST(FormsDeck, ADeckWithLineFeedsIsReadAndAddedToInItsOwnLineEnds)
+{
+    // The deck as an editor saves it, every CR LF a bare LF, and a quoted line break.
+    const auto lf = [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); };
+    const QByteArray deck = lf(Header + KardamRecord + QuotedRecord + RaftamRecord);
+    const FormsDeck::Result r = FormsDeck::add(deck, raftan());
+    ASSERT_TRUE(r.added) << r.reason.toStdString();
+    EXPECT_EQ(r.newRecords, 1);
+    EXPECT_EQ(r.deck, deck + lf(NaraftamRecord));
+    EXPECT_EQ(FormsDeck::add(r.deck, raftan()).newRecords, 0);
+}
+
+TEST(FormsDeck, QuotedFieldsAreReadAsTheirTextAndFoundThere)
+{
+    // The same record with every field quoted, and one with a doubled quotation mark.
+    QByteArray quoted;
+    for (const QByteArray &field : RaftamRecord.chopped(2).split(','))
+        quoted += '"' + field + "\",";
+    quoted.chop(1);
+    const QByteArray doubled = "x,window,affirmative,active,Simple Past,man,\"say \"\"hi\"\"\",x,"
+                               "known,,\r\n";
+    const QByteArray deck = Header + quoted + "\r\n" + doubled;
+    const FormsDeck::Result r = FormsDeck::add(deck, raftan());
+    ASSERT_TRUE(r.added) << r.reason.toStdString();
+    EXPECT_EQ(r.newRecords, 1);
+    EXPECT_EQ(r.deck, deck + NaraftamRecord);
+}
+
+TEST(FormsDeck, ADeckThatCannotBeReadExactlyIsRefusedNamingTheLine)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray deck;
+        QString reason;
+    } cases[] = {
+        // Everything after an unclosed quote would be one field, the records added too.
+        {"an unclosed quote", Header + KardamRecord + "raftan,window,\"affirmative,active\r\n",
+         u"Line 3 cannot be read: A quoted field is never closed."_s},
+        {"a stray quote",
+         Header
+             + "raftan,win\"dow,affirmative,active,Simple Past,man,raftam,x,"
+               "known,\r\n",
+         u"Line 2 cannot be read: A quotation mark stands inside an unquoted field."_s},
+        {"text after a closing quote",
+         Header + KardamRecord + QuotedRecord + "raftan,\"window\"x,affirmative\r\n",
+         u"Line 5 cannot be read: Text follows a closing quotation mark."_s},
+        {"a bare CR", Header + "raftan,window\rmore\r\n",
+         u"Line 2 cannot be read: A carriage return stands without its line feed."_s},
+        {"a record of other fields", Header + KardamRecord + "kardam,I did\r\n",
+         u"Line 3 has 2 fields where the header has 11."_s},
+        {"a blank line", Header + "\r\n" + KardamRecord,
+         u"Line 2 has 1 fields where the header has 11."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormsDeck::Result r = FormsDeck::add(c.deck, raftan());
+        EXPECT_FALSE(r.added);
+        EXPECT_EQ(r.newRecords, 0);
+        EXPECT_TRUE(r.deck.isEmpty());
+        EXPECT_EQ(r.reason, c.reason);
     }
 }
 

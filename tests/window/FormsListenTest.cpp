@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ private slots:
     void listenSaysTheFormOfTheTableShown();
     void exportWithAudioWritesASoundForEveryRecord();
     void addingToADeckWithSoundsWritesTheirSounds();
+    void exportWithAudioAsksBeforeReplacingAndNeverWritesThroughALink();
     void listenIsDisabledWithTheReason_data();
     void listenIsDisabledWithTheReason();
 
@@ -260,6 +263,53 @@ void FormsListenTest::addingToADeckWithSoundsWritesTheirSounds()
     QVERIFY(sounds.contains(u"kardan-negative-simple-past-3pl.wav"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains(",[sound:kardan-negative-simple-past-3pl.wav]\r\n"));
+}
+
+void FormsListenTest::exportWithAudioAsksBeforeReplacingAndNeverWritesThroughALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"kardan-audio"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    const QString csv = QDir(folder).filePath(u"kardan.csv"_s);
+    write(csv, "mine");
+    dialogs.questions.clear();
+    boxes.shown.clear();
+    dialogs.answer = FileDialogs::Choice{folder, QString()};
+
+    // Declined: nothing in the folder changes, nothing is said.
+    dialogs.replace = false;
+    w->findChild<QAction *>(u"cmdExportAudio"_s)->trigger();
+    QCOMPARE(dialogs.questions.size(), 1);
+    QVERIFY(dialogs.questions.first().text.contains(QDir::toNativeSeparators(folder)));
+    QVERIFY(dialogs.questions.first().text.contains(u"kardan.csv"_s));
+    QCOMPARE(read(csv), "mine");
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"kardan.csv"_s});
+    QVERIFY(m_synthesizer->saidSoFar().isEmpty());
+
+    // Accepted, with a link planted under one of the names: the file it points to stays.
+    const QString outside = dir.filePath(u"outside"_s);
+    write(outside, "keep");
+    const QString planted = QDir(folder).filePath(u"kardan-affirmative-simple-past-1sg.wav"_s);
+    QVERIFY(QFile::link(u"../outside"_s, planted));
+    dialogs.replace = true;
+    w->findChild<QAction *>(u"cmdExportAudio"_s)->trigger();
+    QCOMPARE(dialogs.questions.size(), 2);
+    QVERIFY(dialogs.questions.last().text.contains(u"2 of the files"_s));
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.shown.first().text.contains(u"is a link"_s));
+    QCOMPARE(read(outside), "keep");
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QCOMPARE(read(csv), "mine");
 }
 
 void FormsListenTest::listenIsDisabledWithTheReason_data()

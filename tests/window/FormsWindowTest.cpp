@@ -102,6 +102,8 @@ private slots:
     void addToDeckLeavesAFileThatIsNotADeck();
     void exportWritesTheFormsChosen();
     void replacingADeckSaysWhatItHoldsAndNoLeadsBack();
+    void addToDeckRefusesADeckItCannotReadExactly_data();
+    void addToDeckRefusesADeckItCannotReadExactly();
 
 private:
     QTableView *table() const
@@ -913,6 +915,51 @@ void FormsWindowTest::addToDeckAddsTheVerbOnce()
     QCOMPARE(w->findChild<QLabel *>(u"lblExported"_s)->text(),
              u"%1 holds every form of kardan already"_s.arg(path));
     QVERIFY(boxes.shown.isEmpty());
+}
+
+void FormsWindowTest::addToDeckRefusesADeckItCannotReadExactly_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<qint64>("size"); // the file made that large, sparse, when not 0
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an unclosed quote")
+        << "kardan,window,\"affirmative,active,Simple Past,man,kardam,x,known,\r\n"_ba << qint64(0)
+        << u"Line 2 cannot be read: A quoted field is never closed."_s;
+    QTest::newRow("too large to read") << QByteArray() << qint64(10) * 1024 * 1024 * 1024
+                                       << u"It is larger than the limit of 64 MiB."_s;
+}
+
+void FormsWindowTest::addToDeckRefusesADeckItCannotReadExactly()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"deck.csv"_s);
+    QFile deck(path);
+    QVERIFY(deck.open(QIODevice::WriteOnly));
+    deck.write(FormsCsv::header().toUtf8() + records);
+    if (size > 0 && !deck.resize(size))
+        QSKIP("the folder takes no sparse file that large");
+    deck.close();
+    const qint64 before = QFileInfo(path).size();
+    const QByteArray bytes = size > 0 ? QByteArray() : FormsCsv::header().toUtf8() + records;
+    show();
+    boxes.shown.clear();
+    dialogs.openAnswer = path;
+
+    w->findChild<QAction *>(u"cmdAddToDeck"_s)->trigger();
+
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.first().text.endsWith(reason), qPrintable(boxes.shown.first().text));
+    QVERIFY2(boxes.shown.first().text.contains(path), qPrintable(boxes.shown.first().text));
+    QCOMPARE(QFileInfo(path).size(), before);
+    if (size == 0) {
+        QVERIFY(deck.open(QIODevice::ReadOnly));
+        QCOMPARE(deck.readAll(), bytes);
+    }
+    QVERIFY(w->findChild<QLabel *>(u"lblExported"_s)->text().isEmpty());
 }
 
 void FormsWindowTest::addToDeckLeavesAFileThatIsNotADeck()

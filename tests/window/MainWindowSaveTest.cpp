@@ -114,8 +114,8 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText_data()
     QTest::newRow("as conjugated") << u"x1ndan"_s << u"x\u00e2ndan"_s << u"x\u00e2ndan"_s;
     QTest::newRow("compound verb")
         << u"dust d12tan"_s << u"dust d\u00e2\u0161tan"_s << u"dust d\u00e2\u0161tan"_s;
-    // The page is read back from the lists: a changed box names and titles it, while the
-    // forms stay those shown.
+    // The page is named and titled after the verb whose forms the lists show, not after a
+    // text typed into the box since without Conjugate.
     QTest::newRow("input changed after conjugating")
         << u"x1ndan"_s << u" Raftan"_s << u"x\u00e2ndan"_s;
 }
@@ -131,17 +131,19 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
     f->click(u"cmdSave"_s);
 
     QVERIFY(f->boxes.shown.isEmpty());
-    QFile page(QDir(f->folder()).filePath(saved + u".htm"_s));
+    QFile page(QDir(f->folder()).filePath(verb + u".htm"_s));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    QCOMPARE(filesBesideTheProgram().size(), 2);
+    QVERIFY(filesBesideTheProgram().contains(verb + u".htm"_s));
     const VerbList list = readVerbList(WindowFixture::standardVerbList());
     const ConjugationGrid grid = mrk::Conjugation(verb, list).grid();
-    QCOMPARE(page.readAll(), HtmlPage::build(saved, grid, PersonTables::standard().pronouns));
+    QCOMPARE(page.readAll(), HtmlPage::build(verb, grid, PersonTables::standard().pronouns));
     QCOMPARE(f->status(), u"Saving finished!"_s);
     QVERIFY(f->timer1()->isActive());
     // Where the page went, for those who cannot see the folder: the status line's
     // accessible description holds its full path.
     QCOMPARE(f->label(u"lblStatus"_s)->accessibleDescription(),
-             u"Saved as "_s + QDir(f->folder()).filePath(saved + u".htm"_s));
+             u"Saved as "_s + QDir(f->folder()).filePath(verb + u".htm"_s));
     QCOMPARE(QApplication::focusWidget(), f->txtIn());
     // The line cleared, its description goes with it.
     QVERIFY(f->fireStatusTimer());
@@ -151,9 +153,9 @@ void MainWindowSaveTest::savedPageHoldsTheListsUnderTheInputText()
 
 void MainWindowSaveTest::nameWithASlashIsRefused()
 {
-    QVERIFY(f->conjugate(u"x1ndan"_s));
     QVERIFY(QDir(f->folder()).mkdir(u"sub"_s));
     f->txtIn()->setText(u"sub/x\u00e2ndan"_s); // passes the input check
+    f->click(u"cmdConjugate"_s);
     const QString statusBefore = f->status();
 
     f->click(u"cmdSave"_s);
@@ -183,8 +185,8 @@ void MainWindowSaveTest::failedWriteKeepsTheStatusLine()
     QFETCH(QString, text);
     QFETCH(bool, folderGone);
 
-    QVERIFY(f->conjugate(u"x1ndan"_s));
     f->txtIn()->setText(text);
+    f->click(u"cmdConjugate"_s);
     if (folderGone)
         QVERIFY(QDir(f->folder()).removeRecursively());
     const QString statusBefore = f->status();
