@@ -69,6 +69,11 @@ CliPractice::CliPractice(const CliSettings &settings, const VerbList &list,
     , m_grammar(grammar)
 {}
 
+void CliPractice::setRanking(DrillChoice::Ranking ranking)
+{
+    m_ranking = std::move(ranking);
+}
+
 void CliPractice::setGlossProvider(Drill::GlossProvider provider)
 {
     m_gloss = std::move(provider);
@@ -116,7 +121,7 @@ int CliPractice::run(QIODevice *in, const Write &out, const WriteLine &err)
     bool allAccepted = true;
     QStringList verbs = m_settings.inputs;
     if (verbs.isEmpty())
-        verbs = DrillChoice::mostFrequent(m_list, options.most);
+        verbs = DrillChoice::mostFrequent(m_list, options.most, m_ranking);
     QList<FormTable> tables;
     for (const QString &verb : std::as_const(verbs)) {
         QString typed = verb;

@@ -42,6 +42,8 @@ public:
                 const GrammarTable &grammar);
 
     void setGlossProvider(Drill::GlossProvider provider);
+    // How the verbs are ranked when none is named (--most N): the list's order without.
+    void setRanking(DrillChoice::Ranking ranking);
 
     // The exit status: 0, 1 when a verb was rejected or nothing could be asked.
     int run(QIODevice *in, const Write &out, const WriteLine &err);
@@ -57,6 +59,7 @@ private:
     const SpellingTable &m_spellings;
     const GrammarTable &m_grammar;
     Drill::GlossProvider m_gloss;
+    DrillChoice::Ranking m_ranking;
 };
 
 } // namespace mrk

@@ -401,6 +401,9 @@ bool CliRunner::conjugateRecordInput()
 int CliRunner::practise()
 {
     CliPractice practice(m_settings, m_verbList, m_spellings, m_grammar);
+    // A prompt names the verb's meaning, and --most the commonest verbs.
+    practice.setGlossProvider([this](const QString &verb) { return m_lexicon.gloss(verb); });
+    practice.setRanking(DrillChoice::byCommonness(m_lexicon));
     const int status = practice.run(
         m_in,
         [this](QByteArrayView bytes) {

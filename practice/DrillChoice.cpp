@@ -1,5 +1,9 @@
 #include "DrillChoice.h"
 
+#include "Lexicon.h"
+
+#include <algorithm>
+
 #include "FindText.h"
 #include "PersonTables.h"
 #include "TenseCatalogue.h"
@@ -54,6 +58,19 @@ QStringList DrillChoice::mostFrequent(const VerbList &list, int n, const Ranking
         }
     }
     return verbs;
+}
+
+DrillChoice::Ranking DrillChoice::byCommonness(const Lexicon &lexicon)
+{
+    return [&lexicon](const VerbList &list) {
+        QStringList verbs;
+        for (qsizetype i = 0; i < list.size(); i += 2)
+            verbs.append(list.at(i));
+        std::stable_sort(verbs.begin(), verbs.end(), [&lexicon](const QString &a, const QString &b) {
+            return lexicon.commonness(a) < lexicon.commonness(b);
+        });
+        return verbs;
+    };
 }
 
 QString DrillChoice::rowName(int row)

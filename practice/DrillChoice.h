@@ -11,6 +11,7 @@
 
 namespace mrk {
 
+class Lexicon;
 class VerbList;
 
 // What a drill asks about: its verbs, and which rows (tenses and the imperative, by
@@ -39,6 +40,9 @@ struct DrillChoice
     using Ranking = std::function<QStringList(const VerbList &list)>;
     // The n listed verbs most frequent by the ranking, each once.
     static QStringList mostFrequent(const VerbList &list, int n, const Ranking &ranking = {});
+    // The list's infinitives, the commonest first by the lexicon's ranks, the list's order
+    // among verbs of one rank.
+    static Ranking byCommonness(const Lexicon &lexicon);
 
     // A row by its caption as a user types it ("Present Subjunctive", "present-subjunctive",
     // "imperative"), in any case, with or without spaces and hyphens.

@@ -1129,7 +1129,13 @@ void FormsWindow::openPractice()
     }
     m_practiceWindow->setFormIndex(m_index);
     m_practiceWindow->setSpeech(m_synthesizer, m_audio);
-    m_practiceWindow->setForms(m_model->forms());
+    // The prompt names the verb's meaning, the gloss its table carries.
+    const FormTable &forms = m_model->forms();
+    m_practiceWindow->setGlossProvider(
+        [verb = forms.input(), gloss = forms.gloss()](const QString &asked) {
+            return asked == verb ? gloss : QString();
+        });
+    m_practiceWindow->setForms(forms);
     m_practiceWindow->show();
     m_practiceWindow->raise();
     m_practiceWindow->activateWindow();

@@ -41,8 +41,14 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_DATA_HOME"_s, dataHome);
         process.setProcessEnvironment(environment);
-        process.start(QString::fromUtf8(MORVELKA_CLI),
-                      QStringList{u"--verblist"_s, listPath} + arguments);
+        // No gloss but a test's own: the shipped lexicon beside the program is not read.
+        QStringList data{u"--verblist"_s, listPath};
+        if (!arguments.contains(u"--lexicon"_s)) {
+            const QString none = dir.filePath(u"no-glosses.txt"_s);
+            mrk::tests::writeFile(none, "");
+            data << u"--lexicon"_s << none;
+        }
+        process.start(QString::fromUtf8(MORVELKA_CLI), data + arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
         process.closeWriteChannel();
@@ -255,4 +261,30 @@ TEST_F(CliPractice, TheHelpNamesTheDrillAndItsOptions)
           "--seed <N>", "--count <N>", "--progress <FILE>", "--ask <WHAT>", "--most <N>",
           "practice.json"})
         EXPECT_TRUE(r.out.contains(option)) << option;
+}
+
+// The lexicon names each prompt's verb's meaning, and with no verb named the commonest
+// verbs of the list are drilled: kardan, one of the commonest verbs, before a rare one the
+// list holds first.
+TEST_F(CliPractice, PromptsNameTheGlossAndTheCommonestVerbsComeFirst)
+{
+    const QString lexicon = dir.filePath(u"lexicon.txt"_s);
+    mrk::tests::writeFile(lexicon, "verb\traftan\tرفتن\tto go\t1\n"
+                                   "verb\tkardan\tکردن\tto do, to make\t1\n"
+                                   "verb\tzistan\tزیستن\tto live\t3\n"
+                                   "rank\tkardan\t1\nrank\traftan\t2\nrank\tzistan\t900\n");
+    mrk::tests::writeFile(listPath, "zistan,zi\r\nraftan,rav\r\nkardan,kon\r\n");
+    const PracticeRun r = run(naravid + QStringList{u"--lexicon"_s, lexicon}, "naravid\n");
+    ASSERT_FALSE(r.lines.isEmpty()) << r.err.toStdString();
+    const QJsonObject prompt = r.lines[0].value(u"prompt"_s).toObject();
+    EXPECT_EQ(prompt.value(u"gloss"_s).toString(), u"to go"_s);
+    EXPECT_EQ(prompt.value(u"text"_s).toString(),
+              u"raftan (to go) \u00b7 Present Subjunctive \u00b7 šomâ \u00b7 negative"_s);
+
+    const PracticeRun most = run({u"--practice"_s, u"--json"_s, u"--seed"_s, u"1"_s, u"--most"_s,
+                                  u"1"_s, u"--lexicon"_s, lexicon},
+                                 "x\n");
+    ASSERT_FALSE(most.lines.isEmpty()) << most.err.toStdString();
+    EXPECT_EQ(most.lines[0].value(u"prompt"_s).toObject().value(u"verb"_s).toString(),
+              u"kardan"_s);
 }

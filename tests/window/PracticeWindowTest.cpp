@@ -37,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void thePracticeButtonOpensADrillOfTheVerbShown();
+    void thePromptNamesTheGlossOfTheVerbShown();
     void aRightAnswerIsRight();
     void aWrongAnswerShowsAndSaysTheForm();
     void theKeyboardAloneDrills();
@@ -130,6 +131,18 @@ void PracticeWindowTest::thePracticeButtonOpensADrillOfTheVerbShown()
     // Before any verb there is nothing to practise.
     forms->setForms(FormTable());
     QVERIFY(!button->isEnabled());
+}
+
+// The gloss the Forms window's table carries, from the lexicon, is the prompt's meaning.
+void PracticeWindowTest::thePromptNamesTheGlossOfTheVerbShown()
+{
+    FormTable forms = raftan::forms();
+    forms.setGloss(u"to go"_s);
+    this->forms->setForms(forms);
+    QTest::mouseClick(this->forms->findChild<QAbstractButton *>(u"cmdPractice"_s),
+                      Qt::LeftButton);
+    QVERIFY(practice());
+    QVERIFY(control<QLabel>(u"lblPrompt"_s)->text().startsWith(u"raftan (to go) \u00b7 "_s));
 }
 
 void PracticeWindowTest::aRightAnswerIsRight()
