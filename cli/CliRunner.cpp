@@ -356,8 +356,10 @@ bool CliRunner::conjugateRecordInput()
                           std::initializer_list<Register>{m_settings.formRegister});
     // The forms as pieces, for a format that reads them, which then needs no grid; but
     // the written and spoken registers keep a form's meeting vowels apart in its IPA
-    // (ɾæfˈteʔæm), across the pieces it is made of, so their IPA is written from grids.
-    if (m_format->writesFromPieces() && (window || !m_settings.ipa)) {
+    // (ɾæfˈteʔæm), across the pieces it is made of, which changes the widths of a
+    // table's columns: a table with their IPA is written from grids.
+    const bool json = m_settings.format == CliSettings::Format::Json;
+    if (m_format->writesFromPieces() && (window || json || !m_settings.ipa)) {
         m_record.pieces = m_conjugation->pieces(table, script);
     } else {
         m_conjugation->fill(m_record.grid, table, script);

@@ -1,5 +1,7 @@
 #include "JsonFormat.h"
 
+#include "Pronunciation.h"
+
 #include "PersonTables.h"
 
 #include <algorithm>
@@ -271,8 +273,14 @@ void JsonFormat::append(QByteArray &out, const CliRecord &record)
         appendPieces(out, record);
     else
         appendGrid(out, record);
-    if (record.ipaPieces)
+    if (record.ipaPieces) {
+        const qsizetype start = out.size();
         appendIpaPieces(out, *record.ipaPieces);
+        // The registers keep the vowels that meet across a form's pieces apart.
+        if (Pronunciation::separatesVowels({Polarity::Affirmative, record.voice,
+                                            record.formRegister}))
+            Pronunciation::separateVowels(out, start);
+    }
     else if (record.ipa)
         appendIpa(out, *record.ipa);
 }

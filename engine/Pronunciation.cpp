@@ -335,7 +335,7 @@ void Pronunciation::fill(ConjugationGrid &grid, TableKey table) const
 std::optional<FormPieces> Pronunciation::pieces(TableKey table, IpaTexts &texts) const
 {
     const Reading *r = reading(table.formRegister);
-    if (!r || table.formRegister != Register::Window)
+    if (!r)
         return std::nullopt;
     const PieceShape &s = ipaShape(r->traits, table);
     const std::uint64_t used = IpaWriter::usedTexts(s);
@@ -351,12 +351,18 @@ std::optional<FormPieces> Pronunciation::pieces(TableKey table, IpaTexts &texts)
     QChar *at = begin;
     for (int entry = 0; entry < IpaWriter::VerbTextCount; ++entry) {
         QChar *end = (used & (std::uint64_t(1) << entry))
-                         ? IpaWriter::writeVerbText(r->texts.data(), entry, at)
+                         ? IpaWriter::writeVerbText(r->texts.data(), entry, at,
+                                                    table.formRegister)
                          : at;
         texts.texts[std::size_t(entry)] = QStringView(at, end - at);
         at = end;
     }
     return FormPieces(texts.texts.data(), IpaWriter::VerbTextCount, &s);
+}
+
+void Pronunciation::separateVowels(QByteArray &utf8, qsizetype from)
+{
+    IpaWriter::separateVowels(utf8, from);
 }
 
 QString Pronunciation::ipaOf(QStringView stressed)

@@ -5,6 +5,7 @@
 #include "FormKey.h"
 #include "VerbList.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -60,10 +61,18 @@ public:
     // A table's IPA as pieces, for a writer of another encoding, as Conjugation::pieces()
     // gives the forms: the texts the shape uses are said into texts, written over in place
     // so that their room serves the next verb, the others left empty. No value for a
-    // register not worked out, nor for the written and spoken registers, which keep the
-    // vowels that meet apart across a form's pieces (ɾæfˈteʔæm): their IPA is written from
-    // grids (fill). The pieces point into texts.
+    // register not worked out. The pieces point into texts. The written and spoken
+    // registers keep the vowels that meet across a form's pieces apart (ɾæfˈteʔæm):
+    // what is written from their pieces is then given to separateVowels().
     std::optional<FormPieces> pieces(TableKey table, IpaTexts &texts) const;
+    // Whether a table's IPA written from pieces needs separateVowels() after it.
+    static bool separatesVowels(TableKey table)
+    {
+        return table.formRegister != Register::Window;
+    }
+    // The IPA written in UTF-8 from a byte on, its meeting vowels kept apart by a glide or
+    // a glottal stop, as fill() and ipa() give them.
+    static void separateVowels(QByteArray &utf8, qsizetype from);
 
     // Any form typed or pasted, in either script ("nemiravam", "dust dâram", نمی‌روم), in
     // IPA: as the engine says its first reading in Find, else by the rules over the text's

@@ -139,6 +139,64 @@ QString IpaWriter::verbText(const QString *latinTexts, int entry, Register reg)
     return out;
 }
 
+void IpaWriter::separateVowels(QByteArray &utf8, qsizetype from)
+{
+    // The vowels by their UTF-8 bytes: ɒ and æ take two, the others one; the stress mark
+    // ˈ (CB 88) between two vowels leaves them meeting, as in the text's own version.
+    const auto vowelAt = [&utf8](qsizetype i, int &length) -> char {
+        const auto byte = static_cast<unsigned char>(utf8.at(i));
+        length = 1;
+        if (byte == 'e' || byte == 'i' || byte == 'o' || byte == 'u')
+            return char(byte);
+        if (i + 1 < utf8.size()) {
+            const auto next = static_cast<unsigned char>(utf8.at(i + 1));
+            length = 2;
+            if (byte == 0xC9 && next == 0x92)
+                return 'a'; // ɒ
+            if (byte == 0xC3 && next == 0xA6)
+                return 'A'; // æ
+        }
+        length = 1;
+        return 0;
+    };
+    const auto isStress = [&utf8](qsizetype i) {
+        return i + 1 < utf8.size() && static_cast<unsigned char>(utf8.at(i)) == 0xCB
+               && static_cast<unsigned char>(utf8.at(i + 1)) == 0x88;
+    };
+    QByteArray out;
+    qsizetype copied = from; // bytes before it are in utf8 as they stand, or in out
+    bool changed = false;
+    char previous = 0;
+    for (qsizetype i = from; i < utf8.size();) {
+        if (isStress(i)) {
+            i += 2;
+            continue;
+        }
+        int length = 1;
+        const char vowel = vowelAt(i, length);
+        if (vowel && previous) {
+            if (!changed) {
+                out.reserve(utf8.size() + 16);
+                out.append(utf8.constData(), from);
+                changed = true;
+            }
+            out.append(utf8.constData() + copied, i - copied);
+            copied = i;
+            const bool glide = previous == 'i' ? vowel != 'i'
+                                               : (vowel == 'i'
+                                                  && (previous == 'a' || previous == 'o'
+                                                      || previous == 'u'));
+            out.append(glide ? QByteArrayView("j") : QByteArrayView("\xCA\x94"));
+        }
+        previous = vowel;
+        i += length;
+    }
+    if (!changed)
+        return;
+    out.append(utf8.constData() + copied, utf8.size() - copied);
+    utf8 = std::move(out);
+}
+
 void IpaWriter::separateVowels(QString &ipa)
 {
     const auto isVowel = [](QChar c) {

@@ -4,6 +4,7 @@
 #include "LatinWriter.h"
 #include "ShapePieces.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     // after ɒ, o or u before i (mijɒmædæm, mixɒjim), else the glottal stop (ɾæfˈteʔæm).
     // The stress mark stays before the syllable, the glide or stop that begins it.
     static void separateVowels(QString &ipa);
+    // The same in UTF-8 text from a byte on, such as the IPA of a record written from
+    // pieces: nothing else of it changes, and a form's vowels meet only within it.
+    static void separateVowels(QByteArray &utf8, qsizetype from);
     // The verb's texts a shape's runs use, a bit each by entry: a paradigm uses a few.
     static std::uint64_t usedTexts(const PieceShape &shape);
     // The form's pieces for ShapePieces.

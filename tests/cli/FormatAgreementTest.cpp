@@ -491,11 +491,6 @@ TEST(FormatAgreement, FormsAndTheirIpaFromPiecesAreWrittenAsFromGrids)
             pieces.pieces = conjugation.pieces(table, script);
             mrk::Pronunciation::IpaTexts texts;
             pieces.ipaPieces = said.pieces(table, texts);
-            // The registers keep meeting vowels apart across pieces: their IPA has none.
-            if (table.formRegister != mrk::Register::Window) {
-                ASSERT_FALSE(pieces.ipaPieces.has_value());
-                continue;
-            }
             ASSERT_TRUE(pieces.ipaPieces.has_value());
 
             SCOPED_TRACE(input.toStdString());
@@ -508,6 +503,12 @@ TEST(FormatAgreement, FormsAndTheirIpaFromPiecesAreWrittenAsFromGrids)
             QByteArray piecesJson = fromPieces;
             piecesJson.replace("\"\"", "null");
             ASSERT_EQ(piecesJson, fromGrid);
+            // A table of the registers' IPA is written from grids, its columns as wide as
+            // the vowels kept apart make them; their forms alone from pieces.
+            if (mrk::Pronunciation::separatesVowels(table)) {
+                grid.ipa.reset();
+                pieces.ipaPieces.reset();
+            }
             for (auto &[gridTable, piecesTable] : tables) {
                 fromGrid.resize(0);
                 fromPieces.resize(0);
