@@ -1,5 +1,11 @@
 #include "IpaWriter.h"
 
+#include <utility>
+
+#include <cstring>
+
+#include <QVarLengthArray>
+
 #include "LatinSounds.h"
 
 #include <array>
@@ -141,60 +147,79 @@ QString IpaWriter::verbText(const QString *latinTexts, int entry, Register reg)
 
 void IpaWriter::separateVowels(QByteArray &utf8, qsizetype from)
 {
-    // The vowels by their UTF-8 bytes: ɒ and æ take two, the others one; the stress mark
-    // ˈ (CB 88) between two vowels leaves them meeting, as in the text's own version.
-    const auto vowelAt = [&utf8](qsizetype i, int &length) -> char {
-        const auto byte = static_cast<unsigned char>(utf8.at(i));
-        length = 1;
-        if (byte == 'e' || byte == 'i' || byte == 'o' || byte == 'u')
-            return char(byte);
-        if (i + 1 < utf8.size()) {
-            const auto next = static_cast<unsigned char>(utf8.at(i + 1));
-            length = 2;
-            if (byte == 0xC9 && next == 0x92)
-                return 'a'; // ɒ
-            if (byte == 0xC3 && next == 0xA6)
-                return 'A'; // æ
-        }
-        length = 1;
-        return 0;
-    };
-    const auto isStress = [&utf8](qsizetype i) {
-        return i + 1 < utf8.size() && static_cast<unsigned char>(utf8.at(i)) == 0xCB
-               && static_cast<unsigned char>(utf8.at(i + 1)) == 0x88;
-    };
-    QByteArray out;
-    qsizetype copied = from; // bytes before it are in utf8 as they stand, or in out
-    bool changed = false;
+    // The vowels by their UTF-8 bytes: ɒ (C9 92) and æ (C3 A6) take two, e i o u one; the
+    // stress mark ˈ (CB 88) between two vowels leaves them meeting, as in the text's own
+    // version. Where a glide or a glottal stop goes is found first: most records need
+    // none, and the text before from, often much longer, is never copied.
+    QVarLengthArray<std::pair<qsizetype, bool>, 32> inserts; // before that byte, a glide
+    qsizetype extra = 0;
+    const auto *const begin = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const unsigned char *const end = begin + utf8.size();
     char previous = 0;
-    for (qsizetype i = from; i < utf8.size();) {
-        if (isStress(i)) {
-            i += 2;
+    // Each byte's kind: most are a consonant or a sign, which no vowel meets.
+    static constexpr auto Kinds = [] {
+        std::array<unsigned char, 256> kinds{}; // 0: no vowel, one byte
+        for (const unsigned char vowel : {'e', 'i', 'o', 'u'})
+            kinds[vowel] = 1;
+        for (const unsigned char lead : {0xC3, 0xC9, 0xCB})
+            kinds[lead] = 2; // the first byte of æ, ɒ or the stress mark
+        return kinds;
+    }();
+    for (const unsigned char *p = begin + from; p < end;) {
+        const unsigned char byte = *p;
+        const unsigned char kind = Kinds[byte];
+        if (kind == 0) {
+            previous = 0;
+            ++p;
             continue;
         }
+        char vowel = 0;
         int length = 1;
-        const char vowel = vowelAt(i, length);
-        if (vowel && previous) {
-            if (!changed) {
-                out.reserve(utf8.size() + 16);
-                out.append(utf8.constData(), from);
-                changed = true;
+        if (kind == 1) {
+            vowel = char(byte);
+        } else if (p + 1 < end) {
+            const unsigned char next = p[1];
+            length = 2;
+            if (byte == 0xCB && next == 0x88) { // the stress mark
+                p += 2;
+                continue;
             }
-            out.append(utf8.constData() + copied, i - copied);
-            copied = i;
+            if (byte == 0xC9 && next == 0x92)
+                vowel = 'a'; // ɒ
+            else if (byte == 0xC3 && next == 0xA6)
+                vowel = 'A'; // æ
+        }
+        if (vowel && previous) {
             const bool glide = previous == 'i' ? vowel != 'i'
                                                : (vowel == 'i'
                                                   && (previous == 'a' || previous == 'o'
                                                       || previous == 'u'));
-            out.append(glide ? QByteArrayView("j") : QByteArrayView("\xCA\x94"));
+            inserts.append({qsizetype(p - begin), glide});
+            extra += glide ? 1 : 2;
         }
         previous = vowel;
-        i += length;
+        p += length;
     }
-    if (!changed)
+    if (inserts.isEmpty())
         return;
-    out.append(utf8.constData() + copied, utf8.size() - copied);
-    utf8 = std::move(out);
+    // Moved up from the end, each run of bytes once.
+    qsizetype tail = utf8.size();
+    utf8.resize(tail + extra);
+    char *data = utf8.data();
+    qsizetype to = tail + extra;
+    for (qsizetype k = inserts.size() - 1; k >= 0; --k) {
+        const auto [at, glide] = inserts[k];
+        const qsizetype run = tail - at;
+        to -= run;
+        std::memmove(data + to, data + at, std::size_t(run));
+        if (glide) {
+            data[--to] = 'j';
+        } else {
+            data[--to] = char(0x94); // ʔ, U+0294
+            data[--to] = char(0xCA);
+        }
+        tail = at;
+    }
 }
 
 void IpaWriter::separateVowels(QString &ipa)
