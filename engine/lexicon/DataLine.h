@@ -11,13 +11,13 @@
 
 namespace mrk {
 
-// What the readers of the tab-separated data files (the spellings, the grammar of the word)
-// share about a line and its fields.
+// What the readers of the tab-separated data files (the spellings, the grammar of the word,
+// what the reader knows of the words around a verb) share about a line and its fields.
 class DataLine
 {
 public:
-    // The most fields a line of the data files has.
-    static constexpr qsizetype MaxFields = 4;
+    // The most fields a line of the data files has: reader.txt's modal lines have six.
+    static constexpr qsizetype MaxFields = 6;
 
     // Only spaces and tabs: a comment, like a line that starts with "#".
     static bool isBlank(QByteArrayView line);
