@@ -66,6 +66,13 @@ char *copyPadded(char *to, const char *from, qsizetype size)
     return end;
 }
 
+// Copies size bytes from a text with no room after it: a caption, a pronoun.
+char *copyExact(char *to, const char *from, qsizetype size)
+{
+    std::memcpy(to, from, std::size_t(size));
+    return to + size;
+}
+
 char *spaces(char *to, qsizetype count)
 {
     static constexpr char blank[Pad + 1] = "                ";
@@ -461,7 +468,7 @@ void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
     // A line: its first text padded to the pronouns' width, then each cell after two
     // spaces, padded to its column's; no line ends in a space.
     const auto lineStart = [&](const QByteArray &first, qsizetype firstWidth) {
-        p = copyPadded(p, first.constData(), first.size());
+        p = copyExact(p, first.constData(), first.size());
         p = spaces(p, pronounWidth - firstWidth);
     };
     // The last cell of a line is not padded: the line would end in the spaces.
@@ -487,7 +494,7 @@ void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
             const Column &column = columns[r][i];
             p = spaces(p, 2);
-            p = copyPadded(p, column.caption->constData(), column.caption->size());
+            p = copyExact(p, column.caption->constData(), column.caption->size());
             if (i + 1 < rows[r].size())
                 p = spaces(p, column.width - column.caption->size());
         }
@@ -515,7 +522,7 @@ void TableFormat::appendPieces(QByteArray &out, const CliRecord &record)
         const char *begin = p;
         lineStart(noText, 0);
         p = spaces(p, 2);
-        p = copyPadded(p, caption.constData(), caption.size());
+        p = copyExact(p, caption.constData(), caption.size());
         lineEnd(begin);
         const int persons[] = {SecondSingular, SecondPlural};
         for (std::size_t i = 0; i < 2; ++i) {

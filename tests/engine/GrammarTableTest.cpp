@@ -340,6 +340,9 @@ qint64 peakSinceReset(bool reset)
 // each of its fields.
 TEST(GrammarFile, AFileOfTabsCostsAFewTimesItsSizeInMemory)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's red zones and quarantine hold more than the program";
+#endif
     constexpr qsizetype Size = qsizetype(16) << 20;
     QTemporaryDir dir;
     const QString path = dir.filePath(u"grammar.txt"_s);
