@@ -748,15 +748,23 @@ FindResult FormIndex::find(QStringView text)
 {
     FindResult result;
     result.input = text.toString();
-    for (const LexiconEntry *entry : m_lexicon.meanings(text))
-        result.meanings.append({entry->latin, entry->persian, entry->gloss});
     const std::optional<QString> key = FindText::normalised(text);
-    if (!key)
+    // A text that is a form is no English: the verbs a gloss names are looked for only
+    // when it is none.
+    const auto meanings = [&] {
+        for (const LexiconEntry *entry : m_lexicon.meanings(text))
+            result.meanings.append({entry->latin, entry->persian, entry->gloss});
+    };
+    if (!key) {
+        meanings();
         return result;
+    }
     try {
         lookUpAll(*key, result.analyses);
-        if (result.analyses.isEmpty())
+        if (result.analyses.isEmpty()) {
+            meanings();
             result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
+        }
     } catch (const std::bad_alloc &) {
         // Whatever was half built goes: the next search tries again.
         clearIndexes();

@@ -81,7 +81,7 @@ public:
 
     // Every analysis of the text, best first (see orderAnalyses()), each with its verb's
     // gloss; when there is none, suggestions, the nearest first and among them the
-    // commonest verb's; and the verbs whose English gloss holds the text
+    // commonest verb's, and the verbs whose English gloss holds the text
     // (Lexicon::meanings). Builds the index if need be. Without the memory to build it or
     // to conjugate a verb, nothing is found and the result's error says so.
     FindResult find(QStringView text);

@@ -307,28 +307,25 @@ QString Lexicon::causativeStem(const QString &latin)
 
 VerbList Lexicon::withCausatives(const VerbList &list) const
 {
-    QStringList fields = list.toStringList();
-    if (fields.size() % 2 != 0)
-        fields.append(QString()); // the last infinitive keeps its empty stem
-    const qsizetype listed = fields.size();
+    // Only the lines the list lacks: its own bytes are read again with them, never taken
+    // apart into texts, whatever its size.
+    QByteArray lines;
     for (const LexiconEntry &entry : m_entries) {
         const QString stem = causativeStem(entry.latin);
         if (stem.isEmpty() || list.storedStem(entry.latin))
             continue;
-        fields << entry.latin << stem;
-    }
-    if (fields.size() == listed)
-        return list;
-    QByteArray bytes;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            bytes += i % 2 == 0 ? "\r\n" : ",";
-        for (const QChar c : std::as_const(fields[i])) {
-            const int byte = Windows1252::byteFor(c.unicode());
-            bytes += char(byte < 0 ? '?' : byte);
+        if (!lines.isEmpty())
+            lines += "\r\n";
+        for (const QString *field : {&entry.latin, &stem}) {
+            if (field == &stem)
+                lines += ',';
+            for (const QChar c : *field) {
+                const int byte = Windows1252::byteFor(c.unicode());
+                lines += char(byte < 0 ? '?' : byte);
+            }
         }
     }
-    return VerbList::read(bytes);
+    return list.withLines(lines);
 }
 
 void Lexicon::completeSpellings(SpellingTable &spellings) const

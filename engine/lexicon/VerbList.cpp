@@ -211,6 +211,21 @@ VerbList VerbList::read(const QByteArray &bytes)
     return VerbList(bytes, countFields(bytes));
 }
 
+VerbList VerbList::withLines(QByteArrayView lines) const
+{
+    if (lines.isEmpty())
+        return *this;
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size() + lines.size() + 3);
+    bytes = m_bytes;
+    if (m_size % 2 != 0)
+        bytes += ',';
+    if (!bytes.isEmpty())
+        bytes += "\r\n";
+    bytes += lines;
+    return read(bytes);
+}
+
 qsizetype VerbList::fieldEnd(qsizetype start) const
 {
     const auto *data = reinterpret_cast<const unsigned char *>(m_bytes.constData());

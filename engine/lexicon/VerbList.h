@@ -34,6 +34,11 @@ public:
     // it does not copy it.
     static VerbList read(const QByteArray &bytes);
 
+    // The list with more lines after its own, in the file's bytes ("rasânidan,rasân"): the
+    // list's bytes are read again with them, not taken apart into texts. An odd last
+    // field keeps its empty stem.
+    VerbList withLines(QByteArrayView lines) const;
+
     // The number, from 1, of the first field of a file's bytes longer than limit; 0 when
     // none is.
     static qsizetype firstFieldLongerThan(QByteArrayView bytes, qsizetype limit);
