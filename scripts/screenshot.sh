@@ -77,7 +77,7 @@ read -r left top width height < <(
 [ -n "${height:-}" ] || { echo "cmdForms not found in window/MainWindowLayout.h" >&2; exit 1; }
 xdotool mousemove --window "$window" $(((left + width / 2) / 15)) $(((top + height / 2) / 15)) click 1
 xdotool mousemove 0 0 # no hover highlight in the picture
-forms=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvelka — dust dâštan$' | head -n 1) || {
+forms=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvelka — dust dâštan( \(.*\))?$' | head -n 1) || {
     echo "The Forms window did not appear." >&2
     exit 1
 }
