@@ -202,7 +202,7 @@ figure ir_start_find "$(sed -n 's/^summary: *//p' "$work/startfind.out")"
 echo "The lexicon: its compounds in the treebank, its cost (valgrind)..."
 # The share of the treebank's compound verb forms that Find reads first as the right
 # compound with a gloss; where the treebank is not there, the figure is left out.
-treebank="$root/../shared/treebank/fa_perdt-ud-dev.conllu"
+treebank="${MORVELKA_TREEBANK_DIR:-$root/../shared/treebank}/fa_perdt-ud-dev.conllu"
 if [ -f "$treebank" ]; then
     read -r _ compound_right compound_all < <(python3 "$root/bench/compound_find.py" \
         "$build/dist/morvelka-cli" "$treebank" "$root/data/lexicon.txt")
