@@ -763,7 +763,9 @@ FindResult FormIndex::find(QStringView text)
         lookUpAll(*key, result.analyses);
         if (result.analyses.isEmpty()) {
             meanings();
-            result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
+            // English that names verbs is no misspelt form.
+            if (result.meanings.isEmpty())
+                result.suggestions = suggestionsFor(*key, FindText::isPersian(*key));
         }
     } catch (const std::bad_alloc &) {
         // Whatever was half built goes: the next search tries again.
