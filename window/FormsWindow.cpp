@@ -210,7 +210,7 @@ void FormsWindow::createControls()
 
     // Read a Text…: every verb of a pasted or opened Persian text, in a window of its own;
     // shown, as Practice is, once setReader gives it what to open.
-    m_readButton = makeButton(this, u"cmdRead"_s, u"Read a &Text\u2026"_s);
+    m_readButton = makeButton(this, u"cmdRead"_s, u"Read a Te&xt\u2026"_s);
     m_readButton->setToolTip(u"Paste or open a Persian text and see each of its verbs"_s);
     m_readButton->hide();
     connect(m_readButton, &QToolButton::clicked, this, [this] {

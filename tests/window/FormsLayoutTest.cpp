@@ -14,6 +14,7 @@
 #include "VerbListFile.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QHash>
 
 #include <memory>
 
@@ -50,6 +53,7 @@ private slots:
     void persianAloneIsReadFromTheRight();
     void theDotHasALegendWhenTheTableShowsOne();
     void passiveSaysWhyItIsOff();
+    void everyControlHasALetterOfItsOwn();
 
 private:
     FormTable formsOf(const QString &verb) const
@@ -304,7 +308,35 @@ void FormsLayoutTest::passiveSaysWhyItIsOff()
     QVERIFY(passive->isEnabled());
 }
 
+// Alt and a letter reach one control each, Practice and Read a Text among them.
+void FormsLayoutTest::everyControlHasALetterOfItsOwn()
+{
+    w->setPractice([] {});
+    w->setReader([] {});
+    QHash<QChar, QString> owners;
+    const auto letterOf = [](const QString &text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QStringList texts;
+    for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QAction *action : w->findChildren<QAction *>())
+        texts << action->text();
+    for (const QString &text : std::as_const(texts)) {
+        const QChar letter = letterOf(text);
+        if (letter.isNull())
+            continue;
+        QVERIFY2(!owners.contains(letter) || owners.value(letter) == text,
+                 qPrintable(u"%1 and %2"_s.arg(owners.value(letter), text)));
+        owners.insert(letter, text);
+    }
+    QVERIFY(owners.contains(u'x')); // Read a Text
+    QVERIFY(owners.contains(u'r')); // Practice
+}
+
 } // namespace mrk
 
 QTEST_MAIN(mrk::FormsLayoutTest)
 #include "FormsLayoutTest.moc"
+
