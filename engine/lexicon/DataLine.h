@@ -16,8 +16,8 @@ namespace mrk {
 class DataLine
 {
 public:
-    // The most fields a line of the data files has.
-    static constexpr qsizetype MaxFields = 4;
+    // The most fields a line of the data files has (reader.txt's modal lines).
+    static constexpr qsizetype MaxFields = 6;
 
     // Only spaces and tabs: a comment, like a line that starts with "#".
     static bool isBlank(QByteArrayView line);
