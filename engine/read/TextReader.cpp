@@ -336,6 +336,55 @@ bool TextReader::canBeCompoundWord(qsizetype at) const
                        });
 }
 
+QList<FormAnalysis> TextReader::joinedCopula(qsizetype at)
+{
+    // The endings of the copula written joined to a word that ends in a consonant, by
+    // person: ید یم ند م. The 2nd singular's ی is left out: on an adjective it is as often
+    // the noun's suffix (بیداری "wakefulness") or the indefinite.
+    struct Ending
+    {
+        QStringView text;
+        int person;
+    };
+    static constexpr std::array<Ending, 4> Endings{Ending{u"\u06cc\u062f", 4},
+                                                   Ending{u"\u06cc\u0645", 3},
+                                                   Ending{u"\u0646\u062f", 5},
+                                                   Ending{u"\u0645", 0}};
+    const TextTokenizer::Word &word = m_line[at];
+    if (!word.persian || m_grammar.isFunctionWord(word.text))
+        return {};
+    // The end of a clause: the line's end, a mark between it and the next word, or the
+    // complementiser که (امیدوارم که). A noun with the possessive ending stands inside a
+    // clause whose verb comes after it (دوستم آمد), and after a preposition (با دوستم).
+    const bool clauseEnd = at + 1 >= m_line.size() || !m_line[at + 1].joinedToPrevious
+                           || m_line[at + 1].text == u"\u06a9\u0647";
+    if (!clauseEnd
+        || (at > 0 && word.joinedToPrevious && m_grammar.isPreposition(m_line[at - 1].text)))
+        return {};
+    const Lexicon &lexicon = m_index.lexicon();
+    const auto isPredicate = [&](const QString &host) {
+        // A word that the lexicon's compounds of šodan or budan make a predicate of
+        // ("to become awake", "to be of the opinion"): an adjective or a predicative noun.
+        for (const QStringView verb : {u"\u0634\u062f", u"\u0628\u0648\u062f"}) {
+            for (const FormAnalysis &a : found(host + u' ' + verb)) {
+                const LexiconEntry *entry = lexicon.entry(a.verb);
+                if (entry && entry->compound)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const Ending &ending : Endings) {
+        if (!word.text.endsWith(ending.text))
+            continue;
+        const QString host = word.text.chopped(ending.text.size());
+        if (host.size() < 3 || host.endsWith(Zwnj) || host.endsWith(u'\u0647') || !isPredicate(host))
+            continue;
+        return copula(ending.person, false, word.text);
+    }
+    return {};
+}
+
 ReadAnalysis TextReader::readingOf(const FormAnalysis &analysis, bool formal) const
 {
     ReadAnalysis read;
@@ -525,8 +574,15 @@ QList<ReadVerb> TextReader::read(QStringView line)
             continue;
         }
         const Chain chain = chainAt(i);
-        if (chain.count == 0)
+        if (chain.count == 0) {
+            if (const QList<FormAnalysis> copula = joinedCopula(i); !copula.isEmpty()) {
+                ReadVerb verb = makeVerb(i, i, readings(copula, false, false), false, i);
+                spanText(verb);
+                verbs.append(verb);
+                free = i + 1;
+            }
             continue;
+        }
         const qsizetype last = i + chain.count - 1;
         // A verb of one word that is the non-verbal word of a compound with the form
         // after it waits for that form: one the lexicon knows (شکست خورد), or a word that

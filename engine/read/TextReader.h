@@ -27,7 +27,9 @@ class FormIndex;
 //   word cannot be one (a function word of reader.txt: a preposition, را, a pronoun; a
 //   word ending in the ezafe; a verb form);
 // - reads the copula: است, and the enclitics ‌ام, ‌ای, ‌است (-ست), ‌ایم, ‌اید, ‌اند on a noun
-//   or an adjective (خسته‌ام), as budan;
+//   or an adjective (خسته‌ام), as budan; joined without a non-joiner (بیدارم, معتقدیم) on
+//   a word the lexicon makes a predicate of (bidâr šodan, mo'taqed budan) at the end of a
+//   clause, where the possessive -am would leave the clause without its verb;
 // - reads the modals of reader.txt (باید, نباید, شاید), the impersonal forms of its
 //   impersonal verbs (می‌توان, نمی‌توان, بتوان), a pronoun enclitic on a verb (دیدمش,
 //   گفتمت), the prohibitive with ma- (مکن), be- before a verb the written register writes
@@ -97,6 +99,7 @@ private:
     };
     Chain chainAt(qsizetype first);
     bool canBeCompoundWord(qsizetype at) const;
+    QList<FormAnalysis> joinedCopula(qsizetype at);
     void joinProgressives(QList<ReadVerb> &verbs) const;
     bool hasLightVerb(const QList<FormAnalysis> &analyses) const;
     // Forms written without be- read with it before them (دارید as بدارید): the

@@ -4,6 +4,7 @@
 #include "TextReader.h"
 #include "FormIndex.h"
 #include "GrammarFile.h"
+#include "Lexicon.h"
 #include "ReaderGrammar.h"
 #include "SpellingFile.h"
 #include "VerbListFile.h"
@@ -249,6 +250,61 @@ TEST_F(TextReaderTest, TextThatWasNotUtf8ReadsAroundItsReplacementCharacters)
     EXPECT_EQ(verbs.first().text, u"رفتم"_s);
 }
 
+
+// The copula written joined to an adjective without a non-joiner (بیدارم) is told from the
+// possessive (دوستم "my friend") by the lexicon, which makes the word a predicate (bidâr
+// šodan, mo'taqed budan), and by the end of the clause.
+TEST(TextReaderCopulaTest, AJoinedCopulaIsReadOnAPredicateAtTheEndOfAClause)
+{
+    VerbListFile::Result list = VerbListFile::load(QStringLiteral(MORVELKA_VERBLIST));
+    SpellingFile::Result spellings = SpellingFile::load(QStringLiteral(MORVELKA_SPELLING));
+    GrammarFile::Result grammar = GrammarFile::load(QStringLiteral(MORVELKA_GRAMMAR));
+    ASSERT_EQ(list.status, VerbListFile::Status::Loaded);
+    ASSERT_EQ(spellings.status, SpellingFile::Status::Loaded);
+    Lexicon lexicon = readLexicon(
+        "compound\tbidâr šodan\tبیدار شدن\tto wake up\tintransitive\t-\t1\n"
+        "compound\tbidâr kardan\tبیدار کردن\tto wake\ttransitive\t-\t1\n"
+        "compound\tmo'taqed budan\tمعتقد بودن\tto believe\ttransitive\t-\t2\n"
+        "compound\tdust šodan\tدوست شدن\tto make friends\tintransitive\t-\t2\n");
+    lexicon.completeSpellings(spellings.table);
+    FormIndex index(list.list, spellings.table, grammar.table);
+    index.setLexicon(lexicon);
+    ReaderGrammar readerGrammar;
+    QString reason;
+    ASSERT_EQ(ReaderGrammar::load(QStringLiteral(MORVELKA_READER), readerGrammar, reason),
+              DataFile::Status::Loaded);
+    TextReader reader(index, readerGrammar);
+    struct Case
+    {
+        QString sentence;
+        QString text;   // the first verb form found
+        QString verb;   // its best reading's
+        QString person; // empty: not the copula
+    };
+    const std::vector<Case> cases = {
+        {u"من تا صبح بیدارم."_s, u"بیدارم"_s, u"budan"_s, I},
+        {u"شما هنوز بیدارید"_s, u"بیدارید"_s, u"budan"_s, YouAll},
+        {u"ما معتقدیم که او می\u200cآید."_s, u"معتقدیم"_s, u"budan"_s, We},
+        {u"آنها بیدارند، ما خوابیم."_s, u"بیدارند"_s, u"budan"_s, They},
+        // -am is the object on the compound's word, no copula.
+        {u"او مرا دیر بیدارم کرد."_s, u"بیدارم کرد"_s, u"bidâr kardan"_s, QString()},
+        // The possessive inside a clause, and after a preposition.
+        {u"دوستم دیروز آمد."_s, u"آمد"_s, u"âmadan"_s, QString()},
+        {u"او آمد با دوستم."_s, u"آمد"_s, u"âmadan"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        const QList<ReadVerb> verbs = reader.read(c.sentence);
+        ASSERT_FALSE(verbs.isEmpty()) << c.sentence.toStdString();
+        EXPECT_EQ(verbs.first().text, c.text) << c.sentence.toStdString();
+        ASSERT_FALSE(verbs.first().analyses.isEmpty()) << c.sentence.toStdString();
+        const ReadAnalysis &best = verbs.first().analyses.first();
+        EXPECT_EQ(best.verb, c.verb) << c.sentence.toStdString();
+        if (!c.person.isEmpty()) {
+            EXPECT_EQ(best.tense, u"Present-Future"_s) << c.sentence.toStdString();
+            EXPECT_EQ(best.person, c.person) << c.sentence.toStdString();
+        }
+    }
+}
 } // namespace
 } // namespace mrk
 
