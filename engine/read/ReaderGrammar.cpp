@@ -42,6 +42,10 @@ ReaderGrammar ReaderGrammar::fromBytes(QByteArrayView bytes)
             const QString word = DataLine::persianField(field(1));
             grammar.m_prepositions.insert(word);
             grammar.m_functionWords.insert(word);
+        } else if (ok && kind == u"conjunction" && fields.size() == 2) {
+            const QString word = DataLine::persianField(field(1));
+            grammar.m_conjunctions.insert(word);
+            grammar.m_functionWords.insert(word);
         } else if (ok && kind == u"pronoun" && fields.size() == 2) {
             const QString word = DataLine::persianField(field(1));
             grammar.m_pronouns.insert(word);

@@ -56,6 +56,11 @@ public:
     {
         return m_functionWords.contains(persian);
     }
+    // A conjunction: it begins a clause or joins two (و, که, اگر).
+    bool isConjunction(const QString &persian) const
+    {
+        return m_conjunctions.contains(persian);
+    }
     // A preposition: the noun after it is its object, not a compound's word (با ماشین آمد).
     bool isPreposition(const QString &persian) const
     {
@@ -92,6 +97,7 @@ private:
     QSet<QString> m_motionVerbs;
     QSet<QString> m_functionWords;
     QSet<QString> m_prepositions;
+    QSet<QString> m_conjunctions;
     QSet<QString> m_pronouns;
     QHash<QString, Modal> m_modals;
     QSet<QString> m_impersonal;

@@ -717,13 +717,30 @@ QList<ReadVerb> TextReader::read(QStringView line)
 void TextReader::joinProgressives(QList<ReadVerb> &verbs) const
 {
     // داشتن before a compound's mi- form of its person is the progressive's auxiliary
-    // (دارد پشتیبانی می‌کند); Find joins it to a simple verb itself.
+    // (دارد پشتیبانی می‌کند); Find joins it to a simple verb itself. The verb's object
+    // and complements may stand between the two (دارم نامه را می‌نویسم, داشت به خانه
+    // می‌رفت) when داشتن begins its clause: after a content word or را it is "to have",
+    // its object before it (هر که پول دارد خانه می‌خرد). No mark and no conjunction stand
+    // between them.
     for (qsizetype k = 0; k + 1 < verbs.size(); ++k) {
         ReadVerb &aux = verbs[k];
         ReadVerb &main = verbs[k + 1];
-        if (aux.words.size() != 1 || aux.analyses.isEmpty() || main.analyses.isEmpty()
-            || main.words.first() != aux.words.last() + 1
-            || !m_line[main.words.first()].joinedToPrevious)
+        if (aux.words.size() != 1 || aux.analyses.isEmpty() || main.analyses.isEmpty())
+            continue;
+        const qsizetype auxWord = aux.words.first();
+        const qsizetype between = main.words.first() - auxWord - 1;
+        if (between < 0 || between > MaxProgressiveGap)
+            continue;
+        bool joined = true;
+        for (qsizetype w = auxWord + 1; joined && w <= main.words.first(); ++w)
+            joined = m_line[w].persian && m_line[w].joinedToPrevious
+                     && !m_grammar.isConjunction(m_line[w].text);
+        // را before it marks its object: it is "to have" (پول را دارد).
+        const bool beginsClause = auxWord == 0 || !m_line[auxWord].joinedToPrevious
+                                  || !m_line[auxWord - 1].persian
+                                  || (m_grammar.isFunctionWord(m_line[auxWord - 1].text)
+                                      && m_line[auxWord - 1].text != u"\u0631\u0627");
+        if (!joined || (between > 0 && !beginsClause))
             continue;
         const ReadAnalysis &have = aux.analyses.first();
         const std::optional<FormAnalysis> &cell = have.cell;
@@ -748,7 +765,7 @@ void TextReader::joinProgressives(QList<ReadVerb> &verbs) const
         main.start = aux.start;
         main.codePointStart = aux.codePointStart;
         main.text = m_lineText.sliced(main.start, main.end - main.start).toString();
-        main.words.prepend(aux.words.first());
+        main.words.prepend(auxWord);
         main.analyses = progressive;
         verbs.removeAt(k);
     }

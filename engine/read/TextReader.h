@@ -46,6 +46,8 @@ class TextReader
 {
 public:
     static constexpr int MaxFormWords = 4;
+    // The most words between the progressive's داشتن and its verb (دارم نامه را می‌نویسم).
+    static constexpr int MaxProgressiveGap = 6;
 
     TextReader(FormIndex &index, ReaderGrammar grammar);
 

@@ -149,6 +149,18 @@ const std::vector<ReadCase> Cases = {
       {u"شاید"_s, u"šâyestan"_s, u"شایستن"_s, u"Present-Future"_s, Nobody},
       {u"رفته باشد"_s, u"raftan"_s, u"رفتن"_s, u"Past Subjunctive"_s, He},
       {u"داشتم می\u200cرفتم"_s, u"raftan"_s, u"رفتن"_s, u"Past Progressive"_s, I}}},
+    {"the progressive with the verb's object and complements between its words",
+     u"من دارم نامه را برای او می\u200cنویسم. داشتیم با هم به خانه می\u200cرفتیم."_s,
+     {{u"دارم نامه را برای او می\u200cنویسم"_s, u"neveštan"_s, u"نوشتن"_s,
+       u"Present Progressive"_s, I},
+      {u"داشتیم با هم به خانه می\u200cرفتیم"_s, u"raftan"_s, u"رفتن"_s, u"Past Progressive"_s,
+       We}}},
+    {"dâštan after its object or before a conjunction is to have, no progressive",
+     u"هر که پول\u200cها را دارد خانه می\u200cخرد. ما داریم و می\u200cخوریم."_s,
+     {{u"دارد"_s, u"dâštan"_s, u"داشتن"_s, u"Present-Future"_s, He},
+      {u"می\u200cخرد"_s, u"xaridan"_s, u"خریدن"_s, u"Present-Future"_s, He},
+      {u"داریم"_s, u"dâštan"_s, u"داشتن"_s, u"Present-Future"_s, We},
+      {u"می\u200cخوریم"_s, u"xordan"_s, u"خوردن"_s, u"Present-Future"_s, We}}},
     {"the future of a simple verb",
      u"نامه\u200cها را خواهیم نوشت."_s,
      {{u"خواهیم نوشت"_s, u"neveštan"_s, u"نوشتن"_s, u"Simple Future"_s, We}}},
@@ -319,8 +331,13 @@ TEST(ReaderGrammarTest, ALineItCannotReadIsSkippedAndNamed)
         "light-verb\n" // no verb
         "modal\t\xd8\xa8\xd8\xa7\xdb\x8c\xd8\xaf\tbâyestan\tبایستن\tmaybe\tPresent-Future\n" // polarity
         "colour\tblue\n" // no such kind
-        "common\tkardan\ncommon\tkandan\ncommon\tkardan\n");
+        "common\tkardan\ncommon\tkandan\ncommon\tkardan\n"
+        "conjunction\t\xd9\x88\n");
     EXPECT_TRUE(grammar.isLightVerb(u"kardan"_s));
+    // A conjunction is a function word too.
+    EXPECT_TRUE(grammar.isConjunction(u"\u0648"_s));
+    EXPECT_TRUE(grammar.isFunctionWord(u"\u0648"_s));
+    EXPECT_FALSE(grammar.isConjunction(u"kardan"_s));
     EXPECT_FALSE(grammar.isLightVerb(u"kandan"_s));
     EXPECT_EQ(grammar.skippedLines(), (QList<qsizetype>{3, 4, 5}));
     EXPECT_EQ(grammar.modal(u"باید"_s), nullptr);
