@@ -336,7 +336,7 @@ bool TextReader::canBeCompoundWord(qsizetype at) const
                        });
 }
 
-QList<FormAnalysis> TextReader::joinedCopula(qsizetype at)
+QList<FormAnalysis> TextReader::joinedCopula(qsizetype at, bool &clauseEnd)
 {
     // The endings of the copula written joined to a word that ends in a consonant, by
     // person: ید یم ند م. The 2nd singular's ی is left out: on an adjective it is as often
@@ -355,11 +355,13 @@ QList<FormAnalysis> TextReader::joinedCopula(qsizetype at)
         return {};
     // The end of a clause: the line's end, a mark between it and the next word, or the
     // complementiser که (امیدوارم که). A noun with the possessive ending stands inside a
-    // clause whose verb comes after it (دوستم آمد), and after a preposition (با دوستم).
-    const bool clauseEnd = at + 1 >= m_line.size() || !m_line[at + 1].joinedToPrevious
-                           || m_line[at + 1].text == u"\u06a9\u0647";
-    if (!clauseEnd
-        || (at > 0 && word.joinedToPrevious && m_grammar.isPreposition(m_line[at - 1].text)))
+    // clause whose verb comes after it (دوستم آمد), and after a preposition (با دوستم);
+    // before را it is the object.
+    clauseEnd = at + 1 >= m_line.size() || !m_line[at + 1].joinedToPrevious
+                || m_line[at + 1].text == u"\u06a9\u0647";
+    if (at > 0 && word.joinedToPrevious && m_grammar.isPreposition(m_line[at - 1].text))
+        return {};
+    if (!clauseEnd && m_line[at + 1].text == u"\u0631\u0627")
         return {};
     const Lexicon &lexicon = m_index.lexicon();
     const auto isPredicate = [&](const QString &host) {
@@ -554,6 +556,9 @@ QList<ReadVerb> TextReader::read(QStringView line)
         verb.text = line.sliced(verb.start, verb.end - verb.start).toString();
     };
     qsizetype free = 0; // the first word that is in no verb form yet
+    // A copula joined to a predicate inside its clause (امیدوارم او بیاید), with where it
+    // goes among the verbs: it is one when the verb after it is of its person.
+    QList<ReadVerb> inClause;
     for (qsizetype i = 0; i < m_line.size(); ++i) {
         if (!m_line[i].persian)
             continue;
@@ -575,11 +580,17 @@ QList<ReadVerb> TextReader::read(QStringView line)
         }
         const Chain chain = chainAt(i);
         if (chain.count == 0) {
-            if (const QList<FormAnalysis> copula = joinedCopula(i); !copula.isEmpty()) {
+            bool clauseEnd = false;
+            if (const QList<FormAnalysis> copula = joinedCopula(i, clauseEnd);
+                !copula.isEmpty()) {
                 ReadVerb verb = makeVerb(i, i, readings(copula, false, false), false, i);
                 spanText(verb);
-                verbs.append(verb);
-                free = i + 1;
+                if (clauseEnd) {
+                    verbs.append(verb);
+                    free = i + 1;
+                } else {
+                    inClause.append(verb);
+                }
             }
             continue;
         }
@@ -711,6 +722,22 @@ QList<ReadVerb> TextReader::read(QStringView line)
         free = last + 1;
     }
     joinProgressives(verbs);
+    // The possessive's noun is the subject or a complement of the verb after it, which is
+    // then of another person than its ending (دوستم آمد) or has را after the noun; a
+    // predicate with the copula ends its clause, and the next clause's verb is often of its
+    // subject (امیدوارم زود بیایم, موظفیم کمک کنیم).
+    QList<std::pair<qsizetype, ReadVerb>> kept; // where each goes among the verbs
+    for (const ReadVerb &copula : std::as_const(inClause)) {
+        const auto next = std::find_if(verbs.cbegin(), verbs.cend(), [&](const ReadVerb &v) {
+            return v.start >= copula.end;
+        });
+        if (next == verbs.cend() || next->analyses.isEmpty() || copula.analyses.isEmpty()
+            || next->analyses.first().person != copula.analyses.first().person)
+            continue;
+        kept.append({next - verbs.cbegin(), copula});
+    }
+    for (qsizetype k = kept.size() - 1; k >= 0; --k)
+        verbs.insert(kept[k].first, kept[k].second);
     return verbs;
 }
 

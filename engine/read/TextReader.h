@@ -29,7 +29,8 @@ class FormIndex;
 // - reads the copula: است, and the enclitics ‌ام, ‌ای, ‌است (-ست), ‌ایم, ‌اید, ‌اند on a noun
 //   or an adjective (خسته‌ام), as budan; joined without a non-joiner (بیدارم, معتقدیم) on
 //   a word the lexicon makes a predicate of (bidâr šodan, mo'taqed budan) at the end of a
-//   clause, where the possessive -am would leave the clause without its verb;
+//   clause, where the possessive -am would leave the clause without its verb, or before a
+//   verb of its person (امیدوارم زود بیایم), which a possessive's noun does not take;
 // - reads the modals of reader.txt (باید, نباید, شاید), the impersonal forms of its
 //   impersonal verbs (می‌توان, نمی‌توان, بتوان), a pronoun enclitic on a verb (دیدمش,
 //   گفتمت), the prohibitive with ma- (مکن), be- before a verb the written register writes
@@ -101,7 +102,9 @@ private:
     };
     Chain chainAt(qsizetype first);
     bool canBeCompoundWord(qsizetype at) const;
-    QList<FormAnalysis> joinedCopula(qsizetype at);
+    // The copula joined without a non-joiner to a predicate (بیدارم); clauseEnd says
+    // whether the word ends its clause.
+    QList<FormAnalysis> joinedCopula(qsizetype at, bool &clauseEnd);
     void joinProgressives(QList<ReadVerb> &verbs) const;
     bool hasLightVerb(const QList<FormAnalysis> &analyses) const;
     // Forms written without be- read with it before them (دارید as بدارید): the

@@ -277,7 +277,8 @@ TEST(TextReaderCopulaTest, AJoinedCopulaIsReadOnAPredicateAtTheEndOfAClause)
         "compound\tbidâr šodan\tبیدار شدن\tto wake up\tintransitive\t-\t1\n"
         "compound\tbidâr kardan\tبیدار کردن\tto wake\ttransitive\t-\t1\n"
         "compound\tmo'taqed budan\tمعتقد بودن\tto believe\ttransitive\t-\t2\n"
-        "compound\tdust šodan\tدوست شدن\tto make friends\tintransitive\t-\t2\n");
+        "compound\tdust šodan\tدوست شدن\tto make friends\tintransitive\t-\t2\n"
+        "compound\tomidvâr budan\tامیدوار بودن\tto hope\tintransitive\t-\t1\n");
     lexicon.completeSpellings(spellings.table);
     FormIndex index(list.list, spellings.table, grammar.table);
     index.setLexicon(lexicon);
@@ -298,11 +299,15 @@ TEST(TextReaderCopulaTest, AJoinedCopulaIsReadOnAPredicateAtTheEndOfAClause)
         {u"شما هنوز بیدارید"_s, u"بیدارید"_s, u"budan"_s, YouAll},
         {u"ما معتقدیم که او می\u200cآید."_s, u"معتقدیم"_s, u"budan"_s, We},
         {u"آنها بیدارند، ما خوابیم."_s, u"بیدارند"_s, u"budan"_s, They},
+        // Inside its clause, before a verb of its person.
+        {u"امیدوارم فردا زود به خانه بیایم."_s, u"امیدوارم"_s, u"budan"_s, I},
+        {u"ما امیدواریم و بیداریم و با هم کار می\u200cکنیم."_s, u"امیدواریم"_s, u"budan"_s, We},
         // -am is the object on the compound's word, no copula.
         {u"او مرا دیر بیدارم کرد."_s, u"بیدارم کرد"_s, u"bidâr kardan"_s, QString()},
         // The possessive inside a clause, and after a preposition.
         {u"دوستم دیروز آمد."_s, u"آمد"_s, u"âmadan"_s, QString()},
         {u"او آمد با دوستم."_s, u"آمد"_s, u"âmadan"_s, QString()},
+        {u"دوستم را دیروز دیدم."_s, u"دیدم"_s, u"didan"_s, QString()},
     };
     for (const Case &c : cases) {
         const QList<ReadVerb> verbs = reader.read(c.sentence);
