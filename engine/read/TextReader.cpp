@@ -325,13 +325,21 @@ bool TextReader::canBeCompoundWord(qsizetype at) const
     if (reading == m_readings.cend() || reading->kind == WordReading::None
         || reading->kind == WordReading::BareStem)
         return true;
+    // A word read as the copula -ست on a vowel (حراست, as if حرا with -st) is a noun
+    // before a light verb; است itself is not.
+    if (reading->kind == WordReading::Copula && word != Ast && word.endsWith(St))
+        return true;
     if (reading->kind != WordReading::Verb)
         return false;
     // A word that is a verb form only as a joined preverb's compound (برگزار, بررسی), as
-    // an imperative or in speech is a noun or an adjective before a light verb.
+    // an imperative, in speech or as the literary Simple Present without mi- (نهی, دود)
+    // is a noun or an adjective before a light verb; not so the future's auxiliary
+    // (خواهد), which that form of xâstan is.
     return std::all_of(reading->analyses.cbegin(), reading->analyses.cend(),
                        [](const FormAnalysis &a) {
                            return a.verb.contains(u' ') || a.key.row == ImperativeRow
+                                  || (a.key.row == SimplePresentRow
+                                      && a.verb != u"x\u00e2stan"_s)
                                   || a.key.table.formRegister == Register::Spoken;
                        });
 }
