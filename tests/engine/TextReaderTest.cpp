@@ -5,6 +5,7 @@
 #include "FormIndex.h"
 #include "GrammarFile.h"
 #include "Lexicon.h"
+#include "LexiconFile.h"
 #include "ReaderGrammar.h"
 #include "SpellingFile.h"
 #include "VerbListFile.h"
@@ -327,6 +328,59 @@ TEST(TextReaderCopulaTest, AJoinedCopulaIsReadOnAPredicateAtTheEndOfAClause)
             EXPECT_EQ(best.person, c.person) << c.sentence.toStdString();
         }
     }
+}
+
+// The causatives the shipped lexicon lists are verbs of their own, their stems by the
+// -ândan rule, as the command line reads them.
+TEST(TextReaderLexiconTest, TheShippedLexiconsCausativesAreRead)
+{
+    VerbListFile::Result list = VerbListFile::load(QStringLiteral(MORVELKA_VERBLIST));
+    SpellingFile::Result spellings = SpellingFile::load(QStringLiteral(MORVELKA_SPELLING));
+    GrammarFile::Result grammar = GrammarFile::load(QStringLiteral(MORVELKA_GRAMMAR));
+    LexiconFile::Result lexicon = LexiconFile::load(QStringLiteral(MORVELKA_LEXICON));
+    ASSERT_EQ(list.status, VerbListFile::Status::Loaded);
+    ASSERT_EQ(spellings.status, SpellingFile::Status::Loaded);
+    ASSERT_EQ(lexicon.status, DataFile::Status::Loaded);
+    lexicon.lexicon.completeSpellings(spellings.table);
+    FormIndex index(lexicon.lexicon.withCausatives(list.list), spellings.table, grammar.table);
+    index.setLexicon(lexicon.lexicon);
+    ReaderGrammar readerGrammar;
+    QString reason;
+    ASSERT_EQ(ReaderGrammar::load(QStringLiteral(MORVELKA_READER), readerGrammar, reason),
+              DataFile::Status::Loaded);
+    TextReader reader(index, readerGrammar);
+    struct Case
+    {
+        QString sentence;
+        QString text;
+        QString verb;
+        QString tense;
+        QString person;
+    };
+    const std::vector<Case> cases = {
+        {u"او این را به ما آموزاند."_s, u"آموزاند"_s, u"âmuzândan"_s, u"Simple Past"_s, He},
+        {u"آنها راه را به ما نمایاندند."_s, u"نمایاندند"_s, u"namâyândan"_s, u"Simple Past"_s,
+         They},
+        {u"این سخن او را برمی\u200cانگیزد و ما را نمی\u200cانگیزاند."_s, u"برمی\u200cانگیزد"_s,
+         u"bar angixtan"_s, u"Present-Future"_s, He},
+        {u"ما این را به او می\u200cپذیرانیم."_s, u"می\u200cپذیرانیم"_s, u"pazirândan"_s,
+         u"Present-Future"_s, We},
+    };
+    for (const Case &c : cases) {
+        const QList<ReadVerb> verbs = reader.read(c.sentence);
+        ASSERT_FALSE(verbs.isEmpty()) << c.sentence.toStdString();
+        EXPECT_EQ(verbs.first().text, c.text) << c.sentence.toStdString();
+        ASSERT_FALSE(verbs.first().analyses.isEmpty()) << c.sentence.toStdString();
+        const ReadAnalysis &best = verbs.first().analyses.first();
+        EXPECT_EQ(best.verb, c.verb) << c.sentence.toStdString();
+        EXPECT_EQ(best.tense, c.tense) << c.sentence.toStdString();
+        EXPECT_EQ(best.person, c.person) << c.sentence.toStdString();
+    }
+    const QList<ReadVerb> both = reader.read(cases[2].sentence);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both.last().text, u"نمی\u200cانگیزاند"_s);
+    ASSERT_FALSE(both.last().analyses.isEmpty());
+    EXPECT_EQ(both.last().analyses.first().verb, u"angizândan"_s);
 }
 } // namespace
 } // namespace mrk
