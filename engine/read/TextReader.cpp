@@ -28,6 +28,8 @@ constexpr QStringView Ast = u"\u0627\u0633\u062a";
 constexpr QStringView St = u"\u0633\u062a";
 constexpr QStringView Mi = u"\u0645\u06cc";
 constexpr QStringView Nemi = u"\u0646\u0645\u06cc";
+constexpr QStringView Xah = u"\u062e\u0648\u0627\u0647";
+constexpr QStringView NeXah = u"\u0646\u062e\u0648\u0627\u0647";
 constexpr QChar Be(0x0628);
 constexpr QChar Ne(0x0646);
 constexpr QChar Me(0x0645);
@@ -260,7 +262,8 @@ TextReader::Chain TextReader::chainAt(qsizetype first)
     Chain chain;
     if (first >= m_line.size() || !m_line[first].persian)
         return chain;
-    const WordReading &head = wordReading(m_line[first].text);
+    // A copy: the readings of the words after it may grow the cache, which moves its values.
+    const WordReading head = wordReading(m_line[first].text);
     if (head.kind == WordReading::BareStem) {
         chain.count = 1;
         chain.text = head.text;
@@ -284,6 +287,15 @@ TextReader::Chain TextReader::chainAt(qsizetype first)
         // The passive's subjunctive written with be- (خوانده بشود for خوانده شود).
         if (m_line[end].text.size() > 3 && m_line[end].text.front() == Be)
             candidates.append(spaced + m_line[end].text.sliced(1));
+        // The future's auxiliary before a verb with a preverb (خواهد برگشت), which the
+        // standard writes between them (برخواهد گشت): the preverb, of two to four letters,
+        // tried before the auxiliary.
+        const QString &aux = m_line[first].text;
+        if (end == first + 1 && (aux.startsWith(Xah) || aux.startsWith(NeXah))) {
+            const QString &verb = m_line[end].text;
+            for (qsizetype k = 2; k <= 4 && k + 2 <= verb.size(); ++k)
+                candidates.append(verb.first(k) + aux + u' ' + verb.sliced(k));
+        }
         for (const QString &candidate : std::as_const(candidates)) {
             const QList<FormAnalysis> &analyses = found(candidate);
             if (!analyses.isEmpty()) {

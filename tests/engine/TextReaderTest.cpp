@@ -261,6 +261,34 @@ TEST_F(TextReaderTest, ALineOfAMegabyteIsReadWholeAndItsVerbsFound)
     EXPECT_EQ(verbs.last().codePointEnd, line.size() - 2);
 }
 
+// The reader keeps what it read of each word; lines of words it has not seen grow that
+// store while a form is being read, and the form keeps its readings all the same.
+TEST_F(TextReaderTest, AFormKeepsItsReadingsWhileTheWordsAfterItAreReadForTheFirstTime)
+{
+    TextReader fresh(*index, ReaderGrammar::fromBytes(QByteArray()));
+    const QStringList pastStems = u"رفت دید خورد برد کرد گفت شنید خواند نوشت ساخت داد زد "
+                                  u"گرفت نشست بست دوید پرسید کشید رسید خرید فروخت پخت ریخت "
+                                  u"سوخت دوخت شکست"_s.split(u' ');
+    const QStringList endings = u"م ی  یم ید ند"_s.split(u' ');
+    const QStringList prefixes{QString(), u"می\u200c"_s, u"ن"_s, u"نمی\u200c"_s};
+    qsizetype read = 0;
+    for (const QString &prefix : prefixes) {
+        for (const QString &stem : pastStems) {
+            for (const QString &ending : endings) {
+                // A verb, and after it a verb that is not of its form, read the first time.
+                const QString line = u"دیدم "_s + prefix + stem + ending;
+                const QList<ReadVerb> verbs = fresh.read(line);
+                ASSERT_EQ(verbs.size(), 2) << line.toStdString();
+                EXPECT_EQ(verbs.first().text, u"دیدم"_s);
+                ASSERT_FALSE(verbs.first().analyses.isEmpty()) << line.toStdString();
+                EXPECT_EQ(verbs.first().analyses.first().verb, u"didan"_s);
+                ++read;
+            }
+        }
+    }
+    EXPECT_EQ(read, prefixes.size() * pastStems.size() * endings.size());
+}
+
 TEST_F(TextReaderTest, TextThatWasNotUtf8ReadsAroundItsReplacementCharacters)
 {
     const QString line = QString::fromUtf8("\xff\xfe\xd8 \xd8\xb1\xd9\x81\xd8\xaa\xd9\x85\xc3");
