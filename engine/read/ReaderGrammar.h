@@ -66,6 +66,17 @@ public:
     {
         return m_prepositions.contains(persian);
     }
+    // A past stem written another way (گذارد for gozâštan's گذاشت).
+    struct PastVariant
+    {
+        QString verb;  // in Latin
+        QString stem;  // the verb's own past stem, in Persian script
+        QString other; // the stem as the text writes it
+    };
+    const QList<PastVariant> &pastVariants() const
+    {
+        return m_pastVariants;
+    }
     const Modal *modal(const QString &persian) const
     {
         const auto at = m_modals.constFind(persian);
@@ -103,6 +114,7 @@ private:
     QSet<QString> m_impersonal;
     QSet<QString> m_formalVerbs;
     QStringList m_formalForms;
+    QList<PastVariant> m_pastVariants;
     QHash<QString, int> m_common;
     QList<qsizetype> m_skipped;
 };

@@ -81,8 +81,26 @@ const QList<FormAnalysis> &TextReader::found(const QString &text)
     if (m_found.size() > 200000)
         m_found.clear();
     auto at = m_found.find(text);
-    if (at == m_found.end())
-        at = m_found.insert(text, m_index.analyses(text));
+    if (at == m_found.end()) {
+        QList<FormAnalysis> analyses = m_index.analyses(text);
+        // A past stem written another way (گذارد): the verb's forms with its own stem,
+        // named by the infinitive of the other.
+        for (const ReaderGrammar::PastVariant &variant : m_grammar.pastVariants()) {
+            if (!text.contains(variant.other))
+                continue;
+            QString own = text;
+            own.replace(variant.other, variant.stem);
+            for (FormAnalysis a : m_index.analyses(own)) {
+                if (lightPart(a.verb) != variant.verb || a.infinitive)
+                    continue;
+                a.infinitivePersian.replace(variant.stem + u'\u0646', variant.other + u'\u0646');
+                a.form = text;
+                if (!analyses.contains(a))
+                    analyses.append(a);
+            }
+        }
+        at = m_found.insert(text, analyses);
+    }
     return at.value();
 }
 

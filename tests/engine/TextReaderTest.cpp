@@ -168,6 +168,10 @@ const std::vector<ReadCase> Cases = {
       {u"بیفتی"_s, u"oftâdan"_s, u"افتادن"_s, u"Present Subjunctive"_s, You},
       {u"نینداخت"_s, u"andâxtan"_s, u"انداختن"_s, u"Simple Past"_s, He, Neg},
       {u"خواهد برگشت"_s, u"bar gaštan"_s, u"برگشتن"_s, u"Simple Future"_s, He}}},
+    {"a past stem written another way, named by its own infinitive",
+     u"کتاب را آنجا گذاردم. نامه را فردا خواهد گذارد."_s,
+     {{u"گذاردم"_s, u"gozâštan"_s, u"گذاردن"_s, u"Simple Past"_s, I},
+      {u"خواهد گذارد"_s, u"gozâštan"_s, u"گذاردن"_s, u"Simple Future"_s, He}}},
     {"the future of a simple verb",
      u"نامه\u200cها را خواهیم نوشت."_s,
      {{u"خواهیم نوشت"_s, u"neveštan"_s, u"نوشتن"_s, u"Simple Future"_s, We}}},
@@ -431,14 +435,18 @@ TEST(ReaderGrammarTest, ALineItCannotReadIsSkippedAndNamed)
         "modal\t\xd8\xa8\xd8\xa7\xdb\x8c\xd8\xaf\tbâyestan\tبایستن\tmaybe\tPresent-Future\n" // polarity
         "colour\tblue\n" // no such kind
         "common\tkardan\ncommon\tkandan\ncommon\tkardan\n"
-        "conjunction\t\xd9\x88\n");
+        "conjunction\t\xd9\x88\n"
+        "past-variant\tgozâštan\tگذاشت\n" // no other stem
+        "past-variant\tgozâštan\tگذاشت\tگذارد\n");
     EXPECT_TRUE(grammar.isLightVerb(u"kardan"_s));
     // A conjunction is a function word too.
     EXPECT_TRUE(grammar.isConjunction(u"\u0648"_s));
     EXPECT_TRUE(grammar.isFunctionWord(u"\u0648"_s));
     EXPECT_FALSE(grammar.isConjunction(u"kardan"_s));
     EXPECT_FALSE(grammar.isLightVerb(u"kandan"_s));
-    EXPECT_EQ(grammar.skippedLines(), (QList<qsizetype>{3, 4, 5}));
+    EXPECT_EQ(grammar.skippedLines(), (QList<qsizetype>{3, 4, 5, 10}));
+    ASSERT_EQ(grammar.pastVariants().size(), 1);
+    EXPECT_EQ(grammar.pastVariants().first().other, u"گذارد"_s);
     EXPECT_EQ(grammar.modal(u"باید"_s), nullptr);
     // The first place a verb is named is its place.
     EXPECT_LT(grammar.commonness(u"kardan"_s), grammar.commonness(u"kandan"_s));
