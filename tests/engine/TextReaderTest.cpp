@@ -401,6 +401,8 @@ TEST(TextReaderLexiconTest, TheShippedLexiconsCausativesAreRead)
          They},
         {u"این سخن او را برمی\u200cانگیزد و ما را نمی\u200cانگیزاند."_s, u"برمی\u200cانگیزد"_s,
          u"bar angixtan"_s, u"Present-Future"_s, He},
+        {u"او آن را به من بقبولاند."_s, u"بقبولاند"_s, u"qabulândan"_s,
+         u"Present Subjunctive"_s, He},
         {u"ما این را به او می\u200cپذیرانیم."_s, u"می\u200cپذیرانیم"_s, u"pazirândan"_s,
          u"Present-Future"_s, We},
     };
