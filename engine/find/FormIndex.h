@@ -73,6 +73,10 @@ public:
     {
         m_lexicon = std::move(lexicon);
     }
+    const Lexicon &lexicon() const
+    {
+        return m_lexicon;
+    }
     bool isBuilt() const
     {
         return m_built;

@@ -121,6 +121,16 @@ void FormSplitter::forEachVariant(QStringView stem, bool persian, Visit &visit)
             s.chop(1);
         }
         visit(s);
+        // A stem that begins with ا loses it after the glide of a prefix (بیفتد, نیندازد,
+        // بیندیشد: be-y-oft-ad).
+        if (persian && (way & 2) && s.size() < 63) {
+            std::array<QChar, 64> buffer;
+            buffer[0] = QChar(0x0627);
+            qsizetype size = 1;
+            for (const QChar c : s)
+                buffer[std::size_t(size++)] = c;
+            visit(QStringView(buffer.data(), size));
+        }
         // آ is written ا after a prefix (نیامد, بیا), and speech's او just و (نیومد).
         if (persian && s.size() < 63
             && (s.front() == QChar(0x0627) || s.front() == QChar(0x0648))) {

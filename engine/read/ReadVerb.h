@@ -19,7 +19,8 @@ struct ReadVerb
     QString text; // the line's text from start to end
     // The words of the form, as the line's word numbers (TextTokenizer::words), and which
     // of them is the verb that carries the meaning (the participle of a passive, the main
-    // verb after an auxiliary).
+    // verb after an auxiliary). The span holds the words that stand between the progressive's
+    // داشتن and its verb (دارم نامه را می‌نویسم), which are not the form's.
     QList<qsizetype> words;
     qsizetype lexicalWord = -1;
     QList<ReadAnalysis> analyses;

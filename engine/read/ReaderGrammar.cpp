@@ -42,6 +42,10 @@ ReaderGrammar ReaderGrammar::fromBytes(QByteArrayView bytes)
             const QString word = DataLine::persianField(field(1));
             grammar.m_prepositions.insert(word);
             grammar.m_functionWords.insert(word);
+        } else if (ok && kind == u"conjunction" && fields.size() == 2) {
+            const QString word = DataLine::persianField(field(1));
+            grammar.m_conjunctions.insert(word);
+            grammar.m_functionWords.insert(word);
         } else if (ok && kind == u"pronoun" && fields.size() == 2) {
             const QString word = DataLine::persianField(field(1));
             grammar.m_pronouns.insert(word);
@@ -52,6 +56,10 @@ ReaderGrammar ReaderGrammar::fromBytes(QByteArrayView bytes)
             grammar.m_formalVerbs.insert(DataLine::latinField(field(1)));
         } else if (ok && kind == u"formal-form" && fields.size() == 2) {
             grammar.m_formalForms.append(DataLine::persianField(field(1)));
+        } else if (ok && kind == u"past-variant" && fields.size() == 4) {
+            grammar.m_pastVariants.append({DataLine::latinField(field(1)),
+                                           DataLine::persianField(field(2)),
+                                           DataLine::persianField(field(3))});
         } else if (ok && kind == u"common" && fields.size() == 2) {
             const QString verb = DataLine::latinField(field(1));
             if (!grammar.m_common.contains(verb))

@@ -56,10 +56,26 @@ public:
     {
         return m_functionWords.contains(persian);
     }
+    // A conjunction: it begins a clause or joins two (و, که, اگر).
+    bool isConjunction(const QString &persian) const
+    {
+        return m_conjunctions.contains(persian);
+    }
     // A preposition: the noun after it is its object, not a compound's word (با ماشین آمد).
     bool isPreposition(const QString &persian) const
     {
         return m_prepositions.contains(persian);
+    }
+    // A past stem written another way (گذارد for gozâštan's گذاشت).
+    struct PastVariant
+    {
+        QString verb;  // in Latin
+        QString stem;  // the verb's own past stem, in Persian script
+        QString other; // the stem as the text writes it
+    };
+    const QList<PastVariant> &pastVariants() const
+    {
+        return m_pastVariants;
     }
     const Modal *modal(const QString &persian) const
     {
@@ -92,11 +108,13 @@ private:
     QSet<QString> m_motionVerbs;
     QSet<QString> m_functionWords;
     QSet<QString> m_prepositions;
+    QSet<QString> m_conjunctions;
     QSet<QString> m_pronouns;
     QHash<QString, Modal> m_modals;
     QSet<QString> m_impersonal;
     QSet<QString> m_formalVerbs;
     QStringList m_formalForms;
+    QList<PastVariant> m_pastVariants;
     QHash<QString, int> m_common;
     QList<qsizetype> m_skipped;
 };

@@ -28,6 +28,8 @@ constexpr QStringView Ast = u"\u0627\u0633\u062a";
 constexpr QStringView St = u"\u0633\u062a";
 constexpr QStringView Mi = u"\u0645\u06cc";
 constexpr QStringView Nemi = u"\u0646\u0645\u06cc";
+constexpr QStringView Xah = u"\u062e\u0648\u0627\u0647";
+constexpr QStringView NeXah = u"\u0646\u062e\u0648\u0627\u0647";
 constexpr QChar Be(0x0628);
 constexpr QChar Ne(0x0646);
 constexpr QChar Me(0x0645);
@@ -79,8 +81,26 @@ const QList<FormAnalysis> &TextReader::found(const QString &text)
     if (m_found.size() > 200000)
         m_found.clear();
     auto at = m_found.find(text);
-    if (at == m_found.end())
-        at = m_found.insert(text, m_index.analyses(text));
+    if (at == m_found.end()) {
+        QList<FormAnalysis> analyses = m_index.analyses(text);
+        // A past stem written another way (گذارد): the verb's forms with its own stem,
+        // named by the infinitive of the other.
+        for (const ReaderGrammar::PastVariant &variant : m_grammar.pastVariants()) {
+            if (!text.contains(variant.other))
+                continue;
+            QString own = text;
+            own.replace(variant.other, variant.stem);
+            for (FormAnalysis a : m_index.analyses(own)) {
+                if (lightPart(a.verb) != variant.verb || a.infinitive)
+                    continue;
+                a.infinitivePersian.replace(variant.stem + u'\u0646', variant.other + u'\u0646');
+                a.form = text;
+                if (!analyses.contains(a))
+                    analyses.append(a);
+            }
+        }
+        at = m_found.insert(text, analyses);
+    }
     return at.value();
 }
 
@@ -260,7 +280,8 @@ TextReader::Chain TextReader::chainAt(qsizetype first)
     Chain chain;
     if (first >= m_line.size() || !m_line[first].persian)
         return chain;
-    const WordReading &head = wordReading(m_line[first].text);
+    // A copy: the readings of the words after it may grow the cache, which moves its values.
+    const WordReading head = wordReading(m_line[first].text);
     if (head.kind == WordReading::BareStem) {
         chain.count = 1;
         chain.text = head.text;
@@ -284,6 +305,15 @@ TextReader::Chain TextReader::chainAt(qsizetype first)
         // The passive's subjunctive written with be- (خوانده بشود for خوانده شود).
         if (m_line[end].text.size() > 3 && m_line[end].text.front() == Be)
             candidates.append(spaced + m_line[end].text.sliced(1));
+        // The future's auxiliary before a verb with a preverb (خواهد برگشت), which the
+        // standard writes between them (برخواهد گشت): the preverb, of two to four letters,
+        // tried before the auxiliary.
+        const QString &aux = m_line[first].text;
+        if (end == first + 1 && (aux.startsWith(Xah) || aux.startsWith(NeXah))) {
+            const QString &verb = m_line[end].text;
+            for (qsizetype k = 2; k <= 4 && k + 2 <= verb.size(); ++k)
+                candidates.append(verb.first(k) + aux + u' ' + verb.sliced(k));
+        }
         for (const QString &candidate : std::as_const(candidates)) {
             const QList<FormAnalysis> &analyses = found(candidate);
             if (!analyses.isEmpty()) {
@@ -325,15 +355,74 @@ bool TextReader::canBeCompoundWord(qsizetype at) const
     if (reading == m_readings.cend() || reading->kind == WordReading::None
         || reading->kind == WordReading::BareStem)
         return true;
+    // A word read as the copula -ست on a vowel (حراست, as if حرا with -st) is a noun
+    // before a light verb; است itself is not.
+    if (reading->kind == WordReading::Copula && word != Ast && word.endsWith(St))
+        return true;
     if (reading->kind != WordReading::Verb)
         return false;
     // A word that is a verb form only as a joined preverb's compound (برگزار, بررسی), as
-    // an imperative or in speech is a noun or an adjective before a light verb.
+    // an imperative, in speech or as the literary Simple Present without mi- (نهی, دود)
+    // is a noun or an adjective before a light verb; not so the future's auxiliary
+    // (خواهد), which that form of xâstan is.
     return std::all_of(reading->analyses.cbegin(), reading->analyses.cend(),
                        [](const FormAnalysis &a) {
                            return a.verb.contains(u' ') || a.key.row == ImperativeRow
+                                  || (a.key.row == SimplePresentRow
+                                      && a.verb != u"x\u00e2stan"_s)
                                   || a.key.table.formRegister == Register::Spoken;
                        });
+}
+
+QList<FormAnalysis> TextReader::joinedCopula(qsizetype at, bool &clauseEnd)
+{
+    // The endings of the copula written joined to a word that ends in a consonant, by
+    // person: ید یم ند م. The 2nd singular's ی is left out: on an adjective it is as often
+    // the noun's suffix (بیداری "wakefulness") or the indefinite.
+    struct Ending
+    {
+        QStringView text;
+        int person;
+    };
+    static constexpr std::array<Ending, 4> Endings{Ending{u"\u06cc\u062f", 4},
+                                                   Ending{u"\u06cc\u0645", 3},
+                                                   Ending{u"\u0646\u062f", 5},
+                                                   Ending{u"\u0645", 0}};
+    const TextTokenizer::Word &word = m_line[at];
+    if (!word.persian || m_grammar.isFunctionWord(word.text))
+        return {};
+    // The end of a clause: the line's end, a mark between it and the next word, or the
+    // complementiser که (امیدوارم که). A noun with the possessive ending stands inside a
+    // clause whose verb comes after it (دوستم آمد), and after a preposition (با دوستم);
+    // before را it is the object.
+    clauseEnd = at + 1 >= m_line.size() || !m_line[at + 1].joinedToPrevious
+                || m_line[at + 1].text == u"\u06a9\u0647";
+    if (at > 0 && word.joinedToPrevious && m_grammar.isPreposition(m_line[at - 1].text))
+        return {};
+    if (!clauseEnd && m_line[at + 1].text == u"\u0631\u0627")
+        return {};
+    const Lexicon &lexicon = m_index.lexicon();
+    const auto isPredicate = [&](const QString &host) {
+        // A word that the lexicon's compounds of šodan or budan make a predicate of
+        // ("to become awake", "to be of the opinion"): an adjective or a predicative noun.
+        for (const QStringView verb : {u"\u0634\u062f", u"\u0628\u0648\u062f"}) {
+            for (const FormAnalysis &a : found(host + u' ' + verb)) {
+                const LexiconEntry *entry = lexicon.entry(a.verb);
+                if (entry && entry->compound)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const Ending &ending : Endings) {
+        if (!word.text.endsWith(ending.text))
+            continue;
+        const QString host = word.text.chopped(ending.text.size());
+        if (host.size() < 3 || host.endsWith(Zwnj) || host.endsWith(u'\u0647') || !isPredicate(host))
+            continue;
+        return copula(ending.person, false, word.text);
+    }
+    return {};
 }
 
 ReadAnalysis TextReader::readingOf(const FormAnalysis &analysis, bool formal) const
@@ -505,6 +594,9 @@ QList<ReadVerb> TextReader::read(QStringView line)
         verb.text = line.sliced(verb.start, verb.end - verb.start).toString();
     };
     qsizetype free = 0; // the first word that is in no verb form yet
+    // A copula joined to a predicate inside its clause (امیدوارم او بیاید), with where it
+    // goes among the verbs: it is one when the verb after it is of its person.
+    QList<ReadVerb> inClause;
     for (qsizetype i = 0; i < m_line.size(); ++i) {
         if (!m_line[i].persian)
             continue;
@@ -525,8 +617,21 @@ QList<ReadVerb> TextReader::read(QStringView line)
             continue;
         }
         const Chain chain = chainAt(i);
-        if (chain.count == 0)
+        if (chain.count == 0) {
+            bool clauseEnd = false;
+            if (const QList<FormAnalysis> copula = joinedCopula(i, clauseEnd);
+                !copula.isEmpty()) {
+                ReadVerb verb = makeVerb(i, i, readings(copula, false, false), false, i);
+                spanText(verb);
+                if (clauseEnd) {
+                    verbs.append(verb);
+                    free = i + 1;
+                } else {
+                    inClause.append(verb);
+                }
+            }
             continue;
+        }
         const qsizetype last = i + chain.count - 1;
         // A verb of one word that is the non-verbal word of a compound with the form
         // after it waits for that form: one the lexicon knows (شکست خورد), or a word that
@@ -655,19 +760,52 @@ QList<ReadVerb> TextReader::read(QStringView line)
         free = last + 1;
     }
     joinProgressives(verbs);
+    // The possessive's noun is the subject or a complement of the verb after it, which is
+    // then of another person than its ending (دوستم آمد) or has را after the noun; a
+    // predicate with the copula ends its clause, and the next clause's verb is often of its
+    // subject (امیدوارم زود بیایم, موظفیم کمک کنیم).
+    QList<std::pair<qsizetype, ReadVerb>> kept; // where each goes among the verbs
+    for (const ReadVerb &copula : std::as_const(inClause)) {
+        const auto next = std::find_if(verbs.cbegin(), verbs.cend(), [&](const ReadVerb &v) {
+            return v.start >= copula.end;
+        });
+        if (next == verbs.cend() || next->analyses.isEmpty() || copula.analyses.isEmpty()
+            || next->analyses.first().person != copula.analyses.first().person)
+            continue;
+        kept.append({next - verbs.cbegin(), copula});
+    }
+    for (qsizetype k = kept.size() - 1; k >= 0; --k)
+        verbs.insert(kept[k].first, kept[k].second);
     return verbs;
 }
 
 void TextReader::joinProgressives(QList<ReadVerb> &verbs) const
 {
     // داشتن before a compound's mi- form of its person is the progressive's auxiliary
-    // (دارد پشتیبانی می‌کند); Find joins it to a simple verb itself.
+    // (دارد پشتیبانی می‌کند); Find joins it to a simple verb itself. The verb's object
+    // and complements may stand between the two (دارم نامه را می‌نویسم, داشت به خانه
+    // می‌رفت) when داشتن begins its clause: after a content word or را it is "to have",
+    // its object before it (هر که پول دارد خانه می‌خرد). No mark and no conjunction stand
+    // between them.
     for (qsizetype k = 0; k + 1 < verbs.size(); ++k) {
         ReadVerb &aux = verbs[k];
         ReadVerb &main = verbs[k + 1];
-        if (aux.words.size() != 1 || aux.analyses.isEmpty() || main.analyses.isEmpty()
-            || main.words.first() != aux.words.last() + 1
-            || !m_line[main.words.first()].joinedToPrevious)
+        if (aux.words.size() != 1 || aux.analyses.isEmpty() || main.analyses.isEmpty())
+            continue;
+        const qsizetype auxWord = aux.words.first();
+        const qsizetype between = main.words.first() - auxWord - 1;
+        if (between < 0 || between > MaxProgressiveGap)
+            continue;
+        bool joined = true;
+        for (qsizetype w = auxWord + 1; joined && w <= main.words.first(); ++w)
+            joined = m_line[w].persian && m_line[w].joinedToPrevious
+                     && !m_grammar.isConjunction(m_line[w].text);
+        // را before it marks its object: it is "to have" (پول را دارد).
+        const bool beginsClause = auxWord == 0 || !m_line[auxWord].joinedToPrevious
+                                  || !m_line[auxWord - 1].persian
+                                  || (m_grammar.isFunctionWord(m_line[auxWord - 1].text)
+                                      && m_line[auxWord - 1].text != u"\u0631\u0627");
+        if (!joined || (between > 0 && !beginsClause))
             continue;
         const ReadAnalysis &have = aux.analyses.first();
         const std::optional<FormAnalysis> &cell = have.cell;
@@ -692,7 +830,7 @@ void TextReader::joinProgressives(QList<ReadVerb> &verbs) const
         main.start = aux.start;
         main.codePointStart = aux.codePointStart;
         main.text = m_lineText.sliced(main.start, main.end - main.start).toString();
-        main.words.prepend(aux.words.first());
+        main.words.prepend(auxWord);
         main.analyses = progressive;
         verbs.removeAt(k);
     }

@@ -27,7 +27,10 @@ class FormIndex;
 //   word cannot be one (a function word of reader.txt: a preposition, را, a pronoun; a
 //   word ending in the ezafe; a verb form);
 // - reads the copula: است, and the enclitics ‌ام, ‌ای, ‌است (-ست), ‌ایم, ‌اید, ‌اند on a noun
-//   or an adjective (خسته‌ام), as budan;
+//   or an adjective (خسته‌ام), as budan; joined without a non-joiner (بیدارم, معتقدیم) on
+//   a word the lexicon makes a predicate of (bidâr šodan, mo'taqed budan) at the end of a
+//   clause, where the possessive -am would leave the clause without its verb, or before a
+//   verb of its person (امیدوارم زود بیایم), which a possessive's noun does not take;
 // - reads the modals of reader.txt (باید, نباید, شاید), the impersonal forms of its
 //   impersonal verbs (می‌توان, نمی‌توان, بتوان), a pronoun enclitic on a verb (دیدمش,
 //   گفتمت), the prohibitive with ma- (مکن), be- before a verb the written register writes
@@ -44,6 +47,8 @@ class TextReader
 {
 public:
     static constexpr int MaxFormWords = 4;
+    // The most words between the progressive's داشتن and its verb (دارم نامه را می‌نویسم).
+    static constexpr int MaxProgressiveGap = 6;
 
     TextReader(FormIndex &index, ReaderGrammar grammar);
 
@@ -97,6 +102,9 @@ private:
     };
     Chain chainAt(qsizetype first);
     bool canBeCompoundWord(qsizetype at) const;
+    // The copula joined without a non-joiner to a predicate (بیدارم); clauseEnd says
+    // whether the word ends its clause.
+    QList<FormAnalysis> joinedCopula(qsizetype at, bool &clauseEnd);
     void joinProgressives(QList<ReadVerb> &verbs) const;
     bool hasLightVerb(const QList<FormAnalysis> &analyses) const;
     // Forms written without be- read with it before them (دارید as بدارید): the

@@ -4,6 +4,8 @@
 #include "TextReader.h"
 #include "FormIndex.h"
 #include "GrammarFile.h"
+#include "Lexicon.h"
+#include "LexiconFile.h"
 #include "ReaderGrammar.h"
 #include "SpellingFile.h"
 #include "VerbListFile.h"
@@ -148,6 +150,28 @@ const std::vector<ReadCase> Cases = {
       {u"شاید"_s, u"šâyestan"_s, u"شایستن"_s, u"Present-Future"_s, Nobody},
       {u"رفته باشد"_s, u"raftan"_s, u"رفتن"_s, u"Past Subjunctive"_s, He},
       {u"داشتم می\u200cرفتم"_s, u"raftan"_s, u"رفتن"_s, u"Past Progressive"_s, I}}},
+    {"the progressive with the verb's object and complements between its words",
+     u"من دارم نامه را برای او می\u200cنویسم. داشتیم با هم به خانه می\u200cرفتیم."_s,
+     {{u"دارم نامه را برای او می\u200cنویسم"_s, u"neveštan"_s, u"نوشتن"_s,
+       u"Present Progressive"_s, I},
+      {u"داشتیم با هم به خانه می\u200cرفتیم"_s, u"raftan"_s, u"رفتن"_s, u"Past Progressive"_s,
+       We}}},
+    {"dâštan after its object or before a conjunction is to have, no progressive",
+     u"هر که پول\u200cها را دارد خانه می\u200cخرد. ما داریم و می\u200cخوریم."_s,
+     {{u"دارد"_s, u"dâštan"_s, u"داشتن"_s, u"Present-Future"_s, He},
+      {u"می\u200cخرد"_s, u"xaridan"_s, u"خریدن"_s, u"Present-Future"_s, He},
+      {u"داریم"_s, u"dâštan"_s, u"داشتن"_s, u"Present-Future"_s, We},
+      {u"می\u200cخوریم"_s, u"xordan"_s, u"خوردن"_s, u"Present-Future"_s, We}}},
+    {"a stem's alef dropped after the glide, and the future before a preverb's verb",
+     u"نباید بیفتی. او سنگ را نینداخت. فردا خواهد برگشت."_s,
+     {{u"نباید"_s, u"bâyestan"_s, u"بایستن"_s, u"Present-Future"_s, Nobody, Neg},
+      {u"بیفتی"_s, u"oftâdan"_s, u"افتادن"_s, u"Present Subjunctive"_s, You},
+      {u"نینداخت"_s, u"andâxtan"_s, u"انداختن"_s, u"Simple Past"_s, He, Neg},
+      {u"خواهد برگشت"_s, u"bar gaštan"_s, u"برگشتن"_s, u"Simple Future"_s, He}}},
+    {"a past stem written another way, named by its own infinitive",
+     u"کتاب را آنجا گذاردم. نامه را فردا خواهد گذارد."_s,
+     {{u"گذاردم"_s, u"gozâštan"_s, u"گذاردن"_s, u"Simple Past"_s, I},
+      {u"خواهد گذارد"_s, u"gozâštan"_s, u"گذاردن"_s, u"Simple Future"_s, He}}},
     {"the future of a simple verb",
      u"نامه\u200cها را خواهیم نوشت."_s,
      {{u"خواهیم نوشت"_s, u"neveštan"_s, u"نوشتن"_s, u"Simple Future"_s, We}}},
@@ -163,6 +187,12 @@ const std::vector<ReadCase> Cases = {
        u"written"_s, true},
       {u"می\u200cخواهم"_s, u"xâstan"_s, u"خواستن"_s, u"Present-Future"_s, I},
       {u"تماس بگیرم"_s, u"tamâs gereftan"_s, u"تماس گرفتن"_s, u"Present Subjunctive"_s, I}}},
+    {"a word that spells only a literary form or -st is a compound's word",
+     u"او ما را از آن نهی می\u200cکند. من از آن حراست خواهم کرد."_s,
+     {{u"نهی می\u200cکند"_s, u"نهی kardan"_s, u"نهی کردن"_s, u"Present-Future"_s, He, Aff, Act,
+       u"written"_s, true},
+      {u"حراست خواهم کرد"_s, u"حراست kardan"_s, u"حراست کردن"_s, u"Simple Future"_s, I, Aff,
+       Act, u"written"_s, true}}},
     {"kardan, not kandan, after a compound's word",
      u"با دقت کار کنید."_s,
      {{u"کار کنید"_s, u"kâr kardan"_s, u"کار کردن"_s, u"Present Subjunctive"_s, YouAll}}},
@@ -241,6 +271,34 @@ TEST_F(TextReaderTest, ALineOfAMegabyteIsReadWholeAndItsVerbsFound)
     EXPECT_EQ(verbs.last().codePointEnd, line.size() - 2);
 }
 
+// The reader keeps what it read of each word; lines of words it has not seen grow that
+// store while a form is being read, and the form keeps its readings all the same.
+TEST_F(TextReaderTest, AFormKeepsItsReadingsWhileTheWordsAfterItAreReadForTheFirstTime)
+{
+    TextReader fresh(*index, ReaderGrammar::fromBytes(QByteArray()));
+    const QStringList pastStems = u"رفت دید خورد برد کرد گفت شنید خواند نوشت ساخت داد زد "
+                                  u"گرفت نشست بست دوید پرسید کشید رسید خرید فروخت پخت ریخت "
+                                  u"سوخت دوخت شکست"_s.split(u' ');
+    const QStringList endings = u"م ی  یم ید ند"_s.split(u' ');
+    const QStringList prefixes{QString(), u"می\u200c"_s, u"ن"_s, u"نمی\u200c"_s};
+    qsizetype read = 0;
+    for (const QString &prefix : prefixes) {
+        for (const QString &stem : pastStems) {
+            for (const QString &ending : endings) {
+                // A verb, and after it a verb that is not of its form, read the first time.
+                const QString line = u"دیدم "_s + prefix + stem + ending;
+                const QList<ReadVerb> verbs = fresh.read(line);
+                ASSERT_EQ(verbs.size(), 2) << line.toStdString();
+                EXPECT_EQ(verbs.first().text, u"دیدم"_s);
+                ASSERT_FALSE(verbs.first().analyses.isEmpty()) << line.toStdString();
+                EXPECT_EQ(verbs.first().analyses.first().verb, u"didan"_s);
+                ++read;
+            }
+        }
+    }
+    EXPECT_EQ(read, prefixes.size() * pastStems.size() * endings.size());
+}
+
 TEST_F(TextReaderTest, TextThatWasNotUtf8ReadsAroundItsReplacementCharacters)
 {
     const QString line = QString::fromUtf8("\xff\xfe\xd8 \xd8\xb1\xd9\x81\xd8\xaa\xd9\x85\xc3");
@@ -249,6 +307,121 @@ TEST_F(TextReaderTest, TextThatWasNotUtf8ReadsAroundItsReplacementCharacters)
     EXPECT_EQ(verbs.first().text, u"رفتم"_s);
 }
 
+
+// The copula written joined to an adjective without a non-joiner (بیدارم) is told from the
+// possessive (دوستم "my friend") by the lexicon, which makes the word a predicate (bidâr
+// šodan, mo'taqed budan), and by the end of the clause.
+TEST(TextReaderCopulaTest, AJoinedCopulaIsReadOnAPredicateAtTheEndOfAClause)
+{
+    VerbListFile::Result list = VerbListFile::load(QStringLiteral(MORVELKA_VERBLIST));
+    SpellingFile::Result spellings = SpellingFile::load(QStringLiteral(MORVELKA_SPELLING));
+    GrammarFile::Result grammar = GrammarFile::load(QStringLiteral(MORVELKA_GRAMMAR));
+    ASSERT_EQ(list.status, VerbListFile::Status::Loaded);
+    ASSERT_EQ(spellings.status, SpellingFile::Status::Loaded);
+    Lexicon lexicon = readLexicon(
+        "compound\tbidâr šodan\tبیدار شدن\tto wake up\tintransitive\t-\t1\n"
+        "compound\tbidâr kardan\tبیدار کردن\tto wake\ttransitive\t-\t1\n"
+        "compound\tmo'taqed budan\tمعتقد بودن\tto believe\ttransitive\t-\t2\n"
+        "compound\tdust šodan\tدوست شدن\tto make friends\tintransitive\t-\t2\n"
+        "compound\tomidvâr budan\tامیدوار بودن\tto hope\tintransitive\t-\t1\n");
+    lexicon.completeSpellings(spellings.table);
+    FormIndex index(list.list, spellings.table, grammar.table);
+    index.setLexicon(lexicon);
+    ReaderGrammar readerGrammar;
+    QString reason;
+    ASSERT_EQ(ReaderGrammar::load(QStringLiteral(MORVELKA_READER), readerGrammar, reason),
+              DataFile::Status::Loaded);
+    TextReader reader(index, readerGrammar);
+    struct Case
+    {
+        QString sentence;
+        QString text;   // the first verb form found
+        QString verb;   // its best reading's
+        QString person; // empty: not the copula
+    };
+    const std::vector<Case> cases = {
+        {u"من تا صبح بیدارم."_s, u"بیدارم"_s, u"budan"_s, I},
+        {u"شما هنوز بیدارید"_s, u"بیدارید"_s, u"budan"_s, YouAll},
+        {u"ما معتقدیم که او می\u200cآید."_s, u"معتقدیم"_s, u"budan"_s, We},
+        {u"آنها بیدارند، ما خوابیم."_s, u"بیدارند"_s, u"budan"_s, They},
+        // Inside its clause, before a verb of its person.
+        {u"امیدوارم فردا زود به خانه بیایم."_s, u"امیدوارم"_s, u"budan"_s, I},
+        {u"ما امیدواریم و بیداریم و با هم کار می\u200cکنیم."_s, u"امیدواریم"_s, u"budan"_s, We},
+        // -am is the object on the compound's word, no copula.
+        {u"او مرا دیر بیدارم کرد."_s, u"بیدارم کرد"_s, u"bidâr kardan"_s, QString()},
+        // The possessive inside a clause, and after a preposition.
+        {u"دوستم دیروز آمد."_s, u"آمد"_s, u"âmadan"_s, QString()},
+        {u"او آمد با دوستم."_s, u"آمد"_s, u"âmadan"_s, QString()},
+        {u"دوستم را دیروز دیدم."_s, u"دیدم"_s, u"didan"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        const QList<ReadVerb> verbs = reader.read(c.sentence);
+        ASSERT_FALSE(verbs.isEmpty()) << c.sentence.toStdString();
+        EXPECT_EQ(verbs.first().text, c.text) << c.sentence.toStdString();
+        ASSERT_FALSE(verbs.first().analyses.isEmpty()) << c.sentence.toStdString();
+        const ReadAnalysis &best = verbs.first().analyses.first();
+        EXPECT_EQ(best.verb, c.verb) << c.sentence.toStdString();
+        if (!c.person.isEmpty()) {
+            EXPECT_EQ(best.tense, u"Present-Future"_s) << c.sentence.toStdString();
+            EXPECT_EQ(best.person, c.person) << c.sentence.toStdString();
+        }
+    }
+}
+
+// The causatives the shipped lexicon lists are verbs of their own, their stems by the
+// -ândan rule, as the command line reads them.
+TEST(TextReaderLexiconTest, TheShippedLexiconsCausativesAreRead)
+{
+    VerbListFile::Result list = VerbListFile::load(QStringLiteral(MORVELKA_VERBLIST));
+    SpellingFile::Result spellings = SpellingFile::load(QStringLiteral(MORVELKA_SPELLING));
+    GrammarFile::Result grammar = GrammarFile::load(QStringLiteral(MORVELKA_GRAMMAR));
+    LexiconFile::Result lexicon = LexiconFile::load(QStringLiteral(MORVELKA_LEXICON));
+    ASSERT_EQ(list.status, VerbListFile::Status::Loaded);
+    ASSERT_EQ(spellings.status, SpellingFile::Status::Loaded);
+    ASSERT_EQ(lexicon.status, DataFile::Status::Loaded);
+    lexicon.lexicon.completeSpellings(spellings.table);
+    FormIndex index(lexicon.lexicon.withCausatives(list.list), spellings.table, grammar.table);
+    index.setLexicon(lexicon.lexicon);
+    ReaderGrammar readerGrammar;
+    QString reason;
+    ASSERT_EQ(ReaderGrammar::load(QStringLiteral(MORVELKA_READER), readerGrammar, reason),
+              DataFile::Status::Loaded);
+    TextReader reader(index, readerGrammar);
+    struct Case
+    {
+        QString sentence;
+        QString text;
+        QString verb;
+        QString tense;
+        QString person;
+    };
+    const std::vector<Case> cases = {
+        {u"او این را به ما آموزاند."_s, u"آموزاند"_s, u"âmuzândan"_s, u"Simple Past"_s, He},
+        {u"آنها راه را به ما نمایاندند."_s, u"نمایاندند"_s, u"namâyândan"_s, u"Simple Past"_s,
+         They},
+        {u"این سخن او را برمی\u200cانگیزد و ما را نمی\u200cانگیزاند."_s, u"برمی\u200cانگیزد"_s,
+         u"bar angixtan"_s, u"Present-Future"_s, He},
+        {u"او آن را به من بقبولاند."_s, u"بقبولاند"_s, u"qabulândan"_s,
+         u"Present Subjunctive"_s, He},
+        {u"ما این را به او می\u200cپذیرانیم."_s, u"می\u200cپذیرانیم"_s, u"pazirândan"_s,
+         u"Present-Future"_s, We},
+    };
+    for (const Case &c : cases) {
+        const QList<ReadVerb> verbs = reader.read(c.sentence);
+        ASSERT_FALSE(verbs.isEmpty()) << c.sentence.toStdString();
+        EXPECT_EQ(verbs.first().text, c.text) << c.sentence.toStdString();
+        ASSERT_FALSE(verbs.first().analyses.isEmpty()) << c.sentence.toStdString();
+        const ReadAnalysis &best = verbs.first().analyses.first();
+        EXPECT_EQ(best.verb, c.verb) << c.sentence.toStdString();
+        EXPECT_EQ(best.tense, c.tense) << c.sentence.toStdString();
+        EXPECT_EQ(best.person, c.person) << c.sentence.toStdString();
+    }
+    const QList<ReadVerb> both = reader.read(cases[2].sentence);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both.last().text, u"نمی\u200cانگیزاند"_s);
+    ASSERT_FALSE(both.last().analyses.isEmpty());
+    EXPECT_EQ(both.last().analyses.first().verb, u"angizândan"_s);
+}
 } // namespace
 } // namespace mrk
 
@@ -263,10 +436,19 @@ TEST(ReaderGrammarTest, ALineItCannotReadIsSkippedAndNamed)
         "light-verb\n" // no verb
         "modal\t\xd8\xa8\xd8\xa7\xdb\x8c\xd8\xaf\tbâyestan\tبایستن\tmaybe\tPresent-Future\n" // polarity
         "colour\tblue\n" // no such kind
-        "common\tkardan\ncommon\tkandan\ncommon\tkardan\n");
+        "common\tkardan\ncommon\tkandan\ncommon\tkardan\n"
+        "conjunction\t\xd9\x88\n"
+        "past-variant\tgozâštan\tگذاشت\n" // no other stem
+        "past-variant\tgozâštan\tگذاشت\tگذارد\n");
     EXPECT_TRUE(grammar.isLightVerb(u"kardan"_s));
+    // A conjunction is a function word too.
+    EXPECT_TRUE(grammar.isConjunction(u"\u0648"_s));
+    EXPECT_TRUE(grammar.isFunctionWord(u"\u0648"_s));
+    EXPECT_FALSE(grammar.isConjunction(u"kardan"_s));
     EXPECT_FALSE(grammar.isLightVerb(u"kandan"_s));
-    EXPECT_EQ(grammar.skippedLines(), (QList<qsizetype>{3, 4, 5}));
+    EXPECT_EQ(grammar.skippedLines(), (QList<qsizetype>{3, 4, 5, 10}));
+    ASSERT_EQ(grammar.pastVariants().size(), 1);
+    EXPECT_EQ(grammar.pastVariants().first().other, u"گذارد"_s);
     EXPECT_EQ(grammar.modal(u"باید"_s), nullptr);
     // The first place a verb is named is its place.
     EXPECT_LT(grammar.commonness(u"kardan"_s), grammar.commonness(u"kandan"_s));
