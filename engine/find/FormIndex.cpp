@@ -268,13 +268,17 @@ QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const
     static const QStringList latinEndings{u"h\u00e2yi"_s, u"yi"_s, u"'i"_s, u"i"_s};
     const QString &word = span.last();
     for (const QString &ending : persian ? persianEndings : latinEndings) {
-        if (word.size() < ending.size() + 2 || !word.endsWith(ending))
-            continue;
-        // ای is the indefinite after the silent h alone (اشاره‌ای); elsewhere ی is.
-        if (persian && ending == u"\u0627\u06cc"_s && !word.chopped(2).endsWith(u'\u0647'))
-            continue;
         QStringList bare = span;
-        bare.last().chop(ending.size());
+        if (word == ending && span.size() > 1) {
+            bare.removeLast(); // written apart: اشاره ای
+        } else if (word.size() >= ending.size() + 2 && word.endsWith(ending)) {
+            bare.last().chop(ending.size());
+        } else {
+            continue;
+        }
+        // ای is the indefinite after the silent h alone (اشاره‌ای); elsewhere ی is.
+        if (persian && ending == u"\u0627\u06cc"_s && !bare.last().endsWith(u'\u0647'))
+            continue;
         takeWhole(bare);
         if (!out.isEmpty())
             break;
