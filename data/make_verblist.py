@@ -1669,11 +1669,11 @@ FREQUENCY_HEADER = """\
 # Where the counts come from: the Persian Dependency Treebank (PerDT, Rasooli et al.
 # 2013) as Universal Dependencies gives it, its development part (fa_perdt-ud-dev,
 # {sentences} sentences of news and literary prose), counted by lemma: each verb by its
-# lemma, each compound verb by its compound:lvc words and the verb they belong to. A verb
-# Each verb's band in lexicon.txt (from dictionaries and grammars: 1 the commonest) orders
-# first; within a band the counts do, then the file order for the verbs they do not reach. No larger Persian frequency list
-# is packaged in Debian (aspell-fa and myspell-fa are word lists without counts), nor
-# could npm's registry be searched for one.
+# lemma, each compound verb by its compound:lvc words and the verb they belong to. Each
+# verb's band in lexicon.txt (from dictionaries and grammars: 1 the commonest) orders
+# first; within a band the counts do, then the file order for the verbs they do not
+# reach. No larger Persian frequency list is packaged in Debian (aspell-fa and myspell-fa
+# are word lists without counts), nor could npm's registry be searched for one.
 #
 #   rank<TAB>LATIN<TAB>RANK
 """
