@@ -245,8 +245,10 @@ void FormIndex::sortPreverbs()
 QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const
 {
     QList<PartText> out;
+    bool indefinite = false;
     const auto take = [&](const QString &text) {
-        for (const PartText &part : m_preverbs.value(text)) {
+        for (PartText part : m_preverbs.value(text)) {
+            part.indefinite = indefinite;
             if (!out.contains(part))
                 out.append(part);
         }
@@ -267,6 +269,7 @@ QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const
                                             u"\u0627\u06cc"_s, u"\u06cc"_s};
     static const QStringList latinEndings{u"h\u00e2yi"_s, u"yi"_s, u"'i"_s, u"i"_s};
     const QString &word = span.last();
+    indefinite = true;
     for (const QString &ending : persian ? persianEndings : latinEndings) {
         QStringList bare = span;
         if (word == ending && span.size() > 1) {
@@ -621,6 +624,7 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
         QString latinPart;
         QStringList rest;
         QString key; // the text with the part as the compound's forms write it
+        bool indefinite = false;
     };
     // The listed verbs a split's rest may belong to: those the rest, or one of its words,
     // is a form of as it stands or as the simple verb would say it. After a preverb a
@@ -674,7 +678,9 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
             for (const FormAnalysis &found : std::as_const(simple)) {
                 if (found.verb.contains(u' '))
                     continue; // already a compound
-                propose(split.latinPart + u' ' + found.verb, split.key, found);
+                const QString compound = split.latinPart + u' ' + found.verb;
+                if (!split.indefinite || m_lexicon.entry(compound))
+                    propose(compound, split.key, found);
                 // šodan takes kardan's place in the passive of its compounds: tašxis šod
                 // is tašxis šodan and the passive of tašxis kardan, of a compound of
                 // kardan the lexicon lists.
@@ -701,7 +707,7 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
             for (const PartText &part : parts) {
                 QStringList written = rest;
                 written.insert(start, part.written);
-                apart.append({part.latin, rest, written.join(u' ')});
+                apart.append({part.latin, rest, written.join(u' '), part.indefinite});
             }
         }
     }

@@ -119,6 +119,7 @@ private:
     {
         QString latin;
         QString written; // as compared, as the compound's forms write it
+        bool indefinite = false; // read less the indefinite -i of the text's word
         friend bool operator==(const PartText &, const PartText &) = default;
     };
     void clearIndexes();
@@ -145,7 +146,8 @@ private:
     QString withPreverbsJoined(const QString &text) const;
     void addPreverb(const QString &written, const QString &latin);
     // The parts a span of the text's words may be: as they stand, without their spaces,
-    // or less the indefinite -i of the last (نگاهی کرد: negâh kardan).
+    // or less the indefinite -i of the last (نگاهی کرد: negâh kardan), which makes only a
+    // compound of the lexicon (سستی ورزید is no sost varzidan).
     QList<PartText> preverbsOf(const QStringList &span) const;
     QStringList suggestionsFor(const QString &key, bool persian) const;
 

@@ -409,6 +409,8 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
         "verb\tzadan\tزدن\tto hit, to strike\t1\n"
         "verb\tbordan\tبردن\tto carry, to take\t1\n"
         "verb\tkešidan\tکشیدن\tto pull\t1\n"
+        "verb\tvarzidan\tورزیدن\tto practise\t2\n"
+        "compound\tsost šodan\tسست شدن\tto weaken\tintransitive\t-\t2\n"
         "compound\tnegâh kardan\tنگاه کردن\tto look\tboth\t-\t1\n"
         "compound\tešâre kardan\tاشاره کردن\tto point, to refer\tintransitive\t-\t1\n"
         "compound\târezu kardan\tآرزو کردن\tto wish\ttransitive\t-\t2\n"
@@ -425,6 +427,7 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
                                                 "verb\tzadan\tزدن\tزن\n"
                                                 "verb\tbordan\tبردن\tبر\n"
                                                 "verb\tkešidan\tکشیدن\tکش\n"
+                                                "verb\tvarzidan\tورزیدن\tورز\n"
                                                 "word\tsor\tسر\n"_ba);
     lexicon.completeSpellings(spellings);
     GrammarTable grammar = readGrammarTable("transitivity\tkardan\ttransitive\n"
@@ -432,7 +435,7 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
                                             "no-passive\tkardan\n"_ba);
     lexicon.completeGrammar(grammar);
     FormIndex index(VerbList{u"kardan"_s, u"kon"_s, u"šodan"_s, u"šow"_s, u"zadan"_s, u"zan"_s,
-                             u"bordan"_s, u"bar"_s, u"kešidan"_s, u"keš"_s},
+                             u"bordan"_s, u"bar"_s, u"kešidan"_s, u"keš"_s, u"varzidan"_s, u"varz"_s},
                     spellings, grammar);
     index.setLexicon(lexicon);
     constexpr int ThirdSingular = 2;
@@ -483,6 +486,10 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
                                 return a.verb == u"tamâm kardan"_s
                                        && a.key.table.voice == Voice::Passive;
                             }));
+    // The -i is an indefinite only before a compound the lexicon lists: سستی ورزید is
+    // sosti varzidan "to be negligent", a noun in -i, never sost varzidan.
+    for (const FormAnalysis &analysis : index.find(u"سستی ورزید"_s).analyses)
+        EXPECT_NE(analysis.verb, u"sost varzidan"_s) << analysis.description().toStdString();
 }
 
 TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
