@@ -400,6 +400,7 @@ void FormIndex::build()
         }
     }
     m_joinedPreverbTexts = m_joinedPreverbs.keys();
+    std::sort(m_joinedPreverbTexts.begin(), m_joinedPreverbTexts.end());
     sortPreverbs();
     m_built = true;
 }
@@ -718,13 +719,13 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
         return;
     QList<Split> joined;
     for (qsizetype at = 0; at < words.size(); ++at) {
-        for (auto preverb = m_joinedPreverbs.cbegin(); preverb != m_joinedPreverbs.cend();
-             ++preverb) {
-            if (words[at].size() <= preverb.key().size() || !words[at].startsWith(preverb.key()))
+        // In the order of their letters, not the hash's: the same text, the same order.
+        for (const QString &preverb : m_joinedPreverbTexts) {
+            if (words[at].size() <= preverb.size() || !words[at].startsWith(preverb))
                 continue;
             QStringList rest = words;
-            rest[at] = words[at].sliced(preverb.key().size());
-            joined.append({preverb.value(), rest, key});
+            rest[at] = words[at].sliced(preverb.size());
+            joined.append({m_joinedPreverbs.value(preverb), rest, key});
         }
     }
     match(joined);
