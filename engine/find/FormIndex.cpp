@@ -242,6 +242,18 @@ void FormIndex::sortPreverbs()
     }
 }
 
+bool FormIndex::readsIndefinite(const QString &word, const QString &compound) const
+{
+    const LexiconEntry *entry = m_lexicon.entry(compound);
+    if (!entry)
+        return false;
+    // An adjective makes a pair of compounds, "to make X" and "to become X" (bozorg
+    // kardan, bozorg šodan), and its -i is the noun of it: bozorgi kard, he was generous.
+    const LexiconEntry *making = m_lexicon.entry(word + u" kardan"_s);
+    return !(making && making->transitivity == Transitivity::Transitive
+             && m_lexicon.entry(word + u" \u0161odan"_s));
+}
+
 QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const
 {
     QList<PartText> out;
@@ -680,12 +692,13 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
                 if (found.verb.contains(u' '))
                     continue; // already a compound
                 const QString compound = split.latinPart + u' ' + found.verb;
-                if (!split.indefinite || m_lexicon.entry(compound))
+                if (!split.indefinite || readsIndefinite(split.latinPart, compound))
                     propose(compound, split.key, found);
                 // šodan takes kardan's place in the passive of its compounds: tašxis šod
                 // is tašxis šodan and the passive of tašxis kardan, of a compound of
                 // kardan the lexicon lists.
-                if (found.verb == u"\u0161odan"_s
+                // A word with the indefinite has no such passive.
+                if (found.verb == u"\u0161odan"_s && !split.indefinite
                     && m_lexicon.entry(split.latinPart + u" kardan"_s))
                     propose(split.latinPart + u" kardan"_s, split.key, found);
             }

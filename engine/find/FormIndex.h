@@ -149,6 +149,9 @@ private:
     // or less the indefinite -i of the last (نگاهی کرد: negâh kardan), which makes only a
     // compound of the lexicon (سستی ورزید is no sost varzidan).
     QList<PartText> preverbsOf(const QStringList &span) const;
+    // Whether the word less its -i makes the compound: one the lexicon lists, and no
+    // adjective's, whose -i makes a noun (bozorgi kard is no bozorg kardan).
+    bool readsIndefinite(const QString &word, const QString &compound) const;
     QStringList suggestionsFor(const QString &key, bool persian) const;
 
     VerbList m_list;

@@ -411,6 +411,8 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
         "verb\tkešidan\tکشیدن\tto pull\t1\n"
         "verb\tvarzidan\tورزیدن\tto practise\t2\n"
         "compound\tsost šodan\tسست شدن\tto weaken\tintransitive\t-\t2\n"
+        "compound\tbozorg kardan\tبزرگ کردن\tto enlarge, to bring up\ttransitive\t-\t1\n"
+        "compound\tbozorg šodan\tبزرگ شدن\tto grow up, to grow\tintransitive\t-\t1\n"
         "compound\tnegâh kardan\tنگاه کردن\tto look\tboth\t-\t1\n"
         "compound\tešâre kardan\tاشاره کردن\tto point, to refer\tintransitive\t-\t1\n"
         "compound\târezu kardan\tآرزو کردن\tto wish\ttransitive\t-\t2\n"
@@ -490,6 +492,10 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
     // sosti varzidan "to be negligent", a noun in -i, never sost varzidan.
     for (const FormAnalysis &analysis : index.find(u"سستی ورزید"_s).analyses)
         EXPECT_NE(analysis.verb, u"sost varzidan"_s) << analysis.description().toStdString();
+    // Nor after an adjective, which makes "to make X" and "to become X": بزرگی کرد is
+    // bozorgi kardan "to be generous", a noun in -i, never bozorg kardan "to enlarge".
+    for (const FormAnalysis &analysis : index.find(u"بزرگی کرد"_s).analyses)
+        EXPECT_NE(analysis.verb, u"bozorg kardan"_s) << analysis.description().toStdString();
 }
 
 TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
