@@ -63,6 +63,14 @@ char16_t persianLetter(char16_t c)
         return 0x06CC;
     case 0x0643: return 0x06A9; // ك
     case 0x0629: return 0x0647; // ة
+    // Hamza on alef or yeh, which writers of Persian give or leave out (تأمین, تامین;
+    // ارائه, ارایه), and heh with yeh above (خانۀ): the seat alone. Hamza on waw stays:
+    // رؤیت is no رویت, "your going".
+    case 0x0623: // أ
+    case 0x0625: // إ
+        return 0x0627;
+    case 0x0626: return 0x06CC; // ئ
+    case 0x06C0: return 0x0647; // ۀ
     default: return c;
     }
 }
@@ -165,7 +173,8 @@ std::optional<QString> FindText::normalised(QStringView text)
         // letters that have no other spelling.
         if ((c >= u'a' && c <= u'z')
             || (persian
-                && ((c >= 0x0621 && c <= 0x0628) || (c >= 0x062A && c <= 0x063A)
+                && (c == 0x0621 || c == 0x0622 || c == 0x0624 || c == 0x0627 || c == 0x0628
+                    || (c >= 0x062A && c <= 0x063A)
                     || (c >= 0x0641 && c <= 0x0642) || (c >= 0x0644 && c <= 0x0648) || c == 0x067E
                     || c == 0x0686 || c == 0x0698 || c == 0x06A9 || c == 0x06AF || c == 0x06CC))) {
             buffer[std::size_t(size++)] = c;

@@ -15,7 +15,8 @@ namespace mrk {
 //   keyboard as ۱ ۲ ۳ or ١ ٢ ٣) are â, š and ž; the ASCII spellings sh, kh, zh and aa
 //   are š, x, ž and â; a run of spaces is one space.
 // - Persian: the zero width non-joiner, a space or nothing between می or نمی and the
-//   stem are one spelling; Arabic ي ى ك ة are Persian ی ی ک ه; short-vowel marks,
+//   stem are one spelling; Arabic ي ى ك ة are Persian ی ی ک ه; a hamza on alef or
+//   yeh is the seat alone (أ إ ئ are ا ا ی: تأمین is تامین), ۀ is ه; short-vowel marks,
 //   tatweel and digits are dropped; the marks U+200E, U+200F and U+061C are dropped.
 // - Both: a space between a participle and the ending of the perfect after it, as people
 //   type them (رفته ام, گفته اند, rafte am), is no space: رفته‌ام, rafteam.

@@ -182,6 +182,17 @@ void FormIndex::orderAnalyses(QList<FormAnalysis> &analyses) const
     // Stable: within a verb's register, as they were found.
     std::stable_sort(analyses.begin(), analyses.end(),
                      [this](const FormAnalysis &a, const FormAnalysis &b) {
+                         // A verb of the lexicon that says the text in the active before
+                         // the passive of another: bâz šod is bâz šodan's first, then the
+                         // passive of bâz kardan.
+                         const bool aListed = m_lexicon.entry(a.verb) != nullptr;
+                         const bool bListed = m_lexicon.entry(b.verb) != nullptr;
+                         if (aListed != bListed)
+                             return aListed;
+                         const bool aPassive = a.key.table.voice == Voice::Passive;
+                         const bool bPassive = b.key.table.voice == Voice::Passive;
+                         if (aPassive != bPassive)
+                             return bPassive;
                          const int commoner = m_lexicon.commonness(a.verb);
                          const int other = m_lexicon.commonness(b.verb);
                          if (commoner != other)
@@ -193,8 +204,101 @@ void FormIndex::orderAnalyses(QList<FormAnalysis> &analyses) const
 
 void FormIndex::addPreverb(const QString &written, const QString &latin)
 {
-    if (const std::optional<QString> key = FindText::normalised(written))
-        m_preverbs.insert(*key, latin);
+    const std::optional<QString> key = FindText::normalised(written);
+    if (!key)
+        return;
+    const auto add = [&](const QString &as) {
+        QList<PartText> &parts = m_preverbs[as];
+        const bool held = std::any_of(parts.cbegin(), parts.cend(), [&](const PartText &part) {
+            return part.latin == latin && part.written == *key;
+        });
+        if (!held)
+            parts.append({latin, *key});
+    };
+    add(*key);
+    if (key->contains(u' '))
+        add(withoutSpaces(*key));
+}
+
+void FormIndex::sortPreverbs()
+{
+    // The words of the lexicon's compounds: سر is sar in sar zadan, which the lexicon
+    // lists, before sor.
+    QSet<QString> lexiconWords;
+    for (const LexiconEntry &entry : m_lexicon.entries()) {
+        if (entry.compound)
+            lexiconWords.insert(entry.latin.section(u' ', 0, -2));
+    }
+    for (QList<PartText> &parts : m_preverbs) {
+        if (parts.size() < 2)
+            continue;
+        std::sort(parts.begin(), parts.end(), [&](const PartText &a, const PartText &b) {
+            const bool aListed = lexiconWords.contains(a.latin);
+            const bool bListed = lexiconWords.contains(b.latin);
+            if (aListed != bListed)
+                return aListed;
+            return a.latin != b.latin ? a.latin < b.latin : a.written < b.written;
+        });
+    }
+}
+
+bool FormIndex::readsIndefinite(const QString &word, const QString &compound) const
+{
+    const LexiconEntry *entry = m_lexicon.entry(compound);
+    if (!entry)
+        return false;
+    // An adjective makes a pair of compounds, "to make X" and "to become X" (bozorg
+    // kardan, bozorg šodan), and its -i is the noun of it: bozorgi kard, he was generous.
+    const LexiconEntry *making = m_lexicon.entry(word + u" kardan"_s);
+    return !(making && making->transitivity == Transitivity::Transitive
+             && m_lexicon.entry(word + u" \u0161odan"_s));
+}
+
+QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const
+{
+    QList<PartText> out;
+    bool indefinite = false;
+    const auto take = [&](const QString &text) {
+        for (PartText part : m_preverbs.value(text)) {
+            part.indefinite = indefinite;
+            if (!out.contains(part))
+                out.append(part);
+        }
+    };
+    const auto takeWhole = [&](const QStringList &words) {
+        take(words.join(u' '));
+        if (words.size() > 1)
+            take(words.join(QString()));
+    };
+    takeWhole(span);
+    if (!out.isEmpty())
+        return out;
+    // The indefinite -i on the word (negâhi kard, نگاهی کرد; after a vowel -yi, یی; after
+    // the silent h of Persian script -'i, ای; after the plural, -hâ-yi), the last word of
+    // the part.
+    const bool persian = FindText::isPersian(span.last());
+    static const QStringList persianEndings{u"\u0647\u0627\u06cc\u06cc"_s, u"\u06cc\u06cc"_s,
+                                            u"\u0627\u06cc"_s, u"\u06cc"_s};
+    static const QStringList latinEndings{u"h\u00e2yi"_s, u"yi"_s, u"'i"_s, u"i"_s};
+    const QString &word = span.last();
+    indefinite = true;
+    for (const QString &ending : persian ? persianEndings : latinEndings) {
+        QStringList bare = span;
+        if (word == ending && span.size() > 1) {
+            bare.removeLast(); // written apart: اشاره ای
+        } else if (word.size() >= ending.size() + 2 && word.endsWith(ending)) {
+            bare.last().chop(ending.size());
+        } else {
+            continue;
+        }
+        // ای is the indefinite after the silent h alone (اشاره‌ای); elsewhere ی is.
+        if (persian && ending == u"\u0627\u06cc"_s && !bare.last().endsWith(u'\u0647'))
+            continue;
+        takeWhole(bare);
+        if (!out.isEmpty())
+            break;
+    }
+    return out;
 }
 
 void FormIndex::addCompound(std::uint32_t verb, const QString &infinitive)
@@ -308,6 +412,8 @@ void FormIndex::build()
         }
     }
     m_joinedPreverbTexts = m_joinedPreverbs.keys();
+    std::sort(m_joinedPreverbTexts.begin(), m_joinedPreverbTexts.end());
+    sortPreverbs();
     m_built = true;
 }
 
@@ -410,8 +516,11 @@ qsizetype FormIndex::memoryBytes() const
     qsizetype bytes = m_latinStems.memoryBytes() + m_persianStems.memoryBytes()
                       + m_nearStems[0].memoryBytes() + m_nearStems[1].memoryBytes()
                       + m_nearInfinitives[0].memoryBytes() + m_nearInfinitives[1].memoryBytes();
-    for (auto word = m_preverbs.cbegin(); word != m_preverbs.cend(); ++word)
-        bytes += 2 * qsizetype(sizeof(QString)) + 2 * (word.key().size() + word.value().size());
+    for (auto word = m_preverbs.cbegin(); word != m_preverbs.cend(); ++word) {
+        bytes += qsizetype(sizeof(QString)) + 2 * word.key().size();
+        for (const PartText &part : word.value())
+            bytes += 2 * qsizetype(sizeof(QString)) + 2 * (part.latin.size() + part.written.size());
+    }
     for (auto part = m_compoundParts.cbegin(); part != m_compoundParts.cend(); ++part)
         bytes += 16 + 2 * (part.value()[0].size() + part.value()[1].size());
     for (const Cached &cached : m_cache)
@@ -527,6 +636,8 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
     {
         QString latinPart;
         QStringList rest;
+        QString key; // the text with the part as the compound's forms write it
+        bool indefinite = false;
     };
     // The listed verbs a split's rest may belong to: those the rest, or one of its words,
     // is a form of as it stands or as the simple verb would say it. After a preverb a
@@ -551,8 +662,25 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
     // leaves the person's ending as it is, so only the persons the readings give are
     // tried, and the imperative's, whose bare stem no reading gives a person for.
     const auto match = [&](const QList<Split> &splits) {
-        QStringList compounds;
-        QList<std::uint32_t> persons;
+        struct Proposed
+        {
+            QString compound;
+            QString key;
+            std::uint32_t persons = 0;
+        };
+        QList<Proposed> proposed;
+        const auto propose = [&](const QString &compound, const QString &text,
+                                 const FormAnalysis &found) {
+            auto at = std::find_if(proposed.begin(), proposed.end(), [&](const Proposed &p) {
+                return p.compound == compound && p.key == text;
+            });
+            if (at == proposed.end()) {
+                proposed.append({compound, text, 0});
+                at = proposed.end() - 1;
+            }
+            if (!found.infinitive)
+                at->persons |= 1u << found.key.person;
+        };
         for (const Split &split : splits) {
             QList<FormAnalysis> simple;
             lookUp(split.rest.join(u' '), simple);
@@ -564,19 +692,20 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
                 if (found.verb.contains(u' '))
                     continue; // already a compound
                 const QString compound = split.latinPart + u' ' + found.verb;
-                qsizetype at = compounds.indexOf(compound);
-                if (at < 0) {
-                    at = compounds.size();
-                    compounds.append(compound);
-                    persons.append(0);
-                }
-                if (!found.infinitive)
-                    persons[at] |= 1u << found.key.person;
+                if (!split.indefinite || readsIndefinite(split.latinPart, compound))
+                    propose(compound, split.key, found);
+                // šodan takes kardan's place in the passive of its compounds: tašxis šod
+                // is tašxis šodan and the passive of tašxis kardan, of a compound of
+                // kardan the lexicon lists.
+                // A word with the indefinite has no such passive.
+                if (found.verb == u"\u0161odan"_s && !split.indefinite
+                    && m_lexicon.entry(split.latinPart + u" kardan"_s))
+                    propose(split.latinPart + u" kardan"_s, split.key, found);
             }
         }
-        for (qsizetype i = 0; i < compounds.size(); ++i)
-            matchCompound(compounds[i], key, persian ? Script::Persian : Script::Latin, persons[i],
-                          analyses);
+        for (const Proposed &one : std::as_const(proposed))
+            matchCompound(one.compound, one.key, persian ? Script::Persian : Script::Latin,
+                          one.persons, analyses);
     };
 
     // One word or more at the start of the text, or after the auxiliary (dâštam bar
@@ -584,12 +713,16 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
     QList<Split> apart;
     for (qsizetype start = 0; start < words.size(); ++start) {
         for (qsizetype count = 1; count < words.size() && start + count <= words.size(); ++count) {
-            const auto preverb = m_preverbs.constFind(words.sliced(start, count).join(u' '));
-            if (preverb == m_preverbs.cend())
+            const QList<PartText> parts = preverbsOf(words.sliced(start, count));
+            if (parts.isEmpty())
                 continue;
             QStringList rest = words;
             rest.remove(start, count);
-            apart.append({preverb.value(), rest});
+            for (const PartText &part : parts) {
+                QStringList written = rest;
+                written.insert(start, part.written);
+                apart.append({part.latin, rest, written.join(u' '), part.indefinite});
+            }
         }
     }
     match(apart);
@@ -599,13 +732,13 @@ void FormIndex::lookUpCompound(const QString &key, QList<FormAnalysis> &analyses
         return;
     QList<Split> joined;
     for (qsizetype at = 0; at < words.size(); ++at) {
-        for (auto preverb = m_joinedPreverbs.cbegin(); preverb != m_joinedPreverbs.cend();
-             ++preverb) {
-            if (words[at].size() <= preverb.key().size() || !words[at].startsWith(preverb.key()))
+        // In the order of their letters, not the hash's: the same text, the same order.
+        for (const QString &preverb : m_joinedPreverbTexts) {
+            if (words[at].size() <= preverb.size() || !words[at].startsWith(preverb))
                 continue;
             QStringList rest = words;
-            rest[at] = words[at].sliced(preverb.key().size());
-            joined.append({preverb.value(), rest});
+            rest[at] = words[at].sliced(preverb.size());
+            joined.append({m_joinedPreverbs.value(preverb), rest, key});
         }
     }
     match(joined);

@@ -12,6 +12,7 @@
 #include "VerbList.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -72,6 +73,8 @@ public:
     void setLexicon(Lexicon lexicon)
     {
         m_lexicon = std::move(lexicon);
+        if (m_built)
+            sortPreverbs();
     }
     const Lexicon &lexicon() const
     {
@@ -107,12 +110,22 @@ public:
     // Where a register's forms stand among the analyses of one text: the written
     // register first, then the window's, then the spoken one, then any other.
     static int registerRank(Register formRegister);
-    // The analyses of one text in the order Find gives them: the commoner verb's first, by
-    // the lexicon's ranks, then by register (registerRank()), and within a register as
-    // they were found: by the verb's place in the list, then by table, row and person.
+    // The analyses of one text in the order Find gives them: the lexicon's verbs before
+    // the verbs it lacks, the active before the passive (bâz šod: bâz šodan, then the
+    // passive of bâz kardan), the commoner verb's first, by the lexicon's ranks, then by
+    // register (registerRank()), and within a register as they were found: by the verb's
+    // place in the list, then by table, row and person.
     void orderAnalyses(QList<FormAnalysis> &analyses) const;
 
 private:
+    // A non-verbal part of a compound verb: its Latin text, and how its forms write it.
+    struct PartText
+    {
+        QString latin;
+        QString written; // as compared, as the compound's forms write it
+        bool indefinite = false; // read less the indefinite -i of the text's word
+        friend bool operator==(const PartText &, const PartText &) = default;
+    };
     void clearIndexes();
     void buildPersian();
     void buildNearInfinitives(bool persian) const;
@@ -136,6 +149,13 @@ private:
     // The text with no space after a joined preverb.
     QString withPreverbsJoined(const QString &text) const;
     void addPreverb(const QString &written, const QString &latin);
+    // The parts a span of the text's words may be: as they stand, without their spaces,
+    // or less the indefinite -i of the last (نگاهی کرد: negâh kardan), which makes only a
+    // compound of the lexicon (سستی ورزید is no sost varzidan).
+    QList<PartText> preverbsOf(const QStringList &span) const;
+    // Whether the word less its -i makes the compound: one the lexicon lists, and no
+    // adjective's, whose -i makes a noun (bozorgi kard is no bozorg kardan).
+    bool readsIndefinite(const QString &word, const QString &compound) const;
     QStringList suggestionsFor(const QString &key, bool persian) const;
 
     VerbList m_list;
@@ -164,8 +184,13 @@ private:
     // place: Latin, then Persian.
     QHash<std::uint32_t, std::array<QString, 2>> m_compoundParts;
     // The non-verbal parts of compound verbs, each as FindText compares it in either
-    // script, to its Latin text: the spelling table's words and the listed verbs' own.
-    QHash<QString, QString> m_preverbs;
+    // script, to its Latin texts: the spelling table's words and the listed verbs' own. A
+    // Persian word may stand for more than one Latin word (سر: sar, sor); the words of
+    // the lexicon's compounds come first, then the rest in the order of their letters. A
+    // part of more words is also held without its spaces (خاطرنشان for خاطر نشان), its
+    // text as the forms write it beside it.
+    QHash<QString, QList<PartText>> m_preverbs;
+    void sortPreverbs();
     // The grammar table's preverbs, which Persian joins to the verb (بر, در, باز), each as
     // FindText compares it in either script, to its Latin text.
     QHash<QString, QString> m_joinedPreverbs;

@@ -463,13 +463,16 @@ void TextReader::rank(QList<ReadAnalysis> &analyses, bool compound, const QStrin
         const int tense = a.tense == FormKey::rowCaption(SimplePresentRow) ? 2
                           : bareSubjunctive                                ? 1
                                                                            : 0;
-        return std::array<int, 5>{
+        return std::array<int, 6>{
             // A compound's word before the verb wants a light verb.
             (compound || a.verb.contains(u' ')) && !m_grammar.isLightVerb(light) ? 1 : 0,
             // A form spelt as the text is, its non-joiners where they are, before one
             // that only Find's spelling makes it (می‌راند is mi- on rând, not mirând).
             text.contains(Zwnj) && a.form != text ? 1 : 0,
             tense,
+            // The active before the passive: برگزار شد is bargozâr šodan's before the
+            // passive of bargozâr kardan, which šodan also makes.
+            a.voice == Voice::Passive ? 1 : 0,
             m_grammar.commonness(light),
             registerOrder(a.formRegister),
         };

@@ -96,6 +96,26 @@ TEST(CliReadTest, JsonNamesEachVerbOfTheSentenceWithItsFirstReading)
     }
 }
 
+// šodan in the place of kardan makes both the šodan compound and the passive of the kardan
+// one; the šodan compound, active, is the first reading. The indefinite on a compound's
+// word still reads as the compound (نگاهی کرد: negâh kardan).
+TEST(CliReadTest, TheSodanCompoundComesBeforeTheKardanPassive)
+{
+    const CliRun r = run({u"--read"_s, u"--json"_s},
+                         u"جلسه برگزار شد و کار تمام شد. او نگاهی کرد.\n"_s.toUtf8());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QList<QJsonObject> recs = records(r.out);
+    ASSERT_EQ(recs.size(), 1);
+    const QJsonArray verbs = recs[0][u"verbs"_s].toArray();
+    QStringList firsts;
+    for (const QJsonValue &verb : verbs) {
+        const QJsonObject best = verb.toObject()[u"analyses"_s].toArray().first().toObject();
+        firsts.append(best[u"verb"_s].toString() + u' ' + best[u"voice"_s].toString());
+    }
+    EXPECT_EQ(firsts, (QStringList{u"bargozâr šodan active"_s, u"tamâm šodan active"_s,
+                                   u"negâh kardan active"_s}));
+}
+
 TEST(CliReadTest, EveryLineHasItsRecordThoseWithoutVerbsAndBlankOnesToo)
 {
     const CliRun r = run({u"--read"_s, u"--json"_s},

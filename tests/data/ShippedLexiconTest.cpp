@@ -132,6 +132,15 @@ TEST_F(ShippedLexicon, EntriesAcrossTheClassesHaveTheirGrammar)
          u"negah dâšte šod"_s},
         {u"estefâde kardan"_s, u"to use"_s, Transitivity::Transitive, LexiconClass::None,
          u"estefâde šod"_s},
+        // Compounds chosen from counts of real text: the formal "to state" is a regular
+        // verb of dâštan (ezhâr midârad), a dâdan compound keeps its participle in the
+        // passive, and guš kardan and padid âmadan take no object.
+        {u"ezhâr dâštan"_s, u"to state"_s, Transitivity::Transitive, LexiconClass::Hold,
+         u"ezhâr dâšte šod"_s},
+        {u"erâ'e dâdan"_s, u"to present"_s, Transitivity::Transitive, LexiconClass::None,
+         u"erâ'e dâde šod"_s},
+        {u"guš kardan"_s, u"to listen"_s, Transitivity::Intransitive, LexiconClass::None, {}},
+        {u"padid âmadan"_s, u"to appear"_s, Transitivity::Intransitive, LexiconClass::None, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.verb.toStdString());

@@ -3,6 +3,7 @@
 #include "FormIndex.h"
 #include "FindText.h"
 #include "GrammarTable.h"
+#include "Lexicon.h"
 #include "SpellingTable.h"
 
 #include <gtest/gtest.h>
@@ -394,6 +395,107 @@ TEST(FormIndexLists, AFormOfOneOfAMillionVerbsIsFound)
     EXPECT_EQ(present.analyses.first().verb, u"v0500000dan"_s);
     EXPECT_EQ(present.analyses.first().key,
               FormKey(TenseId::PresentFuture, 2, {No, Voice::Active, Register::Written}));
+}
+
+// A compound verb's word as writers of Persian vary it, each found as the lexicon's
+// compound, first: with the indefinite -i (negâhi kard "he took a look"), a hamza on its
+// seat or not, a space or a non-joiner inside it or none, a Persian word that stands for
+// two Latin ones (سر: sar and sor), and šodan in the place of kardan.
+TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
+{
+    Lexicon lexicon = readLexicon(
+        "verb\tkardan\tکردن\tto do, to make\t1\n"
+        "verb\tšodan\tشدن\tto become\t1\n"
+        "verb\tzadan\tزدن\tto hit, to strike\t1\n"
+        "verb\tbordan\tبردن\tto carry, to take\t1\n"
+        "verb\tkešidan\tکشیدن\tto pull\t1\n"
+        "verb\tvarzidan\tورزیدن\tto practise\t2\n"
+        "compound\tsost šodan\tسست شدن\tto weaken\tintransitive\t-\t2\n"
+        "compound\tbozorg kardan\tبزرگ کردن\tto enlarge, to bring up\ttransitive\t-\t1\n"
+        "compound\tbozorg šodan\tبزرگ شدن\tto grow up, to grow\tintransitive\t-\t1\n"
+        "compound\tnegâh kardan\tنگاه کردن\tto look\tboth\t-\t1\n"
+        "compound\tešâre kardan\tاشاره کردن\tto point, to refer\tintransitive\t-\t1\n"
+        "compound\târezu kardan\tآرزو کردن\tto wish\ttransitive\t-\t2\n"
+        "compound\ttul kešidan\tطول کشیدن\tto take long, to last\tintransitive\t-\t1\n"
+        "compound\tta'min kardan\tتأمین کردن\tto provide, to secure\ttransitive\t-\t1\n"
+        "compound\txâternešân kardan\tخاطرنشان کردن\tto point out\ttransitive\t-\t2\n"
+        "compound\tbe kâr bordan\tبه کار بردن\tto use, to apply\ttransitive\t-\t1\n"
+        "compound\tsar zadan\tسر زدن\tto drop in, to visit\tintransitive\t-\t2\n"
+        "compound\ttamâm kardan\tتمام کردن\tto finish\ttransitive\t-\t1\n"
+        "compound\ttamâm šodan\tتمام شدن\tto end, to be finished\tintransitive\t-\t1\n"_ba);
+    // sor is a word of its own in the spellings, the same letters as the lexicon's sar.
+    SpellingTable spellings = readSpellingTable("verb\tkardan\tکردن\tکن\n"
+                                                "verb\tšodan\tشدن\tشو\n"
+                                                "verb\tzadan\tزدن\tزن\n"
+                                                "verb\tbordan\tبردن\tبر\n"
+                                                "verb\tkešidan\tکشیدن\tکش\n"
+                                                "verb\tvarzidan\tورزیدن\tورز\n"
+                                                "word\tsor\tسر\n"_ba);
+    lexicon.completeSpellings(spellings);
+    GrammarTable grammar = readGrammarTable("transitivity\tkardan\ttransitive\n"
+                                            "transitivity\tšodan\tintransitive\n"
+                                            "no-passive\tkardan\n"_ba);
+    lexicon.completeGrammar(grammar);
+    FormIndex index(VerbList{u"kardan"_s, u"kon"_s, u"šodan"_s, u"šow"_s, u"zadan"_s, u"zan"_s,
+                             u"bordan"_s, u"bar"_s, u"kešidan"_s, u"keš"_s, u"varzidan"_s, u"varz"_s},
+                    spellings, grammar);
+    index.setLexicon(lexicon);
+    constexpr int ThirdSingular = 2;
+    const struct
+    {
+        QString text;
+        QString verb;
+        int row;
+        Polarity polarity;
+        Voice voice = Voice::Active;
+    } cases[] = {
+        // The indefinite: -i, ای after a silent h, یی after a vowel, and after the plural.
+        {u"نگاهی کرد"_s, u"negâh kardan"_s, Past, Yes},
+        {u"negâhi kard"_s, u"negâh kardan"_s, Past, Yes},
+        {u"نگاهی خواهد کرد"_s, u"negâh kardan"_s, int(TenseId::SimpleFuture), Yes},
+        {u"طولی نکشید"_s, u"tul kešidan"_s, Past, No},
+        {u"اشاره\u200cای کرد"_s, u"ešâre kardan"_s, Past, Yes},
+        {u"اشاره ای کرد"_s, u"ešâre kardan"_s, Past, Yes},
+        {u"آرزویی کرد"_s, u"ârezu kardan"_s, Past, Yes},
+        {u"آرزوهایی کرد"_s, u"ârezu kardan"_s, Past, Yes},
+        // The hamza on its seat, written or left out.
+        {u"تأمین کرد"_s, u"ta'min kardan"_s, Past, Yes},
+        {u"تامین کرد"_s, u"ta'min kardan"_s, Past, Yes},
+        // A space inside the word, or a non-joiner where the lexicon has a space.
+        {u"خاطر نشان کرد"_s, u"xâternešân kardan"_s, Past, Yes},
+        {u"به\u200cکار برد"_s, u"be kâr bordan"_s, Past, Yes},
+        // سر is the lexicon's sar before the spellings' sor, whatever the order of a hash.
+        {u"سر زد"_s, u"sar zadan"_s, Past, Yes},
+        // šodan in kardan's place: the passive of a listed kardan compound where the
+        // lexicon has no šodan compound of the word, and after it where it has one.
+        {u"تأمین شد"_s, u"ta'min kardan"_s, Past, Yes, Voice::Passive},
+        {u"تمام شد"_s, u"tamâm šodan"_s, Past, Yes},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const FindResult found = index.find(c.text);
+        ASSERT_FALSE(found.analyses.isEmpty());
+        const FormAnalysis &first = found.analyses.first();
+        EXPECT_EQ(first.verb, c.verb) << first.description().toStdString();
+        EXPECT_EQ(first.key, FormKey(c.row, ThirdSingular, {c.polarity, c.voice, Register::Written}))
+            << first.description().toStdString();
+        EXPECT_FALSE(first.gloss.isEmpty());
+    }
+    // تمام شد is also the passive of tamâm kardan, after tamâm šodan.
+    const FindResult ended = index.find(u"تمام شد");
+    EXPECT_TRUE(std::any_of(ended.analyses.cbegin(), ended.analyses.cend(),
+                            [](const FormAnalysis &a) {
+                                return a.verb == u"tamâm kardan"_s
+                                       && a.key.table.voice == Voice::Passive;
+                            }));
+    // The -i is an indefinite only before a compound the lexicon lists: سستی ورزید is
+    // sosti varzidan "to be negligent", a noun in -i, never sost varzidan.
+    for (const FormAnalysis &analysis : index.find(u"سستی ورزید"_s).analyses)
+        EXPECT_NE(analysis.verb, u"sost varzidan"_s) << analysis.description().toStdString();
+    // Nor after an adjective, which makes "to make X" and "to become X": بزرگی کرد is
+    // bozorgi kardan "to be generous", a noun in -i, never bozorg kardan "to enlarge".
+    for (const FormAnalysis &analysis : index.find(u"بزرگی کرد"_s).analyses)
+        EXPECT_NE(analysis.verb, u"bozorg kardan"_s) << analysis.description().toStdString();
 }
 
 TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
