@@ -215,9 +215,10 @@ VerbList VerbList::withLines(QByteArrayView lines) const
 {
     if (lines.isEmpty())
         return *this;
+    // One allocation of the size it ends at: the list may be tens of megabytes.
     QByteArray bytes;
     bytes.reserve(m_bytes.size() + lines.size() + 3);
-    bytes = m_bytes;
+    bytes.append(m_bytes);
     if (m_size % 2 != 0)
         bytes += ',';
     if (!bytes.isEmpty())
