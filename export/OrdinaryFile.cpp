@@ -1,5 +1,7 @@
 #include "OrdinaryFile.h"
 
+#include "FileDescriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,28 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace mrk {
 
 namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const
-    {
-        return m_fd;
-    }
-
-private:
-    int m_fd;
-};
 
 QString shown(const QString &path)
 {
@@ -106,7 +86,7 @@ std::optional<QString> OrdinaryFile::write(const QString &path, QByteArrayView b
     const QFileInfo info(target);
     const QByteArray folderName = QFile::encodeName(info.absolutePath());
     const QByteArray name = QFile::encodeName(info.fileName());
-    const Descriptor folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd() < 0)
         return systemReason(errno);
 
@@ -128,7 +108,7 @@ std::optional<QString> OrdinaryFile::write(const QString &path, QByteArrayView b
     }
     if (fd < 0)
         return systemReason(EEXIST);
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     auto removeTemporary = [&] { ::unlinkat(folder.fd(), temporary.constData(), 0); };
     if (exists)
         ::fchmod(file.fd(), old.st_mode & 07777);

@@ -1,5 +1,7 @@
 #include "DataFile.h"
 
+#include "FileDescriptor.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,30 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace mrk {
 
 namespace {
-
-// Closes the descriptor when the reading is over, whichever way it ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int fd() const
-    {
-        return m_fd;
-    }
-
-private:
-    int m_fd;
-};
 
 bool sameFile(const struct stat &a, const struct stat &b)
 {
@@ -128,7 +106,7 @@ DataFile::Contents DataFile::read(const QString &path, qint64 maxBytes, const Af
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {
         // Without waiting: a pipe with no writer would block the open itself.
-        const Descriptor file(
+        const FileDescriptor file(
             ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         if (file.fd() < 0) {
             const int error = errno;

@@ -31,17 +31,6 @@ std::optional<PreverbRule> preverbRuleNamed(QStringView value, bool apartAllowed
     return std::nullopt;
 }
 
-std::optional<Transitivity> transitivityNamed(QStringView value)
-{
-    if (value == u"transitive")
-        return Transitivity::Transitive;
-    if (value == u"intransitive")
-        return Transitivity::Intransitive;
-    if (value == u"both")
-        return Transitivity::Both;
-    return std::nullopt;
-}
-
 std::optional<SpokenPrefix> prefixNamed(QStringView value)
 {
     if (value == u"be")
@@ -66,6 +55,18 @@ const Value *find(const QHash<QString, Value> &hash, const QString &key)
 }
 
 } // namespace
+
+std::optional<Transitivity> transitivityNamed(QStringView name)
+{
+    if (name == u"transitive")
+        return Transitivity::Transitive;
+    if (name == u"intransitive")
+        return Transitivity::Intransitive;
+    if (name == u"both")
+        return Transitivity::Both;
+    return std::nullopt;
+}
+
 
 QString GrammarTable::pairKey(const QString &preverb, const QString &verb)
 {

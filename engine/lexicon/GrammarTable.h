@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -36,6 +37,8 @@ enum class DashtanSense { Have, Hold };
 // Whether a verb takes a direct object. A transitive verb, and one used both ways
 // (šekastan), has a passive; an intransitive one has none.
 enum class Transitivity { Transitive, Intransitive, Both };
+// A transitivity as the data files name it: transitive, intransitive or both.
+std::optional<Transitivity> transitivityNamed(QStringView name);
 
 // A spoken form in both scripts: a present stem as said before an ending (raftan: r ر),
 // or a 2nd person singular imperative (boro برو).

@@ -66,17 +66,6 @@ QString persianField(QStringView field)
 // The most fields a line of the lexicon has: a compound's seven.
 constexpr qsizetype MaxFields = 7;
 
-std::optional<Transitivity> transitivityNamed(QStringView value)
-{
-    if (value == u"transitive")
-        return Transitivity::Transitive;
-    if (value == u"intransitive")
-        return Transitivity::Intransitive;
-    if (value == u"both")
-        return Transitivity::Both;
-    return std::nullopt;
-}
-
 std::optional<LexiconClass> classNamed(QStringView value)
 {
     if (value == u"-")
