@@ -574,7 +574,23 @@ bool CliRunner::loadSpellings()
 bool CliRunner::loadLexicon()
 {
     const QString path = m_settings.lexiconPath.value_or(LexiconFile::defaultPath());
-    LexiconFile::Result loaded = LexiconFile::load(path);
+    // Verbs named on the command line to be conjugated need their own entries only: their
+    // tables come without reading the thousands of compounds Find and the reader use.
+    bool namedOnly = !m_settings.inputs.isEmpty() && !m_settings.find && !m_settings.read
+                     && !m_settings.practice && !m_settings.speakTo;
+    QStringList named;
+    for (const QString &input : std::as_const(m_settings.inputs)) {
+        // A Persian infinitive is found among every verb.
+        namedOnly = namedOnly && !FindText::isPersian(input);
+        QString typed = input;
+        if (!m_settings.literalDigits) {
+            for (QChar &c : typed)
+                c = QChar(TransliterationKeys::map(c.unicode()));
+        }
+        named.append(typed);
+    }
+    LexiconFile::Result loaded = namedOnly ? LexiconFile::loadFor(path, named)
+                                           : LexiconFile::load(path);
     if (!dataFileLoaded(loaded.status, loaded.reason, path, m_settings.lexiconPath.has_value(),
                         u"lexicon"_s, u"verbs have no gloss"_s))
         return !m_settings.lexiconPath.has_value();

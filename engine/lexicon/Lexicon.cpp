@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -193,16 +194,24 @@ const QHash<QString, QList<qsizetype>> &Lexicon::glossWords() const
     if (m_glossWordsMade)
         return m_glossWords;
     m_glossWordsMade = true;
+    m_senseKeys.reserve(m_entries.size() * 16);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        std::int16_t number = 0;
         for (const QStringView sense : QStringTokenizer(m_entries[i].gloss, u", "_s)) {
-            const QString key = senseKey(sense);
+            const qsizetype at = qsizetype(m_senses.size());
+            const QString key = senseKey(sense).left(SHRT_MAX);
+            m_senses.push_back({std::int32_t(i), std::int32_t(m_senseKeys.size()),
+                                std::int16_t(key.size()), number});
+            number += number < SHRT_MAX;
+            m_senseKeys += key;
             for (const QStringView word : QStringTokenizer(key, u' ', Qt::SkipEmptyParts)) {
                 QList<qsizetype> &holding = m_glossWords[word.toString()];
-                if (holding.isEmpty() || holding.back() != qsizetype(i))
-                    holding.append(qsizetype(i));
+                if (holding.isEmpty() || holding.back() != at)
+                    holding.append(at);
             }
         }
     }
+    m_senseKeys.squeeze();
     return m_glossWords;
 }
 
@@ -223,28 +232,27 @@ QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
         const LexiconEntry *entry;
     };
     std::vector<Found> found;
+    // The senses come in the entries' order: an entry's best is among its neighbours.
     for (const qsizetype at : *holding) {
-        const LexiconEntry &entry = m_entries[std::size_t(at)];
-        int sense = 0;
-        std::optional<Found> best;
-        for (const QStringView part : QStringTokenizer(entry.gloss, u", "_s)) {
-            const QString key = senseKey(part);
-            int kind = -1;
-            if (key == wanted)
-                kind = 0;
-            else if (key.startsWith(wanted) && key.size() > wanted.size()
-                     && key[wanted.size()] == u' ')
-                kind = 1;
-            else if (holdsWord(key, wanted))
-                kind = 2;
-            if (kind >= 0 && (!best || kind < best->kind))
-                best = Found{kind, sense, 0, &entry};
-            ++sense;
+        const Sense &sense = m_senses[std::size_t(at)];
+        const QStringView key = QStringView(m_senseKeys).sliced(sense.from, sense.size);
+        int kind = -1;
+        if (key == wanted)
+            kind = 0;
+        else if (key.startsWith(wanted) && key.size() > wanted.size()
+                 && key[wanted.size()] == u' ')
+            kind = 1;
+        else if (holdsWord(key, wanted))
+            kind = 2;
+        if (kind < 0)
+            continue;
+        const LexiconEntry *entry = &m_entries[std::size_t(sense.entry)];
+        if (!found.empty() && found.back().entry == entry) {
+            if (kind < found.back().kind)
+                found.back() = Found{kind, sense.number, found.back().commonness, entry};
+            continue;
         }
-        if (best) {
-            best->commonness = commonness(entry.latin);
-            found.push_back(*best);
-        }
+        found.push_back(Found{kind, sense.number, commonness(entry->latin), entry});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         if (a.kind != b.kind)
@@ -362,6 +370,7 @@ qsizetype Lexicon::memoryBytes() const
     for (auto it = m_glossWords.cbegin(); it != m_glossWords.cend(); ++it)
         bytes += 48 + 2 * it.key().capacity()
                  + it.value().capacity() * qsizetype(sizeof(qsizetype));
+    bytes += qsizetype(m_senses.capacity() * sizeof(Sense)) + 2 * m_senseKeys.capacity();
     return bytes;
 }
 
@@ -456,6 +465,60 @@ Lexicon readLexicon(QByteArrayView bytes)
             lexicon.m_skippedLines.append(lineNumber);
     });
     lexicon.m_entries.shrink_to_fit();
+    return lexicon;
+}
+
+Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives)
+{
+    // An entry's line starts with its kind and its infinitive: "compound\tkâr kardan\t".
+    // A line is kept when it is one of the infinitives' or a compound of their words: the
+    // infinitive and a tab after the kind, or the words and a space after "compound".
+    QList<QByteArray> whole;
+    QList<QByteArray> words;
+    for (const QString &infinitive : infinitives) {
+        const QByteArray latin = infinitive.normalized(QString::NormalizationForm_C).toUtf8();
+        if (latin.isEmpty())
+            continue;
+        whole.append(latin + '\t');
+        if (const qsizetype space = latin.lastIndexOf(' '); space > 0)
+            words.append(latin.left(space + 1));
+    }
+    const auto startsWith = [](const char *at, const char *end, const QByteArray &key) {
+        return end - at >= key.size() && *at == key.front()
+               && std::memcmp(at, key.constData(), std::size_t(key.size())) == 0;
+    };
+    QByteArray kept;
+    QList<qsizetype> numbers; // of the kept lines in the file, from 1
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        at += 3;
+    for (qsizetype number = 1; at < end; ++number) {
+        const auto *found = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char *const lineEnd = found ? found : end;
+        const char *rest = nullptr;
+        bool compound = false;
+        if (lineEnd - at > 5 && *at == 'v' && std::memcmp(at, "verb\t", 5) == 0) {
+            rest = at + 5;
+        } else if (lineEnd - at > 9 && *at == 'c' && std::memcmp(at, "compound\t", 9) == 0) {
+            rest = at + 9;
+            compound = true;
+        }
+        bool keep = false;
+        for (qsizetype i = 0; rest && !keep && i < whole.size(); ++i)
+            keep = startsWith(rest, lineEnd, whole[i]);
+        for (qsizetype i = 0; compound && !keep && i < words.size(); ++i)
+            keep = startsWith(rest, lineEnd, words[i]);
+        if (keep) {
+            kept.append(at, lineEnd - at);
+            kept.append('\n');
+            numbers.append(number);
+        }
+        at = lineEnd + 1;
+    }
+    Lexicon lexicon = readLexicon(kept);
+    for (qsizetype &line : lexicon.m_skippedLines)
+        line = numbers[line - 1];
     return lexicon;
 }
 

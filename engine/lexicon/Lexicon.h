@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <climits>
@@ -108,13 +109,24 @@ public:
 
 private:
     friend Lexicon readLexicon(QByteArrayView bytes);
+    friend Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives);
 
-    // Every word of the glosses' senses, as meanings() compares them, to the entries whose
-    // gloss holds it: made on the first English look-up, not for a conjugation.
+    // One sense of a gloss as meanings() compares it: its key, in m_senseKeys.
+    struct Sense
+    {
+        std::int32_t entry;
+        std::int32_t from;
+        std::int16_t size;
+        std::int16_t number; // which sense of the entry's gloss, from 0
+    };
+    // Every word of the glosses' senses to the senses that hold it (in m_senses, in the
+    // entries' order): made on the first English look-up, not for a conjugation.
     const QHash<QString, QList<qsizetype>> &glossWords() const;
 
     std::vector<LexiconEntry> m_entries;
     QHash<QString, qsizetype> m_index; // latin -> entry
+    mutable std::vector<Sense> m_senses;
+    mutable QString m_senseKeys;
     mutable QHash<QString, QList<qsizetype>> m_glossWords;
     mutable bool m_glossWordsMade = false;
     QHash<QString, int> m_ranks;       // latin -> rank, of rank lines
@@ -141,5 +153,12 @@ private:
 // later ones are ignored, not counted. Persian fields are taken to the form the writers
 // rely on (DataLine::persianField); Latin keys are NFC.
 Lexicon readLexicon(QByteArrayView bytes);
+
+// Reads only what conjugating the given infinitives needs, as readLexicon() would: their
+// own entries and those of the compounds that share their words (kâr zadan's with kâr
+// kardan, whose word's Persian it may give), no rank lines. The other lines are not
+// decoded, so that one verb's table does not wait for the thousands of entries a reader
+// needs; a skipped line is counted by its number in the whole file.
+Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives);
 
 } // namespace mrk

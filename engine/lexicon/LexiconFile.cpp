@@ -32,6 +32,17 @@ LexiconFile::Result LexiconFile::load(const QString &path)
     return result;
 }
 
+LexiconFile::Result LexiconFile::loadFor(const QString &path, const QStringList &infinitives)
+{
+    Result result;
+    const DataFile::Contents contents = DataFile::read(path, MaxBytes);
+    result.status = contents.status;
+    result.reason = contents.reason;
+    if (contents.status == Status::Loaded)
+        result.lexicon = readLexiconOf(contents.bytes, infinitives);
+    return result;
+}
+
 QString LexiconFile::problems(const Result &result)
 {
     QString told = DataFile::problems(QString::fromUtf16(FileName), result.status, result.reason,

@@ -40,6 +40,9 @@ public:
     static QString defaultPath();
 
     static Result load(const QString &path);
+    // Only what conjugating these infinitives needs (readLexiconOf()), and no ranks: the
+    // frequency file is not read.
+    static Result loadFor(const QString &path, const QStringList &infinitives);
 
     // What the window's user should know about the files just read (see
     // DataFile::problems).

@@ -155,6 +155,38 @@ TEST(ReadLexicon, TheFirstEntryOfAVerbWinsAndPersianComesOutInPersianLetters)
     EXPECT_EQ(words.gloss(u"kešidan"_s), u"to pull"_s);
 }
 
+TEST(ReadLexicon, OnlyTheNamedVerbsAndTheCompoundsOfTheirWordsAreReadForATable)
+{
+    // What a table of kâr kardan and raftan needs: their entries, and kâr zadan's, which
+    // spells the same word; a skipped line among them keeps its number in the whole file.
+    const QByteArray bytes = "\xEF\xBB\xBFverb\traftan\tرفتن\tto go\t1\n"_ba // 1
+                             "verb\traftani\tرفتنی\tto go\t1\n"                // 2: another verb
+                             "compound\tkâr kardan\tکار کردن\tto work\tintransitive\t-\t1\n"
+                             "# kâr kardan\tand a comment\n"                     // 4
+                             "compound\tkâr zadan\tکار زدن\tto strike\tboth\t-\t3\n"
+                             "compound\tkâri kardan\tکاری کردن\tto act\ttransitive\t-\t3\n"
+                             "compound\tkâr kardan\tکار کردن\tto toil\tboth\t-\n"  // 7: no band
+                             "verb\tkardan\tکردن\tto do\t1\n"                 // 8
+                             "rank\traftan\t2\n";                              // 9
+    const Lexicon words =
+        mrk::readLexiconOf(bytes, QStringList{u"kâr kardan"_s, u"raftan"_s});
+    EXPECT_EQ(words.skippedLines(), QList<qsizetype>{7});
+    QStringList read;
+    for (const LexiconEntry &entry : words.entries())
+        read.append(entry.latin);
+    EXPECT_EQ(read, (QStringList{u"raftan"_s, u"kâr kardan"_s, u"kâr zadan"_s}));
+    EXPECT_EQ(words.gloss(u"kâr kardan"_s), u"to work"_s);
+    EXPECT_EQ(words.entry(u"kâr kardan"_s)->transitivity, Transitivity::Intransitive);
+    // A rank orders Find, which reads the whole file: a table needs none.
+    EXPECT_EQ(words.entry(u"raftan"_s)->rank, 0);
+    // Each line read alike either way.
+    const Lexicon all = mrk::readLexicon(bytes);
+    for (const LexiconEntry &entry : words.entries()) {
+        EXPECT_EQ(entry.persian, all.entry(entry.latin)->persian);
+        EXPECT_EQ(entry.gloss, all.entry(entry.latin)->gloss);
+    }
+}
+
 TEST(Lexicon, ACommonerVerbComesFirstRankedVerbsBeforeTheRestByBand)
 {
     const Lexicon words = lexicon();
