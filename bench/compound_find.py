@@ -6,9 +6,10 @@ as the right compound verb with a gloss.
 
 A compound verb form is a verb of the treebank (UPOS VERB) with words of deprel
 compound:lvc, written as the sentence writes them with the verb's auxiliaries (کار کرده
-است, کار خواهد کرد). The right compound is a lexicon entry whose Persian is the words'
-lemmas and the verb's infinitive; a form whose compound the lexicon lacks counts as
-missed. Prints the share and, with --misses, the commonest misses.
+است, کار خواهد کرد) and the preposition a word of it takes right before it (به نظر
+می‌رسد), which the treebank attaches to the word as its case. The right compound is a
+lexicon entry whose Persian is the words' lemmas and the verb's infinitive, with the
+preposition or without it; a form whose compound the lexicon lacks counts as missed. Prints the share and, with --misses, the commonest misses.
 """
 
 import collections
@@ -38,11 +39,15 @@ def compound_forms(treebank):
             # The auxiliaries of its tense and voice, not a modal before it (باید).
             aux = [w for w in words if w[6] == verb[0] and w[7] in ("aux", "aux:pass")
                    and w[2] in TENSE_AUXILIARIES]
-            shown = sorted(parts + aux + [verb], key=lambda w: int(w[0]))
+            first = min(int(p[0]) for p in parts)
+            case = [w for w in words if int(w[0]) == first - 1 and w[3] == "ADP"
+                    and w[7] == "case" and w[6] == str(first)]
+            shown = sorted(case + parts + aux + [verb], key=lambda w: int(w[0]))
             text = " ".join(w[1] for w in shown)
-            infinitive = " ".join([p[2] for p in sorted(parts, key=lambda w: int(w[0]))]
-                                  + [verb[2] + "ن"])
-            out.append((text, infinitive.replace(ZWNJ, "")))
+            bare = " ".join([p[2] for p in sorted(parts, key=lambda w: int(w[0]))]
+                            + [verb[2] + "ن"]).replace(ZWNJ, "")
+            whole = " ".join([w[2] for w in case] + [bare])
+            out.append((text, whole, bare))
     return out
 
 
@@ -61,14 +66,14 @@ def main(argv):
             latin_of.setdefault(fields[2].replace(ZWNJ, ""), set()).add(fields[1])
     forms = compound_forms(treebank)
     found = subprocess.run([cli, "--lexicon", lexicon, "--find", "--json"],
-                           input="".join(text + "\n" for text, _ in forms),
+                           input="".join(text + "\n" for text, _, _ in forms),
                            capture_output=True, text=True).stdout.splitlines()
     assert len(found) == len(forms), (len(found), len(forms))
     right = 0
     misses = collections.Counter()
-    for (text, infinitive), line in zip(forms, found):
+    for (text, infinitive, bare), line in zip(forms, found):
         analyses = json.loads(line)["analyses"]
-        want = latin_of.get(infinitive)
+        want = latin_of.get(infinitive, set()) | latin_of.get(bare, set())
         first = analyses[0] if analyses else None
         if want and first and first["verb"] in want and first.get("gloss"):
             right += 1
