@@ -21,5 +21,10 @@ int main(int argc, char *argv[])
     out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     QFile err;
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return mrk::CliRunner(&in, &out, &err).run(QCoreApplication::arguments());
+    // The runner's tables (the lexicon's entries, Find's stems) are tens of thousands of
+    // small allocations that the end of the process gives back at once: they are not
+    // freed one by one first. The pointer keeps them reachable for a leak checker.
+    static mrk::CliRunner *runner = nullptr;
+    runner = new mrk::CliRunner(&in, &out, &err);
+    return runner->run(QCoreApplication::arguments());
 }

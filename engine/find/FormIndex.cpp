@@ -202,7 +202,7 @@ void FormIndex::orderAnalyses(QList<FormAnalysis> &analyses) const
                      });
 }
 
-void FormIndex::addPreverb(const QString &written, const QString &latin)
+void FormIndex::addPreverb(const QString &written, const QString &latin) const
 {
     const std::optional<QString> key = FindText::normalised(written);
     if (!key)
@@ -220,7 +220,24 @@ void FormIndex::addPreverb(const QString &written, const QString &latin)
         add(withoutSpaces(*key));
 }
 
-void FormIndex::sortPreverbs()
+void FormIndex::preparePreverbs() const
+{
+    if (!m_lexiconWordsAdded) {
+        const QHash<QString, QString> &words = m_spellings.lexiconWords();
+        for (auto word = words.cbegin(); word != words.cend(); ++word)
+            addPreverb(word.key(), word.key());
+        for (auto word = words.cbegin(); word != words.cend(); ++word)
+            addPreverb(word.value(), word.key());
+        m_lexiconWordsAdded = true;
+        m_preverbsSorted = false;
+    }
+    if (!m_preverbsSorted) {
+        sortPreverbs();
+        m_preverbsSorted = true;
+    }
+}
+
+void FormIndex::sortPreverbs() const
 {
     // The words of the lexicon's compounds: سر is sar in sar zadan, which the lexicon
     // lists, before sor.
@@ -256,6 +273,7 @@ bool FormIndex::readsIndefinite(const QString &word, const QString &compound) co
 
 QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const
 {
+    preparePreverbs();
     QList<PartText> out;
     bool indefinite = false;
     const auto take = [&](const QString &text) {
@@ -413,7 +431,8 @@ void FormIndex::build()
     }
     m_joinedPreverbTexts = m_joinedPreverbs.keys();
     std::sort(m_joinedPreverbTexts.begin(), m_joinedPreverbTexts.end());
-    sortPreverbs();
+    m_lexiconWordsAdded = false;
+    m_preverbsSorted = false;
     m_built = true;
 }
 

@@ -73,8 +73,7 @@ public:
     void setLexicon(Lexicon lexicon)
     {
         m_lexicon = std::move(lexicon);
-        if (m_built)
-            sortPreverbs();
+        m_preverbsSorted = false;
     }
     const Lexicon &lexicon() const
     {
@@ -148,7 +147,7 @@ private:
                        std::uint32_t persons, QList<FormAnalysis> &analyses) const;
     // The text with no space after a joined preverb.
     QString withPreverbsJoined(const QString &text) const;
-    void addPreverb(const QString &written, const QString &latin);
+    void addPreverb(const QString &written, const QString &latin) const;
     // The parts a span of the text's words may be: as they stand, without their spaces,
     // or less the indefinite -i of the last (نگاهی کرد: negâh kardan), which makes only a
     // compound of the lexicon (سستی ورزید is no sost varzidan).
@@ -188,9 +187,14 @@ private:
     // Persian word may stand for more than one Latin word (سر: sar, sor); the words of
     // the lexicon's compounds come first, then the rest in the order of their letters. A
     // part of more words is also held without its spaces (خاطرنشان for خاطر نشان), its
-    // text as the forms write it beside it.
-    QHash<QString, QList<PartText>> m_preverbs;
-    void sortPreverbs();
+    // text as the forms write it beside it. The words the lexicon adds to the spellings
+    // are taken in, and the parts put in order, when a text of more than one word first
+    // needs them (preparePreverbs()): a word alone needs neither.
+    mutable QHash<QString, QList<PartText>> m_preverbs;
+    mutable bool m_lexiconWordsAdded = false;
+    mutable bool m_preverbsSorted = false;
+    void preparePreverbs() const;
+    void sortPreverbs() const;
     // The grammar table's preverbs, which Persian joins to the verb (بر, در, باز), each as
     // FindText compares it in either script, to its Latin text.
     QHash<QString, QString> m_joinedPreverbs;

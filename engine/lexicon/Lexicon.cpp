@@ -341,8 +341,12 @@ void Lexicon::completeSpellings(SpellingTable &spellings) const
             || entry.latin.count(u' ') != entry.persian.count(u' '))
             continue;
         const QString word = entry.latin.left(latinSpace);
-        if (!spellings.m_words.contains(word))
-            spellings.m_words.insert(word, entry.persian.left(persianSpace));
+        if (!spellings.m_words.contains(word)) {
+            // The first compound of a word spells it.
+            QString &held = spellings.m_lexiconWords[word];
+            if (held.isEmpty())
+                held = entry.persian.left(persianSpace);
+        }
     }
 }
 

@@ -40,8 +40,10 @@ const VerbSpelling *SpellingTable::verb(const QString &latinInfinitive) const
 
 const QString *SpellingTable::word(const QString &latinWord) const
 {
-    const auto it = m_words.constFind(latinWord);
-    return it == m_words.cend() ? nullptr : &it.value();
+    if (const auto it = m_words.constFind(latinWord); it != m_words.cend())
+        return &it.value();
+    const auto it = m_lexiconWords.constFind(latinWord);
+    return it == m_lexiconWords.cend() ? nullptr : &it.value();
 }
 
 SpellingTable readSpellingTable(QByteArrayView bytes)

@@ -28,10 +28,17 @@ public:
     // Null when the file has no entry for the word.
     const QString *word(const QString &latinWord) const;
 
-    // The words, Latin text to Persian spelling.
+    // The words, Latin text to Persian spelling: the file's own.
     const QHash<QString, QString> &words() const
     {
         return m_words;
+    }
+    // The words the lexicon's compounds spell where the file has none (Lexicon::
+    // completeSpellings()), apart from the file's: Find reads them only for a text of
+    // more than one word.
+    const QHash<QString, QString> &lexiconWords() const
+    {
+        return m_lexiconWords;
     }
 
     qsizetype verbCount() const
@@ -44,7 +51,7 @@ public:
     }
     bool isEmpty() const
     {
-        return m_verbs.isEmpty() && m_words.isEmpty();
+        return m_verbs.isEmpty() && m_words.isEmpty() && m_lexiconWords.isEmpty();
     }
 
     // Lines that were neither an entry nor a comment, by line number from 1, in file order.
@@ -59,6 +66,7 @@ private:
 
     QHash<QString, VerbSpelling> m_verbs;
     QHash<QString, QString> m_words;
+    QHash<QString, QString> m_lexiconWords;
     QList<qsizetype> m_skippedLines;
 };
 
