@@ -223,11 +223,10 @@ void FormIndex::addPreverb(const QString &written, const QString &latin) const
 void FormIndex::preparePreverbs() const
 {
     if (!m_lexiconWordsAdded) {
-        const QHash<QString, QString> &words = m_spellings.lexiconWords();
-        for (auto word = words.cbegin(); word != words.cend(); ++word)
-            addPreverb(word.key(), word.key());
-        for (auto word = words.cbegin(); word != words.cend(); ++word)
-            addPreverb(word.value(), word.key());
+        m_spellings.forEachLexiconWord([this](const QString &latin, const QString &persian) {
+            addPreverb(latin, latin);
+            addPreverb(persian, latin);
+        });
         m_lexiconWordsAdded = true;
         m_preverbsSorted = false;
     }
@@ -241,17 +240,12 @@ void FormIndex::sortPreverbs() const
 {
     // The words of the lexicon's compounds: سر is sar in sar zadan, which the lexicon
     // lists, before sor.
-    QSet<QString> lexiconWords;
-    for (const LexiconEntry &entry : m_lexicon.entries()) {
-        if (entry.compound)
-            lexiconWords.insert(entry.latin.section(u' ', 0, -2));
-    }
     for (QList<PartText> &parts : m_preverbs) {
         if (parts.size() < 2)
             continue;
         std::sort(parts.begin(), parts.end(), [&](const PartText &a, const PartText &b) {
-            const bool aListed = lexiconWords.contains(a.latin);
-            const bool bListed = lexiconWords.contains(b.latin);
+            const bool aListed = m_lexicon.hasCompoundOfWord(a.latin);
+            const bool bListed = m_lexicon.hasCompoundOfWord(b.latin);
             if (aListed != bListed)
                 return aListed;
             return a.latin != b.latin ? a.latin < b.latin : a.written < b.written;

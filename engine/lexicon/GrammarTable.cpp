@@ -1,5 +1,7 @@
 #include "GrammarTable.h"
 
+#include "Lexicon.h"
+
 #include "DataLine.h"
 
 #include <QVarLengthArray>
@@ -96,19 +98,46 @@ DashtanSense GrammarTable::dashtanSense(const QString &word) const
 
 std::optional<DashtanSense> GrammarTable::listedDashtanSense(const QString &word) const
 {
-    const DashtanSense *sense = find(m_dashtanSenses, word);
-    return sense ? std::optional(*sense) : std::nullopt;
+    if (const DashtanSense *sense = find(m_dashtanSenses, word))
+        return *sense;
+    const LexiconEntry *entry = lexiconEntry(word + u" d\u00e2\u0161tan"_s);
+    if (!entry || !entry->compound)
+        return std::nullopt;
+    if (entry->verbClass == LexiconClass::Have)
+        return DashtanSense::Have;
+    if (entry->verbClass == LexiconClass::Hold)
+        return DashtanSense::Hold;
+    return std::nullopt;
+}
+
+const LexiconEntry *GrammarTable::lexiconEntry(const QString &verb) const
+{
+    if (!m_lexicon)
+        return nullptr;
+    // A table asks of its verb and its light verb again and again.
+    for (const Asked &asked : m_asked) {
+        if (asked.verb == verb)
+            return asked.entry;
+    }
+    m_asked[1] = m_asked[0];
+    m_asked[0] = {verb, m_lexicon->entry(verb)};
+    return m_asked[0].entry;
 }
 
 bool GrammarTable::isStative(const QString &verb) const
 {
-    return m_stative.contains(verb);
+    if (m_stative.contains(verb))
+        return true;
+    const LexiconEntry *entry = lexiconEntry(verb);
+    return entry && entry->compound && entry->verbClass == LexiconClass::Stative;
 }
 
 std::optional<Transitivity> GrammarTable::transitivity(const QString &verb) const
 {
-    const Transitivity *value = find(m_transitivity, verb);
-    return value ? std::optional(*value) : std::nullopt;
+    if (const Transitivity *value = find(m_transitivity, verb))
+        return *value;
+    const LexiconEntry *entry = lexiconEntry(verb);
+    return entry && entry->compound ? entry->transitivity : std::nullopt;
 }
 
 bool GrammarTable::hasNoPassive(const QString &verb) const

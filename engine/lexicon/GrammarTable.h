@@ -8,9 +8,14 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace mrk {
+
+class Lexicon;
+struct LexiconEntry;
 
 // What the subjunctive and imperative be- does after a preverb in the written register.
 enum class PreverbRule {
@@ -132,6 +137,17 @@ private:
     QHash<QString, DashtanSense> m_dashtanSenses;
     QSet<QString> m_stative;
     QHash<QString, Transitivity> m_transitivity;
+    // The lexicon that completes the grammar of the words (Lexicon::completeGrammar()):
+    // a compound's transitivity, its have or hold sense and whether it is stative, behind
+    // the table's own lines.
+    std::shared_ptr<const Lexicon> m_lexicon;
+    struct Asked
+    {
+        QString verb;
+        const LexiconEntry *entry = nullptr;
+    };
+    mutable std::array<Asked, 2> m_asked;
+    const LexiconEntry *lexiconEntry(const QString &verb) const;
     QSet<QString> m_noPassive;
     QHash<QString, SpokenForm> m_spokenStems; // an empty form: keeps the written stem
     QHash<QString, SpokenForm> m_spokenPastStems;

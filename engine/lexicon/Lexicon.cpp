@@ -6,11 +6,14 @@
 #include "Windows1252.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <QStringTokenizer>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -158,10 +161,339 @@ bool holdsWord(QStringView text, QStringView word)
 
 } // namespace
 
+namespace {
+
+// One sense of a gloss as meanings() compares it: its key, in the senses' keys.
+struct Sense
+{
+    std::int32_t entry;
+    std::int32_t from;
+    std::int16_t size;
+    std::int16_t number; // which sense of the entry's gloss, from 0
+};
+
+// A key of the indexes: bytes of the file (or of a key kept beside it), hashed eight at a
+// time: the indexes are made of every line, and Qt's hash of bytes costs several times
+// as much.
+struct ByteKey
+{
+    ByteKey(QByteArrayView of) noexcept // NOLINT: a key is its bytes
+        : bytes(of)
+    {
+    }
+    QByteArrayView bytes;
+    friend bool operator==(ByteKey a, ByteKey b) noexcept
+    {
+        return a.bytes.size() == b.bytes.size()
+               && std::memcmp(a.bytes.data(), b.bytes.data(), std::size_t(a.bytes.size())) == 0;
+    }
+};
+
+std::size_t qHash(ByteKey key, std::size_t seed) noexcept
+{
+    constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = (std::uint64_t(seed) ^ std::uint64_t(key.bytes.size())) * Multiplier;
+    const char *at = key.bytes.data();
+    qsizetype left = key.bytes.size();
+    for (; left >= 8; left -= 8, at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        hash = (hash ^ word) * Multiplier;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, std::size_t(left));
+        hash = (hash ^ word) * Multiplier;
+        hash ^= hash >> 29;
+    }
+    return std::size_t(hash ^ (hash >> 32));
+}
+
+} // namespace
+
+// What the lexicon holds. The file's bytes are kept: a line whose fields are plain (Latin
+// letters, Persian letters, ASCII) is checked and indexed as bytes and made into an entry
+// when it is first asked for; any other line is taken apart at once by the general checks.
+struct Lexicon::Data
+{
+    QByteArray bytes;
+    // The lexicons whose ranks were added (addRanks()): their keys point into them.
+    std::vector<std::shared_ptr<const Data>> rankSources;
+    // The keys of the lines taken apart at once, NFC, as UTF-8.
+    std::deque<QByteArray> keys;
+    // An entry's line in bytes; empty for one taken apart at once.
+    struct Line
+    {
+        std::uint32_t from = 0;
+        std::uint32_t to = 0;
+    };
+    std::vector<Line> lines;
+    // By line order; an entry whose latin is null is not yet taken from its line.
+    mutable std::vector<LexiconEntry> entries;
+    mutable bool allDecoded = false;
+    QHash<ByteKey, qsizetype> index; // latin -> entry
+    QHash<ByteKey, int> ranks;       // latin -> its first rank line's rank
+    // A compound's word (its latin before the last space) -> the first compound of it
+    // that spells it (whose Persian has as many words), or -1 when none does.
+    QHash<ByteKey, qsizetype> words;
+    std::vector<qsizetype> verbs; // the simple verbs, for their causatives
+    QList<qsizetype> skipped;
+    // What the spellings and the English look-ups take, made as they are first asked for;
+    // node-based, so that a pointer to one stays good.
+    mutable std::unordered_map<qsizetype, QString> wordSpellings;
+    mutable std::unordered_map<qsizetype, VerbSpelling> causativeSpellings;
+    mutable std::vector<Sense> senses;
+    mutable QString senseKeys;
+    mutable QHash<QString, QList<qsizetype>> glossWords;
+    mutable bool glossWordsMade = false;
+};
+
+namespace {
+
+QByteArrayView viewOf(const QByteArray &bytes)
+{
+    return QByteArrayView(bytes.constData(), bytes.size());
+}
+
+// A text as UTF-8 in a buffer of its own, without a heap allocation for a short one: a
+// key looked up in the indexes, which hold the file's bytes.
+class Utf8Key
+{
+public:
+    explicit Utf8Key(QStringView text)
+    {
+        m_bytes.reserve(text.size() * 3);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char32_t c = text[i].unicode();
+            if (c < 0x80) {
+                m_bytes.append(char(c));
+            } else if (c < 0x800) {
+                m_bytes.append(char(0xC0 | (c >> 6)));
+                m_bytes.append(char(0x80 | (c & 0x3F)));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+                       && text[i + 1].isLowSurrogate()) {
+                const char32_t u = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+                m_bytes.append(char(0xF0 | (u >> 18)));
+                m_bytes.append(char(0x80 | ((u >> 12) & 0x3F)));
+                m_bytes.append(char(0x80 | ((u >> 6) & 0x3F)));
+                m_bytes.append(char(0x80 | (u & 0x3F)));
+            } else {
+                m_bytes.append(char(0xE0 | (c >> 12)));
+                m_bytes.append(char(0x80 | ((c >> 6) & 0x3F)));
+                m_bytes.append(char(0x80 | (c & 0x3F)));
+            }
+        }
+    }
+    QByteArrayView view() const
+    {
+        return QByteArrayView(m_bytes.constData(), m_bytes.size());
+    }
+
+private:
+    QVarLengthArray<char, 128> m_bytes;
+};
+
+// About what a hash takes: its buckets and its nodes.
+template<typename Key, typename T>
+qsizetype hashBytes(const QHash<Key, T> &hash)
+{
+    return hash.capacity() + hash.size() * qsizetype(sizeof(Key) + sizeof(T) + 8);
+}
+
+// The plain lines' checks, on bytes. Each says yes only to a field that the general
+// checks (isUsableField, latinField, persianField, isLatinInfinitive, isPersianText) take
+// as it stands; for anything else the line takes those checks.
+
+// Lower-case a to z, the apostrophe, â š ž, one space between words, ending in "an".
+bool isPlainInfinitive(QByteArrayView field)
+{
+    if (field.size() < 2 || !field.endsWith("an"))
+        return false;
+    char before = ' ';
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto c = static_cast<unsigned char>(field[i]);
+        if (c == ' ') {
+            if (before == ' ')
+                return false;
+        } else if (c == 0xC3 || c == 0xC5) {
+            if (i + 1 == field.size())
+                return false;
+            const auto next = static_cast<unsigned char>(field[++i]);
+            if (!(c == 0xC3 ? next == 0xA2 : (next == 0xA1 || next == 0xBE)))
+                return false;
+        } else if (!((c >= 'a' && c <= 'z') || c == '\'')) {
+            return false;
+        }
+        before = char(c);
+    }
+    return true;
+}
+
+// Persian letters that need no change (not ي ى ك, no presentation form, no diacritic),
+// the ZWNJ, one space between words.
+bool isPlainPersian(QByteArrayView field)
+{
+    if (field.isEmpty() || field.back() == ' ')
+        return false;
+    char before = ' ';
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto c = static_cast<unsigned char>(field[i]);
+        if (c == ' ') {
+            if (before == ' ')
+                return false;
+            before = ' ';
+            continue;
+        }
+        before = 'x';
+        if (c == 0xE2) {
+            if (field.size() - i < 3 || static_cast<unsigned char>(field[i + 1]) != 0x80
+                || static_cast<unsigned char>(field[i + 2]) != 0x8C)
+                return false;
+            i += 2;
+            continue;
+        }
+        if (c < 0xD8 || c > 0xDB || i + 1 == field.size())
+            return false;
+        const auto next = static_cast<unsigned char>(field[++i]);
+        if (next < 0x80 || next > 0xBF)
+            return false;
+        const unsigned code = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+        const bool letter = (code >= 0x0621 && code <= 0x064A) || (code >= 0x067E && code <= 0x06D3);
+        if (!letter || code == 0x0643 || code == 0x0649 || code == 0x064A)
+            return false;
+    }
+    return true;
+}
+
+// Printable ASCII, not empty, no space first or last.
+bool isPlainText(QByteArrayView field)
+{
+    if (field.isEmpty() || field.front() == ' ' || field.back() == ' ')
+        return false;
+    for (const char c : field) {
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> plainRank(QByteArrayView field)
+{
+    if (field.isEmpty() || field.size() > 9)
+        return std::nullopt;
+    int rank = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        rank = rank * 10 + (c - '0');
+    }
+    if (rank < 1 || rank >= UnrankedBase)
+        return std::nullopt;
+    return rank;
+}
+
+std::optional<Transitivity> transitivityOf(QByteArrayView field)
+{
+    if (field == "transitive")
+        return Transitivity::Transitive;
+    if (field == "intransitive")
+        return Transitivity::Intransitive;
+    if (field == "both")
+        return Transitivity::Both;
+    return std::nullopt;
+}
+
+std::optional<LexiconClass> classOf(QByteArrayView field)
+{
+    if (field == "-")
+        return LexiconClass::None;
+    if (field == "have")
+        return LexiconClass::Have;
+    if (field == "hold")
+        return LexiconClass::Hold;
+    if (field == "stative")
+        return LexiconClass::Stative;
+    return std::nullopt;
+}
+
+// The fields of a line split at its tabs, at most MaxFields + 1 (a field too many).
+qsizetype splitFields(QByteArrayView line, std::array<QByteArrayView, MaxFields + 1> &fields)
+{
+    qsizetype count = 0;
+    qsizetype from = 0;
+    while (count < qsizetype(fields.size())) {
+        qsizetype tab = line.indexOf('\t', from);
+        if (tab < 0)
+            tab = line.size();
+        fields[std::size_t(count++)] = line.sliced(from, tab - from);
+        if (tab == line.size())
+            break;
+        from = tab + 1;
+    }
+    return count;
+}
+
+} // namespace
+
+Lexicon::Lexicon()
+    : d(std::make_shared<Data>())
+{
+}
+
+const LexiconEntry &Lexicon::decoded(qsizetype at) const
+{
+    LexiconEntry &entry = d->entries[std::size_t(at)];
+    if (!entry.latin.isNull())
+        return entry;
+    const Data::Line line = d->lines[std::size_t(at)];
+    std::array<QByteArrayView, MaxFields + 1> fields;
+    const qsizetype count = splitFields(
+        QByteArrayView(d->bytes).sliced(line.from, line.to - line.from), fields);
+    entry.compound = count == 7;
+    entry.latin = QString::fromUtf8(fields[1]);
+    entry.persian = QString::fromUtf8(fields[2]);
+    entry.gloss = QString::fromUtf8(fields[3]);
+    if (entry.compound) {
+        entry.transitivity = transitivityOf(fields[4]);
+        entry.verbClass = classOf(fields[5]).value_or(LexiconClass::None);
+    }
+    entry.band = std::uint8_t(fields[std::size_t(count - 1)][0] - '0');
+    entry.rank = d->ranks.value(fields[1], 0);
+    return entry;
+}
+
+const std::vector<LexiconEntry> &Lexicon::entries() const
+{
+    if (!d->allDecoded) {
+        for (std::size_t i = 0; i < d->entries.size(); ++i)
+            decoded(qsizetype(i));
+        d->allDecoded = true;
+    }
+    return d->entries;
+}
+
+qsizetype Lexicon::size() const
+{
+    return qsizetype(d->entries.size());
+}
+
+bool Lexicon::isEmpty() const
+{
+    return d->entries.empty() && d->ranks.isEmpty();
+}
+
+const QList<qsizetype> &Lexicon::skippedLines() const
+{
+    return d->skipped;
+}
+
 const LexiconEntry *Lexicon::entry(const QString &latin) const
 {
-    const auto it = m_index.constFind(latin);
-    return it == m_index.cend() ? nullptr : &m_entries[std::size_t(*it)];
+    if (d->index.isEmpty())
+        return nullptr;
+    const auto it = d->index.constFind(Utf8Key(latin).view());
+    return it == d->index.cend() ? nullptr : &decoded(*it);
 }
 
 QString Lexicon::gloss(const QString &latin) const
@@ -172,10 +504,11 @@ QString Lexicon::gloss(const QString &latin) const
 
 int Lexicon::commonness(const QString &latin) const
 {
-    const auto it = m_index.constFind(latin);
-    if (it == m_index.cend()) {
-        const auto ranked = m_ranks.constFind(latin);
-        if (ranked != m_ranks.cend())
+    const Utf8Key key(latin);
+    const auto it = d->index.constFind(key.view());
+    if (it == d->index.cend()) {
+        const auto ranked = d->ranks.constFind(key.view());
+        if (ranked != d->ranks.cend())
             return *ranked;
         const qsizetype space = latin.lastIndexOf(u' ');
         if (space < 0)
@@ -183,36 +516,78 @@ int Lexicon::commonness(const QString &latin) const
         const int light = commonness(latin.sliced(space + 1));
         return light == Unlisted ? Unlisted - 1 : UnlistedCompoundBase + light / 4;
     }
-    const LexiconEntry &found = m_entries[std::size_t(*it)];
+    const LexiconEntry &found = decoded(*it);
     if (found.rank > 0)
         return found.rank;
     return UnrankedBase + found.band * BandStep + int(std::min<qsizetype>(*it, BandStep - 1));
 }
 
+const QString *Lexicon::wordSpelling(const QString &latinWord) const
+{
+    const auto it = d->words.constFind(Utf8Key(latinWord).view());
+    if (it == d->words.cend() || *it < 0)
+        return nullptr;
+    auto held = d->wordSpellings.find(*it);
+    if (held == d->wordSpellings.end()) {
+        const QString &persian = decoded(*it).persian;
+        held = d->wordSpellings.emplace(*it, persian.left(persian.lastIndexOf(u' '))).first;
+    }
+    return &held->second;
+}
+
+void Lexicon::forEachWordSpelling(
+    const std::function<void(const QString &latin, const QString &persian)> &each) const
+{
+    for (auto it = d->words.cbegin(); it != d->words.cend(); ++it) {
+        if (*it < 0)
+            continue;
+        const QString latin = QString::fromUtf8(it.key().bytes);
+        each(latin, *wordSpelling(latin));
+    }
+}
+
+bool Lexicon::hasCompoundOfWord(const QString &latinWord) const
+{
+    return d->words.contains(Utf8Key(latinWord).view());
+}
+
+const VerbSpelling *Lexicon::causativeSpelling(const QString &latin) const
+{
+    const LexiconEntry *found = entry(latin);
+    if (!found || found->compound || causativeStem(latin).isEmpty())
+        return nullptr;
+    const qsizetype at = d->index.value(Utf8Key(latin).view());
+    auto held = d->causativeSpellings.find(at);
+    if (held == d->causativeSpellings.end())
+        held = d->causativeSpellings.emplace(at, VerbSpelling{found->persian, QString()}).first;
+    return &held->second;
+}
+
 const QHash<QString, QList<qsizetype>> &Lexicon::glossWords() const
 {
-    if (m_glossWordsMade)
-        return m_glossWords;
-    m_glossWordsMade = true;
-    m_senseKeys.reserve(m_entries.size() * 16);
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    if (d->glossWordsMade)
+        return d->glossWords;
+    d->glossWordsMade = true;
+    const std::vector<LexiconEntry> &all = entries();
+    d->senseKeys.reserve(qsizetype(all.size()) * 16);
+    for (std::size_t i = 0; i < all.size(); ++i) {
         std::int16_t number = 0;
-        for (const QStringView sense : QStringTokenizer(m_entries[i].gloss, u", "_s)) {
-            const qsizetype at = qsizetype(m_senses.size());
+        for (const QStringView sense : QStringTokenizer(all[i].gloss, u", "_s)) {
+            const qsizetype at = qsizetype(d->senses.size());
             const QString key = senseKey(sense).left(SHRT_MAX);
-            m_senses.push_back({std::int32_t(i), std::int32_t(m_senseKeys.size()),
+            d->senses.push_back({std::int32_t(i), std::int32_t(d->senseKeys.size()),
                                 std::int16_t(key.size()), number});
             number += number < SHRT_MAX;
-            m_senseKeys += key;
+            d->senseKeys += key;
             for (const QStringView word : QStringTokenizer(key, u' ', Qt::SkipEmptyParts)) {
-                QList<qsizetype> &holding = m_glossWords[word.toString()];
+                QList<qsizetype> &holding = d->glossWords[word.toString()];
                 if (holding.isEmpty() || holding.back() != at)
                     holding.append(at);
             }
         }
     }
-    m_senseKeys.squeeze();
-    return m_glossWords;
+    d->senseKeys.squeeze();
+    return d->glossWords;
 }
 
 QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
@@ -234,8 +609,8 @@ QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
     std::vector<Found> found;
     // The senses come in the entries' order: an entry's best is among its neighbours.
     for (const qsizetype at : *holding) {
-        const Sense &sense = m_senses[std::size_t(at)];
-        const QStringView key = QStringView(m_senseKeys).sliced(sense.from, sense.size);
+        const Sense &sense = d->senses[std::size_t(at)];
+        const QStringView key = QStringView(d->senseKeys).sliced(sense.from, sense.size);
         int kind = -1;
         if (key == wanted)
             kind = 0;
@@ -246,7 +621,7 @@ QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
             kind = 2;
         if (kind < 0)
             continue;
-        const LexiconEntry *entry = &m_entries[std::size_t(sense.entry)];
+        const LexiconEntry *entry = &d->entries[std::size_t(sense.entry)];
         if (!found.empty() && found.back().entry == entry) {
             if (kind < found.back().kind)
                 found.back() = Found{kind, sense.number, found.back().commonness, entry};
@@ -270,25 +645,15 @@ QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
     return result;
 }
 
+
 void Lexicon::completeGrammar(GrammarTable &grammar) const
 {
-    for (const LexiconEntry &entry : m_entries) {
-        if (!entry.compound)
-            continue;
-        if (entry.transitivity && !grammar.m_transitivity.contains(entry.latin))
-            grammar.m_transitivity.insert(entry.latin, *entry.transitivity);
-        const qsizetype space = entry.latin.lastIndexOf(u' ');
-        const QString word = entry.latin.left(space);
-        const bool dashtan = QStringView(entry.latin).sliced(space + 1) == u"dâštan";
-        if (dashtan
-            && (entry.verbClass == LexiconClass::Have || entry.verbClass == LexiconClass::Hold)
-            && !grammar.m_dashtanSenses.contains(word))
-            grammar.m_dashtanSenses.insert(word, entry.verbClass == LexiconClass::Have
-                                                     ? DashtanSense::Have
-                                                     : DashtanSense::Hold);
-        if (entry.verbClass == LexiconClass::Stative)
-            grammar.m_stative.insert(entry.latin);
-    }
+    grammar.m_lexicon = std::make_shared<const Lexicon>(*this);
+}
+
+void Lexicon::completeSpellings(SpellingTable &spellings) const
+{
+    spellings.m_lexicon = std::make_shared<const Lexicon>(*this);
 }
 
 QString Lexicon::causativeStem(const QString &latin)
@@ -302,12 +667,14 @@ QString Lexicon::causativeStem(const QString &latin)
     return QString();
 }
 
+
 VerbList Lexicon::withCausatives(const VerbList &list) const
 {
     // Only the lines the list lacks: its own bytes are read again with them, never taken
     // apart into texts, whatever its size.
     QByteArray lines;
-    for (const LexiconEntry &entry : m_entries) {
+    for (const qsizetype at : d->verbs) {
+        const LexiconEntry &entry = decoded(at);
         const QString stem = causativeStem(entry.latin);
         if (stem.isEmpty() || list.storedStem(entry.latin))
             continue;
@@ -325,89 +692,75 @@ VerbList Lexicon::withCausatives(const VerbList &list) const
     return list.withLines(lines);
 }
 
-void Lexicon::completeSpellings(SpellingTable &spellings) const
-{
-    for (const LexiconEntry &entry : m_entries) {
-        if (!entry.compound) {
-            // A causative's stem comes from its Persian infinitive by rule.
-            if (!causativeStem(entry.latin).isEmpty() && !spellings.m_verbs.contains(entry.latin))
-                spellings.m_verbs.insert(entry.latin, VerbSpelling{entry.persian, QString()});
-            continue;
-        }
-        const qsizetype latinSpace = entry.latin.lastIndexOf(u' ');
-        const qsizetype persianSpace = entry.persian.lastIndexOf(u' ');
-        // A joined preverb (برگشتن) is the grammar file's; only a word apart is added.
-        if (latinSpace < 0 || persianSpace < 0
-            || entry.latin.count(u' ') != entry.persian.count(u' '))
-            continue;
-        const QString word = entry.latin.left(latinSpace);
-        if (!spellings.m_words.contains(word)) {
-            // The first compound of a word spells it.
-            QString &held = spellings.m_lexiconWords[word];
-            if (held.isEmpty())
-                held = entry.persian.left(persianSpace);
-        }
-    }
-}
-
 void Lexicon::addRanks(const Lexicon &ranks)
 {
-    for (auto it = ranks.m_ranks.cbegin(); it != ranks.m_ranks.cend(); ++it) {
-        const auto at = m_index.constFind(it.key());
-        if (at == m_index.cend()) {
-            if (!m_ranks.contains(it.key()))
-                m_ranks.insert(it.key(), it.value());
-        } else if (m_entries[std::size_t(*at)].rank == 0) {
-            m_entries[std::size_t(*at)].rank = it.value();
-        }
+    if (ranks.d == d)
+        return;
+    d->rankSources.push_back(ranks.d);
+    for (auto it = ranks.d->ranks.cbegin(); it != ranks.d->ranks.cend(); ++it) {
+        if (!d->ranks.contains(it.key()))
+            d->ranks.insert(it.key(), it.value());
+    }
+    // The entries already taken from their lines take the ranks now added.
+    for (LexiconEntry &entry : d->entries) {
+        if (!entry.latin.isNull() && entry.rank == 0)
+            entry.rank = d->ranks.value(viewOf(entry.latin.toUtf8()), 0);
     }
 }
 
 qsizetype Lexicon::memoryBytes() const
 {
-    qsizetype bytes = qsizetype(m_entries.capacity() * sizeof(LexiconEntry));
-    for (const LexiconEntry &entry : m_entries)
-        bytes += 2 * (entry.latin.capacity() + entry.persian.capacity() + entry.gloss.capacity())
-                 + 3 * 24;
     // A hash node: the key, the value and the bucket's share.
-    bytes += m_index.capacity() * 48 + m_ranks.capacity() * 48;
-    for (auto it = m_glossWords.cbegin(); it != m_glossWords.cend(); ++it)
-        bytes += 48 + 2 * it.key().capacity()
+    constexpr qsizetype Node = 48;
+    qsizetype bytes = d->bytes.capacity()
+                      + qsizetype(d->lines.capacity() * sizeof(Data::Line))
+                      + qsizetype(d->entries.capacity() * sizeof(LexiconEntry))
+                      + qsizetype(d->verbs.capacity() * sizeof(qsizetype));
+    for (const auto &source : d->rankSources)
+        bytes += source->bytes.capacity();
+    for (const QByteArray &key : d->keys)
+        bytes += key.capacity() + 24;
+    for (const LexiconEntry &entry : d->entries) {
+        if (!entry.latin.isNull())
+            bytes += 2 * (entry.latin.capacity() + entry.persian.capacity()
+                          + entry.gloss.capacity()) + 3 * 24;
+    }
+    bytes += hashBytes(d->index) + hashBytes(d->ranks) + hashBytes(d->words);
+    bytes += qsizetype(d->wordSpellings.size() + d->causativeSpellings.size()) * (Node + 48);
+    bytes += hashBytes(d->glossWords);
+    for (auto it = d->glossWords.cbegin(); it != d->glossWords.cend(); ++it)
+        bytes += 2 * it.key().capacity()
                  + it.value().capacity() * qsizetype(sizeof(qsizetype));
-    bytes += qsizetype(m_senses.capacity() * sizeof(Sense)) + 2 * m_senseKeys.capacity();
+    bytes += qsizetype(d->senses.capacity() * sizeof(Sense)) + 2 * d->senseKeys.capacity();
     return bytes;
 }
 
 Lexicon readLexicon(QByteArrayView bytes)
 {
     Lexicon lexicon;
-    // Decoded whole, once: bytes that are not UTF-8 become U+FFFD, which no field may
-    // hold, so that their line is skipped as DataLine's readers skip it.
-    QByteArrayView rest = bytes;
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
-    const QString text = QString::fromUtf8(rest);
-    const auto eachLine = [&](auto entry) {
-        qsizetype lineNumber = 0;
-        qsizetype start = 0;
-        while (start < text.size()) {
-            qsizetype end = text.indexOf(u'\n', start);
-            if (end < 0)
-                end = text.size();
-            QStringView line = QStringView(text).sliced(start, end - start);
-            start = end + 1;
-            ++lineNumber;
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            bool blank = true;
-            for (const QChar c : line)
-                blank = blank && (c == u' ' || c == u'\t');
-            if (!blank && !line.startsWith(u'#'))
-                entry(lineNumber, line);
-        }
+    Lexicon::Data &d = *lexicon.d;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    d.bytes = bytes.toByteArray();
+    const QByteArrayView all(d.bytes);
+
+    // A compound's word, for the spellings: the first compound of it whose Persian has as
+    // many words spells it.
+    const auto addWord = [&d](QByteArrayView word, qsizetype at, bool spells) {
+        const auto held = d.words.find(word);
+        if (held == d.words.end())
+            d.words.insert(word, spells ? at : -1);
+        else if (*held < 0 && spells)
+            *held = at;
     };
-    eachLine([&](qsizetype lineNumber, QStringView line) {
-        // Split here rather than by DataLine::forEachRecord: a compound has seven fields.
+    const auto keyOf = [&d](const QString &text) {
+        d.keys.push_back(text.toUtf8());
+        return viewOf(d.keys.back());
+    };
+    // A line the plain checks did not take, by the general ones: false when skipped.
+    const auto takeApart = [&](QByteArrayView bytesOfLine) {
+        const QString text = QString::fromUtf8(bytesOfLine);
+        const QStringView line(text);
         std::array<QStringView, MaxFields + 1> fields;
         qsizetype count = 0;
         qsizetype from = 0;
@@ -427,48 +780,114 @@ Lexicon readLexicon(QByteArrayView bytes)
         if (usable && kind == u"rank" && count == 3) {
             const QString latin = latinField(fields[1]);
             const std::optional<int> rank = rankNamed(fields[2]);
-            usable = rank && isLatinInfinitive(latin);
-            if (usable) {
-                if (const auto at = lexicon.m_index.constFind(latin);
-                    at != lexicon.m_index.cend()) {
-                    int &held = lexicon.m_entries[std::size_t(*at)].rank;
-                    if (held == 0)
-                        held = *rank;
-                } else if (!lexicon.m_ranks.contains(latin)) {
-                    lexicon.m_ranks.insert(latin, *rank);
-                }
-            }
-        } else if (usable
-                   && ((kind == u"verb" && count == 5) || (kind == u"compound" && count == 7))) {
-            LexiconEntry entry;
-            entry.compound = kind == u"compound";
-            entry.latin = latinField(fields[1]);
-            entry.persian = persianField(fields[2]);
-            entry.gloss = fields[3].toString();
-            const std::optional<std::uint8_t> band = bandNamed(fields[std::size_t(count - 1)]);
-            usable = band && isLatinInfinitive(entry.latin) && isPersianText(entry.persian)
-                     && (entry.latin.contains(u' ') || !entry.compound);
-            if (usable && entry.compound) {
-                entry.transitivity = transitivityNamed(fields[4]);
-                const std::optional<LexiconClass> verbClass = classNamed(fields[5]);
-                usable = entry.transitivity && verbClass;
-                entry.verbClass = verbClass.value_or(LexiconClass::None);
-            }
-            if (usable && !lexicon.m_index.contains(entry.latin)) {
-                entry.band = *band;
-                entry.rank = lexicon.m_ranks.take(entry.latin);
-                entry.latin.squeeze();
-                entry.persian.squeeze();
-                lexicon.m_index.insert(entry.latin, qsizetype(lexicon.m_entries.size()));
-                lexicon.m_entries.push_back(std::move(entry));
-            }
-        } else {
-            usable = false;
+            if (!rank || !isLatinInfinitive(latin))
+                return false;
+            const QByteArray key = latin.toUtf8();
+            if (!d.ranks.contains(viewOf(key)))
+                d.ranks.insert(keyOf(latin), *rank);
+            return true;
+        }
+        if (!usable || !((kind == u"verb" && count == 5) || (kind == u"compound" && count == 7)))
+            return false;
+        LexiconEntry entry;
+        entry.compound = kind == u"compound";
+        entry.latin = latinField(fields[1]);
+        entry.persian = persianField(fields[2]);
+        entry.gloss = fields[3].toString();
+        const std::optional<std::uint8_t> band = bandNamed(fields[std::size_t(count - 1)]);
+        usable = band && isLatinInfinitive(entry.latin) && isPersianText(entry.persian)
+                 && (entry.latin.contains(u' ') || !entry.compound);
+        if (usable && entry.compound) {
+            entry.transitivity = transitivityNamed(fields[4]);
+            const std::optional<LexiconClass> verbClass = classNamed(fields[5]);
+            usable = entry.transitivity && verbClass;
+            entry.verbClass = verbClass.value_or(LexiconClass::None);
         }
         if (!usable)
-            lexicon.m_skippedLines.append(lineNumber);
-    });
-    lexicon.m_entries.shrink_to_fit();
+            return false;
+        const QByteArray key = entry.latin.toUtf8();
+        if (d.index.contains(viewOf(key)))
+            return true; // the first entry of a verb wins
+        entry.band = *band;
+        entry.latin.squeeze();
+        entry.persian.squeeze();
+        const qsizetype at = qsizetype(d.entries.size());
+        d.index.insert(keyOf(entry.latin), at);
+        if (entry.compound) {
+            const qsizetype latinSpace = entry.latin.lastIndexOf(u' ');
+            addWord(keyOf(entry.latin.left(latinSpace)), at,
+                    entry.persian.contains(u' ')
+                        && entry.latin.count(u' ') == entry.persian.count(u' '));
+        } else {
+            d.verbs.push_back(at);
+        }
+        d.entries.push_back(std::move(entry));
+        d.lines.push_back({});
+        return true;
+    };
+
+    qsizetype lineNumber = 0;
+    qsizetype start = 0;
+    std::array<QByteArrayView, MaxFields + 1> fields;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        QByteArrayView line = all.sliced(start, end - start);
+        const qsizetype from = start;
+        start = end + 1;
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        bool blank = true;
+        for (const char c : line)
+            blank = blank && (c == ' ' || c == '\t');
+        if (blank || line.startsWith('#'))
+            continue;
+        const qsizetype count = splitFields(line, fields);
+        const QByteArrayView kind = fields.front();
+        bool taken = false;
+        if (kind == "rank" && count == 3) {
+            const std::optional<int> rank = plainRank(fields[2]);
+            if (rank && isPlainInfinitive(fields[1])) {
+                if (!d.ranks.contains(fields[1]))
+                    d.ranks.insert(fields[1], *rank);
+                taken = true;
+            }
+        } else if ((kind == "verb" && count == 5) || (kind == "compound" && count == 7)) {
+            const bool compound = count == 7;
+            const QByteArrayView band = fields[std::size_t(count - 1)];
+            taken = isPlainInfinitive(fields[1]) && isPlainPersian(fields[2])
+                    && isPlainText(fields[3]) && band.size() == 1 && band[0] >= '1'
+                    && band[0] <= '3'
+                    && (!compound
+                        || (fields[1].contains(' ') && transitivityOf(fields[4])
+                            && classOf(fields[5])));
+            if (taken && !d.index.contains(fields[1])) {
+                const qsizetype at = qsizetype(d.entries.size());
+                d.index.insert(fields[1], at);
+                if (compound) {
+                    const QByteArrayView latin = fields[1];
+                    const QByteArrayView persian = fields[2];
+                    addWord(latin.first(latin.lastIndexOf(' ')), at,
+                            persian.contains(' ') && latin.count(' ') == persian.count(' '));
+                } else {
+                    d.verbs.push_back(at);
+                }
+                d.entries.emplace_back();
+                d.lines.push_back({std::uint32_t(from), std::uint32_t(from + line.size())});
+            }
+        }
+        if (!taken && !takeApart(line))
+            d.skipped.append(lineNumber);
+    }
+    // An entry taken apart at once takes its rank, which a later line may give.
+    for (LexiconEntry &entry : d.entries) {
+        if (!entry.latin.isNull())
+            entry.rank = d.ranks.value(viewOf(entry.latin.toUtf8()), 0);
+    }
+    d.entries.shrink_to_fit();
+    d.lines.shrink_to_fit();
     return lexicon;
 }
 
@@ -521,7 +940,7 @@ Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives)
         at = lineEnd + 1;
     }
     Lexicon lexicon = readLexicon(kept);
-    for (qsizetype &line : lexicon.m_skippedLines)
+    for (qsizetype &line : lexicon.d->skipped)
         line = numbers[line - 1];
     return lexicon;
 }

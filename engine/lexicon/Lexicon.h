@@ -11,6 +11,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace mrk {
 
 class SpellingTable;
 class VerbList;
+struct VerbSpelling;
 
 // What a compound verb's light verb makes of it besides its transitivity: with dâštan a
 // "have" compound (dust dâštan, conjugated as dâštan alone is) or a "hold" one (negah
@@ -87,50 +90,46 @@ public:
     // none: the frequency file's ranks are read into a lexicon of their own.
     void addRanks(const Lexicon &ranks);
 
-    const std::vector<LexiconEntry> &entries() const
-    {
-        return m_entries;
-    }
-    qsizetype size() const
-    {
-        return qsizetype(m_entries.size());
-    }
-    bool isEmpty() const
-    {
-        return m_entries.empty() && m_ranks.isEmpty();
-    }
+    // The Persian of a compound's word (dust in dust dâštan: دوست): that of the first
+    // compound of it whose Persian writes its words apart as its Latin does, so that a
+    // joined preverb (برگشتن) gives none. Null when no compound gives one.
+    const QString *wordSpelling(const QString &latinWord) const;
+    // Every word wordSpelling() gives, with its Persian, in no set order.
+    void forEachWordSpelling(
+        const std::function<void(const QString &latin, const QString &persian)> &each) const;
+    // Whether a compound of the word is listed (sar zadan: sar).
+    bool hasCompoundOfWord(const QString &latinWord) const;
+    // The spelling of a listed causative in -ândan or -ânidan (rasânidan: رسانیدن, its
+    // present stem left to the rule); null for any other verb.
+    const VerbSpelling *causativeSpelling(const QString &latin) const;
+
+    // Every entry, in file order. The entries are taken from the file's bytes as they are
+    // asked for; this takes them all.
+    const std::vector<LexiconEntry> &entries() const;
+    qsizetype size() const;
+    bool isEmpty() const;
     // Lines that were neither an entry nor a comment, by line number from 1, in file order.
-    const QList<qsizetype> &skippedLines() const
-    {
-        return m_skippedLines;
-    }
-    // The bytes the entries take, about.
+    const QList<qsizetype> &skippedLines() const;
+    // The bytes the lexicon takes, about: the file's, and the entries taken from them.
     qsizetype memoryBytes() const;
+
+    Lexicon();
+    // A copy shares the entries read and to be read: it is cheap, and what one copy takes
+    // from the bytes the others find taken.
+    Lexicon(const Lexicon &other) = default;
+    Lexicon &operator=(const Lexicon &other) = default;
 
 private:
     friend Lexicon readLexicon(QByteArrayView bytes);
     friend Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives);
 
-    // One sense of a gloss as meanings() compares it: its key, in m_senseKeys.
-    struct Sense
-    {
-        std::int32_t entry;
-        std::int32_t from;
-        std::int16_t size;
-        std::int16_t number; // which sense of the entry's gloss, from 0
-    };
-    // Every word of the glosses' senses to the senses that hold it (in m_senses, in the
-    // entries' order): made on the first English look-up, not for a conjugation.
+    struct Data;
+    const LexiconEntry &decoded(qsizetype at) const;
+    // Every word of the glosses' senses to the senses that hold it: made on the first
+    // English look-up, not for a conjugation.
     const QHash<QString, QList<qsizetype>> &glossWords() const;
 
-    std::vector<LexiconEntry> m_entries;
-    QHash<QString, qsizetype> m_index; // latin -> entry
-    mutable std::vector<Sense> m_senses;
-    mutable QString m_senseKeys;
-    mutable QHash<QString, QList<qsizetype>> m_glossWords;
-    mutable bool m_glossWordsMade = false;
-    QHash<QString, int> m_ranks;       // latin -> rank, of rank lines
-    QList<qsizetype> m_skippedLines;
+    std::shared_ptr<Data> d;
 };
 
 // Reads the lexicon file's bytes: UTF-8 (a byte order mark at the start is allowed), one

@@ -1,5 +1,7 @@
 #include "SpellingTable.h"
 
+#include "Lexicon.h"
+
 #include "DataFile.h"
 #include "DataLine.h"
 
@@ -34,16 +36,27 @@ bool holdsLongField(QByteArrayView line)
 
 const VerbSpelling *SpellingTable::verb(const QString &latinInfinitive) const
 {
-    const auto it = m_verbs.constFind(latinInfinitive);
-    return it == m_verbs.cend() ? nullptr : &it.value();
+    if (const auto it = m_verbs.constFind(latinInfinitive); it != m_verbs.cend())
+        return &it.value();
+    return m_lexicon ? m_lexicon->causativeSpelling(latinInfinitive) : nullptr;
+}
+
+void SpellingTable::forEachLexiconWord(
+    const std::function<void(const QString &latin, const QString &persian)> &each) const
+{
+    if (!m_lexicon)
+        return;
+    m_lexicon->forEachWordSpelling([&](const QString &latin, const QString &persian) {
+        if (!m_words.contains(latin))
+            each(latin, persian);
+    });
 }
 
 const QString *SpellingTable::word(const QString &latinWord) const
 {
     if (const auto it = m_words.constFind(latinWord); it != m_words.cend())
         return &it.value();
-    const auto it = m_lexiconWords.constFind(latinWord);
-    return it == m_lexiconWords.cend() ? nullptr : &it.value();
+    return m_lexicon ? m_lexicon->wordSpelling(latinWord) : nullptr;
 }
 
 SpellingTable readSpellingTable(QByteArrayView bytes)

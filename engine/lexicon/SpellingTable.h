@@ -5,7 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace mrk {
+
+class Lexicon;
 
 // The Persian spelling of a verb: its infinitive and its present stem. The past stem is
 // the infinitive less its final ن. The present stem is written as the verb list stores
@@ -33,13 +38,11 @@ public:
     {
         return m_words;
     }
-    // The words the lexicon's compounds spell where the file has none (Lexicon::
-    // completeSpellings()), apart from the file's: Find reads them only for a text of
-    // more than one word.
-    const QHash<QString, QString> &lexiconWords() const
-    {
-        return m_lexiconWords;
-    }
+    // Each word the lexicon's compounds spell where the file has none (Lexicon::
+    // completeSpellings()), with its Persian, in no set order: Find reads them only for
+    // a text of more than one word.
+    void forEachLexiconWord(
+        const std::function<void(const QString &latin, const QString &persian)> &each) const;
 
     qsizetype verbCount() const
     {
@@ -51,7 +54,7 @@ public:
     }
     bool isEmpty() const
     {
-        return m_verbs.isEmpty() && m_words.isEmpty() && m_lexiconWords.isEmpty();
+        return m_verbs.isEmpty() && m_words.isEmpty() && !m_lexicon;
     }
 
     // Lines that were neither an entry nor a comment, by line number from 1, in file order.
@@ -66,7 +69,8 @@ private:
 
     QHash<QString, VerbSpelling> m_verbs;
     QHash<QString, QString> m_words;
-    QHash<QString, QString> m_lexiconWords;
+    // The lexicon that completes the spellings: its compounds' words and its causatives.
+    std::shared_ptr<const Lexicon> m_lexicon;
     QList<qsizetype> m_skippedLines;
 };
 

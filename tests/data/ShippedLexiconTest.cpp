@@ -56,12 +56,15 @@ TEST_F(ShippedLexicon, EveryLineIsAnEntryAndNoVerbIsListedTwice)
     EXPECT_EQ(lexicon.size(), entries) << "a verb listed twice";
 }
 
-// Bounded memory: the entries and the index of their glosses' words take a few times the
-// file's size.
+// Bounded memory: read, the lexicon keeps the file's bytes and an index of them; with every
+// entry taken from them and the index of their glosses' words (an English look-up), it
+// takes a few times the file's size.
 TEST_F(ShippedLexicon, TakesAFewTimesTheFilesSize)
 {
+    EXPECT_LT(lexicon.memoryBytes(), 4 * bytes.size())
+        << lexicon.memoryBytes() << " bytes for " << bytes.size();
     EXPECT_FALSE(lexicon.meanings(u"to go"_s).isEmpty());
-    EXPECT_LT(lexicon.memoryBytes(), 6 * bytes.size())
+    EXPECT_LT(lexicon.memoryBytes(), 8 * bytes.size())
         << lexicon.memoryBytes() << " bytes for " << bytes.size();
 }
 

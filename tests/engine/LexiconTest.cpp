@@ -397,9 +397,12 @@ TEST(LexiconFile, ALargeLexiconTakesAFewTimesItsSize)
                  + " kardan\tکار کردن\tto work, to labour\tintransitive\t-\t2\n";
     const Lexicon words = mrk::readLexicon(bytes);
     EXPECT_EQ(words.size(), 20000);
-    // The index of the glosses' words, made by the first English look-up, counts too.
+    // Read, it keeps the file's bytes and an index of them.
+    EXPECT_LT(words.memoryBytes(), 4 * bytes.size());
+    // Every entry taken from the bytes and the index of the glosses' words, made by the
+    // first English look-up, count too.
     EXPECT_EQ(words.meanings(u"labour"_s).size(), Lexicon::MaxMeanings);
-    EXPECT_LT(words.memoryBytes(), 6 * bytes.size());
+    EXPECT_LT(words.memoryBytes(), 8 * bytes.size());
 }
 
 } // namespace
