@@ -220,6 +220,17 @@ struct Lexicon::Data
     QByteArray bytes;
     // The lexicons whose ranks were added (addRanks()): their keys point into them.
     std::vector<std::shared_ptr<const Data>> rankSources;
+    // A verb's rank: its first rank line's here, else in the lexicons added, in turn.
+    int rankOf(ByteKey latin) const
+    {
+        if (const auto it = ranks.constFind(latin); it != ranks.cend())
+            return *it;
+        for (const auto &source : rankSources) {
+            if (const int rank = source->rankOf(latin))
+                return rank;
+        }
+        return 0;
+    }
     // The keys of the lines taken apart at once, NFC, as UTF-8.
     std::deque<QByteArray> keys;
     // An entry's line in bytes; empty for one taken apart at once.
@@ -378,6 +389,11 @@ bool isPlainText(QByteArrayView field)
     return true;
 }
 
+qsizetype countOf(QByteArrayView bytes, char c)
+{
+    return qsizetype(std::count(bytes.begin(), bytes.end(), c));
+}
+
 std::optional<int> plainRank(QByteArrayView field)
 {
     if (field.isEmpty() || field.size() > 9)
@@ -459,7 +475,7 @@ const LexiconEntry &Lexicon::decoded(qsizetype at) const
         entry.verbClass = classOf(fields[5]).value_or(LexiconClass::None);
     }
     entry.band = std::uint8_t(fields[std::size_t(count - 1)][0] - '0');
-    entry.rank = d->ranks.value(fields[1], 0);
+    entry.rank = d->rankOf(fields[1]);
     return entry;
 }
 
@@ -480,7 +496,10 @@ qsizetype Lexicon::size() const
 
 bool Lexicon::isEmpty() const
 {
-    return d->entries.empty() && d->ranks.isEmpty();
+    if (!d->entries.empty() || !d->ranks.isEmpty())
+        return false;
+    return std::all_of(d->rankSources.cbegin(), d->rankSources.cend(),
+                       [](const auto &source) { return source->ranks.isEmpty(); });
 }
 
 const QList<qsizetype> &Lexicon::skippedLines() const
@@ -507,9 +526,8 @@ int Lexicon::commonness(const QString &latin) const
     const Utf8Key key(latin);
     const auto it = d->index.constFind(key.view());
     if (it == d->index.cend()) {
-        const auto ranked = d->ranks.constFind(key.view());
-        if (ranked != d->ranks.cend())
-            return *ranked;
+        if (const int rank = d->rankOf(key.view()))
+            return rank;
         const qsizetype space = latin.lastIndexOf(u' ');
         if (space < 0)
             return Unlisted;
@@ -697,14 +715,10 @@ void Lexicon::addRanks(const Lexicon &ranks)
     if (ranks.d == d)
         return;
     d->rankSources.push_back(ranks.d);
-    for (auto it = ranks.d->ranks.cbegin(); it != ranks.d->ranks.cend(); ++it) {
-        if (!d->ranks.contains(it.key()))
-            d->ranks.insert(it.key(), it.value());
-    }
     // The entries already taken from their lines take the ranks now added.
     for (LexiconEntry &entry : d->entries) {
         if (!entry.latin.isNull() && entry.rank == 0)
-            entry.rank = d->ranks.value(viewOf(entry.latin.toUtf8()), 0);
+            entry.rank = d->rankOf(Utf8Key(entry.latin).view());
     }
 }
 
@@ -717,7 +731,7 @@ qsizetype Lexicon::memoryBytes() const
                       + qsizetype(d->entries.capacity() * sizeof(LexiconEntry))
                       + qsizetype(d->verbs.capacity() * sizeof(qsizetype));
     for (const auto &source : d->rankSources)
-        bytes += source->bytes.capacity();
+        bytes += source->bytes.capacity() + hashBytes(source->ranks);
     for (const QByteArray &key : d->keys)
         bytes += key.capacity() + 24;
     for (const LexiconEntry &entry : d->entries) {
@@ -826,6 +840,16 @@ Lexicon readLexicon(QByteArrayView bytes)
         return true;
     };
 
+    // As many entries as lines, about: the indexes are not grown one step at a time.
+    qsizetype lines = 1;
+    for (const char *at = all.data(), *end = at + all.size();
+         (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at))));
+         ++at)
+        ++lines;
+    d.index.reserve(lines);
+    d.words.reserve(lines);
+    d.entries.reserve(std::size_t(lines));
+    d.lines.reserve(std::size_t(lines));
     qsizetype lineNumber = 0;
     qsizetype start = 0;
     std::array<QByteArrayView, MaxFields + 1> fields;
@@ -839,10 +863,8 @@ Lexicon readLexicon(QByteArrayView bytes)
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
-        bool blank = true;
-        for (const char c : line)
-            blank = blank && (c == ' ' || c == '\t');
-        if (blank || line.startsWith('#'))
+        if (line.startsWith('#')
+            || std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; }))
             continue;
         const qsizetype count = splitFields(line, fields);
         const QByteArrayView kind = fields.front();
@@ -870,7 +892,7 @@ Lexicon readLexicon(QByteArrayView bytes)
                     const QByteArrayView latin = fields[1];
                     const QByteArrayView persian = fields[2];
                     addWord(latin.first(latin.lastIndexOf(' ')), at,
-                            persian.contains(' ') && latin.count(' ') == persian.count(' '));
+                            persian.contains(' ') && countOf(latin, ' ') == countOf(persian, ' '));
                 } else {
                     d.verbs.push_back(at);
                 }
@@ -884,10 +906,14 @@ Lexicon readLexicon(QByteArrayView bytes)
     // An entry taken apart at once takes its rank, which a later line may give.
     for (LexiconEntry &entry : d.entries) {
         if (!entry.latin.isNull())
-            entry.rank = d.ranks.value(viewOf(entry.latin.toUtf8()), 0);
+            entry.rank = d.rankOf(Utf8Key(entry.latin).view());
     }
     d.entries.shrink_to_fit();
     d.lines.shrink_to_fit();
+    if (d.index.isEmpty()) { // a file of ranks
+        d.index = {};
+        d.words = {};
+    }
     return lexicon;
 }
 
