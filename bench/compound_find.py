@@ -23,6 +23,21 @@ ZWNJ = "\u200c"
 TENSE_AUXILIARIES = {"است", "بود", "خواست", "شد", "داشت", "باش"}
 
 
+# The treebank names a verb by its past stem and a form built on a present stem shared by
+# two verbs by one of them: گرد is gardidan's and gaštan's (گشت), گذار gozâštan's and
+# gozârdan's (گذارد). Either verb of such a pair is the same form's right reading.
+SHARED_STEMS = {"گشتن": "گردیدن", "گردیدن": "گشتن", "گذاردن": "گذاشتن", "گذاشتن": "گذاردن"}
+
+
+def spellings_of(infinitive):
+    """The Persian infinitive, and its partner of a shared present stem."""
+    words = infinitive.split(" ")
+    out = [infinitive]
+    if words[-1] in SHARED_STEMS:
+        out.append(" ".join(words[:-1] + [SHARED_STEMS[words[-1]]]))
+    return out
+
+
 def compound_forms(treebank):
     """(text, Persian infinitive) of every compound verb form of the treebank."""
     out = []
@@ -73,7 +88,9 @@ def main(argv):
     misses = collections.Counter()
     for (text, infinitive, bare), line in zip(forms, found):
         analyses = json.loads(line)["analyses"]
-        want = latin_of.get(infinitive, set()) | latin_of.get(bare, set())
+        want = set()
+        for spelt in spellings_of(infinitive) + spellings_of(bare):
+            want |= latin_of.get(spelt, set())
         first = analyses[0] if analyses else None
         if want and first and first["verb"] in want and first.get("gloss"):
             right += 1
