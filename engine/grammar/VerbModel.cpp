@@ -206,11 +206,13 @@ VerbModel::VerbModel(const QString &input, const VerbList &list, Register reg,
     set(VerbTrait::NoPassive, grammar && !verbClass.hasPassive);
     set(VerbTrait::PassiveOfKardan,
         hasPreverb && !verbClass.preverbJoined && m_verb == u"kardan"_s);
-    // Formal prose gives a compound of kardan or šodan no be- (estefâde konid, tamâm
-    // šavad); speech, and every other light verb, keep it (harf bezanam).
+    // Formal prose gives a compound of kardan or šodan, and of their formal partners
+    // namudan and gardidan, no be- (estefâde konid, tamâm šavad, ersâl namâyad, montašer
+    // gardad); speech, and every other light verb, keep it (harf bezanam).
     set(VerbTrait::CompoundDropsSubjunctive,
         reg == Register::Written && hasPreverb && !verbClass.preverbJoined
-            && (m_verb == u"kardan"_s || m_verb == u"šodan"_s));
+            && (m_verb == u"kardan"_s || m_verb == u"šodan"_s || m_verb == u"namudan"_s
+                || m_verb == u"gardidan"_s));
     set(VerbTrait::PreverbApartBeforeSubjunctive, verbClass.preverbApartBeforeSubjunctive);
     set(VerbTrait::NoImperative, verbClass.noImperative);
     m_imperativeKeepsGlide = reg == Register::Written && verbClass.imperativeKeepsGlide;

@@ -254,6 +254,8 @@ struct Lexicon::Data
     // node-based, so that a pointer to one stays good.
     mutable std::unordered_map<qsizetype, QString> wordSpellings;
     mutable std::unordered_map<qsizetype, VerbSpelling> causativeSpellings;
+    // The formal partners the file does not list (Lexicon::entry()), by infinitive.
+    mutable std::unordered_map<QString, LexiconEntry> partners;
     mutable std::vector<Sense> senses;
     mutable QString senseKeys;
     mutable QHash<QString, QList<qsizetype>> glossWords;
@@ -512,7 +514,42 @@ const LexiconEntry *Lexicon::entry(const QString &latin) const
     if (d->index.isEmpty())
         return nullptr;
     const auto it = d->index.constFind(Utf8Key(latin).view());
-    return it == d->index.cend() ? nullptr : &decoded(*it);
+    if (it != d->index.cend())
+        return &decoded(*it);
+    return formalPartner(latin);
+}
+
+const LexiconEntry *Lexicon::formalPartner(const QString &latin) const
+{
+    // Formal prose says a compound of kardan with namudan and one of šodan with gardidan,
+    // the same verb in a higher style (Lazard 1992): entekhâb namud, montašer gardid.
+    static const std::array<std::pair<QStringView, QStringView>, 2> Partners{{
+        {u" namudan", u" kardan"},
+        {u" gardidan", u" \u0161odan"},
+    }};
+    for (const auto &[formal, plain] : Partners) {
+        if (!latin.endsWith(formal) || latin.size() == formal.size())
+            continue;
+        if (const auto held = d->partners.find(latin); held != d->partners.end())
+            return &held->second;
+        const QString word = latin.chopped(formal.size());
+        const auto it = d->index.constFind(Utf8Key(QString(word + plain)).view());
+        if (it == d->index.cend())
+            return nullptr;
+        const LexiconEntry &of = decoded(*it);
+        const qsizetype space = of.persian.lastIndexOf(u' ');
+        if (!of.compound || space < 0)
+            return nullptr;
+        LexiconEntry partner = of;
+        partner.latin = latin;
+        partner.persian = of.persian.left(space + 1)
+                          + (formal == u" namudan" ? u"\u0646\u0645\u0648\u062f\u0646"_s
+                                                   : u"\u06af\u0631\u062f\u06cc\u062f\u0646"_s);
+        partner.rank = 0;
+        partner.band = std::uint8_t(std::min(3, of.band + 1));
+        return &d->partners.emplace(latin, std::move(partner)).first->second;
+    }
+    return nullptr;
 }
 
 QString Lexicon::gloss(const QString &latin) const
@@ -528,6 +565,14 @@ int Lexicon::commonness(const QString &latin) const
     if (it == d->index.cend()) {
         if (const int rank = d->rankOf(key.view()))
             return rank;
+        // A formal partner right after the compound it stands for.
+        if (formalPartner(latin)) {
+            const qsizetype space = latin.lastIndexOf(u' ');
+            const QString plain = latin.left(space)
+                                  + (latin.endsWith(u" namudan") ? u" kardan"_s : u" \u0161odan"_s);
+            const int of = commonness(plain);
+            return of < Unlisted - 1 ? of + 1 : of;
+        }
         const qsizetype space = latin.lastIndexOf(u' ');
         if (space < 0)
             return Unlisted;

@@ -54,7 +54,9 @@ public:
     // The most verbs meanings() gives.
     static constexpr int MaxMeanings = 10;
 
-    // Null when the lexicon has no entry for the infinitive.
+    // Null when the lexicon has no entry for the infinitive. A compound of namudan or
+    // gardidan that it does not list is the formal partner of one of kardan or šodan that
+    // it does (entexâb namudan of entexâb kardan), with its gloss and grammar.
     const LexiconEntry *entry(const QString &latin) const;
     // The English senses; a null text when the verb has none.
     QString gloss(const QString &latin) const;
@@ -125,6 +127,7 @@ private:
 
     struct Data;
     const LexiconEntry &decoded(qsizetype at) const;
+    const LexiconEntry *formalPartner(const QString &latin) const;
     // Every word of the glosses' senses to the senses that hold it: made on the first
     // English look-up, not for a conjugation.
     const QHash<QString, QList<qsizetype>> &glossWords() const;

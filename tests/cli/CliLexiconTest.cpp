@@ -143,6 +143,21 @@ TEST_F(CliLexicon, ACompoundsPassiveIsDecidedByItsOwnTransitivity)
     }
 }
 
+// A compound of kardan found in its formal style, with namudan, has its meaning.
+TEST_F(CliLexicon, FindGivesAFormalPartnerTheMeaningOfItsCompound)
+{
+    const CliRun found = run({u"--find"_s, u"--json"_s, u"کار نمودم"_s});
+    ASSERT_EQ(found.exitCode, 0) << found.err.constData();
+    ASSERT_EQ(found.lines.size(), 1);
+    const QJsonArray analyses = record(found.lines[0])[u"analyses"_s].toArray();
+    ASSERT_FALSE(analyses.isEmpty());
+    const QJsonObject first = analyses[0].toObject();
+    EXPECT_EQ(first[u"verb"_s].toString(), u"kâr namudan"_s);
+    EXPECT_EQ(first[u"infinitive"_s].toString(), u"کار نمودن"_s);
+    EXPECT_EQ(first[u"gloss"_s].toString(), u"to work"_s);
+    EXPECT_EQ(first[u"tense"_s].toString(), u"Simple Past"_s);
+}
+
 TEST_F(CliLexicon, ALexiconNamedThatCannotBeReadStopsTheRun)
 {
     QProcess process;

@@ -234,6 +234,48 @@ TEST(Lexicon, EnglishFindsTheVerbsItMeansBestFirst)
     }
 }
 
+// Formal prose says a compound of kardan with namudan and one of šodan with gardidan
+// (Lazard 1992): the partner the file does not list is the same verb in a higher style.
+TEST(Lexicon, AKardanOrShodanCompoundHasItsFormalPartnerWithNamudanOrGardidan)
+{
+    const Lexicon words = mrk::readLexicon(
+        QByteArray(Entries + "compound\tdorost namudan\tدرست نمودن\tto prepare\ttransitive\t-\t3\n"_ba));
+    const struct
+    {
+        QString latin;
+        QString persian;  // empty: no entry
+        QString gloss;
+        std::optional<Transitivity> transitivity;
+    } cases[] = {
+        {u"kâr namudan"_s, u"کار نمودن"_s, u"to work"_s, Transitivity::Intransitive},
+        {u"bâz gardidan"_s, u"باز گردیدن"_s, u"to open (of itself), to be opened"_s,
+         Transitivity::Intransitive},
+        // A line of its own wins.
+        {u"dorost namudan"_s, u"درست نمودن"_s, u"to prepare"_s, Transitivity::Transitive},
+        // Only kardan's and šodan's compounds have the partners.
+        {u"harf namudan"_s, {}, {}, std::nullopt},
+        {u"kâr gardidan"_s, {}, {}, std::nullopt},
+        {u"namudan"_s, {}, {}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.latin.toStdString());
+        const LexiconEntry *entry = words.entry(c.latin);
+        ASSERT_EQ(entry != nullptr, !c.persian.isEmpty());
+        if (!entry)
+            continue;
+        EXPECT_EQ(entry->latin, c.latin);
+        EXPECT_EQ(entry->persian, c.persian);
+        EXPECT_EQ(entry->gloss, c.gloss);
+        EXPECT_EQ(entry->transitivity, c.transitivity);
+    }
+    // Right after the compound it stands for, before a verb the lexicon lacks.
+    EXPECT_GT(words.commonness(u"kâr namudan"_s), words.commonness(u"kâr kardan"_s));
+    EXPECT_LT(words.commonness(u"kâr namudan"_s), words.commonness(u"kâr xordan"_s));
+    // The file's entries are the file's alone.
+    for (const LexiconEntry &entry : words.entries())
+        EXPECT_NE(entry.latin, u"kâr namudan"_s);
+}
+
 // The passive exists only for a transitive predicate, and the whole input decides.
 TEST(Lexicon, ACompoundsPassiveIsItsOwnNeverItsLightVerbs)
 {

@@ -52,7 +52,7 @@ const mrk::VerbList &verbList()
         u"xâstan"_s,    u"xâh"_s,    u"âmadan"_s,     u"â"_s,     u"tarsândan"_s, u"tarsân"_s,
         u"xandândan"_s, u"xandân"_s, u"šenidan"_s,    u"šenow"_s, u"foruxtan"_s,  u"foruš"_s,
         u"âvardan"_s,   u"âvar"_s,   u"âmuxtan"_s,    u"âmuz"_s,  u"neveštan"_s,  u"nevis"_s,
-        u"andâxtan"_s,  u"andâz"_s};
+        u"andâxtan"_s,  u"andâz"_s,  u"namudan"_s,    u"namâ"_s,  u"gardidan"_s,  u"gard"_s};
     return list;
 }
 
@@ -81,7 +81,11 @@ const mrk::SpellingTable &spellings()
         "verb\tâmuxtan\tآموختن\tآموز\n"
         "verb\tandâxtan\tانداختن\tانداز\n"
         "verb\tneveštan\tنوشتن\tنویس\n"
+        "verb\tnamudan\tنمودن\tنما\n"
+        "verb\tgardidan\tگردیدن\tگرد\n"
         "word\testefâde\tاستفاده\n"
+        "word\tersâl\tارسال\n"
+        "word\tmontašer\tمنتشر\n"
         "word\tkâr\tکار\n"
         "word\ttamâm\tتمام\n"
         "word\tharf\tحرف\n"
@@ -196,11 +200,16 @@ const Cell CompoundCells[] = {
     {u"kâr kardan", W, Ps, 0, Aff, u"kâr konam", u"کار کنم"},
     {u"tamâm šodan", W, Ps, 2, Aff, u"tamâm šavad", u"تمام شود"},
     {u"tamâm šodan", W, Imp, 4, Aff, u"tamâm šavid", u"تمام شوید"},
+    // Their formal partners too.
+    {u"ersâl namudan", W, Ps, 2, Aff, u"ersâl namâyad", u"ارسال نماید"},
+    {u"estefâde namudan", W, Imp, 4, Aff, u"estefâde namâyid", u"استفاده نمایید"},
+    {u"montašer gardidan", W, Ps, 2, Aff, u"montašer gardad", u"منتشر گردد"},
     // bâz is a word apart before kardan: the compound's rule holds.
     {u"bâz kardan", W, Ps, 0, Aff, u"bâz konam", u"باز کنم"},
     // A simple verb, the other light verbs and speech keep be-.
     {u"kardan", W, Ps, 0, Aff, u"bekonam", u"بکنم"},
     {u"šodan", W, Ps, 2, Aff, u"bešavad", u"بشود"},
+    {u"namudan", W, Ps, 2, Aff, u"benamâyad", u"بنماید"},
     {u"harf zadan", W, Ps, 0, Aff, u"harf bezanam", u"حرف بزنم"},
     {u"tamâs gereftan", W, Imp, 4, Aff, u"tamâs begirid", u"تماس بگیرید"},
     {u"estefâde kardan", S, Ps, 0, Aff, u"estefâde bokonam", u"استفاده بکنم"},
