@@ -6,6 +6,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace mrk {
@@ -114,12 +116,12 @@ const LexiconEntry *GrammarTable::lexiconEntry(const QString &verb) const
 {
     if (!m_lexicon)
         return nullptr;
-    // A table asks of its verb and its light verb again and again.
+    // A table asks of its verb, its light verb and its word again and again.
     for (const Asked &asked : m_asked) {
         if (asked.verb == verb)
             return asked.entry;
     }
-    m_asked[1] = m_asked[0];
+    std::move_backward(m_asked.begin(), m_asked.end() - 1, m_asked.end());
     m_asked[0] = {verb, m_lexicon->entry(verb)};
     return m_asked[0].entry;
 }

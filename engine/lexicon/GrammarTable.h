@@ -146,7 +146,7 @@ private:
         QString verb;
         const LexiconEntry *entry = nullptr;
     };
-    mutable std::array<Asked, 2> m_asked;
+    mutable std::array<Asked, 4> m_asked;
     const LexiconEntry *lexiconEntry(const QString &verb) const;
     QSet<QString> m_noPassive;
     QHash<QString, SpokenForm> m_spokenStems; // an empty form: keeps the written stem

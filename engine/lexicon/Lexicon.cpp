@@ -441,13 +441,13 @@ qsizetype splitFields(QByteArrayView line, std::array<QByteArrayView, MaxFields 
     qsizetype count = 0;
     qsizetype from = 0;
     while (count < qsizetype(fields.size())) {
-        qsizetype tab = line.indexOf('\t', from);
-        if (tab < 0)
-            tab = line.size();
-        fields[std::size_t(count++)] = line.sliced(from, tab - from);
-        if (tab == line.size())
+        const auto *tab = static_cast<const char *>(
+            std::memchr(line.data() + from, '\t', std::size_t(line.size() - from)));
+        const qsizetype end = tab ? qsizetype(tab - line.data()) : line.size();
+        fields[std::size_t(count++)] = line.sliced(from, end - from);
+        if (end == line.size())
             break;
-        from = tab + 1;
+        from = end + 1;
     }
     return count;
 }
@@ -459,7 +459,7 @@ Lexicon::Lexicon()
 {
 }
 
-const LexiconEntry &Lexicon::decoded(qsizetype at) const
+const LexiconEntry &Lexicon::decoded(qsizetype at, const QString *latin) const
 {
     LexiconEntry &entry = d->entries[std::size_t(at)];
     if (!entry.latin.isNull())
@@ -469,7 +469,8 @@ const LexiconEntry &Lexicon::decoded(qsizetype at) const
     const qsizetype count = splitFields(
         QByteArrayView(d->bytes).sliced(line.from, line.to - line.from), fields);
     entry.compound = count == 7;
-    entry.latin = QString::fromUtf8(fields[1]);
+    // The text it was asked by is its infinitive as the file writes it: the same UTF-8.
+    entry.latin = latin ? *latin : QString::fromUtf8(fields[1]);
     entry.persian = QString::fromUtf8(fields[2]);
     entry.gloss = QString::fromUtf8(fields[3]);
     if (entry.compound) {
@@ -515,7 +516,7 @@ const LexiconEntry *Lexicon::entry(const QString &latin) const
         return nullptr;
     const auto it = d->index.constFind(Utf8Key(latin).view());
     if (it != d->index.cend())
-        return &decoded(*it);
+        return &decoded(*it, &latin);
     return formalPartner(latin);
 }
 
@@ -579,7 +580,7 @@ int Lexicon::commonness(const QString &latin) const
         const int light = commonness(latin.sliced(space + 1));
         return light == Unlisted ? Unlisted - 1 : UnlistedCompoundBase + light / 4;
     }
-    const LexiconEntry &found = decoded(*it);
+    const LexiconEntry &found = decoded(*it, &latin);
     if (found.rank > 0)
         return found.rank;
     return UnrankedBase + found.band * BandStep + int(std::min<qsizetype>(*it, BandStep - 1));

@@ -126,7 +126,7 @@ private:
     friend Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives);
 
     struct Data;
-    const LexiconEntry &decoded(qsizetype at) const;
+    const LexiconEntry &decoded(qsizetype at, const QString *latin = nullptr) const;
     const LexiconEntry *formalPartner(const QString &latin) const;
     // Every word of the glosses' senses to the senses that hold it: made on the first
     // English look-up, not for a conjugation.
