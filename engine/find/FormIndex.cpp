@@ -260,9 +260,12 @@ bool FormIndex::readsIndefinite(const QString &word, const QString &compound) co
         return false;
     // An adjective makes a pair of compounds, "to make X" and "to become X" (bozorg
     // kardan, bozorg šodan), and its -i is the noun of it: bozorgi kard, he was generous.
+    // A noun's compound of šodan is the passive of its compound of kardan instead, "to be
+    // X-ed" (ešâre šodan, to be mentioned), and its -i is the indefinite: ešâre'i kard.
     const LexiconEntry *making = m_lexicon.entry(word + u" kardan"_s);
-    return !(making && making->transitivity == Transitivity::Transitive
-             && m_lexicon.entry(word + u" \u0161odan"_s));
+    const LexiconEntry *becoming = m_lexicon.entry(word + u" \u0161odan"_s);
+    return !(making && making->transitivity == Transitivity::Transitive && becoming
+             && !becoming->gloss.startsWith(u"to be "_s));
 }
 
 QList<FormIndex::PartText> FormIndex::preverbsOf(const QStringList &span) const

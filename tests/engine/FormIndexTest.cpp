@@ -415,6 +415,8 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
         "compound\tbozorg šodan\tبزرگ شدن\tto grow up, to grow\tintransitive\t-\t1\n"
         "compound\tnegâh kardan\tنگاه کردن\tto look\tboth\t-\t1\n"
         "compound\tešâre kardan\tاشاره کردن\tto point, to refer\tintransitive\t-\t1\n"
+        "compound\ttavajjoh kardan\tتوجه کردن\tto pay attention\ttransitive\t-\t1\n"
+        "compound\ttavajjoh šodan\tتوجه شدن\tto be attended to\tintransitive\t-\t2\n"
         "compound\târezu kardan\tآرزو کردن\tto wish\ttransitive\t-\t2\n"
         "compound\ttul kešidan\tطول کشیدن\tto take long, to last\tintransitive\t-\t1\n"
         "compound\tta'min kardan\tتأمین کردن\tto provide, to secure\ttransitive\t-\t1\n"
@@ -457,6 +459,8 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
         {u"اشاره\u200cای کرد"_s, u"ešâre kardan"_s, Past, Yes},
         {u"اشاره ای کرد"_s, u"ešâre kardan"_s, Past, Yes},
         {u"آرزویی کرد"_s, u"ârezu kardan"_s, Past, Yes},
+        // A noun whose šodan compound is the passive of its kardan one takes it too.
+        {u"توجهی نکرد"_s, u"tavajjoh kardan"_s, Past, No},
         {u"آرزوهایی کرد"_s, u"ârezu kardan"_s, Past, Yes},
         // The hamza on its seat, written or left out.
         {u"تأمین کرد"_s, u"ta'min kardan"_s, Past, Yes},
