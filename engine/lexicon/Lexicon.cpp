@@ -608,6 +608,43 @@ void Lexicon::forEachWordSpelling(
         const QString latin = QString::fromUtf8(it.key().bytes);
         each(latin, *wordSpelling(latin));
     }
+    // A compound that spells its word otherwise than the word's first compound does: ظن
+    // in zan bordan beside زن in zan gereftan.
+    std::deque<QByteArray> held; // the words of the lines taken apart at once, as UTF-8
+    const auto wordsOf = [&](qsizetype at, QByteArrayView &latin, QByteArrayView &persian) {
+        if (d->lines[std::size_t(at)].to == 0) {
+            const LexiconEntry &entry = d->entries[std::size_t(at)];
+            held.push_back(entry.latin.left(entry.latin.lastIndexOf(u' ')).toUtf8());
+            latin = viewOf(held.back());
+            held.push_back(entry.persian.left(entry.persian.lastIndexOf(u' ')).toUtf8());
+            persian = viewOf(held.back());
+            return entry.compound;
+        }
+        const Data::Line line = d->lines[std::size_t(at)];
+        std::array<QByteArrayView, MaxFields + 1> fields;
+        if (splitFields(QByteArrayView(d->bytes).sliced(line.from, line.to - line.from), fields)
+            != 7)
+            return false;
+        latin = fields[1].first(fields[1].lastIndexOf(' '));
+        const qsizetype space = fields[2].lastIndexOf(' ');
+        persian = space < 0 ? QByteArrayView() : fields[2].first(space);
+        return true;
+    };
+    for (qsizetype at = 0; at < qsizetype(d->entries.size()); ++at) {
+        QByteArrayView latin;
+        QByteArrayView persian;
+        if (!wordsOf(at, latin, persian) || persian.isEmpty()
+            || countOf(latin, ' ') != countOf(persian, ' '))
+            continue;
+        const qsizetype first = d->words.value(latin, -1);
+        if (first < 0 || first == at)
+            continue;
+        QByteArrayView firstLatin;
+        QByteArrayView firstPersian;
+        wordsOf(first, firstLatin, firstPersian);
+        if (persian != firstPersian)
+            each(QString::fromUtf8(latin), QString::fromUtf8(persian));
+    }
 }
 
 bool Lexicon::hasCompoundOfWord(const QString &latinWord) const

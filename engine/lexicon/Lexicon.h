@@ -96,7 +96,8 @@ public:
     // compound of it whose Persian writes its words apart as its Latin does, so that a
     // joined preverb (برگشتن) gives none. Null when no compound gives one.
     const QString *wordSpelling(const QString &latinWord) const;
-    // Every word wordSpelling() gives, with its Persian, in no set order.
+    // Every word wordSpelling() gives, with its Persian, in no set order, then each other
+    // Persian a compound gives a word (ظن of zan bordan beside زن of zan gereftan).
     void forEachWordSpelling(
         const std::function<void(const QString &latin, const QString &persian)> &each) const;
     // Whether a compound of the word is listed (sar zadan: sar).

@@ -47,9 +47,22 @@ void SpellingTable::forEachLexiconWord(
     if (!m_lexicon)
         return;
     m_lexicon->forEachWordSpelling([&](const QString &latin, const QString &persian) {
-        if (!m_words.contains(latin))
+        const auto own = m_words.constFind(latin);
+        if (own == m_words.cend() || *own != persian)
             each(latin, persian);
     });
+}
+
+QStringList SpellingTable::wordsOf(const QString &latinCompound) const
+{
+    const LexiconEntry *entry = m_lexicon ? m_lexicon->entry(latinCompound) : nullptr;
+    if (!entry || !entry->compound)
+        return {};
+    QStringList persian = entry->persian.split(u' ');
+    if (persian.size() != entry->latin.count(u' ') + 1)
+        return {};
+    persian.removeLast();
+    return persian;
 }
 
 const QString *SpellingTable::word(const QString &latinWord) const

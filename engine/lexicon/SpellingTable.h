@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     const VerbSpelling *verb(const QString &latinInfinitive) const;
     // Null when the file has no entry for the word.
     const QString *word(const QString &latinWord) const;
+    // The Persian of the words of a compound the lexicon lists (ظن for zan bordan), one a
+    // word, from its own entry; empty when it lists none whose Persian has as many words.
+    QStringList wordsOf(const QString &latinCompound) const;
 
     // The words, Latin text to Persian spelling: the file's own.
     const QHash<QString, QString> &words() const

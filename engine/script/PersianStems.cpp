@@ -52,8 +52,15 @@ PersianStems PersianStems::find(const QString &latinPreverb, const QString &lati
     }
 
     QStringList persianWords;
+    // A compound the lexicon lists spells its own words: ظن in zan bordan, where zan
+    // gereftan has زن.
+    const QStringList own = words.isEmpty()
+                                ? QStringList()
+                                : table.wordsOf(words.join(u' ') + u' ' + verbProper);
     for (const QString &word : std::as_const(words)) {
-        if (const QString *known = table.word(word)) {
+        if (own.size() == words.size()) {
+            persianWords.append(own[persianWords.size()]);
+        } else if (const QString *known = table.word(word)) {
             persianWords.append(*known);
         } else {
             persianWords.append(PersianLetters::guessWord(word));

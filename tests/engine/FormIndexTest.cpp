@@ -1,5 +1,6 @@
 // Find, from the forms a learner meets back to their verbs, against a small list whose
 // forms are written here from Persian grammar.
+#include "Conjugation.h"
 #include "FormIndex.h"
 #include "FindText.h"
 #include "GrammarTable.h"
@@ -500,6 +501,41 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
     // bozorgi kardan "to be generous", a noun in -i, never bozorg kardan "to enlarge".
     for (const FormAnalysis &analysis : index.find(u"بزرگی کرد"_s).analyses)
         EXPECT_NE(analysis.verb, u"bozorg kardan"_s) << analysis.description().toStdString();
+}
+
+// One Latin word may stand for two Persian ones: zan is زن (woman) in zan gereftan "to
+// marry" and ظن (suspicion) in zan bordan "to suspect". Each compound is written and found
+// with its own.
+TEST(FormIndexLexicon, ACompoundSpellsItsWordAsItsOwnEntryDoes)
+{
+    Lexicon lexicon = readLexicon(
+        "verb\tgereftan\tگرفتن\tto take\t1\n"
+        "verb\tbordan\tبردن\tto carry, to take\t1\n"
+        "compound\tzan gereftan\tزن گرفتن\tto marry, to take a wife\tintransitive\t-\t2\n"
+        "compound\tzan bordan\tظن بردن\tto suspect\tintransitive\t-\t3\n"_ba);
+    SpellingTable spellings = readSpellingTable("verb\tgereftan\tگرفتن\tگیر\n"
+                                                "verb\tbordan\tبردن\tبر\n"_ba);
+    lexicon.completeSpellings(spellings);
+    GrammarTable grammar;
+    lexicon.completeGrammar(grammar);
+    const VerbList list{u"gereftan"_s, u"gir"_s, u"bordan"_s, u"bar"_s};
+    const Conjugation suspect(u"zan bordan"_s, list, &spellings, &grammar,
+                              {Register::Written});
+    const TableKey written{Polarity::Affirmative, Voice::Active, Register::Written};
+    EXPECT_EQ(suspect.text({Past, 0, written}, Script::Persian), u"ظن بردم"_s);
+    const Conjugation marry(u"zan gereftan"_s, list, &spellings, &grammar, {Register::Written});
+    EXPECT_EQ(marry.text({Past, 0, written}, Script::Persian), u"زن گرفتم"_s);
+
+    FormIndex index(list, spellings, grammar);
+    index.setLexicon(lexicon);
+    for (const auto &[text, verb] : {std::pair{u"ظن بردم"_s, u"zan bordan"_s},
+                                     std::pair{u"زن گرفتم"_s, u"zan gereftan"_s}}) {
+        SCOPED_TRACE(text.toStdString());
+        const FindResult found = index.find(text);
+        ASSERT_FALSE(found.analyses.isEmpty());
+        EXPECT_EQ(found.analyses.first().verb, verb);
+        EXPECT_FALSE(found.analyses.first().gloss.isEmpty());
+    }
 }
 
 TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
