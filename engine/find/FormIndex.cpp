@@ -910,6 +910,7 @@ FindResult FormIndex::find(QStringView text)
     }
     try {
         lookUpAll(*key, result.analyses);
+        withPreposition(*key, result.analyses);
         if (result.analyses.isEmpty()) {
             meanings();
             // English that names verbs is no misspelt form.
@@ -924,6 +925,34 @@ FindResult FormIndex::find(QStringView text)
         result.error = u"Not enough memory to search the verb list."_s;
     }
     return result;
+}
+
+void FormIndex::withPreposition(const QString &key, QList<FormAnalysis> &analyses)
+{
+    // A compound's word typed without the preposition the compound takes before it (نظر
+    // می‌رسد for به نظر می‌رسد, be nazar rasidan): read as the compound the lexicon lists
+    // where no reading of the text as typed has a meaning.
+    if (!key.contains(u' ') || m_lexicon.isEmpty()
+        || std::any_of(analyses.cbegin(), analyses.cend(),
+                       [](const FormAnalysis &a) { return !a.gloss.isEmpty(); }))
+        return;
+    static const QStringList Persian{u"\u0628\u0647"_s,       u"\u062f\u0631"_s,
+                                     u"\u0627\u0632"_s,       u"\u0628\u0627"_s,
+                                     u"\u0628\u0631"_s,       u"\u0632\u06cc\u0631"_s,
+                                     u"\u062a\u062d\u062a"_s};
+    static const QStringList Latin{u"be"_s,  u"dar"_s, u"az"_s,    u"b\u00e2"_s,
+                                   u"bar"_s, u"zir"_s, u"tahte"_s};
+    for (const QString &preposition : FindText::isPersian(key) ? Persian : Latin) {
+        QList<FormAnalysis> found;
+        lookUpAll(preposition + u' ' + key, found);
+        found.removeIf([](const FormAnalysis &a) {
+            return a.gloss.isEmpty() || !a.verb.contains(u' ');
+        });
+        if (!found.isEmpty()) {
+            analyses = found + analyses;
+            return;
+        }
+    }
 }
 
 QList<FormAnalysis> FormIndex::analyses(QStringView text)

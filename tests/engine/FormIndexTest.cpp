@@ -469,6 +469,9 @@ TEST(FormIndexLexicon, ACompoundsWordAsWritersVaryItFindsTheLexiconsCompound)
         // A space inside the word, or a non-joiner where the lexicon has a space.
         {u"خاطر نشان کرد"_s, u"xâternešân kardan"_s, Past, Yes},
         {u"به\u200cکار برد"_s, u"be kâr bordan"_s, Past, Yes},
+        // Typed without the preposition the compound takes, where nothing else is meant.
+        {u"کار برد"_s, u"be kâr bordan"_s, Past, Yes},
+        {u"kâr bord"_s, u"be kâr bordan"_s, Past, Yes},
         // سر is the lexicon's sar before the spellings' sor, whatever the order of a hash.
         {u"سر زد"_s, u"sar zadan"_s, Past, Yes},
         // šodan in kardan's place: the passive of a listed kardan compound where the
