@@ -321,26 +321,46 @@ qsizetype hashBytes(const QHash<Key, T> &hash)
 // Lower-case a to z, the apostrophe, â š ž, one space between words, ending in "an".
 bool isPlainInfinitive(QByteArrayView field)
 {
+    // The bytes that stand for a letter alone: a to z and the apostrophe.
+    static constexpr auto Letter = [] {
+        std::array<bool, 256> letter{};
+        for (int c = 'a'; c <= 'z'; ++c)
+            letter[std::size_t(c)] = true;
+        letter['\''] = true;
+        return letter;
+    }();
     if (field.size() < 2 || !field.endsWith("an"))
         return false;
     char before = ' ';
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const auto c = static_cast<unsigned char>(field[i]);
+    const auto *at = reinterpret_cast<const unsigned char *>(field.data());
+    const auto *end = at + field.size();
+    while (at != end) {
+        const unsigned char c = *at++;
+        if (Letter[c]) {
+            before = 'a';
+            continue;
+        }
         if (c == ' ') {
             if (before == ' ')
                 return false;
-        } else if (c == 0xC3 || c == 0xC5) {
-            if (i + 1 == field.size())
-                return false;
-            const auto next = static_cast<unsigned char>(field[++i]);
+            before = ' ';
+        } else if ((c == 0xC3 || c == 0xC5) && at != end) {
+            const unsigned char next = *at++;
             if (!(c == 0xC3 ? next == 0xA2 : (next == 0xA1 || next == 0xBE)))
                 return false;
-        } else if (!((c >= 'a' && c <= 'z') || c == '\'')) {
+            before = 'a';
+        } else {
             return false;
         }
-        before = char(c);
     }
     return true;
+}
+
+// Whether a field is the given word.
+template<std::size_t N>
+bool is(QByteArrayView field, const char (&word)[N])
+{
+    return field.size() == qsizetype(N - 1) && std::memcmp(field.data(), word, N - 1) == 0;
 }
 
 // Persian letters that need no change (not ي ى ك, no presentation form, no diacritic),
@@ -844,11 +864,12 @@ Lexicon readLexicon(QByteArrayView bytes)
     // A compound's word, for the spellings: the first compound of it whose Persian has as
     // many words spells it.
     const auto addWord = [&d](QByteArrayView word, qsizetype at, bool spells) {
-        const auto held = d.words.find(word);
-        if (held == d.words.end())
-            d.words.insert(word, spells ? at : -1);
-        else if (*held < 0 && spells)
-            *held = at;
+        const qsizetype before = d.words.size();
+        qsizetype &held = d.words[word];
+        if (d.words.size() != before)
+            held = spells ? at : -1;
+        else if (held < 0 && spells)
+            held = at;
     };
     const auto keyOf = [&d](const QString &text) {
         d.keys.push_back(text.toUtf8());
@@ -931,6 +952,7 @@ Lexicon readLexicon(QByteArrayView bytes)
         ++lines;
     d.index.reserve(lines);
     d.words.reserve(lines);
+    d.ranks.reserve(lines);
     d.entries.reserve(std::size_t(lines));
     d.lines.reserve(std::size_t(lines));
     qsizetype lineNumber = 0;
@@ -952,14 +974,15 @@ Lexicon readLexicon(QByteArrayView bytes)
         const qsizetype count = splitFields(line, fields);
         const QByteArrayView kind = fields.front();
         bool taken = false;
-        if (kind == "rank" && count == 3) {
+        if (count == 3 && is(kind, "rank")) {
             const std::optional<int> rank = plainRank(fields[2]);
             if (rank && isPlainInfinitive(fields[1])) {
-                if (!d.ranks.contains(fields[1]))
-                    d.ranks.insert(fields[1], *rank);
+                int &held = d.ranks[fields[1]]; // ranks start at 1: 0 is none yet
+                if (held == 0)
+                    held = *rank;
                 taken = true;
             }
-        } else if ((kind == "verb" && count == 5) || (kind == "compound" && count == 7)) {
+        } else if ((count == 5 && is(kind, "verb")) || (count == 7 && is(kind, "compound"))) {
             const bool compound = count == 7;
             const QByteArrayView band = fields[std::size_t(count - 1)];
             taken = isPlainInfinitive(fields[1]) && isPlainPersian(fields[2])
@@ -968,9 +991,12 @@ Lexicon readLexicon(QByteArrayView bytes)
                     && (!compound
                         || (fields[1].contains(' ') && transitivityOf(fields[4])
                             && classOf(fields[5])));
-            if (taken && !d.index.contains(fields[1])) {
-                const qsizetype at = qsizetype(d.entries.size());
-                d.index.insert(fields[1], at);
+            const qsizetype at = qsizetype(d.entries.size());
+            const qsizetype before = d.index.size();
+            qsizetype *slot = taken ? &d.index[fields[1]] : nullptr;
+            // The first entry of a verb wins: a later one finds its slot held.
+            if (slot && d.index.size() != before) {
+                *slot = at;
                 if (compound) {
                     const QByteArrayView latin = fields[1];
                     const QByteArrayView persian = fields[2];
@@ -997,6 +1023,8 @@ Lexicon readLexicon(QByteArrayView bytes)
         d.index = {};
         d.words = {};
     }
+    if (d.ranks.isEmpty())
+        d.ranks = {};
     return lexicon;
 }
 
