@@ -23,8 +23,11 @@ int main(int argc, char *argv[])
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     // The runner's tables (the lexicon's entries, Find's stems) are tens of thousands of
     // small allocations that the end of the process gives back at once: they are not
-    // freed one by one first. The pointer keeps them reachable for a leak checker.
-    static mrk::CliRunner *runner = nullptr;
-    runner = new mrk::CliRunner(&in, &out, &err);
+    // freed one by one first, but where a leak checker looks for what is never freed.
+#if defined(__SANITIZE_ADDRESS__)
+    return mrk::CliRunner(&in, &out, &err).run(QCoreApplication::arguments());
+#else
+    auto *runner = new mrk::CliRunner(&in, &out, &err);
     return runner->run(QCoreApplication::arguments());
+#endif
 }

@@ -185,7 +185,9 @@ struct ByteKey
     friend bool operator==(ByteKey a, ByteKey b) noexcept
     {
         return a.bytes.size() == b.bytes.size()
-               && std::memcmp(a.bytes.data(), b.bytes.data(), std::size_t(a.bytes.size())) == 0;
+               && (a.bytes.isEmpty()
+                   || std::memcmp(a.bytes.data(), b.bytes.data(), std::size_t(a.bytes.size()))
+                          == 0);
     }
 };
 
@@ -947,7 +949,7 @@ Lexicon readLexicon(QByteArrayView bytes)
     // As many entries as lines, about: the indexes are not grown one step at a time.
     qsizetype lines = 1;
     for (const char *at = all.data(), *end = at + all.size();
-         (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at))));
+         at != end && (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at))));
          ++at)
         ++lines;
     d.index.reserve(lines);
