@@ -1035,52 +1035,80 @@ Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives)
     // An entry's line starts with its kind and its infinitive: "compound\tkâr kardan\t".
     // A line is kept when it is one of the infinitives' or a compound of their words: the
     // infinitive and a tab after the kind, or the words and a space after "compound".
-    QList<QByteArray> whole;
-    QList<QByteArray> words;
+    // Only a line's first bytes are looked at, and its end found with memchr. Once every
+    // infinitive's own line is found the rest is not read: its own entry spells its words
+    // and gives its grammar. Should one of those lines be no entry, a later line of the
+    // same verb may be, and the whole file is read.
+    struct Key
+    {
+        QByteArray text;
+        qsizetype infinitive; // of the infinitive's own line; -1 for its words
+    };
+    QList<Key> keys;
+    QStringList named;
     for (const QString &infinitive : infinitives) {
-        const QByteArray latin = infinitive.normalized(QString::NormalizationForm_C).toUtf8();
+        const QString nfc = infinitive.normalized(QString::NormalizationForm_C);
+        const QByteArray latin = nfc.toUtf8();
         if (latin.isEmpty())
             continue;
-        whole.append(latin + '\t');
+        keys.append({latin + '\t', named.size()});
+        named.append(nfc);
         if (const qsizetype space = latin.lastIndexOf(' '); space > 0)
-            words.append(latin.left(space + 1));
+            keys.append({latin.left(space + 1), -1});
     }
-    const auto startsWith = [](const char *at, const char *end, const QByteArray &key) {
-        return end - at >= key.size() && *at == key.front()
-               && std::memcmp(at, key.constData(), std::size_t(key.size())) == 0;
+    const auto read = [&](bool whole) {
+        QByteArray kept;
+        QList<qsizetype> numbers; // of the kept lines in the file, from 1
+        std::vector<bool> found(std::size_t(named.size()), false);
+        qsizetype left = named.size();
+        const char *at = bytes.data();
+        const char *const end = at + bytes.size();
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            at += 3;
+        for (qsizetype number = 1; at < end && (whole || left > 0); ++number) {
+            const auto *newline =
+                static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+            const char *const lineEnd = newline ? newline : end;
+            const qsizetype size = lineEnd - at;
+            const char *rest = nullptr;
+            bool compound = false;
+            if (*at == 'c' && size > 9 && std::memcmp(at, "compound\t", 9) == 0) {
+                rest = at + 9;
+                compound = true;
+            } else if (*at == 'v' && size > 5 && std::memcmp(at, "verb\t", 5) == 0) {
+                rest = at + 5;
+            }
+            bool keep = false;
+            for (qsizetype i = 0; rest && i < keys.size(); ++i) {
+                const Key &key = keys[i];
+                if ((compound || key.infinitive >= 0) && *rest == key.text.front()
+                    && lineEnd - rest >= key.text.size()
+                    && std::memcmp(rest, key.text.constData(), std::size_t(key.text.size()))
+                           == 0) {
+                    keep = true;
+                    if (key.infinitive >= 0 && !found[std::size_t(key.infinitive)]) {
+                        found[std::size_t(key.infinitive)] = true;
+                        --left;
+                    }
+                }
+            }
+            if (keep) {
+                kept.append(at, size);
+                kept.append('\n');
+                numbers.append(number);
+            }
+            at = lineEnd + 1;
+        }
+        Lexicon lexicon = readLexicon(kept);
+        for (qsizetype &line : lexicon.d->skipped)
+            line = numbers[line - 1];
+        return lexicon;
     };
-    QByteArray kept;
-    QList<qsizetype> numbers; // of the kept lines in the file, from 1
-    const char *at = bytes.data();
-    const char *const end = at + bytes.size();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        at += 3;
-    for (qsizetype number = 1; at < end; ++number) {
-        const auto *found = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
-        const char *const lineEnd = found ? found : end;
-        const char *rest = nullptr;
-        bool compound = false;
-        if (lineEnd - at > 5 && *at == 'v' && std::memcmp(at, "verb\t", 5) == 0) {
-            rest = at + 5;
-        } else if (lineEnd - at > 9 && *at == 'c' && std::memcmp(at, "compound\t", 9) == 0) {
-            rest = at + 9;
-            compound = true;
-        }
-        bool keep = false;
-        for (qsizetype i = 0; rest && !keep && i < whole.size(); ++i)
-            keep = startsWith(rest, lineEnd, whole[i]);
-        for (qsizetype i = 0; compound && !keep && i < words.size(); ++i)
-            keep = startsWith(rest, lineEnd, words[i]);
-        if (keep) {
-            kept.append(at, lineEnd - at);
-            kept.append('\n');
-            numbers.append(number);
-        }
-        at = lineEnd + 1;
-    }
-    Lexicon lexicon = readLexicon(kept);
-    for (qsizetype &line : lexicon.d->skipped)
-        line = numbers[line - 1];
+    Lexicon lexicon = read(false);
+    if (!lexicon.skippedLines().isEmpty()
+        || std::any_of(named.cbegin(), named.cend(),
+                       [&](const QString &latin) { return !lexicon.entry(latin); }))
+        lexicon = read(true);
     return lexicon;
 }
 

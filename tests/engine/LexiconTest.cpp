@@ -157,33 +157,49 @@ TEST(ReadLexicon, TheFirstEntryOfAVerbWinsAndPersianComesOutInPersianLetters)
 
 TEST(ReadLexicon, OnlyTheNamedVerbsAndTheCompoundsOfTheirWordsAreReadForATable)
 {
-    // What a table of kâr kardan and raftan needs: their entries, and kâr zadan's, which
-    // spells the same word; a skipped line among them keeps its number in the whole file.
     const QByteArray bytes = "\xEF\xBB\xBFverb\traftan\tرفتن\tto go\t1\n"_ba // 1
                              "verb\traftani\tرفتنی\tto go\t1\n"                // 2: another verb
                              "compound\tkâr kardan\tکار کردن\tto work\tintransitive\t-\t1\n"
                              "# kâr kardan\tand a comment\n"                     // 4
                              "compound\tkâr zadan\tکار زدن\tto strike\tboth\t-\t3\n"
                              "compound\tkâri kardan\tکاری کردن\tto act\ttransitive\t-\t3\n"
-                             "compound\tkâr kardan\tکار کردن\tto toil\tboth\t-\n"  // 7: no band
-                             "verb\tkardan\tکردن\tto do\t1\n"                 // 8
-                             "rank\traftan\t2\n";                              // 9
-    const Lexicon words =
-        mrk::readLexiconOf(bytes, QStringList{u"kâr kardan"_s, u"raftan"_s});
-    EXPECT_EQ(words.skippedLines(), QList<qsizetype>{7});
-    QStringList read;
-    for (const LexiconEntry &entry : words.entries())
-        read.append(entry.latin);
-    EXPECT_EQ(read, (QStringList{u"raftan"_s, u"kâr kardan"_s, u"kâr zadan"_s}));
-    EXPECT_EQ(words.gloss(u"kâr kardan"_s), u"to work"_s);
-    EXPECT_EQ(words.entry(u"kâr kardan"_s)->transitivity, Transitivity::Intransitive);
-    // A rank orders Find, which reads the whole file: a table needs none.
-    EXPECT_EQ(words.entry(u"raftan"_s)->rank, 0);
-    // Each line read alike either way.
+                             "compound\tdust dâštan\tدوست داشتن\tto love\ttransitive\t-\n" // 7
+                             "compound\tdust dâštan\tدوست داشتن\tto like\ttransitive\thave\t1\n"
+                             "verb\tkardan\tکردن\tto do\t1\n"                 // 9
+                             "rank\traftan\t2\n";                              // 10
+    const auto latinOf = [](const Lexicon &words) {
+        QStringList read;
+        for (const LexiconEntry &entry : words.entries())
+            read.append(entry.latin);
+        return read;
+    };
     const Lexicon all = mrk::readLexicon(bytes);
-    for (const LexiconEntry &entry : words.entries()) {
-        EXPECT_EQ(entry.persian, all.entry(entry.latin)->persian);
-        EXPECT_EQ(entry.gloss, all.entry(entry.latin)->gloss);
+    // A table of kâr kardan and raftan needs their own entries, which give its grammar and
+    // spell its words; a rank orders Find, which reads the whole file, and a table none.
+    const Lexicon table = mrk::readLexiconOf(bytes, QStringList{u"kâr kardan"_s, u"raftan"_s});
+    EXPECT_EQ(latinOf(table), (QStringList{u"raftan"_s, u"kâr kardan"_s}));
+    EXPECT_TRUE(table.skippedLines().isEmpty());
+    EXPECT_EQ(table.gloss(u"kâr kardan"_s), u"to work"_s);
+    EXPECT_EQ(table.entry(u"kâr kardan"_s)->transitivity, Transitivity::Intransitive);
+    EXPECT_EQ(table.entry(u"raftan"_s)->rank, 0);
+    // A compound the lexicon lacks takes its word's Persian from the compounds of it.
+    const Lexicon unlisted = mrk::readLexiconOf(bytes, QStringList{u"kâr xordan"_s});
+    EXPECT_EQ(latinOf(unlisted), (QStringList{u"kâr kardan"_s, u"kâr zadan"_s}));
+    ASSERT_NE(unlisted.wordSpelling(u"kâr"_s), nullptr);
+    EXPECT_EQ(*unlisted.wordSpelling(u"kâr"_s), u"کار"_s);
+    // A verb whose first line is no entry takes a later one, as in the whole file, and
+    // the line skipped keeps its number there.
+    const Lexicon liked = mrk::readLexiconOf(bytes, QStringList{u"dust dâštan"_s});
+    EXPECT_EQ(liked.skippedLines(), QList<qsizetype>{7});
+    ASSERT_NE(liked.entry(u"dust dâštan"_s), nullptr);
+    EXPECT_EQ(liked.gloss(u"dust dâštan"_s), u"to like"_s);
+    // Each line read alike either way.
+    for (const Lexicon *words : {&table, &unlisted, &liked}) {
+        for (const LexiconEntry &entry : words->entries()) {
+            EXPECT_EQ(entry.persian, all.entry(entry.latin)->persian);
+            EXPECT_EQ(entry.gloss, all.entry(entry.latin)->gloss);
+            EXPECT_EQ(entry.verbClass, all.entry(entry.latin)->verbClass);
+        }
     }
 }
 
