@@ -910,7 +910,7 @@ FindResult FormIndex::find(QStringView text)
     }
     try {
         lookUpAll(*key, result.analyses);
-        withPreposition(*key, result.analyses);
+        findListedCompound(*key, result.analyses);
         if (result.analyses.isEmpty()) {
             meanings();
             // English that names verbs is no misspelt form.
@@ -927,15 +927,40 @@ FindResult FormIndex::find(QStringView text)
     return result;
 }
 
-void FormIndex::withPreposition(const QString &key, QList<FormAnalysis> &analyses)
+void FormIndex::findListedCompound(const QString &key, QList<FormAnalysis> &analyses)
 {
-    // A compound's word typed without the preposition the compound takes before it (نظر
-    // می‌رسد for به نظر می‌رسد, be nazar rasidan): read as the compound the lexicon lists
-    // where no reading of the text as typed has a meaning.
+    // Where no reading of a text as typed has a meaning, it is read as a compound the
+    // lexicon lists that it stands for as writers vary it.
     if (!key.contains(u' ') || m_lexicon.isEmpty()
         || std::any_of(analyses.cbegin(), analyses.cend(),
                        [](const FormAnalysis &a) { return !a.gloss.isEmpty(); }))
         return;
+    const auto readAs = [&](const QString &text) {
+        QList<FormAnalysis> found;
+        lookUpAll(text, found);
+        found.removeIf([](const FormAnalysis &a) {
+            return a.gloss.isEmpty() || !a.verb.contains(u' ');
+        });
+        if (found.isEmpty())
+            return false;
+        analyses = found + analyses;
+        return true;
+    };
+    // A preverb joined to the verb of a compound whose words the lexicon writes apart: تن
+    // دردادیم, tan dar dâdan (تن در دادن).
+    const QStringList words = key.split(u' ');
+    for (qsizetype at = 1; at < words.size(); ++at) {
+        for (const QString &preverb : std::as_const(m_joinedPreverbTexts)) {
+            if (words[at].size() <= preverb.size() || !words[at].startsWith(preverb))
+                continue;
+            QStringList apart = words;
+            apart[at] = preverb + u' ' + words[at].sliced(preverb.size());
+            if (readAs(apart.join(u' ')))
+                return;
+        }
+    }
+    // A compound's word typed without the preposition the compound takes before it (نظر
+    // می‌رسد for به نظر می‌رسد, be nazar rasidan).
     static const QStringList Persian{u"\u0628\u0647"_s,       u"\u062f\u0631"_s,
                                      u"\u0627\u0632"_s,       u"\u0628\u0627"_s,
                                      u"\u0628\u0631"_s,       u"\u0632\u06cc\u0631"_s,
@@ -943,15 +968,8 @@ void FormIndex::withPreposition(const QString &key, QList<FormAnalysis> &analyse
     static const QStringList Latin{u"be"_s,  u"dar"_s, u"az"_s,    u"b\u00e2"_s,
                                    u"bar"_s, u"zir"_s, u"tahte"_s};
     for (const QString &preposition : FindText::isPersian(key) ? Persian : Latin) {
-        QList<FormAnalysis> found;
-        lookUpAll(preposition + u' ' + key, found);
-        found.removeIf([](const FormAnalysis &a) {
-            return a.gloss.isEmpty() || !a.verb.contains(u' ');
-        });
-        if (!found.isEmpty()) {
-            analyses = found + analyses;
+        if (readAs(preposition + u' ' + key))
             return;
-        }
     }
 }
 

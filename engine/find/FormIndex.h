@@ -152,7 +152,7 @@ private:
     // or less the indefinite -i of the last (نگاهی کرد: negâh kardan), which makes only a
     // compound of the lexicon (سستی ورزید is no sost varzidan).
     QList<PartText> preverbsOf(const QStringList &span) const;
-    void withPreposition(const QString &key, QList<FormAnalysis> &analyses);
+    void findListedCompound(const QString &key, QList<FormAnalysis> &analyses);
     // Whether the word less its -i makes the compound: one the lexicon lists, and no
     // adjective's, whose -i makes a noun (bozorgi kard is no bozorg kardan).
     bool readsIndefinite(const QString &word, const QString &compound) const;

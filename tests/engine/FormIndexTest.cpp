@@ -541,6 +541,30 @@ TEST(FormIndexLexicon, ACompoundSpellsItsWordAsItsOwnEntryDoes)
     }
 }
 
+// A compound whose words the lexicon writes apart, found with a preverb joined to its verb
+// as writers join it: گوش فرامی‌دهند is guš farâ dâdan (گوش فرا دادن), "to listen".
+TEST(FormIndexLexicon, ACompoundsWordsWrittenApartAreFoundWithThePreverbJoined)
+{
+    Lexicon lexicon = readLexicon(
+        "verb\tdâdan\tدادن\tto give\t1\n"
+        "compound\tguš farâ dâdan\tگوش فرا دادن\tto listen\tintransitive\t-\t3\n"_ba);
+    SpellingTable spellings = readSpellingTable("verb\tdâdan\tدادن\tده\n"_ba);
+    lexicon.completeSpellings(spellings);
+    GrammarTable grammar = readGrammarTable("preverb\tfarâ\tفرا\tkeep-be-apart\n"_ba);
+    lexicon.completeGrammar(grammar);
+    FormIndex index(VerbList{u"dâdan"_s, u"dah"_s}, spellings, grammar);
+    index.setLexicon(lexicon);
+    for (const QString &text : {u"گوش فرا می\u200cدهند"_s, u"گوش فرامی\u200cدهند"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const FindResult found = index.find(text);
+        ASSERT_FALSE(found.analyses.isEmpty());
+        EXPECT_EQ(found.analyses.first().verb, u"guš farâ dâdan"_s);
+        EXPECT_EQ(found.analyses.first().key,
+                  FormKey(int(TenseId::PresentFuture), 5,
+                          {Polarity::Affirmative, Voice::Active, Register::Written}));
+    }
+}
+
 TEST(FindTextTest, RegistersRankWrittenWindowSpoken)
 {
     EXPECT_EQ(FormIndex::registerRank(Register::Window), 1);
