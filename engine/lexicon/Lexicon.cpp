@@ -242,9 +242,13 @@ struct Lexicon::Data
         std::uint32_t to = 0;
     };
     std::vector<Line> lines;
-    // By line order; an entry whose latin is null is not yet taken from its line.
-    mutable std::vector<LexiconEntry> entries;
-    mutable bool allDecoded = false;
+    // An entry's place among those taken from their lines, by line order; -1 for one not
+    // yet taken. The entries taken: a deque, so that a pointer to one stays good.
+    mutable std::vector<std::int32_t> places;
+    mutable std::deque<LexiconEntry> taken;
+    // Every entry in file order, made when all are asked for (Lexicon::entries()).
+    mutable std::vector<LexiconEntry> all;
+    mutable bool allMade = false;
     QHash<ByteKey, qsizetype> index; // latin -> entry
     QHash<ByteKey, int> ranks;       // latin -> its first rank line's rank
     // A compound's word (its latin before the last space) -> the first compound of it
@@ -483,9 +487,11 @@ Lexicon::Lexicon()
 
 const LexiconEntry &Lexicon::decoded(qsizetype at, const QString *latin) const
 {
-    LexiconEntry &entry = d->entries[std::size_t(at)];
-    if (!entry.latin.isNull())
-        return entry;
+    std::int32_t &slot = d->places[std::size_t(at)];
+    if (slot >= 0)
+        return d->taken[std::size_t(slot)];
+    slot = std::int32_t(d->taken.size());
+    LexiconEntry &entry = d->taken.emplace_back();
     const Data::Line line = d->lines[std::size_t(at)];
     std::array<QByteArrayView, MaxFields + 1> fields;
     const qsizetype count = splitFields(
@@ -506,22 +512,23 @@ const LexiconEntry &Lexicon::decoded(qsizetype at, const QString *latin) const
 
 const std::vector<LexiconEntry> &Lexicon::entries() const
 {
-    if (!d->allDecoded) {
-        for (std::size_t i = 0; i < d->entries.size(); ++i)
-            decoded(qsizetype(i));
-        d->allDecoded = true;
+    if (!d->allMade) {
+        d->all.reserve(d->places.size());
+        for (std::size_t i = 0; i < d->places.size(); ++i)
+            d->all.push_back(decoded(qsizetype(i)));
+        d->allMade = true;
     }
-    return d->entries;
+    return d->all;
 }
 
 qsizetype Lexicon::size() const
 {
-    return qsizetype(d->entries.size());
+    return qsizetype(d->places.size());
 }
 
 bool Lexicon::isEmpty() const
 {
-    if (!d->entries.empty() || !d->ranks.isEmpty())
+    if (!d->places.empty() || !d->ranks.isEmpty())
         return false;
     return std::all_of(d->rankSources.cbegin(), d->rankSources.cend(),
                        [](const auto &source) { return source->ranks.isEmpty(); });
@@ -635,7 +642,7 @@ void Lexicon::forEachWordSpelling(
     std::deque<QByteArray> held; // the words of the lines taken apart at once, as UTF-8
     const auto wordsOf = [&](qsizetype at, QByteArrayView &latin, QByteArrayView &persian) {
         if (d->lines[std::size_t(at)].to == 0) {
-            const LexiconEntry &entry = d->entries[std::size_t(at)];
+            const LexiconEntry &entry = decoded(at);
             held.push_back(entry.latin.left(entry.latin.lastIndexOf(u' ')).toUtf8());
             latin = viewOf(held.back());
             held.push_back(entry.persian.left(entry.persian.lastIndexOf(u' ')).toUtf8());
@@ -652,7 +659,7 @@ void Lexicon::forEachWordSpelling(
         persian = space < 0 ? QByteArrayView() : fields[2].first(space);
         return true;
     };
-    for (qsizetype at = 0; at < qsizetype(d->entries.size()); ++at) {
+    for (qsizetype at = 0; at < qsizetype(d->places.size()); ++at) {
         QByteArrayView latin;
         QByteArrayView persian;
         if (!wordsOf(at, latin, persian) || persian.isEmpty()
@@ -744,7 +751,7 @@ QList<const LexiconEntry *> Lexicon::meanings(QStringView english) const
             kind = 2;
         if (kind < 0)
             continue;
-        const LexiconEntry *entry = &d->entries[std::size_t(sense.entry)];
+        const LexiconEntry *entry = &d->all[std::size_t(sense.entry)];
         if (!found.empty() && found.back().entry == entry) {
             if (kind < found.back().kind)
                 found.back() = Found{kind, sense.number, found.back().commonness, entry};
@@ -821,8 +828,8 @@ void Lexicon::addRanks(const Lexicon &ranks)
         return;
     d->rankSources.push_back(ranks.d);
     // The entries already taken from their lines take the ranks now added.
-    for (LexiconEntry &entry : d->entries) {
-        if (!entry.latin.isNull() && entry.rank == 0)
+    for (LexiconEntry &entry : d->taken) {
+        if (entry.rank == 0)
             entry.rank = d->rankOf(Utf8Key(entry.latin).view());
     }
 }
@@ -833,17 +840,17 @@ qsizetype Lexicon::memoryBytes() const
     constexpr qsizetype Node = 48;
     qsizetype bytes = d->bytes.capacity()
                       + qsizetype(d->lines.capacity() * sizeof(Data::Line))
-                      + qsizetype(d->entries.capacity() * sizeof(LexiconEntry))
+                      + qsizetype(d->places.capacity() * sizeof(std::int32_t))
+                      + qsizetype((d->taken.size() + d->all.capacity()) * sizeof(LexiconEntry))
                       + qsizetype(d->verbs.capacity() * sizeof(qsizetype));
     for (const auto &source : d->rankSources)
         bytes += source->bytes.capacity() + hashBytes(source->ranks);
     for (const QByteArray &key : d->keys)
         bytes += key.capacity() + 24;
-    for (const LexiconEntry &entry : d->entries) {
-        if (!entry.latin.isNull())
-            bytes += 2 * (entry.latin.capacity() + entry.persian.capacity()
-                          + entry.gloss.capacity()) + 3 * 24;
-    }
+    // The texts of an entry in all are those of the one taken: shared, counted once.
+    for (const LexiconEntry &entry : d->taken)
+        bytes += 2 * (entry.latin.capacity() + entry.persian.capacity() + entry.gloss.capacity())
+                 + 3 * 24;
     bytes += hashBytes(d->index) + hashBytes(d->ranks) + hashBytes(d->words);
     bytes += qsizetype(d->wordSpellings.size() + d->causativeSpellings.size()) * (Node + 48);
     bytes += hashBytes(d->glossWords);
@@ -931,7 +938,7 @@ Lexicon readLexicon(QByteArrayView bytes)
         entry.band = *band;
         entry.latin.squeeze();
         entry.persian.squeeze();
-        const qsizetype at = qsizetype(d.entries.size());
+        const qsizetype at = qsizetype(d.places.size());
         d.index.insert(keyOf(entry.latin), at);
         if (entry.compound) {
             const qsizetype latinSpace = entry.latin.lastIndexOf(u' ');
@@ -941,7 +948,8 @@ Lexicon readLexicon(QByteArrayView bytes)
         } else {
             d.verbs.push_back(at);
         }
-        d.entries.push_back(std::move(entry));
+        d.places.push_back(std::int32_t(d.taken.size()));
+        d.taken.push_back(std::move(entry));
         d.lines.push_back({});
         return true;
     };
@@ -955,7 +963,7 @@ Lexicon readLexicon(QByteArrayView bytes)
     d.index.reserve(lines);
     d.words.reserve(lines);
     d.ranks.reserve(lines);
-    d.entries.reserve(std::size_t(lines));
+    d.places.reserve(std::size_t(lines));
     d.lines.reserve(std::size_t(lines));
     qsizetype lineNumber = 0;
     qsizetype start = 0;
@@ -993,7 +1001,7 @@ Lexicon readLexicon(QByteArrayView bytes)
                     && (!compound
                         || (fields[1].contains(' ') && transitivityOf(fields[4])
                             && classOf(fields[5])));
-            const qsizetype at = qsizetype(d.entries.size());
+            const qsizetype at = qsizetype(d.places.size());
             const qsizetype before = d.index.size();
             qsizetype *slot = taken ? &d.index[fields[1]] : nullptr;
             // The first entry of a verb wins: a later one finds its slot held.
@@ -1007,7 +1015,7 @@ Lexicon readLexicon(QByteArrayView bytes)
                 } else {
                     d.verbs.push_back(at);
                 }
-                d.entries.emplace_back();
+                d.places.push_back(-1);
                 d.lines.push_back({std::uint32_t(from), std::uint32_t(from + line.size())});
             }
         }
@@ -1015,11 +1023,9 @@ Lexicon readLexicon(QByteArrayView bytes)
             d.skipped.append(lineNumber);
     }
     // An entry taken apart at once takes its rank, which a later line may give.
-    for (LexiconEntry &entry : d.entries) {
-        if (!entry.latin.isNull())
-            entry.rank = d.rankOf(Utf8Key(entry.latin).view());
-    }
-    d.entries.shrink_to_fit();
+    for (LexiconEntry &entry : d.taken)
+        entry.rank = d.rankOf(Utf8Key(entry.latin).view());
+    d.places.shrink_to_fit();
     d.lines.shrink_to_fit();
     if (d.index.isEmpty()) { // a file of ranks
         d.index = {};
