@@ -74,9 +74,11 @@ public:
 
     // What the lexicon adds to the grammar of the word: each compound's transitivity, its
     // have or hold sense and whether it is stative, where the grammar table has no line of
-    // its own for them.
+    // its own for them. The table keeps a copy of the lexicon (which shares its entries)
+    // and asks it behind its own lines; nothing is copied into it.
     void completeGrammar(GrammarTable &grammar) const;
-    // What it adds to the spellings: the Persian of a compound's non-verbal words where
+    // What it adds to the spellings, asked in the same way: the Persian of a compound's
+    // words (from its own entry first, then from the first compound of each word) where
     // the spelling table has no line for them, and the Persian infinitive of a causative
     // (rasânidan رسانیدن) that it has none for, its stem by the -ândan and -ânidan rule.
     void completeSpellings(SpellingTable &spellings) const;
