@@ -78,8 +78,8 @@ public:
     // and asks it behind its own lines; nothing is copied into it.
     void completeGrammar(GrammarTable &grammar) const;
     // What it adds to the spellings, asked in the same way: the Persian of a compound's
-    // words (from its own entry first, then from the first compound of each word) where
-    // the spelling table has no line for them, and the Persian infinitive of a causative
+    // words, from the compound's own entry, else the spelling table's lines, else the first
+    // compound of each word the lexicon lists, and the Persian infinitive of a causative
     // (rasânidan رسانیدن) that it has none for, its stem by the -ândan and -ânidan rule.
     void completeSpellings(SpellingTable &spellings) const;
     // The verb list with the lexicon's causatives in -ândan and -ânidan that it lacks
