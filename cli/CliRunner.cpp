@@ -582,12 +582,7 @@ bool CliRunner::loadLexicon()
     for (const QString &input : std::as_const(m_settings.inputs)) {
         // A Persian infinitive is found among every verb.
         namedOnly = namedOnly && !FindText::isPersian(input);
-        QString typed = input;
-        if (!m_settings.literalDigits) {
-            for (QChar &c : typed)
-                c = QChar(TransliterationKeys::map(c.unicode()));
-        }
-        named.append(typed);
+        named.append(m_settings.literalDigits ? input : TransliterationKeys::mapTyped(input));
     }
     LexiconFile::Result loaded = namedOnly ? LexiconFile::loadFor(path, named)
                                            : LexiconFile::load(path);

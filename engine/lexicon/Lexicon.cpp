@@ -70,19 +70,6 @@ QString persianField(QStringView field)
 // The most fields a line of the lexicon has: a compound's seven.
 constexpr qsizetype MaxFields = 7;
 
-std::optional<LexiconClass> classNamed(QStringView value)
-{
-    if (value == u"-")
-        return LexiconClass::None;
-    if (value == u"have")
-        return LexiconClass::Have;
-    if (value == u"hold")
-        return LexiconClass::Hold;
-    if (value == u"stative")
-        return LexiconClass::Stative;
-    return std::nullopt;
-}
-
 std::optional<std::uint8_t> bandNamed(QStringView value)
 {
     if (value.size() == 1 && value[0] >= u'1' && value[0] <= u'3')
@@ -549,37 +536,58 @@ const LexiconEntry *Lexicon::entry(const QString &latin) const
     return formalPartner(latin);
 }
 
-const LexiconEntry *Lexicon::formalPartner(const QString &latin) const
+namespace {
+
+// Formal prose says a compound of kardan with namudan and one of šodan with gardidan, the
+// same verb in a higher style (Lazard 1992): entekhâb namud, montašer gardid.
+struct PartnerRule
 {
-    // Formal prose says a compound of kardan with namudan and one of šodan with gardidan,
-    // the same verb in a higher style (Lazard 1992): entekhâb namud, montašer gardid.
-    static const std::array<std::pair<QStringView, QStringView>, 2> Partners{{
-        {u" namudan", u" kardan"},
-        {u" gardidan", u" \u0161odan"},
-    }};
-    for (const auto &[formal, plain] : Partners) {
-        if (!latin.endsWith(formal) || latin.size() == formal.size())
-            continue;
-        if (const auto held = d->partners.find(latin); held != d->partners.end())
-            return &held->second;
-        const QString word = latin.chopped(formal.size());
-        const auto it = d->index.constFind(Utf8Key(QString(word + plain)).view());
-        if (it == d->index.cend())
-            return nullptr;
-        const LexiconEntry &of = decoded(*it);
-        const qsizetype space = of.persian.lastIndexOf(u' ');
-        if (!of.compound || space < 0)
-            return nullptr;
-        LexiconEntry partner = of;
-        partner.latin = latin;
-        partner.persian = of.persian.left(space + 1)
-                          + (formal == u" namudan" ? u"\u0646\u0645\u0648\u062f\u0646"_s
-                                                   : u"\u06af\u0631\u062f\u06cc\u062f\u0646"_s);
-        partner.rank = 0;
-        partner.band = std::uint8_t(std::min(3, of.band + 1));
-        return &d->partners.emplace(latin, std::move(partner)).first->second;
+    QStringView formal;  // the formal light verb, after the word's space
+    QStringView plain;   // the light verb it stands for
+    QStringView persian; // the formal light verb in Persian
+};
+constexpr std::array<PartnerRule, 2> PartnerRules{{
+    {u" namudan", u" kardan", u"\u0646\u0645\u0648\u062f\u0646"},
+    {u" gardidan", u" \u0161odan", u"\u06af\u0631\u062f\u06cc\u062f\u0646"},
+}};
+
+// The rule of a compound of namudan or gardidan; null for any other verb.
+const PartnerRule *partnerRuleOf(const QString &latin)
+{
+    for (const PartnerRule &rule : PartnerRules) {
+        if (latin.endsWith(rule.formal) && latin.size() > rule.formal.size())
+            return &rule;
     }
     return nullptr;
+}
+
+QString plainPartnerOf(const QString &latin, const PartnerRule &rule)
+{
+    return latin.chopped(rule.formal.size()) + rule.plain;
+}
+
+} // namespace
+
+const LexiconEntry *Lexicon::formalPartner(const QString &latin) const
+{
+    const PartnerRule *rule = partnerRuleOf(latin);
+    if (!rule)
+        return nullptr;
+    if (const auto held = d->partners.find(latin); held != d->partners.end())
+        return &held->second;
+    const auto it = d->index.constFind(Utf8Key(plainPartnerOf(latin, *rule)).view());
+    if (it == d->index.cend())
+        return nullptr;
+    const LexiconEntry &of = decoded(*it);
+    const qsizetype space = of.persian.lastIndexOf(u' ');
+    if (!of.compound || space < 0)
+        return nullptr;
+    LexiconEntry partner = of;
+    partner.latin = latin;
+    partner.persian = of.persian.left(space + 1) + rule->persian;
+    partner.rank = 0;
+    partner.band = std::uint8_t(std::min(3, of.band + 1));
+    return &d->partners.emplace(latin, std::move(partner)).first->second;
 }
 
 QString Lexicon::gloss(const QString &latin) const
@@ -597,10 +605,7 @@ int Lexicon::commonness(const QString &latin) const
             return rank;
         // A formal partner right after the compound it stands for.
         if (formalPartner(latin)) {
-            const qsizetype space = latin.lastIndexOf(u' ');
-            const QString plain = latin.left(space)
-                                  + (latin.endsWith(u" namudan") ? u" kardan"_s : u" \u0161odan"_s);
-            const int of = commonness(plain);
+            const int of = commonness(plainPartnerOf(latin, *partnerRuleOf(latin)));
             return of < Unlisted - 1 ? of + 1 : of;
         }
         const qsizetype space = latin.lastIndexOf(u' ');
@@ -925,8 +930,8 @@ Lexicon readLexicon(QByteArrayView bytes)
         usable = band && isLatinInfinitive(entry.latin) && isPersianText(entry.persian)
                  && (entry.latin.contains(u' ') || !entry.compound);
         if (usable && entry.compound) {
-            entry.transitivity = transitivityNamed(fields[4]);
-            const std::optional<LexiconClass> verbClass = classNamed(fields[5]);
+            entry.transitivity = transitivityOf(fields[4].toUtf8());
+            const std::optional<LexiconClass> verbClass = classOf(fields[5].toUtf8());
             usable = entry.transitivity && verbClass;
             entry.verbClass = verbClass.value_or(LexiconClass::None);
         }
@@ -1062,6 +1067,7 @@ Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives)
         if (const qsizetype space = latin.lastIndexOf(' '); space > 0)
             keys.append({latin.left(space + 1), -1});
     }
+    bool stoppedEarly = false;
     const auto read = [&](bool whole) {
         QByteArray kept;
         QList<qsizetype> numbers; // of the kept lines in the file, from 1
@@ -1105,15 +1111,17 @@ Lexicon readLexiconOf(QByteArrayView bytes, const QStringList &infinitives)
             }
             at = lineEnd + 1;
         }
+        stoppedEarly = at < end;
         Lexicon lexicon = readLexicon(kept);
         for (qsizetype &line : lexicon.d->skipped)
             line = numbers[line - 1];
         return lexicon;
     };
     Lexicon lexicon = read(false);
-    if (!lexicon.skippedLines().isEmpty()
-        || std::any_of(named.cbegin(), named.cend(),
-                       [&](const QString &latin) { return !lexicon.entry(latin); }))
+    if (stoppedEarly
+        && (!lexicon.skippedLines().isEmpty()
+            || std::any_of(named.cbegin(), named.cend(),
+                           [&](const QString &latin) { return !lexicon.entry(latin); })))
         lexicon = read(true);
     return lexicon;
 }
